@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Whole files, read and written at once. Any thread may use these.
+
+namespace zarn::inline engine {
+
+enum class FileAccess { Default, OwnerOnly };
+
+/// Nothing when there is no such file. Throws when there is one that can't be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& file);
+
+/// A crash leaves the old contents or the new, never a mixture. Creates missing folders; throws on failure.
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents,
+                         FileAccess access = FileAccess::Default);
+
+/// Renames a file that can't be understood to "NAME.damaged" and logs why, so that starting afresh destroys nothing.
+void SetDamagedFileAside(const std::filesystem::path& file, std::string_view reason);
+
+}  // namespace zarn::inline engine
