@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/game_object.h"
+#include "engine/render/light.h"
+
+namespace zarn::inline engine {
+
+class RenderTexture;
+
+/// How a camera shows the `BlobShadow`s near it.
+struct ShadowSettings {
+    bool enabled = true;
+    int textureSize = 512;
+    float distance = 45;  ///< Metres of view that get shadows. The shorter, the finer they are.
+    float opacity = 1;
+    Color color = Color::Hex(0x8088B8);  ///< Multiplies the ground in full shadow.
+    LayerMask casters = kAllLayers;
+};
+
+/// Draws the world along its object's forward axis, on the screen or into a texture.
+/// Screen points are pixels from the bottom left, and viewport points go from 0 to 1; z is metres ahead of the camera.
+class Camera : public Component {
+public:
+    enum class Background {
+        Sky,    ///< The environment's gradient.
+        Solid,  ///< `backgroundColor`; a clear one leaves a texture see-through.
+        Keep,   ///< What earlier cameras drew.
+    };
+
+    /// The enabled screen camera tagged "MainCamera", or else the first enabled one. Null when there is none.
+    static Camera* Main();
+
+    Vector2 PixelSize() const;
+    float Aspect() const;
+    Matrix4 ViewMatrix() const;
+    Matrix4 ProjectionMatrix() const;
+
+    Vector3 WorldToViewportPoint(Vector3 world) const;
+    Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    /// Starts on the near plane.
+    Ray ScreenPointToRay(Vector2 screen) const;
+
+    bool orthographic = false;
+    float fieldOfView = 60;      ///< Vertical, in degrees.
+    float orthographicSize = 5;  ///< Half the height of the view, in metres.
+    float nearClip = 0.3f;
+    float farClip = 300;
+    LayerMask cullingMask = kAllLayers;
+    int depth = 0;  ///< Cameras draw from the lowest to the highest, those with a texture first.
+
+    Background background = Background::Sky;
+    Color backgroundColor = kClear;
+    Environment environment;
+    ShadowSettings shadows;
+    /// Used whether or not it is enabled. When empty, the first enabled light is.
+    Ref<Light> sun;
+    std::shared_ptr<RenderTexture> targetTexture;
+
+private:
+    void OnEnabled() override;
+    void OnDisabled() override;
+    /// Half the view's width and height, in metres, at a distance ahead.
+    Vector2 HalfExtentAt(float distance) const;
+};
+
+}  // namespace zarn::inline engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/engine.h"
+
+namespace zarn::inline engine {
+
+class Camera;
+class DrawList;
+class Light;
+class Renderer;
+class WorldPainter;
+
+/// What a frame of the world costs, over all cameras. Software GL keeps up within the budget.
+struct RenderStats {
+    static constexpr int kDrawCallBudget = 150;
+    static constexpr int kTriangleBudget = 30'000;
+
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// Knows the enabled cameras, lights and renderers, and draws the world with them.
+class RenderSystem : public System {
+public:
+    RenderSystem();
+    ~RenderSystem() override;
+
+    static RenderSystem& Get() { return Engine::Get<RenderSystem>(); }
+
+    /// Samples a pixel; 0 for none. Edges are smoothed only while the machine keeps up with the frame rate.
+    int AntiAliasing() const { return antiAliasing_; }
+    void SetAntiAliasing(int samples);
+
+    /// What drawing the scene as it stands takes. It needs no window.
+    RenderStats Measure();
+
+private:
+    friend class Camera;
+    friend class Light;
+    friend class Renderer;
+
+    void DrawWorld() override;
+    void Shutdown() override;
+    std::vector<const Camera*> CamerasInOrder() const;
+    void Gather(const Camera& camera);
+
+    std::vector<Camera*> cameras_;
+    std::vector<Light*> lights_;
+    std::vector<Renderer*> renderers_;
+    std::unique_ptr<DrawList> list_;
+    std::unique_ptr<WorldPainter> painter_;
+    int antiAliasing_ = 4;
+};
+
+}  // namespace zarn::inline engine

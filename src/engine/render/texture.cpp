@@ -1,0 +1,87 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+#include "engine/core/error.h"
+
+namespace zarn::inline engine {
+namespace {
+
+constexpr std::size_t kBytesPerPixel = 4;
+
+}  // namespace
+
+Texture::Texture(int width, int height) : Texture(width, height, Options{}) {}
+
+Texture::Texture(int width, int height, Options options) : width_(width), height_(height), options_(options) {
+    if (width <= 0 || height <= 0) throw Error(fmt::format("A texture cannot be {}x{}", width, height));
+}
+
+Texture::~Texture() {
+    if (id_) glDeleteTextures(1, &id_);
+}
+
+void Texture::SetPixels(int x, int y, int width, int height, std::span<const std::uint8_t> rgba) {
+    const bool inside = x >= 0 && y >= 0 && width >= 0 && height >= 0 && x + width <= width_ && y + height <= height_;
+    const std::size_t rowBytes = width * kBytesPerPixel;
+    if (!inside || rgba.size() != rowBytes * height) throw Error("The pixels do not fit the texture");
+    pixels_.resize(kBytesPerPixel * width_ * height_);
+    for (int row = 0; row < height; ++row) {
+        std::ranges::copy(rgba.subspan(row * rowBytes, rowBytes),
+                          pixels_.data() + ((y + row) * width_ + x) * kBytesPerPixel);
+    }
+    firstChangedRow_ = firstChangedRow_ < endChangedRow_ ? std::min(firstChangedRow_, y) : y;
+    endChangedRow_ = std::max(endChangedRow_, y + height);
+}
+
+void Texture::Bind(int unit) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    if (!id_) Create();
+    glBindTexture(GL_TEXTURE_2D, id_);
+    if (firstChangedRow_ >= endChangedRow_) return;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstChangedRow_, width_, endChangedRow_ - firstChangedRow_, GL_RGBA,
+                    GL_UNSIGNED_BYTE, pixels_.data() + kBytesPerPixel * firstChangedRow_ * width_);
+    if (options_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    firstChangedRow_ = endChangedRow_ = 0;
+}
+
+void Texture::Create() {
+    glGenTextures(1, &id_);
+    glBindTexture(GL_TEXTURE_2D, id_);
+    const std::vector<std::uint8_t> clear(kBytesPerPixel * width_ * height_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+    const GLint filter = options_.smooth ? GL_LINEAR : GL_NEAREST;
+    const GLint wrap = options_.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options_.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    if (options_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+RenderTexture::~RenderTexture() {
+    if (!framebuffer_) return;
+    glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteRenderbuffers(1, &depth_);
+}
+
+unsigned RenderTexture::Framebuffer() {
+    if (framebuffer_) return framebuffer_;
+    Bind();
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glGenRenderbuffers(1, &depth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, Width(), Height());
+    glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Id(), 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    glBindFramebuffer(GL_FRAMEBUFFER, previous);
+    return framebuffer_;
+}
+
+}  // namespace zarn::inline engine
