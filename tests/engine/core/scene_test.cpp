@@ -1,0 +1,238 @@
+#include "engine/core/scene.h"
+
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "engine/core/error.h"
+#include "engine/core/event.h"
+#include "engine/core/main_thread.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/templates.h"
+#include "engine/tween/tweens.h"
+#include "tests/support/engine_fixture.h"
+
+namespace zarn {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Trace = std::vector<std::string>;
+
+/// Reports every callback by name.
+class Probe : public Component {
+public:
+    using Listener = std::function<void(Probe&, std::string)>;
+    explicit Probe(Listener listener) : listener_(std::move(listener)) {}
+
+private:
+    void OnCreated() override { listener_(*this, "created"); }
+    void OnEnabled() override { listener_(*this, "enabled"); }
+    void OnStarted() override { listener_(*this, "started"); }
+    void PhysicsStep() override { listener_(*this, "physics"); }
+    void Update() override { listener_(*this, "update"); }
+    void LateUpdate() override { listener_(*this, "late"); }
+    void BeforeDraw() override { listener_(*this, "draw"); }
+    void OnDisabled() override { listener_(*this, "disabled"); }
+    void OnDestroyed() override { listener_(*this, "destroyed"); }
+
+    Listener listener_;
+};
+
+struct SceneTest : test::EngineFixture {
+    Probe& AddProbe(GameObject& object) {
+        return object.Add<Probe>([trace = trace](Probe&, std::string what) { trace->push_back(what); });
+    }
+
+    void Note(std::string what) { trace->push_back(std::move(what)); }
+    Trace Take() { return std::exchange(*trace, {}); }
+
+    std::shared_ptr<Trace> trace = std::make_shared<Trace>();  // Shared, because probes outlive the fixture's members.
+};
+
+TEST_F(SceneTest, FrameRunsItsPhasesInOrder) {
+    RunFrames(1);
+    Probe& probe = AddProbe(GameObject::Create("A"));
+    probe.StartRoutine([&]() -> Routine {
+        Note("first step");
+        co_await NextFrame();
+        Note("routine");
+        co_await EndOfFrame();
+        Note("end");
+    });
+    Tweens::Progress(probe, 0, [&](float) { Note("tween"); });
+    std::thread([&, owner = Owner(probe)] { MainThread::Post(owner, [&] { Note("posted"); }); }).join();
+    EXPECT_THAT(Take(), ElementsAre("created", "enabled", "first step"));
+
+    RunFrames(1);
+    EXPECT_THAT(Take(),
+                ElementsAre("posted", "started", "physics", "update", "routine", "tween", "late", "draw", "end"));
+
+    Time::SetScale(0);
+    RunFrames(2);
+    EXPECT_THAT(Take(), ElementsAre("update", "late", "draw", "update", "late", "draw"));
+    EXPECT_EQ(Time::DeltaTime(), 0);
+}
+
+TEST_F(SceneTest, InactiveObjectsAreCreatedButStartOnlyOnceWhenActivated) {
+    GameObject& parent = GameObject::Create("Parent");
+    parent.SetActive(false);
+    AddProbe(parent.AddChild("Child"));
+    RunFrames(2);
+    EXPECT_THAT(Take(), ElementsAre("created"));
+
+    Time::SetScale(0);
+    for (const Trace& expected : {Trace{"enabled", "started", "update", "late", "draw", "disabled"},
+                                  Trace{"enabled", "update", "late", "draw", "disabled"}}) {
+        parent.SetActive(true);
+        RunFrames(1);
+        parent.SetActive(false);
+        EXPECT_EQ(Take(), expected);
+        RunFrames(1);
+    }
+}
+
+TEST_F(SceneTest, AnyCallbackMayDestroyItsComponentItsObjectOrTheWholeScene) {
+    const std::function<void(Probe&)> blows[] = {
+        [](Probe& probe) { probe.Destroy(); },
+        [](Probe& probe) { probe.Node().Destroy(); },
+        [](Probe&) { Scene::Current().Unload(); },
+    };
+    for (const std::string when :
+         {"created", "enabled", "started", "physics", "update", "late", "disabled", "destroyed"}) {
+        for (const auto& blow : blows) {
+            SCOPED_TRACE(when);
+            const Ref child = GameObject::Create("Root").AddChild("Child");
+            AddProbe(*child);
+            int destroyed = 0;
+            const Ref probe = child->Add<Probe>([&](Probe& self, std::string what) {
+                EXPECT_TRUE(self.IsAlive()) << what;
+                destroyed += what == "destroyed";
+                if (what == when) blow(self);
+            });
+            RunFrames(3);
+            if (child) child->Destroy();
+            EXPECT_FALSE(probe);
+            EXPECT_EQ(destroyed, 1);
+            EXPECT_THROW(probe->Node(), Error);
+            Scene::Current().Unload();
+            RunFrames(1);
+            EXPECT_EQ(Scene::Current().ObjectCount(), 0u);
+        }
+    }
+}
+
+TEST_F(SceneTest, ExceptionEndsOneCallbackAndNamesItsOrigin) {
+    std::string origin;
+    const auto subscription = Console::Listen([&](const ConsoleMessage& message) { origin = message.trace; });
+    GameObject::Create("A").Add<Probe>([](Probe&, std::string what) {
+        if (what == "update") throw Error("broken");
+    });
+    AddProbe(GameObject::Create("B"));
+    RunFrames(1);
+    EXPECT_THAT(Take(), testing::Contains("update"));
+    EXPECT_THAT(console.TakeErrors(), ElementsAre("broken"));
+    EXPECT_THAT(origin, HasSubstr("scene_test.cpp"));
+}
+
+TEST_F(SceneTest, LeasedReferenceGoesEmptyWhileThePlainOneHolds) {
+    Probe& probe = AddProbe(GameObject::Create("Pooled"));
+    const Ref plain = probe;
+    const Ref leased = Leased(probe);
+    probe.Node().EndLease();
+    EXPECT_TRUE(plain);
+    EXPECT_FALSE(leased);
+    EXPECT_TRUE(Leased(probe));
+}
+
+TEST_F(SceneTest, ReparentingKeepsWorldOrLocalValues) {
+    GameObject& parent = GameObject::Create("Parent");
+    parent.SetPosition({10, 0, 0});
+    parent.SetRotation(Euler(0, 90, 0));
+    parent.SetLocalScale(2);
+    GameObject& child = GameObject::Create("Child");
+    child.SetPosition({0, 0, 1});
+
+    child.SetParent(&parent, Keep::Local);
+    EXPECT_LT(Distance(child.Position(), {12, 0, 0}), 1e-4);
+    parent.Translate(kUp);
+    child.SetParent(nullptr, Keep::World);
+    EXPECT_LT(Distance(child.LocalPosition(), {12, 1, 0}), 1e-4);
+    EXPECT_LT(Distance(child.Forward(), kRight), 1e-4);
+    EXPECT_EQ(child.LocalScale(), Vector3(2));
+    EXPECT_THROW(parent.SetParent(&parent.AddChild("Below")), Error);
+
+    child.SetLocalEulerAngles({20, 250, 310});
+    EXPECT_LT(Distance(child.LocalEulerAngles(), {20, 250, 310}), 1e-2);
+}
+
+TEST_F(SceneTest, SearchesFollowSiblingOrderAndSkipInactiveObjects) {
+    GameObject& root = GameObject::Create("Root");
+    Probe& deep = AddProbe(root.AddChild("A").AddChild("Deep"));
+    Probe& b = AddProbe(root.AddChild("B"));
+    Probe& hidden = AddProbe(root.AddChild("Hidden"));
+    hidden.Node().SetActive(false);
+    EXPECT_THAT(root.FindAllInChildren<Component>(), ElementsAre(&deep, &b));
+    hidden.Node().SetAsFirstSibling();
+    EXPECT_THAT(root.FindAllInChildren<Probe>(Inactive::Include), ElementsAre(&hidden, &deep, &b));
+    EXPECT_EQ(root.FindChild("A/Deep"), Scene::Find("Deep"));
+    EXPECT_EQ(Scene::Find("Hidden"), nullptr);
+}
+
+TEST_F(SceneTest, TemplateIsWholeAndPlacedBeforeItIsEnabled) {
+    Templates::Register("Props/Crate", [&](GameObject& crate) {
+        crate.Add<Probe>([&](Probe& probe, std::string what) {
+            if (what == "enabled")
+                Note(probe.Node().Child(0).Path() + (probe.Node().Position().x == 5 ? " placed" : ""));
+        });
+        crate.AddChild("Lid");
+    });
+    Templates::Get("Props/Crate").Instantiate({5, 0, 0}, {}).Clone();
+    EXPECT_THAT(Take(), ElementsAre("Crate/Lid placed", "Crate/Lid placed"));
+    EXPECT_THROW(Templates::Get("../Crate"), Error);
+}
+
+TEST_F(SceneTest, LoadingReplacesAllButKeptObjectsAndCanFail) {
+    SceneManager::Register("Good", [] { GameObject::Create("New"); });
+    SceneManager::Register("Bad", [] { GameObject::Create("Half"), throw Error("bad scene"); });
+    const Ref old = GameObject::Create("Old");
+    GameObject::Create("Kept").KeepAcrossScenes();
+    const auto load = [&](std::string name) {
+        const auto state = SceneManager::LoadAsync(name);
+        EXPECT_TRUE(RunUntil([&] { return state->isDone; }));
+        return state->succeeded;
+    };
+
+    EXPECT_FALSE(load("Unknown"));
+    EXPECT_TRUE(old);
+    EXPECT_TRUE(load("Good"));
+    EXPECT_FALSE(old);
+    EXPECT_TRUE(Scene::Find("New"));
+    EXPECT_FALSE(load("Bad"));
+    EXPECT_FALSE(Scene::Find("Half"));
+    EXPECT_TRUE(Scene::Find("Kept"));
+    EXPECT_EQ(console.TakeErrors().size(), 2u);
+}
+
+TEST_F(SceneTest, ListenersMayChangeOrDestroyTheirEvent) {
+    auto event = std::make_unique<Event<int>>();
+    Lifetime shortLived;
+    Connection once;
+    once = event->Subscribe(Owner::Forever(), [&](int) {
+        Note("once");
+        once.Disconnect();
+        shortLived.End();
+        event->Subscribe(Owner::Forever(), [&](int) { Note("added"), event.reset(); });
+    });
+    event->Subscribe(shortLived, [&](int) { Note("dead"); });
+    {
+        ScopedConnection scoped = event->Subscribe(Owner::Forever(), [&](int) { Note("out of scope"); });
+    }
+    event->Emit(1);
+    EXPECT_THAT(Take(), ElementsAre("once"));
+    event->Emit(2);
+    EXPECT_THAT(Take(), ElementsAre("added"));
+}
+
+}  // namespace
+}  // namespace zarn
