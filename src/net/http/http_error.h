@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/enum_names.h"
+
+namespace zarn::net {
+
+/// How one HTTP exchange ended. The numbers go out in connection reports.
+ZARN_ENUM(HttpErrorEnum, OK = 200, INDEFINITE = -1, PROPHYLACTIC_WORK = 0, INCORRECT_KEY = 1, INTERNAL_SERVER_ERROR = 3,
+          BANNED = 4, RECONNECT_TIMEOUT = 5, INCORRECT_PROTOCOL_VERSION = 6, RUNTIME_ERROR = 7,
+          DESERIALIZATION_EXCEPTION = 8, HANDLER_EXCEPTION = 9, RECOVER_STATE = 10, BAD_REQUEST_400 = 400,
+          UNAUTHORIZED_401 = 401, INTERNAL_SERVER_ERROR_500 = 500, BAD_GATEWAY_502 = 502, RECONNECT_ACTION = -100,
+          COULD_NOT_RESOLVE_HOST = 4040, NOT_FOUND_404 = 404, UNABLE_TO_RESOLVE_HOST = 601,
+          HAS_NO_RESPONSE_FROM_SERVER = 602, UNKNOWN_HOST_EXCEPTION = 605, WEB_CONNECT_NETWORK_ERROR = 606,
+          WEB_CONNECT_HTTP_ERROR = 607, HTTP_STATUS_CODE = 608, CONNECT_TIMEOUT = 609, REQUEST_TIMEOUT = 610,
+          REQUEST_ABORTED = 611, REQUEST_ERROR = 612, MORDIC_NET = 717);
+
+constexpr bool IsOK(HttpErrorEnum error) {
+    return error == HttpErrorEnum::OK;
+}
+
+}  // namespace zarn::net
