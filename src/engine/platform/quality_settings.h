@@ -19,7 +19,7 @@ struct QualitySettings {
     ShadowResolution shadowResolution = ShadowResolution::Medium;
     float shadowDistance = 20;  ///< Metres from the camera.
     int skinWeights = 2;        ///< Bones a vertex.
-    int vSyncCount = 1;         ///< Display refreshes a frame; 0 doesn't wait for the display.
+    int vSyncCount = 1;         ///< 0 doesn't wait for the display.
     float lodBias = 0.7f;
     int particleRaycastBudget = 64;
 

@@ -28,7 +28,8 @@ struct Screenshot {
 };
 
 /// A resizable window with a current OpenGL ES 3 context, which feeds `Screen` and `Input`. Open it with
-/// `Engine::Install<Window>(options)`, which throws when it can't. Closing it, or SIGTERM, makes the engine quit.
+/// `Engine::Install<Window>(options)`, which throws when it can't, before any system that draws, so that the context
+/// outlives them. Closing it, or SIGTERM, makes the engine quit.
 class Window final : public System {
 public:
     explicit Window(const WindowOptions& options = {});
@@ -44,7 +45,12 @@ public:
 private:
     struct Native;
 
+    void SetMinimized(bool minimized);
+
     std::unique_ptr<Native> native_;
+    bool hidden_;
+    bool minimized_ = false;
+    int swapInterval_ = -1;
     Screenshot* capture_ = nullptr;
 };
 

@@ -1,0 +1,76 @@
+#include "engine/platform/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+#include "engine/core/console.h"
+#include "engine/core/error.h"
+#include "engine/platform/device.h"
+
+namespace zarn::inline engine {
+namespace {
+
+struct OpenFile {
+    const int descriptor;
+
+    ~OpenFile() {
+        if (descriptor >= 0) close(descriptor);
+    }
+};
+
+Error Failure(std::string_view action, const std::filesystem::path& file, int code) {
+    return Error("Cannot " + std::string(action) + " " + file.string() + ": " + std::generic_category().message(code));
+}
+
+bool WriteAndSync(int descriptor, std::string_view contents) {
+    while (!contents.empty()) {
+        const ssize_t written = write(descriptor, contents.data(), contents.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) contents.remove_prefix(written);
+    }
+    return fdatasync(descriptor) == 0;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+    const OpenFile input{open(file.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (input.descriptor < 0) {
+        if (errno == ENOENT) return std::nullopt;
+        throw Failure("read", file, errno);
+    }
+
+    std::string contents;
+    char block[16 * 1024];
+    while (const ssize_t count = read(input.descriptor, block, sizeof block)) {
+        if (count < 0 && errno != EINTR) throw Failure("read", file, errno);
+        if (count > 0) contents.append(block, count);
+    }
+    return contents;
+}
+
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents, FileAccess access) {
+    std::error_code reportedByOpen;
+    std::filesystem::create_directories(file.parent_path(), reportedByOpen);
+
+    const std::string draft = file.string() + "." + SecureRandomHex(4) + ".tmp";
+    const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0666;
+    const OpenFile output{open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode)};
+    if (output.descriptor < 0) throw Failure("write", file, errno);
+    if (WriteAndSync(output.descriptor, contents) && rename(draft.c_str(), file.c_str()) == 0) return;
+
+    const int code = errno;
+    unlink(draft.c_str());
+    throw Failure("write", file, code);
+}
+
+void SetDamagedFileAside(const std::filesystem::path& file, std::string_view reason) {
+    Console::LogWarning(file.string() + " is damaged and has been set aside: " + std::string(reason));
+    std::error_code ignored;
+    std::filesystem::rename(file, file.string() + ".damaged", ignored);
+}
+
+}  // namespace zarn::inline engine
