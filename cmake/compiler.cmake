@@ -6,6 +6,8 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 add_compile_options(-Wall -Wextra -Werror -ffp-contract=off -pthread)
 # Option records are filled with designated initialisers that leave the other members at their defaults.
 add_compile_options(-Wno-missing-field-initializers)
+# Debian 12's standard library trips this warning inside its own std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)
 add_link_options(-fuse-ld=lld-19 -pthread)
