@@ -12,16 +12,22 @@ class Rigidbody;
 struct ColliderProxy;
 
 /// A place and a turn in the world.
-struct Pose {
+struct Placement {
     Vector3 position;
     Quaternion rotation;
 
-    bool operator==(const Pose&) const = default;
+    bool operator==(const Placement&) const = default;
 };
 
 /// A convex solid about the origin. Capsules and cylinders stand along y.
 struct Volume {
     enum class Kind { Box, Sphere, Capsule, Cylinder };
+
+    /// From the nearest point of the surface; negative inside.
+    struct Gap {
+        float distance;
+        Vector3 normal;
+    };
 
     Kind kind = Kind::Box;
     Vector3 halfSize;
@@ -29,7 +35,9 @@ struct Volume {
     bool operator==(const Volume&) const = default;
     /// The radius of the largest sphere inside.
     float Thickness() const;
-    bool Contains(Vector3 point) const;
+    bool IsRound() const { return kind == Kind::Sphere || kind == Kind::Capsule; }
+    Gap GapTo(Vector3 point) const;
+    Bounds BoundsAt(const Placement& placement) const;
     /// Of the faces that meet at a point of the surface, the normal of the one that looks most along `toward`.
     Vector3 FaceNormal(Vector3 point, Vector3 toward) const;
 };
@@ -50,7 +58,7 @@ public:
 
     /// The box around the volume as it stands now, enabled or not.
     Bounds WorldBounds() const;
-    Pose WorldPose() const;
+    Placement WorldPlacement() const;
     Volume WorldVolume() const { return ScaledVolume(glm::abs(Node().WorldScale())); }
     /// The body on this object or on the nearest parent that has one.
     Rigidbody* Body() const;
@@ -74,6 +82,8 @@ protected:
 
 private:
     friend class Physics;
+    friend class PhysicsWorld;
+    friend class Rigidbody;
 
     virtual Volume ScaledVolume(Vector3 scale) const = 0;
 

@@ -16,16 +16,16 @@ private:
     friend class PoseSmoothing;
 
     void OnEnabled() override;
-    Pose LocalPose() const;
-    void SetLocalPose(const Pose& pose);
+    Placement LocalPlacement() const;
+    void SetLocalPlacement(const Placement& pose);
     void AbsorbCorrection();
     void RecordStep();
     void Show();
     void Restore();
 
-    Pose previous_;
-    Pose current_;
-    std::optional<Pose> shown_;
+    Placement previous_;
+    Placement current_;
+    std::optional<Placement> shown_;
     Vector3 slack_;
     bool listed_ = false;
 };

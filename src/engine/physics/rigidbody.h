@@ -37,8 +37,12 @@ public:
     bool passable = false;
 
 private:
+    friend class PhysicsWorld;
+
     void OnEnabled() override;
     void OnDisabled() override;
+
+    bool hasHull_ = false;
 };
 
 }  // namespace zarn::inline engine

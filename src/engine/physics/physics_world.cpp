@@ -1,0 +1,340 @@
+#include "engine/core/time.h"
+#include "engine/physics/contact_tracker.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/physics_world_internal.h"
+#include "engine/physics/rigidbody.h"
+
+namespace zarn::inline engine {
+namespace {
+
+using Role = ColliderProxy::Role;
+
+constexpr float kStep = Time::kPhysicsStep;
+constexpr int kHullGroup = 1;
+constexpr int kWallGroup = 2;
+constexpr int kGhostGroup = 4;
+constexpr float kTouchDistance = 0.01f;
+/// A falling body that is slower than this lies on something, and is brought to a full stop.
+constexpr float kRestSpeed = 0.03f;
+/// Slower impacts don't bounce, so that bouncing ends.
+constexpr float kBounceThreshold = 1;
+/// The share of a hull that is swept, leaving room to slide along what it rests on.
+constexpr float kSweptCore = 0.9f;
+
+ColliderProxy& ProxyOf(const btCollisionObject* object) {
+    return *static_cast<ColliderProxy*>(object->getUserPointer());
+}
+
+float CombinedBounciness(const btCollisionObject* first, const btCollisionObject* second) {
+    return std::max(ProxyOf(first).collider->bounciness, ProxyOf(second).collider->bounciness);
+}
+
+float CombinedFriction(const btCollisionObject* first, const btCollisionObject* second) {
+    return std::min(ProxyOf(first).collider->friction, ProxyOf(second).collider->friction);
+}
+
+struct Collector : btBroadphaseRayCallback {
+    explicit Collector(std::vector<ColliderProxy*>& list) : found(list) { found.clear(); }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        found.push_back(&ProxyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)));
+        return true;
+    }
+
+    std::vector<ColliderProxy*>& found;
+};
+
+ContactPair TouchAt(const ShapeContact& contact, const ColliderProxy& first, const ColliderProxy& second) {
+    return {.fraction = contact.fraction,
+            .point = contact.point,
+            .normal = contact.normal,
+            .relativeVelocity = second.startVelocity - first.startVelocity};
+}
+
+bool IsPassable(const ColliderProxy& proxy) {
+    return proxy.body && proxy.body->passable;
+}
+
+bool SolverHandles(const ColliderProxy& first, const ColliderProxy& second) {
+    if (first.role == Role::Ghost || second.role == Role::Ghost) return false;
+    return first.role == Role::Hull || second.role == Role::Hull;
+}
+
+void Drift(Rigidbody& body) {
+    GameObject& node = body.Node();
+    node.Translate(body.velocity * kStep);
+    const float turn = Length(body.angularVelocity) * kStep * kRadToDeg;
+    if (turn > 0) node.SetRotation(AngleAxis(turn, Normalized(body.angularVelocity)) * node.Rotation());
+}
+
+}  // namespace
+
+std::optional<RaycastHit> ColliderProxy::Raycast(const Ray& ray, float maxDistance) const {
+    const PlacedShape tip{{Volume::Kind::Sphere}, {ray.origin}};
+    if (Penetrate(tip, Placed())) return std::nullopt;
+
+    // A needlessly long sweep loses precision.
+    const float reach = std::min(maxDistance, Distance(ray.origin, pose.position) + Length(volume.halfSize));
+    const auto contact = SweepShape(tip, ray.direction * reach, Placed());
+    if (!contact) return std::nullopt;
+    return RaycastHit{collider, contact->point, contact->normal, contact->fraction * reach};
+}
+
+bool ColliderProxy::NeedsSweep() const {
+    return body && body->continuous && Distance(stepStart.position, pose.position) > volume.Thickness() / 2;
+}
+
+PhysicsWorld::PhysicsWorld() {
+    collisionMasks.fill(kAllLayers);
+    gCalculateCombinedRestitutionCallback = CombinedBounciness;
+    gCalculateCombinedFrictionCallback = CombinedFriction;
+    world_.setGravity({0, 0, 0});  // Bodies get theirs from `Accelerate`, with or without a hull.
+    world_.setForceUpdateAllAabbs(false);
+    btContactSolverInfo& solving = world_.getSolverInfo();
+    solving.m_restitutionVelocityThreshold = kBounceThreshold;
+    solving.m_splitImpulsePenetrationThreshold = 0;  // Being pushed out of a wall never adds speed.
+    solving.m_erp2 = 0.6f;
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (const auto& proxy : proxies_) Leave(*proxy);
+}
+
+ColliderProxy& PhysicsWorld::Add(Collider& collider) {
+    ColliderProxy& proxy = *proxies_.emplace_back(std::make_unique<ColliderProxy>(collider, nextSerial_++));
+    proxy.object.setUserPointer(&proxy);
+    return proxy;
+}
+
+void PhysicsWorld::Remove(ColliderProxy& proxy) {
+    Leave(proxy);
+    proxies_.erase(std::ranges::find(proxies_, &proxy, &std::unique_ptr<ColliderProxy>::get));
+}
+
+bool PhysicsWorld::Dispatcher::needsCollision(const btCollisionObject* first, const btCollisionObject* second) {
+    return world_.MayTouch(ProxyOf(first), ProxyOf(second));
+}
+
+bool PhysicsWorld::MayTouch(const ColliderProxy& first, const ColliderProxy& second) const {
+    return first.body != second.body &&
+           (collisionMasks[first.collider->Node().Layer()] & LayerBit(second.collider->Node().Layer())) != 0;
+}
+
+void PhysicsWorld::Sync() {
+    for (Rigidbody* body : bodies_) body->hasHull_ = false;
+    for (const auto& proxy : proxies_) Sync(*proxy);
+}
+
+Role PhysicsWorld::ClaimRole(const ColliderProxy& proxy) {
+    Rigidbody* body = proxy.body.Get();
+    if (proxy.collider->IsTrigger() || IsPassable(proxy)) return Role::Ghost;
+    if (!body || body->kinematic || !body->IsActiveAndEnabled()) return Role::Wall;
+    if (body->hasHull_ || &body->Node() != &proxy.collider->Node()) return Role::Ghost;
+    body->hasHull_ = true;
+    return Role::Hull;
+}
+
+void PhysicsWorld::Sync(ColliderProxy& proxy) {
+    const Collider& collider = *proxy.collider;
+    const bool stale = std::exchange(proxy.stale, false);
+    if (stale) proxy.body = collider.Body();
+    const Role role = ClaimRole(proxy);
+    const uint32_t version = collider.Node().PoseVersion();
+    if (std::exchange(proxy.poseVersion, version) == version && !stale && role == proxy.role) return;
+
+    // A pose that is not a number would poison the whole broad phase.
+    Placement pose = collider.WorldPlacement();
+    if (!IsFinite(pose.position) || !std::isfinite(pose.rotation.w)) pose = proxy.pose;
+    if (proxy.role == Role::Unplaced) proxy.stepStart = pose;
+
+    const Volume volume = collider.WorldVolume();
+    if (role != proxy.role || volume != proxy.volume) {
+        Leave(proxy);
+        proxy.volume = volume;
+        proxy.pose = pose;
+        Enter(proxy, role);
+    } else if (pose != proxy.pose) {
+        Place(proxy, pose);
+    }
+}
+
+void PhysicsWorld::Enter(ColliderProxy& proxy, Role role) {
+    proxy.role = role;
+    proxy.shape = MakeShape(proxy.volume);
+    btRigidBody& object = proxy.object;
+    object.setCollisionShape(proxy.shape.get());
+    object.setMassProps(role == Role::Hull ? 1 : 0, {0, 0, 0});
+    object.setCenterOfMassTransform(ToBullet(proxy.pose));
+    object.setLinearVelocity({0, 0, 0});
+    object.setAngularVelocity({0, 0, 0});
+    object.forceActivationState(role == Role::Hull ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    if (role == Role::Hull) return world_.addRigidBody(&object, kHullGroup, kHullGroup | kWallGroup);
+    if (role == Role::Wall) return world_.addRigidBody(&object, kWallGroup, kHullGroup);
+    world_.addRigidBody(&object, kGhostGroup, 0);
+}
+
+void PhysicsWorld::Leave(ColliderProxy& proxy) {
+    if (proxy.role != Role::Unplaced) world_.removeRigidBody(&proxy.object);
+}
+
+void PhysicsWorld::Place(ColliderProxy& proxy, const Placement& pose) {
+    proxy.pose = pose;
+    proxy.object.setCenterOfMassTransform(ToBullet(pose));
+    world_.updateSingleAabb(&proxy.object);
+}
+
+void PhysicsWorld::Step(ContactTracker& contacts) {
+    Sync();
+    for (Rigidbody* body : bodies_) {
+        if (body->kinematic) continue;
+        Accelerate(*body);
+        if (!body->hasHull_) Drift(*body);
+    }
+
+    std::vector<ColliderProxy*> hulls;
+    for (const auto& proxy : proxies_) {
+        proxy->startVelocity = proxy->collider->PointVelocity(proxy->stepStart.position);
+        if (proxy->role == Role::Hull) hulls.push_back(proxy.get());
+    }
+    if (!hulls.empty()) {
+        for (ColliderProxy* hull : hulls) LoadHull(*hull);
+        world_.stepSimulation(kStep, 0);
+        ReportSolverContacts(contacts);
+        for (ColliderProxy* hull : hulls) {
+            StopAtWalls(*hull, contacts);
+            StoreHull(*hull);
+        }
+    }
+
+    Sync();
+    for (const auto& proxy : proxies_) {
+        if (proxy->body) ReportOverlaps(*proxy, contacts);
+    }
+    for (const auto& proxy : proxies_) proxy->stepStart = proxy->pose;
+}
+
+void PhysicsWorld::Accelerate(Rigidbody& body) {
+    if (!IsFinite(body.velocity)) body.velocity = {};
+    body.velocity += ((body.useGravity ? kGravity : Vector3()) + body.constantForce / body.mass) * kStep;
+    body.velocity *= Clamp01(1 - body.drag * kStep);
+    body.angularVelocity *= body.freezeRotation ? 0 : Clamp01(1 - body.angularDrag * kStep);
+    if (body.freezeHeight) body.velocity.y = 0;
+}
+
+void PhysicsWorld::LoadHull(ColliderProxy& hull) {
+    const Rigidbody& body = *hull.body;
+    hull.stepStart = hull.pose;
+    btVector3 inertia(0, 0, 0);
+    if (!body.freezeRotation) hull.shape->calculateLocalInertia(body.mass, inertia);
+    hull.object.setLinearFactor({1, body.freezeHeight ? 0.f : 1.f, 1});
+    hull.object.setMassProps(body.mass, inertia);
+    hull.object.updateInertiaTensor();
+    hull.object.setLinearVelocity(ToBullet(body.velocity));
+    hull.object.setAngularVelocity(ToBullet(body.angularVelocity));
+}
+
+// Bullet's own continuous detection swallows the bounce.
+void PhysicsWorld::StopAtWalls(ColliderProxy& hull, ContactTracker& contacts) {
+    hull.pose = FromBullet(hull.object.getWorldTransform());
+    if (!hull.NeedsSweep()) return;
+
+    const Vector3 motion = hull.pose.position - hull.stepStart.position;
+    const PlacedShape core{{Volume::Kind::Sphere, Vector3(hull.volume.Thickness() * kSweptCore)}, hull.stepStart};
+    ShapeContact first;
+    const ColliderProxy* wall = nullptr;
+    for (const ColliderProxy* other : Near(Swept(core.Box(), motion))) {
+        if (other->role == Role::Ghost || !MayTouch(hull, *other)) continue;
+        const auto contact = SweepShape(core, motion, other->Placed());
+        if (!contact || contact->fraction >= first.fraction) continue;
+        first = *contact;
+        wall = other;
+    }
+    if (!wall) return;
+
+    const Vector3 velocity = FromBullet(hull.object.getLinearVelocity());
+    const float approach = std::max(0.f, -glm::dot(velocity, first.normal));
+    const Vector3 change = first.normal * approach * (1 + CombinedBounciness(&hull.object, &wall->object));
+    hull.object.setLinearVelocity(ToBullet(velocity + change));
+    hull.pose.position = hull.stepStart.position + motion * first.fraction;
+
+    ContactPair touch = TouchAt(first, hull, *wall);
+    touch.impulse = change * hull.body->mass;
+    contacts.Add(hull, *wall, touch);
+}
+
+void PhysicsWorld::StoreHull(ColliderProxy& hull) {
+    Rigidbody& body = *hull.body;
+    body.velocity = FromBullet(hull.object.getLinearVelocity());
+    body.angularVelocity = FromBullet(hull.object.getAngularVelocity());
+    const bool held = Length(body.velocity - hull.startVelocity) > kRestSpeed;
+    if (body.useGravity && held && Length(body.velocity) < kRestSpeed) body.velocity = {};
+
+    GameObject& node = body.Node();
+    if (!body.freezeRotation) node.SetRotation(hull.pose.rotation);
+    Vector3 shift = hull.pose.position - hull.collider->WorldPlacement().position;
+    if (body.freezeHeight) shift.y = 0;
+    node.Translate(shift);
+    Place(hull, hull.collider->WorldPlacement());
+}
+
+void PhysicsWorld::ReportSolverContacts(ContactTracker& contacts) {
+    for (int i = 0; i < dispatcher_.getNumManifolds(); ++i) {
+        btPersistentManifold& manifold = *dispatcher_.getManifoldByIndexInternal(i);
+        const ColliderProxy& first = ProxyOf(manifold.getBody0());
+        const ColliderProxy& second = ProxyOf(manifold.getBody1());
+        if (!MayTouch(first, second)) manifold.clearManifold();
+        for (int j = 0; j < manifold.getNumContacts(); ++j) {
+            const btManifoldPoint& point = manifold.getContactPoint(j);
+            if (point.getDistance() > kTouchDistance && point.getAppliedImpulse() == 0) continue;
+            const Vector3 normal = FromBullet(point.m_normalWorldOnB);
+            ContactPair touch = TouchAt({FromBullet(point.getPositionWorldOnB()), normal, 0, 0}, first, second);
+            touch.impulse = normal * point.getAppliedImpulse();
+            contacts.Add(first, second, touch);
+            break;
+        }
+    }
+}
+
+void PhysicsWorld::ReportOverlaps(const ColliderProxy& proxy, ContactTracker& contacts) {
+    const bool sweeps = proxy.NeedsSweep();
+    const Vector3 motion = sweeps ? proxy.pose.position - proxy.stepStart.position : Vector3();
+    const PlacedShape shape = proxy.Placed();
+    const PlacedShape start{proxy.volume, {proxy.pose.position - motion, proxy.pose.rotation}};
+
+    for (const ColliderProxy* other : Near(Swept(shape.Box(), -motion))) {
+        const bool foundByOther = other->body && other->serial < proxy.serial && !sweeps;
+        if (foundByOther || SolverHandles(proxy, *other) || !MayTouch(proxy, *other)) continue;
+        const bool trigger = proxy.collider->IsTrigger() || other->collider->IsTrigger();
+        if (!trigger && (IsPassable(proxy) || IsPassable(*other))) continue;
+
+        const PlacedShape obstacle = other->Placed();
+        std::optional<ShapeContact> contact;
+        if (sweeps && !Penetrate(start, obstacle)) contact = SweepShape(start, motion, obstacle);
+        if (!contact) contact = Penetrate(shape, obstacle);
+        if (!contact) continue;
+
+        ContactPair touch = TouchAt(*contact, proxy, *other);
+        touch.trigger = trigger;
+        contacts.Add(proxy, *other, touch);
+    }
+}
+
+const std::vector<ColliderProxy*>& PhysicsWorld::Near(const Bounds& box) {
+    Collector collector(near_);
+    broadphase_.aabbTest(ToBullet(box.min), ToBullet(box.max), collector);
+    return near_;
+}
+
+const std::vector<ColliderProxy*>& PhysicsWorld::Near(const Ray& ray, float distance) {
+    Collector collector(near_);
+    for (int axis = 0; axis < 3; ++axis) {
+        const float step = ray.direction[axis];
+        collector.m_rayDirectionInverse[axis] = step == 0 ? BT_LARGE_FLOAT : 1 / step;
+        collector.m_signs[axis] = step < 0;
+    }
+    collector.m_lambda_max = distance;
+    broadphase_.rayTest(ToBullet(ray.origin), ToBullet(ray.PointAt(distance)), collector);
+    return near_;
+}
+
+}  // namespace zarn::inline engine

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/convex_internal.h"
+
+namespace zarn::inline engine {
+
+class ContactTracker;
+
+/// An enabled collider as the solver knows it.
+struct ColliderProxy {
+    enum class Role {
+        Unplaced,  ///< Not yet synced.
+        Wall,      ///< Stops hulls. Kinematic bodies are walls too: they displace a hull but lend it no speed.
+        Hull,      ///< What a dynamic body rests and bounces on.
+        Ghost,     ///< Unknown to the solver: triggers, passable bodies, a dynamic body's further colliders.
+    };
+
+    ColliderProxy(Collider& owner, uint64_t number) : collider(&owner), serial(number) {}
+
+    PlacedShape Placed() const { return {volume, pose}; }
+    std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance) const;
+    /// Whether the motion of this step could have jumped over something.
+    bool NeedsSweep() const;
+
+    Collider* collider;
+    uint64_t serial;  ///< New at every enabling.
+    Lifetime life;
+    Ref<Rigidbody> body;
+    Role role = Role::Unplaced;
+    Volume volume;
+    std::unique_ptr<btConvexShape> shape;
+    btRigidBody object{0, nullptr, nullptr};
+    Placement pose;
+    Placement stepStart;
+    Vector3 startVelocity;
+    uint32_t poseVersion = 0;
+    bool stale = true;
+};
+
+/// Keeps Bullet's world in step with the scene.
+class PhysicsWorld {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld();
+
+    ColliderProxy& Add(Collider& collider);
+    void Remove(ColliderProxy& proxy);
+    void Add(Rigidbody& body) { bodies_.push_back(&body); }
+    void Remove(Rigidbody& body) { std::erase(bodies_, &body); }
+
+    void Sync();
+    void Step(ContactTracker& contacts);
+
+    /// The colliders whose boxes meet this one. Valid until the next call.
+    const std::vector<ColliderProxy*>& Near(const Bounds& box);
+    /// The same along a ray.
+    const std::vector<ColliderProxy*>& Near(const Ray& ray, float distance);
+
+    std::array<LayerMask, 32> collisionMasks;
+
+private:
+    /// Asks the layer matrix about every pair in every step, so that a change of layer shows at once.
+    class Dispatcher : public btCollisionDispatcher {
+    public:
+        Dispatcher(btCollisionConfiguration& configuration, const PhysicsWorld& world)
+            : btCollisionDispatcher(&configuration), world_(world) {}
+
+        bool needsCollision(const btCollisionObject* first, const btCollisionObject* second) override;
+
+    private:
+        const PhysicsWorld& world_;
+    };
+
+    bool MayTouch(const ColliderProxy& first, const ColliderProxy& second) const;
+    static ColliderProxy::Role ClaimRole(const ColliderProxy& proxy);
+    void Sync(ColliderProxy& proxy);
+    void Enter(ColliderProxy& proxy, ColliderProxy::Role role);
+    void Leave(ColliderProxy& proxy);
+    void Place(ColliderProxy& proxy, const Placement& pose);
+
+    void Accelerate(Rigidbody& body);
+    void LoadHull(ColliderProxy& hull);
+    void StoreHull(ColliderProxy& hull);
+    void StopAtWalls(ColliderProxy& hull, ContactTracker& contacts);
+    void ReportSolverContacts(ContactTracker& contacts);
+    void ReportOverlaps(const ColliderProxy& proxy, ContactTracker& contacts);
+
+    btDefaultCollisionConfiguration configuration_;
+    Dispatcher dispatcher_{configuration_, *this};
+    btDbvtBroadphase broadphase_;
+    btSequentialImpulseConstraintSolver solver_;
+    btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
+    std::vector<std::unique_ptr<ColliderProxy>> proxies_;
+    std::vector<Rigidbody*> bodies_;
+    std::vector<ColliderProxy*> near_;
+    uint64_t nextSerial_ = 1;
+};
+
+/// The box that another covers on its way.
+inline Bounds Swept(const Bounds& box, Vector3 motion) {
+    return {glm::min(box.min, box.min + motion), glm::max(box.max, box.max + motion)};
+}
+
+}  // namespace zarn::inline engine

@@ -1,0 +1,183 @@
+#include "engine/physics/physics.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/physics/pose_smoother.h"
+#include "engine/physics/rigidbody.h"
+#include "tests/support/engine_fixture.h"
+
+namespace zarn::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+struct Witness : Component, ContactListener {
+    void OnTriggerEnter(Collider& other) override { Note("enter " + other.Node().Name()); }
+    void OnTriggerStay(Collider&) override { ++stays; }
+    void OnTriggerExit(Collider& other) override { Note("exit " + other.Node().Name()); }
+    void OnCollisionEnter(const Collision& collision) override {
+        normal = collision.normal;
+        point = collision.point;
+        relativeVelocity = collision.relativeVelocity;
+        Note("hit " + collision.other.Node().Name());
+    }
+    void Note(std::string what) {
+        heard.push_back(std::move(what));
+        if (hideAtContact) Node().SetActive(false);
+    }
+
+    std::vector<std::string> heard;
+    int stays = 0;
+    Vector3 normal, point, relativeVelocity;
+    bool hideAtContact = false;
+};
+
+class PhysicsTest : public EngineFixture {
+protected:
+    static BoxCollider& Box(std::string name, Vector3 position, Vector3 size) {
+        GameObject& object = GameObject::Create(std::move(name));
+        object.SetPosition(position);
+        return object.Add<BoxCollider>(size);
+    }
+
+    static GameObject& Ball(Vector3 position, BodyType type, Vector3 velocity = {}) {
+        GameObject& ball = GameObject::Create("ball");
+        ball.SetPosition(position);
+        ball.Add<SphereCollider>(0.2f);
+        auto& body = ball.Add<Rigidbody>(type);
+        body.velocity = velocity;
+        body.useGravity = false;
+        ball.Add<Witness>();
+        return ball;
+    }
+};
+
+TEST_F(PhysicsTest, AThrownBodyFallsAndComesToAFullStop) {
+    Box("ground", {0, -0.5f, 0}, {40, 1, 40});
+    GameObject& coin = Ball({0, 1, 0}, BodyType::Dynamic);
+    auto& body = coin.Get<Rigidbody>();
+    body.useGravity = body.freezeRotation = body.continuous = true;
+    body.constantForce = kGravity * 0.25f;
+    body.AddImpulse({1, 10, 0});
+    EXPECT_EQ(body.velocity, Vector3(1, 10, 0));
+
+    RunFor(0.8);
+    EXPECT_NEAR(coin.Position().y, 1 + 100 / (2 * 9.81f * 1.25f), 0.15f);
+    ASSERT_TRUE(RunUntil([&] { return body.velocity == Vector3(); }));
+    RunFor(0.5);
+    EXPECT_NEAR(coin.Position().y, 0.2f, 0.02f);
+    EXPECT_THAT(coin.Get<Witness>().heard, ElementsAre("hit ground"));
+}
+
+TEST_F(PhysicsTest, AMissileOfAnySpeedBouncesOffAThinWall) {
+    Box("wall", {0, 0, 5}, {10, 10, 0.05f});
+    for (const float speed : {3.f, 11.f, 17.f, 60.f, 400.f}) {
+        GameObject& ball = Ball({}, BodyType::Dynamic, {0, 0, speed});
+        ball.Get<Rigidbody>().continuous = true;
+        ball.Get<Collider>().bounciness = 1;
+        const Witness& witness = ball.Get<Witness>();
+        ASSERT_TRUE(RunUntil([&] { return !witness.heard.empty(); })) << speed;
+        RunFor(0.1);
+
+        EXPECT_LT(ball.Position().z, 5) << speed;
+        EXPECT_NEAR(ball.Get<Rigidbody>().velocity.z, -speed, 0.1f * speed);
+        EXPECT_NEAR(witness.normal.z, -1, 0.01f);
+        EXPECT_NEAR(witness.point.z, 4.975f, 0.1f);
+        EXPECT_NEAR(witness.relativeVelocity.z, -speed, 0.01f);
+        EXPECT_EQ(witness.heard.size(), 1u);
+        ball.Destroy();
+    }
+}
+
+TEST_F(PhysicsTest, AKinematicMissileMeetsTheNearerOfTwoThingsItJumpedOver) {
+    Box("monster", {0, 0, 6}, Vector3(0.5f)).Node().Add<Rigidbody>(BodyType::Kinematic);
+    Box("wall", {0, 0, 3}, {4, 4, 0.1f});
+    GameObject& missile = Ball({}, BodyType::Kinematic);
+    missile.Get<Rigidbody>().continuous = true;
+    missile.Get<Witness>().hideAtContact = true;
+    RunFor(0.1);
+    missile.SetPosition({0, 0, 9});
+    RunFor(0.1);
+    EXPECT_THAT(missile.Get<Witness>().heard, ElementsAre("hit wall"));
+}
+
+TEST_F(PhysicsTest, ATriggerReportsEnterStayAndExitAndAFreshEnterWhenEnabledAgain) {
+    BoxCollider& zone = Box("zone", {0, 0, 2}, Vector3(2));
+    zone.SetTrigger(true);
+    const Witness& witness = zone.Node().Add<Witness>();
+    Box("scenery", {0, 0, 2}, Vector3(0.1f)).Node().SetPosition({0.8f, 0, 2});
+    GameObject& ball = Ball({}, BodyType::Dynamic, {0, 0, 2});
+
+    RunFor(1);
+    zone.SetEnabled(false);
+    zone.SetEnabled(true);
+    RunFor(1);
+    EXPECT_THAT(witness.heard, ElementsAre("enter ball", "exit ball", "enter ball", "exit ball"));
+    EXPECT_NEAR(witness.stays, 60, 2);
+    EXPECT_EQ(ball.Get<Witness>().heard.front(), "enter zone");
+    EXPECT_EQ(ball.Get<Rigidbody>().velocity.z, 2);
+}
+
+TEST_F(PhysicsTest, BodiesSwitchTypeAndLayerWhileRunning) {
+    Box("wall", {0, 0, 1}, {4, 4, 0.5f}).Node().SetLayer(8);
+    GameObject& ball = Ball({}, BodyType::Kinematic, {0, 0, 2});
+    RunFor(0.2);
+    EXPECT_EQ(ball.Position().z, 0);
+
+    auto& body = ball.Get<Rigidbody>();
+    body.kinematic = false;
+    RunFor(1);
+    EXPECT_NEAR(ball.Position().z, 0.55f, 0.02f);
+
+    Physics::SetLayersCollide(8, 9, false);
+    ball.SetLayer(9);
+    for (int frame = 0; frame < 60; ++frame) {
+        body.velocity.z = 2;
+        RunFrames();
+    }
+    EXPECT_GT(ball.Position().z, 2);
+}
+
+TEST_F(PhysicsTest, ARaySkipsTheVolumeItStartsInAndOtherLayers) {
+    Box("self", {}, Vector3(1));
+    Box("pickup", {2, 0, 0}, Vector3(1)).Node().SetLayer(3);
+    BoxCollider& wall = Box("wall", {50, 0, 0}, {1, 30, 30});
+    wall.Node().SetPosition({5, 0, 0});
+
+    const auto hit = Physics::Raycast({{}, kRight}, INFINITY, ~LayerBit(3));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, &wall);
+    EXPECT_NEAR(hit->distance, 4.5f, 0.002f);
+    EXPECT_EQ(hit->normal, -kRight);
+    EXPECT_EQ(Physics::Raycast({{}, kRight})->collider->Node().Name(), "pickup");
+    EXPECT_FALSE(Physics::Raycast({{}, kRight}, 1.4f));
+    EXPECT_FALSE(wall.Raycast({{}, -kRight}, 400));
+}
+
+TEST_F(PhysicsTest, BoundsFollowCenterScaleAndTurn) {
+    BoxCollider& box = Box("box", {1, 0, 0}, {2, 1, 4});
+    box.SetCenter({0, 0, 1});
+    box.Node().SetLocalScale(2);
+    box.Node().SetLocalEulerAngles({0, 90, 0});
+    EXPECT_LT(Distance(box.WorldBounds().Center(), {3, 0, 0}), 1e-4f);
+    EXPECT_LT(Distance(box.WorldBounds().Size(), {8, 2, 4}), 1e-4f);
+}
+
+TEST_F(PhysicsTest, ASmoothedBodyIsDrawnMovingEvenlyWithoutChangingItsPath) {
+    engine.SetDrawing(true);
+    GameObject& smooth = Ball({}, BodyType::Dynamic, {6, 0, 0});
+    const GameObject& plain = Ball({0, 5, 0}, BodyType::Dynamic, {6, 0, 0});
+    smooth.Add<PoseSmoother>();
+    RunFrames(5);
+    for (int frame = 0; frame < 20; ++frame) {
+        const float before = smooth.Position().x;
+        RunFrames();
+        EXPECT_NEAR(smooth.Position().x - before, 6 * Time::DeltaTime(), 1e-3f);
+    }
+    engine.SetDrawing(false);
+    RunFrames();
+    EXPECT_EQ(smooth.Position().x, plain.Position().x);
+}
+
+}  // namespace
+}  // namespace zarn::test
