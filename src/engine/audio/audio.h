@@ -22,7 +22,7 @@ public:
     void Stop() const;
 
 private:
-    friend class Audio;
+    friend class AudioSystem;
     explicit Voice(uint64_t id) : id_(id) {}
 
     uint64_t id_ = 0;
@@ -35,6 +35,7 @@ public:
     /// Until this is called, or when it finds no device, everything works but silently.
     static void OpenDevice();
 
+    /// Volumes above 1 count as 1.
     static Voice Play(std::string_view sound, float volume = 1);
     static Voice PlayAt(std::string_view sound, Vector3 position, float volume = 1);
     /// Where the object is now. `StopAllOf` finds it.
@@ -42,6 +43,7 @@ public:
     /// Moves with the object. A looping sound ends when the object is deactivated or destroyed.
     static Voice PlayFollowing(std::string_view sound, const GameObject& source, float volume = 1);
     static void StopAllOf(const GameObject& source);
+    static void StopAllOf(std::string_view sound);
     static void StopAllSounds();
     static bool HasSound(std::string_view sound);
 
