@@ -6,20 +6,17 @@
 #include "engine/core/error.h"
 
 namespace zarn::inline engine {
-namespace {
-
-std::string ObjectName(const std::string& resourceName) {
-    return resourceName.substr(resourceName.rfind('/') + 1);
-}
-
-}  // namespace
 
 Template::Template(std::string name, GameObject::Builder builder)
     : recipe_(std::make_shared<Recipe>(std::move(name), std::move(builder))) {}
 
+std::string Template::ObjectName() const {
+    return Name().substr(Name().rfind('/') + 1);
+}
+
 GameObject& Template::Instantiate(GameObject* parent, bool active) const {
     const auto build = [recipe = recipe_](GameObject& object) { recipe->builder(object); };
-    return GameObject::Build(ObjectName(Name()), build, parent, active);
+    return GameObject::Build(ObjectName(), build, parent, active);
 }
 
 GameObject& Template::Instantiate(Vector3 position, Quaternion rotation, GameObject* parent) const {
@@ -28,7 +25,7 @@ GameObject& Template::Instantiate(Vector3 position, Quaternion rotation, GameObj
         object.SetPosition(position);
         object.SetRotation(rotation);
     };
-    return GameObject::Build(ObjectName(Name()), build, parent);
+    return GameObject::Build(ObjectName(), build, parent);
 }
 
 const Template::Recipe& Template::GetRecipe() const {

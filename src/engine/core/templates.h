@@ -19,8 +19,10 @@ public:
     explicit operator bool() const { return recipe_ != nullptr; }
     bool operator==(const Template&) const = default;
     const std::string& Name() const { return GetRecipe().name; }
+    /// What its objects are called: the last part of its name.
+    std::string ObjectName() const;
 
-    /// The object is named after the last part of the template's name. Throws for an empty template.
+    /// Throws for an empty template.
     GameObject& Instantiate(GameObject* parent = nullptr, bool active = true) const;
     /// Places the object in the world before any of its components is enabled.
     GameObject& Instantiate(Vector3 position, Quaternion rotation, GameObject* parent = nullptr) const;
