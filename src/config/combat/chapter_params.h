@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zarn::config {
+
+struct ChapterResource;
+struct SandboxSettingsResource;
+
+/// A percentage that steps up as a run goes on.
+struct ChapterParamsRec {
+    std::string name;
+    int initial = 0;
+    int growth = 0;
+    std::vector<int> growthLevels;  ///< Ascending: the stage progress from which each step counts.
+
+    int GetValue(int progress) const;
+    void AddInitialValue(int delta) { initial += delta; }
+    std::string ToString() const { return name; }
+};
+
+/// How a chapter's monsters and coins differ from their definitions.
+struct ChapterParams {
+    ChapterParamsRec enemyHp;
+    ChapterParamsRec enemyDamage;
+    ChapterParamsRec enemyAttackSpeed;
+    ChapterParamsRec enemyMissileSpeed;
+    ChapterParamsRec coinDrop;
+
+    static ChapterParams FromSceneResource(const ChapterResource& res);
+    /// Gentle numbers for a chapter scene that was opened directly.
+    static ChapterParams Standalone();
+    /// Reads `{"initial": 0, "growth": 10, "growthLevels": "3, 6"}`. An empty text gives zeroes.
+    static ChapterParamsRec ParseRec(std::string id, std::string_view json);
+
+    /// Null changes nothing.
+    void ApplySettings(const SandboxSettingsResource* settings);
+};
+
+}  // namespace zarn::config
