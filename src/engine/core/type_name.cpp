@@ -7,7 +7,7 @@
 
 namespace zarn::inline engine {
 
-std::string TypeName(const std::type_info& type) {
+std::string TypeName(std::type_index type) {
     const std::unique_ptr<char, decltype(&std::free)> demangled(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
     const std::string name = demangled ? demangled.get() : type.name();

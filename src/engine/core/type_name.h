@@ -1,11 +1,11 @@
 #pragma once
 
 #include <string>
-#include <typeinfo>
+#include <typeindex>
 
 namespace zarn::inline engine {
 
 /// A class's name without its namespace, for messages.
-std::string TypeName(const std::type_info& type);
+std::string TypeName(std::type_index type);
 
 }  // namespace zarn::inline engine

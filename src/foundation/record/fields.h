@@ -59,8 +59,11 @@ struct Since {
 /// Option: masked in log text.
 struct Secret {};
 
-/// Option: holds a place on the binary wire, but is in neither JSON nor log text.
+/// Option: holds a place on the binary wire (written as zero, dropped when read); in neither JSON nor log text.
 struct Nameless {};
+
+/// Option: the binary count of a byte array has 32 bits instead of 16.
+struct LongCount {};
 
 /// A field's type with its options, which are its base classes.
 template <class T, class... Options>

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace zarn::net {
+
+/// A growable byte array with a reader and a writer position, holding big-endian numbers. `read...` and `write...` move
+/// the positions; `get...` and `set...` work at an index. Whatever would leave the bounds throws and changes nothing.
+class ChannelBuffer {
+public:
+    /// Empty, with room for `length` bytes.
+    explicit ChannelBuffer(int length = 0);
+    /// Takes the bytes over; all of them are readable.
+    explicit ChannelBuffer(std::vector<uint8_t> bytes);
+    ChannelBuffer(std::vector<uint8_t> bytes, int readerIndex, int writerIndex);
+
+    int capacity() const { return static_cast<int>(array_.size()); }
+    int readerIndex() const { return readerIndex_; }
+    int writerIndex() const { return writerIndex_; }
+    void readerIndex(int index) { setIndex(index, writerIndex_); }
+    void writerIndex(int index) { setIndex(readerIndex_, index); }
+    void setIndex(int readerIndex, int writerIndex);
+    int readableBytes() const { return writerIndex_ - readerIndex_; }
+    int writableBytes() const { return capacity() - writerIndex_; }
+    bool readable() const { return readableBytes() > 0; }
+    bool writable() const { return writableBytes() > 0; }
+
+    /// Resets both positions; the content stays.
+    void clear() { setIndex(0, 0); }
+    void markReaderIndex() { markedReaderIndex_ = readerIndex_; }
+    void resetReaderIndex() { readerIndex(markedReaderIndex_); }
+    void markWriterIndex() { markedWriterIndex_ = writerIndex_; }
+    void resetWriterIndex() { writerIndex_ = markedWriterIndex_; }
+    /// Doubles the capacity as often as needed, up to 2^30 bytes.
+    void ensureWritableBytes(int writableBytes);
+    /// Moves the readable bytes to the start.
+    void pack();
+
+    /// Any integer or floating-point type, in as many bytes as it has.
+    template <class T>
+    T get(int index) const {
+        return std::bit_cast<T>(static_cast<BitsOf<T>>(GetBits(index, sizeof(T))));
+    }
+    template <class T>
+    void set(int index, T value) {
+        SetBits(index, sizeof(T), std::bit_cast<BitsOf<T>>(value));
+    }
+    template <class T>
+    T read() {
+        return get<T>(Consume(sizeof(T)));
+    }
+    template <class T>
+    void write(T value) {
+        set(Extend(sizeof(T)), value);
+    }
+
+    int8_t readByte() { return read<int8_t>(); }
+    uint8_t readUnsignedByte() { return read<uint8_t>(); }
+    int16_t readShort() { return read<int16_t>(); }
+    uint16_t readUnsignedShort() { return read<uint16_t>(); }
+    int32_t readMedium() { return getMedium(Consume(kMediumSize)); }
+    int32_t readUnsignedMedium() { return getUnsignedMedium(Consume(kMediumSize)); }
+    int32_t readInt() { return read<int32_t>(); }
+    uint32_t readUnsignedInt() { return read<uint32_t>(); }
+    int64_t readLong() { return read<int64_t>(); }
+    float readFloat() { return read<float>(); }
+    double readDouble() { return read<double>(); }
+
+    // The integer forms keep the low bits of their argument.
+    void writeByte(int value) { write(static_cast<uint8_t>(value)); }
+    void writeShort(int value) { write(static_cast<uint16_t>(value)); }
+    void writeMedium(int value) { setMedium(Extend(kMediumSize), value); }
+    void writeInt(int32_t value) { write(value); }
+    void writeLong(int64_t value) { write(value); }
+    void writeFloat(float value) { write(value); }
+    void writeDouble(double value) { write(value); }
+
+    /// A medium has 24 bits.
+    int32_t getMedium(int index) const { return getUnsignedMedium(index) << 8 >> 8; }
+    int32_t getUnsignedMedium(int index) const { return static_cast<int32_t>(GetBits(index, kMediumSize)); }
+    void setMedium(int index, int value) { SetBits(index, kMediumSize, static_cast<uint32_t>(value)); }
+
+    void getBytes(int index, std::span<uint8_t> destination) const;
+    void setBytes(int index, std::span<const uint8_t> source);
+    void setZero(int index, int length);
+    void readBytes(std::span<uint8_t> destination);
+    /// Allocates only after it has seen that so many bytes are there.
+    std::vector<uint8_t> readBytes(int length);
+    std::string readUtf8(int length);
+    void skipBytes(int length) { Consume(length); }
+    void writeBytes(std::span<const uint8_t> source);
+    void writeZero(int length) { setZero(Extend(length), length); }
+
+    /// The whole backing store, valid until the buffer next grows.
+    std::span<uint8_t> array() { return array_; }
+    std::span<const uint8_t> array() const { return array_; }
+
+    std::string ToString() const;
+
+private:
+    static constexpr int kMediumSize = 3;
+
+    template <class T>
+    using BitsOf = std::conditional_t<
+        sizeof(T) == 8, uint64_t,
+        std::conditional_t<sizeof(T) == 4, uint32_t, std::conditional_t<sizeof(T) == 2, uint16_t, uint8_t>>>;
+
+    /// Both move their position on by `length` and return where it stood.
+    int Consume(int length);
+    int Extend(int length);
+    void RequireInside(int index, int length) const;
+    uint64_t GetBits(int index, int length) const;
+    void SetBits(int index, int length, uint64_t bits);
+
+    int readerIndex_ = 0;
+    int writerIndex_ = 0;
+    int markedReaderIndex_ = 0;
+    int markedWriterIndex_ = 0;
+    std::vector<uint8_t> array_;
+};
+
+/// Idle buffers that have already grown to the size of earlier commands. Any thread may use it.
+struct ChannelBufferPool {
+    /// The buffer put back last, cleared, or a new one.
+    static std::unique_ptr<ChannelBuffer> get();
+    /// Drops the buffer when the pool is full.
+    static void put(std::unique_ptr<ChannelBuffer> buffer);
+    static void clear();
+    static void setSizeLimit(int sizeLimit);
+};
+
+}  // namespace zarn::net
