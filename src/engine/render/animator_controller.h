@@ -64,7 +64,7 @@ struct AnimationClip {
 struct AnimatorTransition {
     /// Any clip when empty. Only a trigger restarts the clip that is playing.
     std::vector<std::string> from;
-    std::string to;
+    std::string to;  ///< When empty, the trigger is used up and nothing else happens.
     std::string trigger;
     std::function<bool(const Animator&)> when;
     float fade = 0.12f;  ///< Seconds.

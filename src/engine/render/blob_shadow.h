@@ -11,6 +11,8 @@ struct ShadowShape {
     float roundness = 1;  ///< From 0, a rectangle, to 1, a disc or a pill.
     float strength = 1;
     Vector3 offset;
+    /// Others may stand on it, so its shadow is kept apart from theirs.
+    bool prop = false;
 
     /// The shadow of a box-like prop with these local bounds.
     static ShadowShape Under(const Bounds& bounds, float roundness = 0);

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
+#include "engine/render/color_bytes.h"
 
 namespace zarn::inline engine {
 
@@ -21,7 +21,7 @@ struct MeshVertex {
     Vector3 position;
     Vector3 normal;
     Vector2 uv;
-    std::array<uint8_t, 4> color{};
+    ColorBytes color{};
     uint8_t bone = 0;
     uint8_t glow = 0;  ///< At 255 the light has no effect on it.
     uint8_t unused[2] = {};

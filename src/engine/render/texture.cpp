@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/error.h"
+#include "engine/render/color_bytes.h"
 
 namespace zarn::inline engine {
 namespace {
@@ -35,6 +36,17 @@ void Texture::SetPixels(int x, int y, int width, int height, std::span<const std
     }
     firstChangedRow_ = firstChangedRow_ < endChangedRow_ ? std::min(firstChangedRow_, y) : y;
     endChangedRow_ = std::max(endChangedRow_, y + height);
+}
+
+void Texture::Fill(const std::function<Color(Vector2)>& colorAt) {
+    std::vector<std::uint8_t> rgba;
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            const auto pixel = ToBytes(Premultiplied(colorAt((Vector2(x, y) + 0.5f) / Vector2(width_, height_))));
+            rgba.insert(rgba.end(), pixel.begin(), pixel.end());
+        }
+    }
+    SetPixels(0, 0, width_, height_, rgba);
 }
 
 void Texture::Bind(int unit) {

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
 
 namespace zarn::inline engine {
 
@@ -28,6 +32,8 @@ public:
 
     /// Replaces a rectangle with tightly packed RGBA rows. Throws when it does not fit.
     void SetPixels(int x, int y, int width, int height, std::span<const std::uint8_t> rgba);
+    /// Paints every pixel with the colour, not premultiplied, at its centre's texture coordinates.
+    void Fill(const std::function<Color(Vector2)>& colorAt);
     /// Empty until something has been set.
     std::span<const std::uint8_t> Pixels() const { return pixels_; }
 

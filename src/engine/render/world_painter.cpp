@@ -1,0 +1,205 @@
+#include "engine/render/world_painter.h"
+
+#include <cstddef>
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/multisample_target.h"
+#include "engine/render/world_shaders_internal.h"
+
+namespace zarn::inline engine {
+namespace {
+
+constexpr int kImageUnit = 0;
+constexpr int kShadowUnit = 1;
+
+Vector3 Rgb(Color color) {
+    return {color.r, color.g, color.b};
+}
+
+void Switch(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+}
+
+template <class T>
+void Upload(const GpuBuffer& buffer, const std::vector<T>& items) {
+    buffer.Upload(items.data(), items.size() * sizeof(T));
+}
+
+Vector2 ShadowHeights(const DrawList& list) {
+    return {list.GetShadowArea().bottom, list.GetShadowArea().top - list.GetShadowArea().bottom};
+}
+
+void SetViewUniforms(const ShaderProgram& program, const Camera& camera, const DrawList& list) {
+    const DrawList::View& view = list.GetView();
+    const DrawList::ShadowArea& area = list.GetShadowArea();
+    program.Set("viewProjection", view.viewProjection);
+    program.Set("fogPlane", Vector4(view.forward, -glm::dot(view.forward, view.position) - view.fogStart) * view.fogRate);
+    program.Set("fogColor", Rgb(camera.environment.horizon));
+    program.Set("toSun", -view.sunDirection);
+    program.Set("sunColor", Rgb(view.sunColor));
+    program.Set("ambientAbove", Rgb(camera.environment.ambientAbove));
+    program.Set("ambientBelow", Rgb(camera.environment.ambientBelow));
+    program.Set("shadowArea", Vector4(area.corner, 1 / area.side, camera.shadows.opacity));
+    program.Set("shadowHeights", ShadowHeights(list));
+    program.Set("shadowLoss", 1.f - Rgb(camera.shadows.color));
+    program.Set("shadowMap", kShadowUnit);
+}
+
+}  // namespace
+
+WorldPainter::GpuMesh::GpuMesh(const Mesh& mesh) {
+    layout.Bind();
+    Upload(vertices, mesh.Vertices());
+    Upload(indices, mesh.Indices());
+    VertexLayout::Floats(0, 3, sizeof(MeshVertex), offsetof(MeshVertex, position));
+    VertexLayout::Floats(1, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal));
+    VertexLayout::Floats(2, 2, sizeof(MeshVertex), offsetof(MeshVertex, uv));
+    VertexLayout::Bytes(3, sizeof(MeshVertex), offsetof(MeshVertex, color));
+    VertexLayout::Bytes(4, sizeof(MeshVertex), offsetof(MeshVertex, bone));
+}
+
+WorldPainter::WorldPainter()
+    : skyProgram_(kQuadVertexShader, kQuadFragmentShader),
+      quadProgram_(kQuadVertexShader, kQuadFragmentShader, "#define TEXTURED\n"),
+      shadowProgram_(kShadowVertexShader, kShadowFragmentShader) {
+    stream_.Bind();
+    quadLayout_.Bind();
+    VertexLayout::Floats(0, 3, sizeof(QuadVertex), offsetof(QuadVertex, position));
+    VertexLayout::Floats(1, 2, sizeof(QuadVertex), offsetof(QuadVertex, uv));
+    VertexLayout::Bytes(2, sizeof(QuadVertex), offsetof(QuadVertex, color));
+    shadowLayout_.Bind();
+    for (int location = 0; location < 3; ++location) {
+        VertexLayout::Floats(location, 4, sizeof(ShadowVertex), location * sizeof(Vector4));
+    }
+}
+
+WorldPainter::~WorldPainter() = default;
+
+void WorldPainter::Draw(const Camera& camera, const DrawList& list, int samples) {
+    GLint screen = 0, viewport[4];
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glDisable(GL_SCISSOR_TEST);
+    DrawShadowMap(camera, list);
+
+    const glm::ivec2 size = camera.PixelSize();
+    const GLuint destination = camera.targetTexture ? camera.targetTexture->Framebuffer() : screen;
+    const bool smooth = samples > 1 && camera.background != Camera::Background::Keep;
+    MultisampleTarget* target = smooth ? &SmoothTarget(size.x, size.y, samples, destination != GLuint(screen)) : nullptr;
+    glBindFramebuffer(GL_FRAMEBUFFER, target ? target->Framebuffer() : destination);
+    glViewport(0, 0, size.x, size.y);
+    DrawScene(camera, list);
+    if (target) target->ResolveInto(destination);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, screen);
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    for (const GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND}) glDisable(capability);
+    glDepthMask(GL_TRUE);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(0);
+}
+
+void WorldPainter::ForgetDeadMeshes() {
+    std::erase_if(meshes_, [](const auto& entry) { return entry.first.expired(); });
+}
+
+MultisampleTarget& WorldPainter::SmoothTarget(int width, int height, int samples, bool forTexture) {
+    std::unique_ptr<MultisampleTarget>& target = forTexture ? smoothTexture_ : smoothScreen_;
+    if (!target || !target->Fits(width, height, samples)) {
+        target = std::make_unique<MultisampleTarget>(width, height, samples);
+    }
+    return *target;
+}
+
+void WorldPainter::DrawShadowMap(const Camera& camera, const DrawList& list) {
+    if (list.ShadowVertices().empty()) return;
+    const int size = camera.shadows.textureSize;
+    if (!shadowMap_ || shadowMap_->Width() != size) shadowMap_ = std::make_unique<RenderTexture>(size, size);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowMap_->Framebuffer());
+    glViewport(0, 0, size, size);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_BLEND);
+    glBlendEquation(GL_MAX);
+    shadowProgram_.Use();
+    shadowProgram_.Set("shadowHeights", ShadowHeights(list));
+    shadowLayout_.Bind();
+    Upload(stream_, list.ShadowVertices());
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(list.ShadowVertices().size()));
+    glBlendEquation(GL_FUNC_ADD);
+    shadowMap_->Bind(kShadowUnit);
+}
+
+void WorldPainter::DrawScene(const Camera& camera, const DrawList& list) {
+    const Color back = Premultiplied(camera.backgroundColor);
+    glClearColor(back.r, back.g, back.b, back.a);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT | (camera.background == Camera::Background::Keep ? 0 : GL_COLOR_BUFFER_BIT));
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+    Upload(instances_, list.InstanceData());
+    DrawMeshes(camera, list, false);
+
+    glDepthMask(GL_FALSE);
+    DrawSky(list);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    DrawMeshes(camera, list, true);
+    DrawQuads(list);
+}
+
+void WorldPainter::DrawMeshes(const Camera& camera, const DrawList& list, bool blended) {
+    const ShaderProgram* current = nullptr;
+    for (const DrawList::MeshBatch& batch : list.MeshBatches()) {
+        if (batch.state.blended != blended) continue;
+        const ShaderProgram& program = MeshProgram(batch.state, batch.state.shadowed && !list.ShadowVertices().empty());
+        if (std::exchange(current, &program) != &program) {
+            program.Use();
+            SetViewUniforms(program, camera, list);
+        }
+        program.Set("stride", batch.stride);
+        if (batch.state.texture) batch.state.texture->Bind(kImageUnit);
+        Switch(GL_CULL_FACE, !batch.state.doubleSided);
+        instances_.BindRange(batch.firstVector * sizeof(Vector4), DrawList::kInstanceCapacity * sizeof(Vector4));
+        meshes_.try_emplace(batch.mesh, *batch.mesh).first->second.layout.Bind();
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch.mesh->Indices().size()), GL_UNSIGNED_INT,
+                                nullptr, batch.instances);
+    }
+    glDisable(GL_CULL_FACE);
+}
+
+void WorldPainter::DrawSky(const DrawList& list) {
+    if (list.SkyVertices().empty()) return;
+    skyProgram_.Use();
+    skyProgram_.Set("viewProjection", Matrix4(1));
+    quadLayout_.Bind();
+    Upload(stream_, list.SkyVertices());
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(list.SkyVertices().size()));
+}
+
+void WorldPainter::DrawQuads(const DrawList& list) {
+    if (list.QuadBatches().empty()) return;
+    quadProgram_.Use();
+    quadProgram_.Set("viewProjection", list.GetView().viewProjection);
+    quadLayout_.Bind();
+    Upload(stream_, list.QuadVertices());
+    for (const DrawList::QuadBatch& batch : list.QuadBatches()) {
+        batch.texture->Bind(kImageUnit);
+        Switch(GL_DEPTH_TEST, !batch.onTop);
+        glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
+    }
+}
+
+const ShaderProgram& WorldPainter::MeshProgram(const DrawList::MeshState& state, bool shadowed) {
+    std::string prelude;
+    if (state.blended) prelude += "#define BLENDED\n";
+    if (state.texture) prelude += "#define TEXTURED\n";
+    if (shadowed) prelude += "#define SHADOWED\n";
+    return meshPrograms_.try_emplace(prelude, kMeshVertexShader, kMeshFragmentShader, prelude).first->second;
+}
+
+}  // namespace zarn::inline engine
