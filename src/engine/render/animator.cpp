@@ -98,7 +98,7 @@ void Animator::Advance(float deltaTime) {
 }
 
 void Animator::ApplyPose() {
-    for (Pose::Entry& entry : pose_.entries_) entry.pose = {};
+    for (AnimationPose::Entry& entry : pose_.entries_) entry.pose = {};
     if (clip_->pose) clip_->pose(pose_, {phase_, *this});
     while (joints_.size() < pose_.entries_.size()) joints_.push_back(Bind(pose_.entries_[joints_.size()].name));
 

@@ -73,7 +73,7 @@ private:
     float fadeLeft_ = 0;
     std::map<std::string, float, std::less<>> values_;
     std::set<std::string, std::less<>> triggers_;
-    Pose pose_;
+    AnimationPose pose_;
     std::vector<Joint> joints_;  // In the order of the pose's entries.
 };
 

@@ -4,7 +4,7 @@
 
 namespace zarn::inline engine {
 
-JointPose& Pose::operator[](std::string_view joint) {
+JointPose& AnimationPose::operator[](std::string_view joint) {
     const auto found = std::ranges::find(entries_, joint, &Entry::name);
     return found != entries_.end() ? found->pose : entries_.emplace_back(std::string(joint)).pose;
 }

@@ -21,7 +21,7 @@ struct JointPose {
 };
 
 /// What a clip asks of the objects under an animator, by name. Names that no object has are ignored.
-class Pose {
+class AnimationPose {
 public:
     JointPose& operator[](std::string_view joint);
 
@@ -52,7 +52,7 @@ struct AnimationClip {
     std::string name;
     float length = 1;  ///< Seconds.
     bool loop = false;
-    std::function<void(Pose&, const ClipTime&)> pose;
+    std::function<void(AnimationPose&, const ClipTime&)> pose;
     /// The clip that follows. Without one, a clip that does not loop holds its last pose.
     std::string next;
     /// Multiplies its speed, such as a run by the pace.

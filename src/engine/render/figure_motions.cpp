@@ -14,7 +14,7 @@ namespace zarn::inline engine {
 namespace {
 
 using namespace joints;
-using PoseFunction = void (*)(Pose&, const ClipTime&);
+using PoseFunction = void (*)(AnimationPose&, const ClipTime&);
 
 constexpr float kMovingSpeed = 0.25f;   // Metres a second above which a figure runs.
 constexpr float kFullStrideSpeed = 4.5f;  // The pace at which a run plays as written.
@@ -50,27 +50,27 @@ Vector3 Stretch(float amount) {
     return {1 - amount / 2, 1 + amount, 1 - amount / 2};
 }
 
-void Mirror(Pose& pose, std::string_view left, std::string_view right, Vector3 rightTurn) {
+void Mirror(AnimationPose& pose, std::string_view left, std::string_view right, Vector3 rightTurn) {
     pose[right].turn = rightTurn;
     pose[left].turn = rightTurn * Vector3(1, -1, -1);
 }
 
-void Arms(Pose& pose, Vector3 rightTurn) {
+void Arms(AnimationPose& pose, Vector3 rightTurn) {
     Mirror(pose, kLeftArm, kRightArm, rightTurn);
 }
 
-void Wings(Pose& pose, float lift) {
+void Wings(AnimationPose& pose, float lift) {
     Mirror(pose, kLeftWing, kRightWing, {0, 0, lift});
 }
 
-void Stride(Pose& pose, float legs, float arms) {
+void Stride(AnimationPose& pose, float legs, float arms) {
     pose[kRightLeg].turn.x += legs;
     pose[kLeftLeg].turn.x -= legs;
     pose[kRightArm].turn.x -= arms;
     pose[kLeftArm].turn.x += arms;
 }
 
-void Stand(Pose& pose, const ClipTime& time) {
+void Stand(AnimationPose& pose, const ClipTime& time) {
     pose[kRoot].scale = Stretch(0.022f * Wave(time, 2));
     pose[kHead].turn = {2 * Wave(time, 2, -0.15f), 7 * Wave(time), 2 * Wave(time, 1, 0.2f)};
     pose[kTail].turn.y = 14 * Wave(time, 2);
@@ -78,7 +78,7 @@ void Stand(Pose& pose, const ClipTime& time) {
     Wings(pose, 6 * Wave(time, 2));
 }
 
-void Run(Pose& pose, const ClipTime& time) {
+void Run(AnimationPose& pose, const ClipTime& time) {
     const float swing = Wave(time);
     pose[kRoot].move.y = 0.1f * std::abs(swing);
     pose[kRoot].scale = Stretch(0.05f * Wave(time, 2, -0.2f));
@@ -90,7 +90,7 @@ void Run(Pose& pose, const ClipTime& time) {
     Wings(pose, 20 * Wave(time, 2));
 }
 
-void Trot(Pose& pose, const ClipTime& time) {
+void Trot(AnimationPose& pose, const ClipTime& time) {
     pose[kRoot].move.y = 0.06f * std::abs(Wave(time));
     pose[kBody].turn = {3 * Wave(time, 2), 0, 3 * Wave(time)};
     pose[kHead].turn.x = 5 * Wave(time, 2, -0.2f);
@@ -98,12 +98,12 @@ void Trot(Pose& pose, const ClipTime& time) {
     Stride(pose, 38 * Wave(time), 38 * Wave(time));
 }
 
-void Wobble(Pose& pose, const ClipTime& time) {
+void Wobble(AnimationPose& pose, const ClipTime& time) {
     Stand(pose, time);
     pose[kRoot].scale = Stretch(0.07f * Wave(time, 2));
 }
 
-void Hop(Pose& pose, const ClipTime& time) {
+void Hop(AnimationPose& pose, const ClipTime& time) {
     const float flight = std::sin(InverseLerp(0.15f, 0.85f, time.phase) * kPi);
     pose[kRoot].move.y = 0.45f * flight;
     pose[kRoot].scale = Stretch(Keys(time, {{0, -0.25f}, {0.28f, 0.22f}, {0.55f, 0}, {0.8f, 0.1f}, {1, -0.25f}}));
@@ -111,7 +111,7 @@ void Hop(Pose& pose, const ClipTime& time) {
     Arms(pose, {0, 0, 50 * flight});
 }
 
-void Flap(Pose& pose, const ClipTime& time) {
+void Flap(AnimationPose& pose, const ClipTime& time) {
     pose[kRoot].move.y = 0.09f * Wave(time, 1, 0.4f);
     pose[kBody].turn.x = 18 * Clamp01(time.animator.GetFloat("Speed") / kFullStrideSpeed);
     pose[kTail].turn.x = 12 * Wave(time, 1, -0.2f);
@@ -119,7 +119,7 @@ void Flap(Pose& pose, const ClipTime& time) {
     Wings(pose, 8 + 48 * Wave(time));
 }
 
-void Drift(Pose& pose, const ClipTime& time) {
+void Drift(AnimationPose& pose, const ClipTime& time) {
     const float pace = Clamp01(time.animator.GetFloat("Speed") / kFullStrideSpeed);
     pose[kRoot].move.y = 0.14f + 0.12f * Wave(time);
     pose[kBody].turn = {20 * pace, 0, 5 * Wave(time, 1, 0.25f)};
@@ -128,13 +128,13 @@ void Drift(Pose& pose, const ClipTime& time) {
     Wings(pose, 15 * Wave(time, 2));
 }
 
-void Sway(Pose& pose, const ClipTime& time) {
+void Sway(AnimationPose& pose, const ClipTime& time) {
     Stand(pose, time);
     pose[kBody].turn = {3 * Wave(time, 2), 0, 6 * Wave(time)};
     Arms(pose, {0, 0, 12 * Wave(time, 2, -0.1f)});
 }
 
-void Jump(Pose& pose, const ClipTime& time) {
+void Jump(AnimationPose& pose, const ClipTime& time) {
     pose[kRoot].scale = Stretch(Keys(time, {{0, 0.2f}, {1, 0.03f}}));
     pose[kHead].turn.x = -12;
     pose[kTail].turn.x = -25;
@@ -143,7 +143,7 @@ void Jump(Pose& pose, const ClipTime& time) {
     Wings(pose, 45);
 }
 
-void Fall(Pose& pose, const ClipTime& time) {
+void Fall(AnimationPose& pose, const ClipTime& time) {
     pose[kBody].turn.x = 8;
     pose[kHead].turn.x = 6;
     pose[kTail].turn.x = 25;
@@ -152,13 +152,13 @@ void Fall(Pose& pose, const ClipTime& time) {
     Wings(pose, 40 * Wave(time));
 }
 
-void Land(Pose& pose, const ClipTime& time) {
+void Land(AnimationPose& pose, const ClipTime& time) {
     const float squash = Keys(time, {{0, 0.6f}, {0.3f, 1}, {1, 0}});
     pose[kRoot].scale = Stretch(-0.22f * squash);
     Arms(pose, {0, 0, 45 * squash});
 }
 
-void Swing(Pose& pose, const ClipTime& time) {
+void Swing(AnimationPose& pose, const ClipTime& time) {
     // -1 is wound up and 1 is followed through.
     const float swing = Keys(time, {{0, 0}, {0.3f, -1}, {0.5f, 1}, {0.65f, 1}, {1, 0}});
     pose[kRoot].move.z = 0.2f * std::max(swing, -0.4f);
@@ -172,7 +172,7 @@ void Swing(Pose& pose, const ClipTime& time) {
     Wings(pose, -45 * swing);
 }
 
-void Thrust(Pose& pose, const ClipTime& time) {
+void Thrust(AnimationPose& pose, const ClipTime& time) {
     const float swing = Keys(time, {{0, 0}, {0.3f, -1}, {0.48f, 1}, {0.65f, 1}, {1, 0}});
     const float reach = Keys(time, {{0, 0}, {0.25f, 1}, {0.7f, 1}, {1, 0}});
     pose[kRoot].move.z = 0.24f * std::max(swing, -0.4f);
@@ -186,13 +186,13 @@ void Thrust(Pose& pose, const ClipTime& time) {
     Wings(pose, -45 * swing);
 }
 
-void Leap(Pose& pose, const ClipTime& time) {
+void Leap(AnimationPose& pose, const ClipTime& time) {
     pose[kRoot].scale = Stretch(Keys(time, {{0, -0.2f}, {0.2f, 0.15f}, {0.7f, 0}, {0.8f, -0.25f}, {1, 0}}));
     pose[kBody].turn.x = Keys(time, {{0.1f, 0}, {0.75f, 380}, {1, 360}});
     Arms(pose, {Keys(time, {{0, 0}, {0.2f, -150}, {0.65f, -150}, {0.8f, -50}, {1, 0}}), 0, 20});
 }
 
-void Flinch(Pose& pose, const ClipTime& time) {
+void Flinch(AnimationPose& pose, const ClipTime& time) {
     const float recoil = Keys(time, {{0, 0.5f}, {0.2f, 1}, {1, 0}});
     pose[kRoot].move.z = -0.14f * recoil;
     pose[kRoot].scale = Stretch(-0.12f * recoil);
@@ -202,13 +202,13 @@ void Flinch(Pose& pose, const ClipTime& time) {
     Wings(pose, 50 * recoil);
 }
 
-void Reel(Pose& pose, const ClipTime& time) {
+void Reel(AnimationPose& pose, const ClipTime& time) {
     pose[kBody].turn = {10 * Wave(time), 0, 10 * Wave(time, 1, 0.25f)};
     pose[kHead].turn = {14 * Wave(time, 1, -0.15f), 0, 14 * Wave(time, 1, 0.1f)};
     Arms(pose, {0, 0, 30 + 15 * Wave(time)});
 }
 
-void Greet(Pose& pose, const ClipTime& time) {
+void Greet(AnimationPose& pose, const ClipTime& time) {
     const float raised = Keys(time, {{0, 0}, {0.2f, 1}, {0.8f, 1}, {1, 0}});
     pose[kRoot].move.y = 0.3f * std::sin(InverseLerp(0, 0.3f, time.phase) * kPi);
     pose[kBody].turn.z = 7 * raised;
@@ -216,7 +216,7 @@ void Greet(Pose& pose, const ClipTime& time) {
     Wings(pose, 35 * Wave(time, 3));
 }
 
-void Topple(Pose& pose, const ClipTime& time) {
+void Topple(AnimationPose& pose, const ClipTime& time) {
     const float down = Keys(time, {{0, 0}, {0.55f, 1}, {0.72f, 0.88f}, {0.9f, 1}});
     pose[kRoot].move = Vector3(0, 0.3f, 0.3f) * down + kUp * 0.45f * std::sin(InverseLerp(0, 0.55f, time.phase) * kPi);
     pose[kRoot].turn.x = -86 * down;
@@ -226,18 +226,18 @@ void Topple(Pose& pose, const ClipTime& time) {
     Wings(pose, -25 * down);
 }
 
-void RollOver(Pose& pose, const ClipTime& time) {
+void RollOver(AnimationPose& pose, const ClipTime& time) {
     const float down = Keys(time, {{0, 0}, {0.6f, 1}});
     pose[kRoot].move.y = 0.5f * Arch(time);
     pose[kBody].turn.z = 165 * down;
     Wings(pose, -30 * down);
 }
 
-void Splat(Pose& pose, const ClipTime& time) {
+void Splat(AnimationPose& pose, const ClipTime& time) {
     pose[kRoot].scale = Stretch(Keys(time, {{0, 0}, {0.25f, 0.3f}, {0.55f, -0.85f}, {0.75f, -0.68f}, {1, -0.8f}}));
 }
 
-void Cheer(Pose& pose, const ClipTime& time) {
+void Cheer(AnimationPose& pose, const ClipTime& time) {
     pose[kRoot].move.y = 0.45f * Arch(time);
     pose[kRoot].scale = Stretch(Keys(time, {{0, -0.16f}, {0.25f, 0.12f}, {0.8f, 0.03f}, {1, -0.16f}}));
     pose[kHead].turn.x = -12 * Arch(time);
@@ -247,7 +247,7 @@ void Cheer(Pose& pose, const ClipTime& time) {
     Wings(pose, 40 * Wave(time, 2));
 }
 
-void Sulk(Pose& pose, const ClipTime& time) {
+void Sulk(AnimationPose& pose, const ClipTime& time) {
     pose[kRoot].scale = Stretch(-0.05f + 0.015f * Wave(time, 2));
     pose[kBody].turn.x = 12;
     pose[kHead].turn = {20, 14 * Wave(time), 0};

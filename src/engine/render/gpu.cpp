@@ -12,6 +12,7 @@ namespace zarn::inline engine {
 namespace {
 
 constexpr GLsizei kLogCapacity = 2048;
+constexpr GLenum kBufferTargets[] = {GL_ARRAY_BUFFER, GL_ELEMENT_ARRAY_BUFFER, GL_UNIFORM_BUFFER};
 
 void Attach(GLuint program, GLenum stage, std::string_view prelude, std::string_view body) {
     const std::string source = fmt::format("#version 300 es\nprecision highp float;\n{}\n{}", prelude, body);
@@ -78,7 +79,7 @@ void ShaderProgram::Set(const char* name, const glm::mat4& value) const {
     glUniformMatrix4fv(glGetUniformLocation(id_, name), 1, GL_FALSE, &value[0].x);
 }
 
-GpuBuffer::GpuBuffer(Kind kind) : target_(kind == Kind::Vertices ? GL_ARRAY_BUFFER : GL_ELEMENT_ARRAY_BUFFER) {
+GpuBuffer::GpuBuffer(Kind kind) : target_(kBufferTargets[static_cast<int>(kind)]) {
     glGenBuffers(1, &id_);
 }
 
@@ -88,6 +89,10 @@ GpuBuffer::~GpuBuffer() {
 
 void GpuBuffer::Bind() const {
     glBindBuffer(target_, id_);
+}
+
+void GpuBuffer::BindRange(std::size_t offset, std::size_t bytes) const {
+    glBindBufferRange(target_, 0, id_, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes));
 }
 
 void GpuBuffer::Upload(const void* data, std::size_t bytes) const {

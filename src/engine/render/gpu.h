@@ -31,10 +31,10 @@ private:
     unsigned id_ = 0;
 };
 
-/// A GL buffer of vertices or indices. Needs a current context for all of its life.
+/// A GL buffer of vertices, indices or uniforms. Needs a current context for all of its life.
 class GpuBuffer {
 public:
-    enum class Kind { Vertices, Indices };
+    enum class Kind { Vertices, Indices, Uniforms };
 
     explicit GpuBuffer(Kind kind = Kind::Vertices);
     ~GpuBuffer();
@@ -42,6 +42,8 @@ public:
     GpuBuffer& operator=(const GpuBuffer&) = delete;
 
     void Bind() const;
+    /// Makes part of it the first uniform block of every program.
+    void BindRange(std::size_t offset, std::size_t bytes) const;
     /// Binds the buffer and replaces its content.
     void Upload(const void* data, std::size_t bytes) const;
 

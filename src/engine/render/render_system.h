@@ -30,10 +30,6 @@ public:
 
     static RenderSystem& Get() { return Engine::Get<RenderSystem>(); }
 
-    /// Samples a pixel; 0 for none. Edges are smoothed only while the machine keeps up with the frame rate.
-    int AntiAliasing() const { return antiAliasing_; }
-    void SetAntiAliasing(int samples);
-
     /// What drawing the scene as it stands takes. It needs no window.
     RenderStats Measure();
 
@@ -46,13 +42,14 @@ private:
     void Shutdown() override;
     std::vector<const Camera*> CamerasInOrder() const;
     void Gather(const Camera& camera);
+    int AffordableSamples();
 
     std::vector<Camera*> cameras_;
     std::vector<Light*> lights_;
     std::vector<Renderer*> renderers_;
     std::unique_ptr<DrawList> list_;
     std::unique_ptr<WorldPainter> painter_;
-    int antiAliasing_ = 4;
+    int slowFrames_ = 0;
 };
 
 }  // namespace zarn::inline engine
