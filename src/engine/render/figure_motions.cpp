@@ -16,7 +16,7 @@ namespace {
 using namespace joints;
 using PoseFunction = void (*)(AnimationPose&, const ClipTime&);
 
-constexpr float kMovingSpeed = 0.25f;   // Metres a second above which a figure runs.
+constexpr float kMovingSpeed = 0.25f;     // Metres a second above which a figure runs.
 constexpr float kFullStrideSpeed = 4.5f;  // The pace at which a run plays as written.
 constexpr float kRisingSpeed = 1;
 constexpr float kStrikePhase = 0.45f;
@@ -36,7 +36,7 @@ float Arch(const ClipTime& time) {
 /// Eases through (phase, value) keys.
 float Keys(const ClipTime& time, std::initializer_list<Vector2> keys) {
     Vector2 last = *keys.begin();
-    for (const Vector2 key : keys) {
+    for (const Vector2& key : keys) {
         if (time.phase < key.x) {
             return key == last ? key.y : Lerp(last.y, key.y, glm::smoothstep(last.x, key.x, time.phase));
         }

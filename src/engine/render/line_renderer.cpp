@@ -14,7 +14,7 @@ constexpr size_t kTrailPoints = 6;  // About this many are kept, however fast th
 Bounds RibbonBounds(const std::vector<Vector3>& points, const RibbonStyle& style, Vector3 fallback) {
     const Vector3 first = points.empty() ? fallback : points[0];
     Bounds bounds{first, first};
-    for (const Vector3 point : points) bounds.Include(point);
+    for (const Vector3& point : points) bounds.Include(point);
     return Bounds::Around(bounds.Center(), bounds.Size() + std::max(style.startWidth, style.endWidth));
 }
 

@@ -67,7 +67,7 @@ void Shape::AddFace(const std::vector<Vector3>& corners, Vector3 outward, Paint 
         }
         // One normal for the whole face lets its triangles share vertices.
         if (!normal) normal = glm::normalize(cross);
-        for (const Vector3 corner : triangle) {
+        for (const Vector3& corner : triangle) {
             vertices_.push_back({corner, *normal, ProjectedUv(corner, *normal), ToBytes(paint.color)});
         }
     }
@@ -99,7 +99,7 @@ Shape Shape::Block(Vector3 size, float bevel, Paint paint) {
                 shape.AddFace({point(axis, low), point(axis, high), point(next, high), point(next, low)}, corner(u, 0),
                               paint);
                 if (axis != 0) continue;
-                for (const Vector3 tip : {low, high}) {
+                for (const Vector3& tip : {low, high}) {
                     shape.AddFace({point(0, tip), point(1, tip), point(2, tip)}, tip, paint);
                 }
             }
@@ -138,8 +138,8 @@ Shape Shape::Capsule(float radius, float height, Paint paint, int sides) {
     const float straight = std::max(height / 2 - radius, 0.f);
     const int steps = std::max(sides / 4, 2);
     std::vector<Vector2> profile;
-    for (const Vector2 point : Arc(-90, 0, steps)) profile.push_back(point * radius - Vector2(0, straight));
-    for (const Vector2 point : Arc(0, 90, steps)) profile.push_back(point * radius + Vector2(0, straight));
+    for (const Vector2& point : Arc(-90, 0, steps)) profile.push_back(point * radius - Vector2(0, straight));
+    for (const Vector2& point : Arc(0, 90, steps)) profile.push_back(point * radius + Vector2(0, straight));
     return Lathe(profile, paint, sides);
 }
 
@@ -178,7 +178,7 @@ Shape Shape::Lathe(const std::vector<Vector2>& profile, Paint paint, int sides) 
 
 Shape Shape::Prism(std::vector<Vector2> outline, float depth, Paint paint) {
     Vector2 mean;
-    for (const Vector2 point : outline) mean += point / static_cast<float>(outline.size());
+    for (const Vector2& point : outline) mean += point / static_cast<float>(outline.size());
     const float front = depth / 2;
     Shape shape;
     for (size_t i = 0; i < outline.size(); ++i) {
