@@ -63,6 +63,8 @@ public:
     virtual std::string CommandToJson(const BasicCommand& command) const = 0;
     /// Nothing for the text "null".
     virtual CommandPtr CommandFromJson(int16_t id, std::string_view text) const = 0;
+    /// True for a command with a secret field and for the answer to one. Their bytes must stay out of the log.
+    virtual bool CarriesSecrets(int16_t commandId) const = 0;
 };
 
 /// A connection's serializers, by exact class and by command number. Once filled, any thread may use it.
@@ -91,8 +93,7 @@ public:
     const ICommandSerializer* getSerializerFor(std::type_index type) const;
     const IStructureSerializer* getStructureSerializer(std::type_index type) const;
     bool canSerializeCommand(std::type_index type) const { return getSerializerFor(type) != nullptr; }
-    /// True for a command with a secret field and for the answer to one. Their bytes must stay out of the log.
-    bool CarriesSecrets(int16_t commandId) const;
+    bool CarriesSecrets(int16_t commandId) const override;
     /// These throw for a number that is not registered.
     const ICommandSerializer& getCommandSerializerById(int16_t id) const;
     const IStructureSerializer& getPolymorphicStructureSerializer(int16_t id) const;

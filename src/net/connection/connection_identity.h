@@ -12,14 +12,11 @@ inline constexpr std::string_view kUserTokenKey = "auth.user.token";
 inline constexpr std::string_view kAuthServerKey = "auth.server";
 inline constexpr std::string_view kPlatformUserIdKey = "auth.platform.userId";
 
-/// Where the connections go, and on whose behalf. The platform layer answers.
+/// On whose behalf the connections speak. The platform layer answers.
 class IConnectionIdentity {
 public:
     virtual ~IConnectionIdentity() = default;
 
-    virtual std::string MainServerUrl() = 0;
-    virtual std::string StatsUrl() = 0;
-    virtual bool IsProductionServer() = 0;
     /// Where an outdated game sends the player.
     virtual std::string GetAppUrl() = 0;
 
