@@ -13,6 +13,7 @@
 #include "engine/core/error.h"
 #include "engine/core/format.h"
 #include "engine/core/text.h"
+#include "engine/platform/device.h"
 
 namespace zarn::inline engine {
 namespace {
@@ -118,6 +119,11 @@ std::vector<std::string> Localization::GetAllLanguages() {
 
 bool Localization::HasLanguage(std::string_view language) {
     return IndexOfLanguage(language) < kLanguages.size();
+}
+
+std::string Localization::SystemLanguage() {
+    const auto found = std::ranges::find(kLanguages, Split(Device::Locale(), "_-.@").front(), &Language::code);
+    return std::string(found == kLanguages.end() ? kDefaultLanguage : found->name);
 }
 
 std::string Localization::CurrentLanguage() {

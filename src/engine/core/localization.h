@@ -22,6 +22,8 @@ public:
 
     static std::vector<std::string> GetAllLanguages();
     static bool HasLanguage(std::string_view language);
+    /// The device's language if we have it, and otherwise the default one.
+    static std::string SystemLanguage();
     static std::string CurrentLanguage();
     /// Such as "en".
     static std::string CurrentLanguageCode();

@@ -1,14 +1,13 @@
 #include "engine/platform/device.h"
 
-#include <sys/utsname.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <thread>
 
 #include <fmt/format.h>
 #include <openssl/rand.h>
+#include <sys/utsname.h>
+#include <unistd.h>
 
 #include "engine/core/console.h"
 #include "engine/core/engine.h"
@@ -22,7 +21,8 @@ namespace {
 constexpr size_t kIdentifierBytes = 16;
 
 bool IsIdentifier(std::string_view text) {
-    return text.size() == 2 * kIdentifierBytes && std::ranges::all_of(text, [](unsigned char digit) { return std::isxdigit(digit); });
+    return text.size() == 2 * kIdentifierBytes &&
+           std::ranges::all_of(text, [](unsigned char digit) { return std::isxdigit(digit); });
 }
 
 std::string LoadOrCreateIdentifier(const std::filesystem::path& file) {
@@ -40,7 +40,8 @@ struct Identity final : System {
     Identity() {
         const std::filesystem::path& folder = Application::Settings().dataFolder;
         try {
-            identifier = folder.empty() ? SecureRandomHex(kIdentifierBytes) : LoadOrCreateIdentifier(folder / "device-id");
+            identifier =
+                folder.empty() ? SecureRandomHex(kIdentifierBytes) : LoadOrCreateIdentifier(folder / "device-id");
         } catch (const Error& failure) {
             Console::LogWarning(failure.what());
         }
@@ -68,6 +69,13 @@ std::string Device::Model() {
 std::string Device::OperatingSystem() {
     const utsname names = Kernel();
     return fmt::format("{} {}", names.sysname, names.release);
+}
+
+std::string Device::Locale() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* value = std::getenv(variable); value && *value) return value;
+    }
+    return {};
 }
 
 int Device::SystemMemoryMegabytes() {
