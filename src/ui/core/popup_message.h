@@ -1,0 +1,63 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "engine/core/component.h"
+#include "foundation/timing/tick_engine.h"
+#include "net/connection/player_feedback.h"
+#include "ui/core/message_color.h"
+
+namespace zarn::inline engine {
+class Text;
+}
+
+namespace zarn::inline foundation {
+class ObjectPool;
+}
+
+namespace zarn::ui {
+
+class View;
+
+enum class PopupPriority { Low = 1, High };
+
+/// Where toasts appear.
+class PopupMessageBehaviour final : public Component {
+public:
+    static View Layout();
+
+    Ref<ObjectPool> pool;
+    Ref<GameObject> parent;
+};
+
+/// Toasts: short texts that rise and fade on real time, queued so that they never overlap.
+class PopupMessage : public Object, public ITickable, public net::IToasts {
+public:
+    void Init(PopupMessageBehaviour* behaviour);
+
+    void Show(std::string msg, Color color = MessageColor::White, PopupPriority priority = PopupPriority::Low);
+    /// Stands still for `duration` seconds of game time, outside the queue.
+    void ShowStaticTextAtBottom(std::string msg, Color color, float duration);
+
+    void Tick(float deltaTime) override;
+    void ShowBadNews(const std::string& text) override { Show(text, MessageColor::Red); }
+    void ShowGoodNews(const std::string& text) override { Show(text, MessageColor::Green); }
+
+private:
+    struct PopupMessageRecord {
+        std::string msg;
+        Color color;
+        PopupPriority priority;
+    };
+
+    void Launch(const PopupMessageRecord& record);
+    Text& TakeText(const std::string& msg, Color color, float y);
+
+    Ref<ObjectPool> pool_;
+    Ref<GameObject> parent_;
+    double nextMsgTime_ = -1;
+    std::deque<PopupMessageRecord> msgQueue_;  // Highest priority first.
+};
+
+}  // namespace zarn::ui
