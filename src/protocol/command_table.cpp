@@ -3,121 +3,6 @@
 #include "net/codec/record_serializer.h"
 #include "protocol/records.h"
 
-// Requests take the small numbers and their answers 1000 more; pushes start at 2000, races and chat at 10000.
-#define ZARN_COMMANDS(X)                  \
-    X(2, CheckInRequest)                  \
-    X(4, RegisterForNotifyRequest)        \
-    X(6, UpgradeTalentRequest)            \
-    X(7, UpgradeEquipRequest)             \
-    X(8, PurchaseRequest)                 \
-    X(9, StageRewardRequest)              \
-    X(11, TimeRewardStateRequest)         \
-    X(12, TakeTimeRewardRequest)          \
-    X(13, FuseEquipRequest)               \
-    X(15, PlayerPrefsRequest)             \
-    X(16, GetProfileRequest)              \
-    X(17, LinkProfileRequest)             \
-    X(18, RepeatLevelUpAwardRequest)      \
-    X(20, DisassembleEquipRequest)        \
-    X(21, FastBattleRequest)              \
-    X(22, MerchantPurchaseRequest)        \
-    X(23, BattlePassRewardRequest)        \
-    X(24, BattlePassInfoRequest)          \
-    X(25, ModifyInboxRequest)             \
-    X(26, GetInboxRequest)                \
-    X(27, AdvertisingIdSetRequest)        \
-    X(28, RerollItemPropertiesRequest)    \
-    X(29, PostToChat)                     \
-    X(30, TopRequest)                     \
-    X(31, ChestOpenRequest)               \
-    X(32, ChestCollectRequest)            \
-    X(33, ChestBoostRequest)              \
-    X(35, PvpPlayRequest)                 \
-    X(51, TestRequest)                    \
-    X(100, FakeRequest)                   \
-    X(1002, CheckInResponse)              \
-    X(1006, UpgradeTalentResponse)        \
-    X(1007, UpgradeEquipResponse)         \
-    X(1008, PurchaseResponse)             \
-    X(1009, StageRewardResponse)          \
-    X(1011, TimeRewardStateResponse)      \
-    X(1012, TakeTimeRewardResponse)       \
-    X(1013, FuseEquipResponse)            \
-    X(1015, PlayerPrefsResponse)          \
-    X(1016, GetProfileResponse)           \
-    X(1017, LinkProfileResponse)          \
-    X(1018, RepeatAwardResponse)          \
-    X(1020, DisassembleEquipResponse)     \
-    X(1021, FastBattleResponse)           \
-    X(1022, MerchantPurchaseResponse)     \
-    X(1023, BattlePassRewardResponse)     \
-    X(1024, BattlePassInfoResponse)       \
-    X(1025, ModifyInboxResponse)          \
-    X(1027, AdvertisingIdSetResponse)     \
-    X(1028, RerollItemPropertiesResponse) \
-    X(1029, PostToChatResult)             \
-    X(1030, TopResponse)                  \
-    X(1031, ChestOpenResponse)            \
-    X(1032, ChestCollectResponse)         \
-    X(1033, ChestBoostResponse)           \
-    X(1035, PvpPlayResponse)              \
-    X(1051, TestResponse)                 \
-    X(1100, FakeResponse)                 \
-    X(2003, HandshakeNotification)        \
-    X(2004, OffersNotification)           \
-    X(2005, InboxNotification)            \
-    X(2023, BattlePassRewardNotification) \
-    X(10001, MatchmakeRequest)            \
-    X(10002, FinishRoundRequest)          \
-    X(10020, ChatMessageEvent)            \
-    X(11001, MatchmakeResponse)           \
-    X(11002, FinishRoundResponse)
-
-#define ZARN_STRUCTURES(X)       \
-    X(AdsAndOffersStructure)     \
-    X(BattleLoot)                \
-    X(BattlePassReward)          \
-    X(BattlePassStructure)       \
-    X(BattlePassTier)            \
-    X(BattleSeason)              \
-    X(BattleTask)                \
-    X(BonusItem)                 \
-    X(ChapterRun)                \
-    X(ChapterRunBonusDrop)       \
-    X(ChapterRunDrop)            \
-    X(ChapterRunScroll)          \
-    X(ChatMessage)               \
-    X(ChestItem)                 \
-    X(DisassemblingResource)     \
-    X(Duration)                  \
-    X(EquipmentItem)             \
-    X(EquipmentRef)              \
-    X(GenericAwardStructure)     \
-    X(GenericWithdrawStructure)  \
-    X(GuaranteedEpicAwardStatus) \
-    X(HeroStructure)             \
-    X(InboxMessageStructure)     \
-    X(ItemProperty)              \
-    X(MerchantChapterStructure)  \
-    X(MerchantSlotStructure)     \
-    X(MerchantStructure)         \
-    X(OfferStructure)            \
-    X(PaymentStructure)          \
-    X(PlayerPrefsRecord)         \
-    X(RatingProfileStructure)    \
-    X(RivalInfo)                 \
-    X(RunLevelRewardResource)    \
-    X(RunLevelRewardStructure)   \
-    X(RunRecordMetaStructure)    \
-    X(RunStructure)              \
-    X(SandboxSettingsResource)   \
-    X(SceneStructure)            \
-    X(ScrollItem)                \
-    X(SimpleProfileStructure)    \
-    X(SpecialOffersStructure)    \
-    X(TalentItem)                \
-    X(UserProfileStructure)
-
 namespace zarn::protocol {
 
 #define ZARN_DEFINE_NUMBERED(number, Type) ZARN_DEFINE_COMMAND(Type)
@@ -134,15 +19,10 @@ const DraskModuleContext DraskModuleContext::INSTANCE;
 
 void DraskModuleContext::init(net::ApplicationContext& context) const {
     net::BinarySerializer& registry = context.serializer;
-    net::RegisterCommand<net::HttpProtoCommand>(registry, 1);
-    net::RegisterCommand<net::BugReport>(registry, 10);
-    net::RegisterCommand<net::Ping>(registry, 34);
-    net::RegisterCommand<net::ErrorResponse>(registry, 1000);
-    net::RegisterCommand<net::Pong>(registry, 1034);
-    net::RegisterCommand<net::OutdatedVersionNotification>(registry, 2014);
 
 #define ZARN_REGISTER_COMMAND(number, Type) net::RegisterCommand<Type>(registry, number);
 #define ZARN_REGISTER_STRUCTURE(Type) net::RegisterStructure<Type>(registry);
+    ZARN_CONNECTION_COMMANDS(ZARN_REGISTER_COMMAND)
     ZARN_COMMANDS(ZARN_REGISTER_COMMAND)
     ZARN_STRUCTURES(ZARN_REGISTER_STRUCTURE)
 }

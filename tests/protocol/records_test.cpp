@@ -1,0 +1,83 @@
+#include "protocol/records.h"
+
+#include <gtest/gtest.h>
+
+namespace zarn::protocol {
+namespace {
+
+ItemProperty Property(int16_t id, int16_t value) {
+    return {.id = id, .value = value};
+}
+
+TEST(EquipmentItem, HashesItsPropertiesAsTheServerDoes) {
+    const struct {
+        int16_t rollCount;
+        std::vector<ItemProperty> props;
+        int32_t hash;
+    } cases[] = {
+        {3, {}, 3},
+        {2, {Property(1, 150)}, 2103},
+        {0, {Property(1, 150), Property(2, 30)}, 174033},
+        {0, {Property(2, 30), Property(1, 150)}, 88593},
+        {1000, std::vector(5, Property(26, 32767)), -1079911135},
+    };
+    for (const auto& [rollCount, props, hash] : cases) {
+        EquipmentItem item(CurrencyType::RING_DRAGON_RARE, 3, props);
+        item.rollCount = rollCount;
+        EXPECT_EQ(item.GetPropsHash(), hash);
+    }
+    EXPECT_EQ(Property(1, 150).GetHashCode(), 18546971);
+    EXPECT_EQ(EquipmentItem(CurrencyType::RING_DRAGON_RARE, 3, {Property(1, 150)}).GetHashCode(), 1392778136);
+}
+
+TEST(EquipmentRef, MatchesKindLevelAndProperties) {
+    const EquipmentItem item(CurrencyType::RING_RUBY_EPIC, 3, {Property(1, 150)});
+    const EquipmentRef reference = EquipmentRef::To(item);
+    EXPECT_TRUE(reference.Matches(item));
+    EXPECT_FALSE(reference.IsEquipped());
+    EXPECT_TRUE(EquipmentRef().IsEquipped());
+    EXPECT_FALSE(reference.Matches(EquipmentItem(item.currency, 3)));
+    EXPECT_FALSE(reference.NewWithLevel(3 + 65536).Matches(item));
+    EXPECT_FALSE(reference.Matches(std::nullopt));
+}
+
+TEST(HeroStructure, HasNothingInSlotsItLacks) {
+    const HeroStructure hero{.equipment = {std::nullopt, EquipmentItem(CurrencyType::RING_EYE, 2)}};
+    EXPECT_EQ(hero.GetEquipmentItem(EquipmentType::RING)->level, 2);
+    for (const auto type : {EquipmentType::NONE, EquipmentType::POTION, EquipmentType::AMULET})
+        EXPECT_EQ(hero.GetEquipmentItem(type), nullptr);
+}
+
+TEST(ChestItem, IsReadyFromItsFinishTimeOn) {
+    const ChestItem waiting;
+    const ChestItem started{.openFinishTime = 100};
+    EXPECT_FALSE(waiting.IsOpeningAt(5) || waiting.IsOpenedAt(5));
+    EXPECT_TRUE(started.IsOpeningAt(99) && !started.IsOpenedAt(99));
+    EXPECT_TRUE(!started.IsOpeningAt(100) && started.IsOpenedAt(100));
+    EXPECT_EQ(ChestItem::DeepClone({std::nullopt, started}),
+              (ChestSlots{std::nullopt, started, std::nullopt, std::nullopt}));
+}
+
+TEST(WithdrawKind, PairsWithTheAwardAndBonusOfTheSameName) {
+    for (const WithdrawKindEnum kind : EnumValues<WithdrawKindEnum>()) {
+        EXPECT_EQ(WithdrawKindEnumX::AsAwardKind(kind),
+                  TryParseEnum<AwardKindEnum>(EnumName(kind)).value_or(AwardKindEnum::NONE));
+        EXPECT_EQ(WithdrawKindEnumX::AsBonusType(kind),
+                  TryParseEnum<BonusType>(EnumName(kind)).value_or(BonusType::INDEFINITE));
+    }
+}
+
+TEST(BattlePass, FindsTheTierInProgressAndTheAwardsTaken) {
+    const BattleSeason season{.tiers = {{.amount = 10}, {.amount = 0}, {.amount = 20}}};
+    EXPECT_EQ(season.GetTierByProgress(-1), (BattlePassTierInfo{0, 0, 10}));
+    EXPECT_EQ(season.GetTierByProgress(9), (BattlePassTierInfo{0, 0, 10}));
+    EXPECT_EQ(season.GetTierByProgress(10), (BattlePassTierInfo{2, 10, 20}));
+    EXPECT_EQ(season.GetTierByProgress(30), std::nullopt);
+
+    const BattlePassStructure pass{.awardsTaken = {0, 5}};
+    EXPECT_TRUE(pass.IsAwardTaken(1, 0) && pass.IsAwardTaken(1, 2));
+    EXPECT_FALSE(pass.IsAwardTaken(1, 1) || pass.IsAwardTaken(2, 0) || pass.IsAwardTaken(-1, -1));
+}
+
+}  // namespace
+}  // namespace zarn::protocol
