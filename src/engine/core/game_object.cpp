@@ -114,6 +114,7 @@ void GameObject::SetParent(GameObject* parent, Keep keep) {
     std::erase(Siblings(), this);
     GameObject* formerParent = std::exchange(parent_, parent);
     Siblings().push_back(this);
+    lastKeep_ = keep;
     SetParentTransform(parent, keep == Keep::World);
     NotifyMoved(formerParent);
     UpdateActivity();

@@ -62,6 +62,8 @@ public:
     GameObject* Parent() const { return parent_; }
     GameObject& Root();
     void SetParent(GameObject* parent, Keep keep = Keep::World);
+    /// What the last `SetParent` kept.
+    Keep LastKeep() const { return lastKeep_; }
     /// True for the object itself too.
     bool IsInside(const GameObject& ancestor) const;
     /// Copy it before a loop that destroys or moves children.
@@ -188,6 +190,7 @@ private:
     Lifetime lease_;
     size_t sceneSlot_ = 0;
     int layer_ = 0;
+    Keep lastKeep_ = Keep::Local;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool keptAcrossScenes_ = false;

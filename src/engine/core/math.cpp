@@ -32,6 +32,11 @@ void Bounds::Include(Vector3 point) {
     max = glm::max(max, point);
 }
 
+Rect Rect::Intersection(const Rect& other) const {
+    const Vector2 low = glm::max(min, other.min);
+    return {low, glm::max(low, glm::min(max, other.max))};
+}
+
 float InverseLerp(float from, float to, float value) {
     return from == to ? 0 : Clamp01((value - from) / (to - from));
 }

@@ -53,6 +53,9 @@ struct Rect {
     Vector2 Center() const { return (min + max) / 2.f; }
     Vector2 Size() const { return max - min; }
     bool Contains(Vector2 p) const { return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y; }
+    bool IsEmpty() const { return !(min.x < max.x && min.y < max.y); }
+    /// Empty when they don't overlap.
+    Rect Intersection(const Rect& other) const;
     bool operator==(const Rect&) const = default;
 };
 

@@ -23,7 +23,7 @@ public:
     /// Pixels in a canvas unit.
     float ScaleFactor() const;
 
-    void Influence(WidgetState& state) const override { state.visible &= IsEnabled(); }
+    void Influence(WidgetState& state) const override;
 
     /// Higher draws later. Without one a root has 0, and an inner canvas draws in its place among its siblings.
     std::optional<int> sortOrder;

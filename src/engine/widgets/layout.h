@@ -19,8 +19,10 @@ public:
 
     /// Nothing on an axis that it leaves alone.
     std::optional<float> FittedSize(UiAxis axis) const;
+    LayoutRole Role() const override { return LayoutRole::Fits; }
 
 private:
+    void Fit(UiAxis axis) override;
     void OnEnabled() override { GetWidget().MarkLayoutDirty(); }
 
     Axes axes_;
@@ -56,11 +58,9 @@ private:
 /// Places the active children of its widget, whatever their anchors were.
 class LayoutGroup : public WidgetPart {
 public:
-    virtual void Arrange(UiAxis axis) = 0;
+    LayoutRole Role() const override { return LayoutRole::Arranges; }
 
 protected:
-    LayoutGroup();
-
     std::vector<Widget*> Items() const;
     /// `start` counts from the left or the top.
     static void Put(Widget& item, UiAxis axis, float start, float size);
@@ -85,9 +85,9 @@ public:
     void SetOptions(const LineOptions& options);
 
     std::optional<float> ContentSize(UiAxis axis) const override;
-    void Arrange(UiAxis axis) override;
 
 private:
+    void Arrange(UiAxis axis) override;
     float BaseSize(const Widget& item, UiAxis axis) const;
 
     UiAxis direction_;
@@ -125,9 +125,9 @@ public:
     int ColumnCount() const;
 
     std::optional<float> ContentSize(UiAxis axis) const override;
-    void Arrange(UiAxis axis) override;
 
 private:
+    void Arrange(UiAxis axis) override;
     float Extent(UiAxis axis, int cells) const;
 
     GridOptions options_;

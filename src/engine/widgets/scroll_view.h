@@ -40,7 +40,10 @@ private:
     void OnDragEnd(const Pointer&) override { dragging_ = false; }
     bool OnWheel(Vector2 notches) override;
     void MoveTo(float offset);
-    float Overshoot() const;
+    float Clamped(float offset) const;
+    float Overshoot() const { return Offset() - Clamped(Offset()); }
+    /// How far a movement of the content takes it from its start.
+    float Forward(Vector2 movement) const { return axis_ == kVertical ? movement.y : -movement.x; }
 
     UiAxis axis_;
     Ref<Widget> content_;

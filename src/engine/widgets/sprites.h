@@ -42,7 +42,7 @@ public:
     static std::vector<std::string> Problems();
 
     /// The sprite as one square picture, for drawing in the world. It needs no window.
-    static AtlasRegion Picture(std::string_view name);
+    static AtlasRegion Picture(std::string_view name, int pixels = 128);
 
 private:
     void Read(std::string_view json, std::string_view fileName);

@@ -53,6 +53,7 @@ private:
     TextStyle style_;
     ScopedConnection languageChanged_;
     mutable std::optional<TextLayout> layout_;
+    mutable std::optional<float> preferredWidth_;
 };
 
 }  // namespace zarn::inline engine

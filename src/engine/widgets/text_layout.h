@@ -53,6 +53,9 @@ struct TextLayout {
     int lineCount = 0;
     bool brokeWord = false;  ///< A word was wider than a line.
 
+    /// Allows for the blank above and below the letters.
+    bool FitsIn(Vector2 room) const;
+
     /// Lines wrap at `maxWidth` when there is one; `scale` multiplies every size.
     static TextLayout Of(const StyledText& text, const TextStyle& style, std::optional<float> maxWidth = std::nullopt,
                          float scale = 1);

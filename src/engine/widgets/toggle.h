@@ -20,6 +20,7 @@ public:
 
 private:
     void OnClick() override;
+    void Switch(bool on, bool notify);
     void ShowValue();
 
     bool on_;

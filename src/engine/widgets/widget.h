@@ -95,6 +95,7 @@ private:
     void Refit(Vector2 anchoredPosition, bool pivotChanged = false);
     Widget& LayoutRoot();
     bool HasLayout() const;
+    bool IsArranged() const;
     void FitToContent(UiAxis axis);
     void ArrangeChildren(UiAxis axis);
 
@@ -115,6 +116,7 @@ private:
 /// What a widget inherits from those around it.
 struct WidgetState {
     Rect clip;  ///< Screen pixels.
+    int sortOrder = 0;
     Color tint = kWhite;
     bool grey = false;
     bool visible = true;
@@ -123,6 +125,9 @@ struct WidgetState {
     /// Drawing alone is scaled and then moved by these, so a pressed look never fights a tween.
     float drawScale = 1;
     Vector2 drawOffset{0};
+
+    /// From 0, as it is, to 1, fully pressed.
+    void ShowPressed(const Widget& widget, float amount, float scale);
 };
 
 /// The base of the components that give a widget its look, layout or behaviour. It adds the `Widget` when needed.
@@ -144,21 +149,21 @@ public:
     /// The part counts for layout and drawing.
     bool IsOn() const { return IsEnabled() && IsAlive(); }
 
+    enum class LayoutRole { None, Fits, Arranges };
+    virtual LayoutRole Role() const { return LayoutRole::None; }
+
 protected:
     WidgetPart();
 
     virtual void OnResized() {}
+    // The two steps of a layout: sizes from the leaves up, then places from the root down.
+    virtual void Fit(UiAxis) {}
+    virtual void Arrange(UiAxis) {}
 
 private:
     friend class Widget;
 
-    enum class LayoutRole { None, Fits, Arranges };
-    friend class LayoutGroup;
-    friend class FitContent;
-
-    Ref<Widget> attachedTo_;
-    Widget* widget_;
-    LayoutRole layoutRole_ = LayoutRole::None;
+    Ref<Widget> widget_;
 };
 
 }  // namespace zarn::inline engine

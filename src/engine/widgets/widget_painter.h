@@ -107,6 +107,7 @@ private:
     WidgetBatch& BatchFor(Texture* texture, float area);
     Vector2 ToScreen(Vector2 local) const { return brush.origin + brush.right * local.x + brush.up * local.y; }
     float PixelsPerUnit() const;
+    bool IsInClip(Rect local) const;
 
     WidgetMesh mesh_;
     int spriteDepth_ = 0;
