@@ -1,5 +1,8 @@
 #include "engine/platform/window.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <algorithm>
 
 #include <GLES3/gl3.h>
@@ -74,6 +77,17 @@ WindowHandle OpenWindow(const std::string& title, bool hidden) {
     return {SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags), &SDL_DestroyWindow};
 }
 
+/// Graphics drivers don't free their tables when unloaded, which a leak checker would blame on us.
+void KeepDriversLoaded() {
+    using Names = std::vector<std::string>;
+    Names libraries;
+    dl_iterate_phdr([](dl_phdr_info* library, size_t, void* names) {
+        static_cast<Names*>(names)->emplace_back(library->dlpi_name);
+        return 0;
+    }, &libraries);
+    for (const std::string& library : libraries) dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 Screenshot ReadFrame() {
     Screenshot shot{Screen::Width(), Screen::Height(), {}};
     const ptrdiff_t stride = shot.width * kChannels;
@@ -102,6 +116,7 @@ void Screenshot::SavePng(const std::filesystem::path& file) const {
 struct Window::Native {
     explicit Native(const WindowOptions& options) : video(options.hidden) {
         if (!TryOpen(options, options.samples) && !TryOpen(options, 0)) ThrowSdlError();
+        KeepDriversLoaded();
     }
 
     bool TryOpen(const WindowOptions& options, int samples) {

@@ -1,0 +1,152 @@
+#include "engine/platform/http.h"
+
+#include <openssl/pem.h>
+#include <openssl/x509v3.h>
+
+#include "engine/platform/application.h"
+#include "tests/support/engine_fixture.h"
+#include "tests/support/http_listener.h"
+#include "tests/support/temporary_data_folder.h"
+
+namespace zarn::test {
+namespace {
+
+using namespace std::string_literals;
+
+/// Takes connections and never says a word.
+class SilentPort {
+public:
+    SilentPort() { port_ = server_.bind_to_any_port("127.0.0.1"); }
+    std::string Url(const std::string& scheme) const { return scheme + "://127.0.0.1:" + std::to_string(port_); }
+
+private:
+    httplib::Server server_;
+    int port_;
+};
+
+struct SelfSignedCertificate {
+    SelfSignedCertificate() {
+        X509* draft = certificate.get();
+        X509_gmtime_adj(X509_getm_notBefore(draft), -3600);
+        X509_gmtime_adj(X509_getm_notAfter(draft), 3600);
+        X509_NAME_add_entry_by_txt(X509_get_subject_name(draft), "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+        X509_set_issuer_name(draft, X509_get_subject_name(draft));
+        X509_set_pubkey(draft, key.get());
+        X509_sign(draft, key.get(), EVP_sha256());
+    }
+
+    void Save(const std::filesystem::path& path) const {
+        const std::unique_ptr<BIO, decltype(&BIO_free)> file(BIO_new_file(path.c_str(), "w"), &BIO_free);
+        PEM_write_bio_X509(file.get(), certificate.get());
+    }
+
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key{EVP_EC_gen("P-256"), &EVP_PKEY_free};
+    std::unique_ptr<X509, decltype(&X509_free)> certificate{X509_new(), &X509_free};
+};
+
+class HttpTest : protected TemporaryDataFolder, public EngineFixture {
+protected:
+    HttpState OutcomeOf(HttpRequest request) {
+        HttpExchange exchange(std::move(request));
+        exchange.Send();
+        RunFrames();
+        return exchange.State();
+    }
+};
+
+TEST_F(HttpTest, APutCarriesExactlyItsBytesAndHeadersAndEndsWithinAVirtualFrame) {
+    const HttpListener server([](const httplib::Request& request, httplib::Response& response) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        response.status = 422;
+        response.set_header("X-Token", "first");
+        response.set_header("X-Token", "second");
+        response.body = request.body;
+    });
+    const std::string body = "a\0\xff"s + std::string(2 << 20, 'b');
+    HttpExchange exchange({HttpMethod::Put, server.Origin() + "/x", {{"x-name", "value"}, {"x-empty", ""}}, body});
+    exchange.Send();
+    EXPECT_EQ(exchange.State(), HttpState::Processing);
+    RunFrames();
+
+    ASSERT_EQ(exchange.State(), HttpState::Finished);
+    EXPECT_EQ(exchange.Response()->status, 422);
+    EXPECT_EQ(exchange.Response()->headers.at("x-token"), "first");
+    EXPECT_TRUE(exchange.Response()->body == body);
+    const httplib::Request request = server.Requests().at(0);
+    EXPECT_EQ(request.method, "PUT");
+    EXPECT_EQ(request.get_header_value("x-name"), "value");
+    EXPECT_FALSE(request.has_header("Content-Type"));
+    EXPECT_FALSE(request.has_header("Expect"));
+}
+
+TEST_F(HttpTest, UnsafeRequestsAreNeverSentAndRedirectsAreNotFollowed) {
+    const HttpListener server([](const auto&, httplib::Response& response) { response.set_redirect("/elsewhere"); });
+    const HttpRequest refused[] = {
+        {.url = "file:///etc/passwd"},
+        {.url = server.Origin().substr("http://"s.size())},
+        {.url = server.Origin(), .headers = {{"x-a", "1\r\nx-b: 2"}}},
+        {.url = server.Origin(), .headers = {{"x-a\nx-b", "1"}}},
+    };
+    for (const HttpRequest& request : refused) EXPECT_EQ(OutcomeOf(request), HttpState::Error) << request.url;
+    EXPECT_TRUE(server.Requests().empty());
+
+    EXPECT_EQ(OutcomeOf({.url = server.Origin()}), HttpState::Finished);
+    EXPECT_EQ(server.Requests().size(), 1u);
+}
+
+TEST_F(HttpTest, TellsAConnectTimeOutFromARequestTimeOut) {
+    const SilentPort silent;
+    EXPECT_EQ(OutcomeOf({.url = silent.Url("https"), .connectTimeoutMs = 100}), HttpState::ConnectionTimedOut);
+    EXPECT_EQ(OutcomeOf({.url = silent.Url("http"), .timeoutMs = 500}), HttpState::TimedOut);
+    EXPECT_EQ(OutcomeOf({.url = "http://127.0.0.1:1"}), HttpState::Error);
+}
+
+TEST_F(HttpTest, AnUnknownCertificateIsRefusedUntilItIsTrusted) {
+    const SelfSignedCertificate identity;
+    httplib::SSLServer server(identity.certificate.get(), identity.key.get());
+    server.set_keep_alive_max_count(1);
+    const std::string url = "https://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+    const std::jthread thread([&] { server.listen_after_bind(); });
+
+    EXPECT_EQ(OutcomeOf({.url = url}), HttpState::Error);
+    Application::Settings().caFile = dataFolder / "server.pem";
+    identity.Save(Application::Settings().caFile);
+    EXPECT_EQ(OutcomeOf({.url = url}), HttpState::Finished);
+    server.stop();
+}
+
+TEST_F(HttpTest, ADelayHoldsTheAnswerBackOrTimesItOut) {
+    const HttpListener server;
+    Http::SetVirtualDelay(3);
+    HttpExchange patient({.url = server.Origin()});
+    HttpExchange hasty({.url = server.Origin(), .timeoutMs = 2000});
+    patient.Send();
+    hasty.Send();
+
+    RunFor(2.5);
+    EXPECT_EQ(server.Requests().size(), 2u);
+    EXPECT_EQ(patient.State(), HttpState::Processing);
+    EXPECT_EQ(hasty.State(), HttpState::TimedOut);
+    RunFor(0.6);
+    EXPECT_EQ(patient.State(), HttpState::Finished);
+}
+
+TEST_F(HttpTest, AnUnheldRequestOutlivesItsOwnerWhileADestroyedExchangeIsAbandoned) {
+    const HttpListener server;
+    Lifetime owner;
+    int answers = 0;
+    const auto count = [&](const HttpExchange&) { ++answers; };
+    Http::Send({.url = server.Origin()}, {owner, count});
+    Http::Send({.url = server.Origin()}, {Owner::Forever(), count});
+    HttpExchange({.url = server.Origin()}).Send();
+    owner.End();
+
+    RunFrames(2);
+    EXPECT_EQ(server.Requests().size(), 2u);
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(Http::ExchangesInFlight(), 0);
+    Http::Send({.url = server.Origin()});  // Still in flight when the engine ends.
+}
+
+}  // namespace
+}  // namespace zarn::test
