@@ -82,7 +82,7 @@ ParticleSystem& AddConfetti(GameObject& object) {
 
 ParticleSystem& AddPortalSwirl(GameObject& object, Color color, float seconds) {
     AddLayer(object, "Pool", {.duration = seconds, .burst = 1, .rate = 5, .lifetime = 0.45f, .look = ParticleLook::Streak,
-                              .size = 1.7f, .colors = {color.Darker(0.35f).WithAlpha(0.6f)}, .flat = true},
+                              .size = 1.7f, .colors = {color.Darker(0.2f)}, .flat = true},
              kAboveGround).sortingOrder = -1;
     AddLayer(object, "Rings", {.duration = seconds, .burst = 1, .rate = 4, .lifetime = 0.5f, .look = ParticleLook::Ring,
                                .size = 2, .endScale = 0.1f, .colors = {color.Lighter(0.35f)}, .additive = 0.3f,
@@ -110,7 +110,7 @@ ParticleSystem& AddSparkle(GameObject& object, Color color, float radius) {
 }
 
 ParticleSystem& AddAura(GameObject& object, Color color, float radius) {
-    AddLayer(object, "Ring", {.loop = true, .rate = 2.5f, .lifetime = 0.8f, .look = ParticleLook::Ring,
+    AddLayer(object, "Ring", {.duration = 0.4f, .loop = true, .burst = 1, .lifetime = 0.8f, .look = ParticleLook::Ring,
                               .size = radius * 2, .endScale = 1.25f, .colors = {color.WithAlpha(0.8f)},
                               .additive = 0.2f, .flat = true, .worldSpace = false}, kAboveGround);
     return object.Add<ParticleSystem>(ParticleSettings{

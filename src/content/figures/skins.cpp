@@ -48,12 +48,12 @@ Shape Muzzle(Paint fur, Paint nose) {
 Figure Shark() {
     constexpr Paint kBlue = 0x3FA2F7, kDeep = 0x2A7BDB;
     const Shape tooth = Shape::Spot({0.04f, 0.045f}, kWhite, 3).Glowing(0.6f);
-    const Shape grin = Bump({0.31f, 0.17f, 0.09f}, kWhite, 8) + Smile(0.3f).At(0, 0, 0.045f) +
-                       tooth.At(-0.075f, 0.055f, 0.055f).Repeated(3, {0.075f, 0, 0});
+    const Shape grin = Bump({0.29f, 0.17f, 0.09f}, kWhite, 8) + Smile(0.32f).At(0, 0, 0.045f) +
+                       tooth.At(-0.08f, 0.05f, 0.055f).Repeated(3, {0.08f, 0, 0});
     return FolkBody({.body = kBlue, .belly = kWhite, .arms = kBlue, .legs = kBlue, .feet = 0xFF6B4A})
         .Add("Head", FolkHead(kBlue) + kHead.Put(grin, 0, -27) +
-                         Fin({{0.2f, 1.58f}, {0, 1.86f}, {-0.28f, 1.98f}, {-0.26f, 1.48f}}, kDeep) +
-                         kHead.Put(Shape::Spot({0.016f, 0.08f}, kDeep, 4).Repeated(3, {0.06f, 0, 0}), 78, -5).Paired())
+                         Shape::Rod({0, 1.52f, 0}, {0, 2.02f, -0.27f}, 0.3f, 0, kDeep, 6).Scaled({0.42f, 1, 1}) +
+                         kHead.Put(Shape::Spot({0.016f, 0.08f}, kDeep, 4).Repeated(3, {0.06f, 0, -0.01f}), 78, -5).Paired())
         .Add("Tail", Shape::Rod({0, 0.52f, -0.15f}, {0, 0.48f, -0.62f}, 0.19f, 0.06f, kBlue, 6).Smooth() +
                          Fin({{-0.52f, 0.48f}, {-0.84f, 0.84f}, {-0.72f, 0.48f}, {-0.8f, 0.24f}}, kDeep));
 }
@@ -141,14 +141,13 @@ Figure Lion() {
 
 Figure Viking() {
     constexpr Paint kSkin = 0xFFC9A0, kBeard = 0xF57A2E, kSteel = 0xB4C2D9, kLeather = 0x8A5636, kTunic = 0x2FB3A6;
-    const Shape horn = Shape::Rod({0.36f, 1.52f, 0}, {0.62f, 1.64f, 0}, 0.11f, 0.085f, kCream) +
-                       Shape::Rod({0.59f, 1.59f, 0}, {0.66f, 1.95f, 0}, 0.09f, 0, kCream);
+    const Shape horn = Shape::Rod({0.34f, 1.54f, 0}, {0.57f, 1.69f, 0}, 0.12f, 0.085f, kCream) + Shape::Rod({0.54f, 1.65f, 0}, {0.63f, 1.96f, 0}, 0.09f, 0, kCream);
     const Shape helmet = Shape::Dome({0.46f, 0.32f, 0.42f}, kSteel, 10).Smooth().At(0, 1.44f, 0.02f) +
                          Shape::Cylinder(0.48f, 0.1f, kGold, 10).Scaled({1, 1, 0.92f}).At(0, 1.46f, 0.02f);
     const Shape beard = Shape::Ball({0.35f, 0.25f, 0.22f}, kBeard, 7).At(0, 0.92f, 0.27f) + Smile(0.14f).At(0, 1, 0.485f);
     const Shape shield = Bump({0.26f, 0.26f, 0.08f}, 0xE2473D, 8) + Bump({0.09f, 0.09f, 0.12f}, kGold, 5);
     return FolkBody({.body = kTunic, .belly = kTunic, .arms = kSkin, .legs = 0x5C4A7A, .feet = kLeather})
-        .Add("Head", FolkHead(kSkin) + helmet + horn.Paired() + beard + kHead.Put(Bump({0.08f, 0.065f, 0.12f}, 0xFF9F85, 6), 0, -9))
+        .Add("Head", FolkHead(kSkin) + helmet + horn.Paired() + beard + kHead.Put(Bump({0.43f, 0.3f, 0.26f}, kBeard).At(0, 0, -0.15f), 180, -3) + kHead.Put(Bump({0.08f, 0.065f, 0.12f}, 0xFF9F85, 6), 0, -9))
         .Add("Body", Shape::Cylinder(0.34f, 0.1f, kLeather).Scaled({1, 1, 0.95f}).At(0, 0.5f, 0) +
                          shield.Turned(0, 180, 0).At(0, 0.66f, -0.38f));
 }

@@ -10,7 +10,7 @@
 namespace zarn::inline engine {
 namespace {
 
-// Angles take the short way, so that a fade out of a somersault does not unwind it.
+// Angles take the short way, so that a fade out of a twirl does not unwind it.
 JointPose Mix(const JointPose& from, const JointPose& to, float share) {
     const Vector3 turn(DeltaAngle(to.turn.x, from.turn.x), DeltaAngle(to.turn.y, from.turn.y),
                        DeltaAngle(to.turn.z, from.turn.z));

@@ -15,7 +15,7 @@ struct ShadowSettings {
     int textureSize = 512;
     float distance = 45;  ///< Metres of view that get shadows. The shorter, the finer they are.
     float opacity = 1;
-    Color color = Color::Hex(0x8088B8);  ///< Multiplies the ground in full shadow.
+    Color color = Color::Hex(0x9C9CCC);  ///< Multiplies the ground in full shadow.
     LayerMask casters = kAllLayers;
 };
 

@@ -136,17 +136,17 @@ void DrawList::AddShadow(const GameObject& caster, const ShadowShape& shape) {
     shadowArea_.top = std::max(shadowArea_.top, base.y + 1);
 }
 
-void DrawList::BeginQuads(const Renderer& renderer, Texture& texture, QuadLayer layer) {
+void DrawList::BeginQuads(const Renderer& renderer, Texture& texture, QuadLayer layer, float behind) {
     const size_t first = looseQuadVertices_.size();
-    quadItems_.push_back({&texture, layer, renderer.sortingOrder, DepthOf(renderer.Node().Position()), first, first});
+    quadItems_.push_back({&texture, layer, renderer.sortingOrder, DepthOf(renderer.Node().Position()) + behind, first, first});
 }
 
-void DrawList::AddQuad(const std::array<Vector3, 4>& corners, const Rect& uv, Color color, float additive) {
+void DrawList::AddQuad(const std::array<Vector3, 4>& corners, const Rect& uv, Color color, float additive, float edge) {
     const ColorBytes bytes = QuadColor(corners[0], color, additive);
-    AddQuad({QuadVertex{corners[0], uv.min, bytes},
-             {corners[1], {uv.max.x, uv.min.y}, bytes},
-             {corners[2], uv.max, bytes},
-             {corners[3], {uv.min.x, uv.max.y}, bytes}});
+    AddQuad({QuadVertex{corners[0], uv.min, bytes, edge},
+             {corners[1], {uv.max.x, uv.min.y}, bytes, edge},
+             {corners[2], uv.max, bytes, edge},
+             {corners[3], {uv.min.x, uv.max.y}, bytes, edge}});
 }
 
 void DrawList::AddQuad(const std::array<QuadVertex, 4>& corners) {
@@ -227,9 +227,9 @@ void DrawList::BatchQuads() {
     quadVertices_.clear();
     for (const QuadItem& item : quadItems_) {
         if (item.firstVertex == item.endVertex) continue;
-        const bool onTop = item.layer == QuadLayer::OnTop;
-        if (quadBatches_.empty() || quadBatches_.back().texture != item.texture || quadBatches_.back().onTop != onTop) {
-            quadBatches_.push_back({item.texture, onTop, static_cast<int>(quadVertices_.size()), 0});
+        
+        if (quadBatches_.empty() || quadBatches_.back().texture != item.texture || quadBatches_.back().layer != item.layer) {
+            quadBatches_.push_back({item.texture, item.layer, static_cast<int>(quadVertices_.size()), 0});
         }
         const auto vertices = std::span(looseQuadVertices_).subspan(item.firstVertex, item.endVertex - item.firstVertex);
         quadVertices_.insert(quadVertices_.end(), vertices.begin(), vertices.end());

@@ -16,6 +16,7 @@ struct QuadVertex {
     Vector3 position;
     Vector2 uv;
     ColorBytes color;
+    float edge = 0;  ///< Above 0, the texture holds distances and the quad is filled where they exceed this.
 };
 
 /// A corner of a blob in the shadow map. Lengths are metres in the caster's own frame.
@@ -53,7 +54,7 @@ public:
 
     struct QuadBatch {
         Texture* texture;
-        bool onTop;
+        QuadLayer layer;
         int firstVertex, vertexCount;
     };
 
@@ -80,10 +81,10 @@ public:
     /// `bones` has a matrix for each bone of the mesh; a rigid mesh has one.
     void AddMesh(const ModelRenderer& renderer, std::span<const Matrix4> bones, bool takesShadows);
     void AddShadow(const GameObject& caster, const ShadowShape& shape);
-    /// Starts a group of quads that is sorted as a whole.
-    void BeginQuads(const Renderer& renderer, Texture& texture, QuadLayer layer);
+    /// Starts a group of quads that is sorted as a whole, as if it were `behind` metres further away.
+    void BeginQuads(const Renderer& renderer, Texture& texture, QuadLayer layer, float behind = 0);
     /// Corners go round from the one at `uv.min`, along u first.
-    void AddQuad(const std::array<Vector3, 4>& corners, const Rect& uv, Color color, float additive = 0);
+    void AddQuad(const std::array<Vector3, 4>& corners, const Rect& uv, Color color, float additive = 0, float edge = 0);
     void AddQuad(const std::array<QuadVertex, 4>& corners);
     /// The stored form of a quad's colour: faded by fog, and premultiplied.
     ColorBytes QuadColor(Vector3 position, Color color, float additive) const;

@@ -138,7 +138,7 @@ void Jump(AnimationPose& pose, const ClipTime& time) {
     pose[kRoot].scale = Stretch(Keys(time, {{0, 0.2f}, {1, 0.03f}}));
     pose[kHead].turn.x = -12;
     pose[kTail].turn.x = -25;
-    Arms(pose, {-15, 0, 115});
+    Arms(pose, {-15, 0, 85});
     Stride(pose, 42, 0);
     Wings(pose, 45);
 }
@@ -147,7 +147,7 @@ void Fall(AnimationPose& pose, const ClipTime& time) {
     pose[kBody].turn.x = 8;
     pose[kHead].turn.x = 6;
     pose[kTail].turn.x = 25;
-    Arms(pose, {0, 25 * Wave(time, 1, 0.25f), 85 + 25 * Wave(time)});
+    Arms(pose, {0, 25 * Wave(time, 1, 0.25f), 68 + 25 * Wave(time)});
     Stride(pose, 28 * Wave(time), 0);
     Wings(pose, 40 * Wave(time));
 }
@@ -165,7 +165,7 @@ void Swing(AnimationPose& pose, const ClipTime& time) {
     pose[kRoot].scale = Stretch(-0.08f * swing);
     pose[kBody].turn = {14 * swing, -28 * swing, 0};
     pose[kHead].turn.y = 20 * swing;
-    pose[kRightArm].turn = {Keys(time, {{0, 0}, {0.3f, -150}, {0.5f, -45}, {0.65f, -35}, {1, 0}}), 0, 15};
+    pose[kRightArm].turn = {Keys(time, {{0, 0}, {0.3f, -150}, {0.5f, -45}, {0.65f, -35}, {1, 0}}), -18 * swing, 20};
     pose[kRightHand].turn.x = 45 * std::max(swing, 0.f);
     pose[kLeftArm].turn = {30 * swing, 0, -25};
     Stride(pose, -18 * swing, 0);
@@ -188,7 +188,8 @@ void Thrust(AnimationPose& pose, const ClipTime& time) {
 
 void Leap(AnimationPose& pose, const ClipTime& time) {
     pose[kRoot].scale = Stretch(Keys(time, {{0, -0.2f}, {0.2f, 0.15f}, {0.7f, 0}, {0.8f, -0.25f}, {1, 0}}));
-    pose[kBody].turn.x = Keys(time, {{0.1f, 0}, {0.75f, 380}, {1, 360}});
+    pose[kRoot].turn.y = Keys(time, {{0.1f, 0}, {0.65f, -360}});
+ pose[kBody].turn.x = Keys(time, {{0, 15}, {0.2f, -15}, {0.65f, -15}, {0.8f, 25}, {1, 0}});
     Arms(pose, {Keys(time, {{0, 0}, {0.2f, -150}, {0.65f, -150}, {0.8f, -50}, {1, 0}}), 0, 20});
 }
 
@@ -212,7 +213,7 @@ void Greet(AnimationPose& pose, const ClipTime& time) {
     const float raised = Keys(time, {{0, 0}, {0.2f, 1}, {0.8f, 1}, {1, 0}});
     pose[kRoot].move.y = 0.3f * std::sin(InverseLerp(0, 0.3f, time.phase) * kPi);
     pose[kBody].turn.z = 7 * raised;
-    pose[kRightArm].turn.z = (115 + 25 * Wave(time, 3)) * raised;
+    pose[kRightArm].turn.z = (85 + 22 * Wave(time, 3)) * raised;
     Wings(pose, 35 * Wave(time, 3));
 }
 
@@ -242,7 +243,7 @@ void Cheer(AnimationPose& pose, const ClipTime& time) {
     pose[kRoot].scale = Stretch(Keys(time, {{0, -0.16f}, {0.25f, 0.12f}, {0.8f, 0.03f}, {1, -0.16f}}));
     pose[kHead].turn.x = -12 * Arch(time);
     pose[kTail].turn.y = 30 * Wave(time, 2);
-    Arms(pose, {-10, 0, 85 + 45 * Arch(time)});
+    Arms(pose, {-10, 0, 45 + 55 * Arch(time)});
     Mirror(pose, kLeftLeg, kRightLeg, {0, 0, 22 * Arch(time)});
     Wings(pose, 40 * Wave(time, 2));
 }

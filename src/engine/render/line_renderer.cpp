@@ -9,7 +9,7 @@
 namespace zarn::inline engine {
 namespace {
 
-constexpr size_t kTrailPoints = 6;  // About this many are kept, however fast the frames come.
+constexpr size_t kTrailPoints = 8;  // About this many are kept, however fast the frames come.
 
 Bounds RibbonBounds(const std::vector<Vector3>& points, const RibbonStyle& style, Vector3 fallback) {
     const Vector3 first = points.empty() ? fallback : points[0];
@@ -25,7 +25,8 @@ void SubmitRibbon(DrawList& list, const Renderer& renderer, const std::vector<Ve
     if (!(length > 0)) return;
 
     const DrawList::View& view = list.GetView();
-    const float u = EffectAtlas::Uv(ParticleLook::Streak).Center().x;
+    const Rect dot = EffectAtlas::Uv(ParticleLook::Streak);
+ const float u = dot.Center().x;
     list.BeginQuads(renderer, EffectAtlas::GetTexture(), DrawList::QuadLayer::Effects);
     QuadVertex lastLeft, lastRight;
     float covered = 0;
@@ -40,7 +41,11 @@ void SubmitRibbon(DrawList& list, const Renderer& renderer, const std::vector<Ve
         const ColorBytes bytes = list.QuadColor(point, color, style.additive);
         const QuadVertex left{point - side, {u, 0}, bytes}, right{point + side, {u, 1}, bytes};
         if (i > 0) list.AddQuad({lastLeft, left, right, lastRight});
-        lastLeft = left;
+        if (width > 0 && (i == 0 || i + 1 == points.size())) {
+const Vector3 cap = Normalized(along) * (i == 0 ? -width : width) / 2.f;
+list.AddQuad({left, {left.position + cap, {dot.max.x, 0}, bytes}, {right.position + cap, dot.max, bytes}, right});
+}
+lastLeft = left;
         lastRight = right;
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/effect_atlas.h"
+#include "engine/widgets/sprites.h"
 
 namespace zarn::inline engine {
 namespace {
@@ -157,6 +158,11 @@ std::vector<ParticleView> ParticleSystem::Particles() const {
     return views;
 }
 
+AtlasRegion ParticleSystem::Picture() const {
+    if (!settings.sprite.empty()) return Sprites::Picture(settings.sprite);
+    return {&EffectAtlas::GetTexture(), EffectAtlas::Uv(settings.look)};
+}
+
 Bounds ParticleSystem::WorldBounds() const {
     Bounds bounds{Node().Position(), Node().Position()};
     if (settings.worldSpace && !particles_.empty()) bounds.Include(particles_.front().emitterPosition);
@@ -168,12 +174,12 @@ Bounds ParticleSystem::WorldBounds() const {
 }
 
 void ParticleSystem::Submit(DrawList& list) const {
-    if (particles_.empty()) return;
-    const DrawList::View& view = list.GetView();
+    if (particles_.empty() || !seenByCameras) return;
+ const DrawList::View& view = list.GetView();
     const Vector3 right = settings.flat ? Node().Right() : view.right;
     const Vector3 up = settings.flat ? Node().Forward() : view.up;
-    const Rect uv = EffectAtlas::Uv(settings.look);
-    list.BeginQuads(*this, EffectAtlas::GetTexture(), DrawList::QuadLayer::Effects);
+    const AtlasRegion picture = Picture();
+ list.BeginQuads(*this, *picture.texture, DrawList::QuadLayer::Effects);
     for (const Particle& particle : particles_) {
         const ParticleView seen = View(particle);
         Vector2 heading(std::cos(seen.angle * kDegToRad), std::sin(seen.angle * kDegToRad));
@@ -185,8 +191,10 @@ void ParticleSystem::Submit(DrawList& list) const {
         }
         const Vector3 x = (right * heading.x + up * heading.y) * length / 2.f;
         const Vector3 y = (up * heading.x - right * heading.y) * seen.size / 2.f;
-        const Vector3 p = seen.position;
-        list.AddQuad({p - x - y, p + x - y, p + x + y, p - x + y}, uv, seen.color, settings.additive);
+        // Nearer by its radius, like the front of a ball, so that the ground does not slice through it.
+const Vector3 toEye = view.orthographic ? -view.forward : Normalized(view.position - seen.position);
+const Vector3 p = settings.flat ? seen.position : seen.position + toEye * seen.size / 2.f;
+        list.AddQuad({p - x - y, p + x - y, p + x + y, p - x + y}, picture.uv, seen.color, settings.additive);
     }
 }
 

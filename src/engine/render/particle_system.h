@@ -9,6 +9,8 @@
 
 namespace zarn::inline engine {
 
+struct AtlasRegion;
+
 enum class ParticleLook { Glow, Puff, Sparkle, Square, Ring, Streak };
 
 /// Where particles are born and which way they set off.
@@ -86,12 +88,14 @@ public:
     float Duration() const { return settings.duration; }
     int ParticleCount() const { return static_cast<int>(particles_.size()); }
     std::vector<ParticleView> Particles() const;
+    AtlasRegion Picture() const;
     Bounds WorldBounds() const override;
 
     ParticleSettings settings;
     /// Raised when it stops playing, but not by deactivation.
     Event<> stopped;
     bool destroyWhenStopped = false;
+    bool seenByCameras = true;  ///< Off when a widget draws it.
 
 private:
     /// The state at birth. Where it is later is worked out from its age, and only when someone looks.

@@ -221,6 +221,14 @@ Shape Shape::Ring(float innerRadius, float outerRadius, Paint paint, int sides) 
     return Lathe({{outerRadius, 0}, {innerRadius, 0}}, paint, sides);
 }
 
+Shape Shape::Polygon(const std::vector<Vector2>& outline, Paint paint) {
+    std::vector<Vector3> corners;
+    for (const Vector2& point : outline) corners.emplace_back(point, 0);
+    Shape shape;
+    shape.AddFace(corners, kForward, paint);
+    return shape;
+}
+
 Shape Shape::Spot(Vector2 radii, Paint paint, int sides) {
     return Disc(1, paint, sides).Turned(90, 0, 0).Scaled({radii, 1});
 }

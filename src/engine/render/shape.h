@@ -61,6 +61,8 @@ public:
     static Shape Plane(Vector2 size, Paint paint = {});
     static Shape Disc(float radius, Paint paint = {}, int sides = 16);
     static Shape Ring(float innerRadius, float outerRadius, Paint paint = {}, int sides = 24);
+    /// A convex outline that faces +z.
+    static Shape Polygon(const std::vector<Vector2>& outline, Paint paint = {});
     /// An oval that faces +z: an eye, a button, a patch.
     static Shape Spot(Vector2 radii, Paint paint = {}, int sides = 8);
 

@@ -6,6 +6,8 @@
 
 namespace zarn::inline engine {
 
+struct AtlasRegion;
+
 /// Something flat in its object's xy plane, centred on it and read from the -z side. It is unlit and two-sided.
 class FlatRenderer : public Renderer {
 public:
@@ -13,6 +15,17 @@ public:
     bool faceCamera = false;
     /// Shows through whatever is in front of it.
     bool alwaysOnTop = false;
+
+    /// Its width and height in its object's units.
+    virtual Vector2 Extent() const = 0;
+    Bounds WorldBounds() const override;
+
+protected:
+    /// At one place, plates go behind sprites and sprites behind texts.
+    enum class Stack { Text, Sprite, Plate };
+
+    /// Draws a picture over `rect` of its plane. For `edge`, see `QuadVertex`.
+    void Draw(DrawList& list, Stack stack, const Rect& rect, const AtlasRegion& picture, Color tint, float edge = 0) const;
 };
 
 /// A picture of the sprite table, in the world.
@@ -22,7 +35,7 @@ public:
     explicit SpriteRenderer(std::string sprite = {}, Vector2 size = Vector2(1))
         : sprite(std::move(sprite)), size(size) {}
 
-    Bounds WorldBounds() const override;
+ Vector2 Extent() const override { return size; }
 
     std::string sprite;
     Vector2 size;
@@ -37,7 +50,7 @@ public:
     explicit PlateRenderer(Vector2 size = Vector2(1), float cornerRadius = 0)
         : size(size), cornerRadius(cornerRadius) {}
 
-    Bounds WorldBounds() const override;
+ Vector2 Extent() const override { return size; }
 
     Vector2 size;
     float cornerRadius;

@@ -62,13 +62,15 @@ WorldPainter::GpuMesh::GpuMesh(const Mesh& mesh) {
 
 WorldPainter::WorldPainter()
     : skyProgram_(kQuadVertexShader, kQuadFragmentShader),
-      quadProgram_(kQuadVertexShader, kQuadFragmentShader, "#define TEXTURED\n"),
+      effectProgram_(kQuadVertexShader, kQuadFragmentShader, "#define TEXTURED\n"),
+ pictureProgram_(kQuadVertexShader, kQuadFragmentShader, "#define FIELDS\n"),
       shadowProgram_(kShadowVertexShader, kShadowFragmentShader) {
     stream_.Bind();
     quadLayout_.Bind();
     VertexLayout::Floats(0, 3, sizeof(QuadVertex), offsetof(QuadVertex, position));
     VertexLayout::Floats(1, 2, sizeof(QuadVertex), offsetof(QuadVertex, uv));
     VertexLayout::Bytes(2, sizeof(QuadVertex), offsetof(QuadVertex, color));
+VertexLayout::Floats(3, 1, sizeof(QuadVertex), offsetof(QuadVertex, edge));
     shadowLayout_.Bind();
     for (int location = 0; location < 3; ++location) {
         VertexLayout::Floats(location, 4, sizeof(ShadowVertex), location * sizeof(Vector4));
@@ -183,13 +185,14 @@ void WorldPainter::DrawSky(const DrawList& list) {
 
 void WorldPainter::DrawQuads(const DrawList& list) {
     if (list.QuadBatches().empty()) return;
-    quadProgram_.Use();
-    quadProgram_.Set("viewProjection", list.GetView().viewProjection);
     quadLayout_.Bind();
     Upload(stream_, list.QuadVertices());
     for (const DrawList::QuadBatch& batch : list.QuadBatches()) {
-        batch.texture->Bind(kImageUnit);
-        Switch(GL_DEPTH_TEST, !batch.onTop);
+        const ShaderProgram& program = batch.layer == DrawList::QuadLayer::Effects ? effectProgram_ : pictureProgram_;
+program.Use();
+program.Set("viewProjection", list.GetView().viewProjection);
+batch.texture->Bind(kImageUnit);
+Switch(GL_DEPTH_TEST, batch.layer != DrawList::QuadLayer::OnTop);
         glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
     }
 }

@@ -40,7 +40,8 @@ private:
 
     std::map<std::string, ShaderProgram> meshPrograms_;
     ShaderProgram skyProgram_;
-    ShaderProgram quadProgram_;
+    ShaderProgram effectProgram_;
+    ShaderProgram pictureProgram_;
     ShaderProgram shadowProgram_;
     GpuBuffer instances_{GpuBuffer::Kind::Uniforms};
     GpuBuffer stream_;

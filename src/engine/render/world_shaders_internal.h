@@ -43,7 +43,7 @@ void main() {
 
     // The sun wraps a little round the back, which keeps the shaded side of a round thing from going flat.
     float sun = max(dot(n, toSun) * 0.8 + 0.2, 0.0);
-    vec3 light = mix(ambientBelow, ambientAbove, n.y * 0.5 + 0.5) + sunColor * (0.46 * sun);
+    vec3 light = mix(ambientBelow, ambientAbove, n.y * 0.5 + 0.5) + sunColor * (0.44 * sun);
     vec4 overlay = data[base + 1];
     vec2 glowAndAdditive = data[base + 3].xy;
     float glow = max(boneAndGlow.y, glowAndAdditive.x);
@@ -92,7 +92,8 @@ void main() {
     // Darkness and caster height, of figures and of props. A shadow falls only on what is below its caster.
     vec4 blobs = textureLod(shadowMap, vShadow.xy, 0.0);
     vec2 dark = blobs.xy * clamp((blobs.zw * shadowHeights.y - vShadow.z) * 4.0 + 2.0, 0.0, 1.0);
-    rgb *= 1.0 - shadowLoss * (max(dark.x, dark.y) * vShadow.w);
+    // Weak channels lose more, so that shade is a richer colour rather than a greyer one.
+    rgb *= 1.0 - shadowLoss * (1.5 - 0.8 * rgb) * (max(dark.x, dark.y) * vShadow.w);
 #endif
     float fog = clamp(vFog, 0.0, 1.0);
 #ifdef BLENDED
@@ -106,24 +107,32 @@ inline constexpr const char* kQuadVertexShader = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
+layout(location = 3) in float edge;
 uniform mat4 viewProjection;
 out vec2 vUv;
 out vec4 vColor;
+out float vEdge;
 
 void main() {
     gl_Position = viewProjection * vec4(position, 1.0);
     vUv = uv;
     vColor = color;
+    vEdge = edge;
 })";
 
 inline constexpr const char* kQuadFragmentShader = R"(
 uniform sampler2D image;
 in vec2 vUv;
 in vec4 vColor;
+in float vEdge;
 out vec4 pixel;
 
 void main() {
-#ifdef TEXTURED
+#if defined(FIELDS)
+    vec4 texel = texture(image, vUv);
+    float inside = clamp((texel.a - vEdge) / clamp(fwidth(texel.a), 0.001, vEdge + 0.002) + 0.5, 0.0, 1.0);
+    pixel = (vEdge > 0.0 ? vec4(inside) : texel) * vColor;
+#elif defined(TEXTURED)
     pixel = texture(image, vUv) * vColor;
 #else
     pixel = vColor;
@@ -152,7 +161,7 @@ out vec4 pixel;
 float Slice(float along) {
     vec2 q = abs(vPlace.zw - vBody.zw * along) - vBody.xy + vLook.x;
     float outside = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vLook.x;
-    float blur = 0.16 + 0.14 * along;
+    float blur = 0.14 + 0.1 * along;
     return (1.0 - smoothstep(-blur, blur, outside)) * (1.0 - 0.3 * along);
 }
 

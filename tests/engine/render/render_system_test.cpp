@@ -1,0 +1,131 @@
+#include "engine/render/render_system.h"
+
+#include "engine/platform/quality_settings.h"
+#include "engine/platform/window.h"
+#include "engine/render/blob_shadow.h"
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_baker.h"
+#include "engine/render/text_renderer.h"
+#include "engine/render/texture.h"
+#include "tests/support/engine_fixture.h"
+
+namespace zarn {
+namespace {
+
+class RenderTest : public test::EngineFixture {
+protected:
+    RenderTest() {
+        camera.background = Camera::Background::Solid;
+        camera.Node().SetPosition({0, 12, -12});
+        camera.Node().LookAt({});
+    }
+
+    GameObject& Place(const Shape& shape, Vector3 position, MaterialPtr material = {}) {
+        GameObject& object = AddShape(world, "Thing", shape, std::move(material));
+        object.SetPosition(position);
+        return object;
+    }
+
+    void Shoot() {
+        if (!Engine::Find<Window>()) Engine::Install<Window>(WindowOptions{.hidden = true});
+        shot = Engine::Find<Window>()->Capture();
+    }
+
+    Color SeenAt(Vector3 point) const {
+        const glm::ivec2 pixel = camera.WorldToScreenPoint(point);
+        const uint8_t* bytes = &shot.pixels.at(4 * ((shot.height - 1 - pixel.y) * shot.width + pixel.x));
+        return FromBytes({bytes[0], bytes[1], bytes[2], bytes[3]});
+    }
+
+    static RenderStats Stats() { return RenderSystem::Get().Measure(); }
+
+    GameObject& world = GameObject::Create("World");
+    Camera& camera = GameObject::Create("Camera").Add<Camera>();
+    Screenshot shot;
+};
+
+TEST_F(RenderTest, OnlyEnabledThingsInViewAndOnTheCamerasLayersAreDrawn) {
+    const Shape box = Shape::Box({1, 1, 1});
+    GameObject& seen = Place(box, {});
+    Place(box, {0, 0, -40});
+    Place(box, {}).SetActive(false);
+    Place(box, {}).SetLayer(5);
+    camera.cullingMask = ~LayerBit(5);
+    EXPECT_EQ(Stats().triangles, 12);
+    seen.SetPosition({30, 0, 0});
+    EXPECT_EQ(Stats().triangles, 0);
+    seen.SetLocalScale({60, 1, 1});
+    EXPECT_EQ(Stats().triangles, 12);
+}
+
+TEST_F(RenderTest, ASwarmOfMissilesWithTrailsAndLabelsTakesAHandfulOfCalls) {
+    for (int i = 0; i < 200; ++i) {
+        GameObject& missile = Place(Shape::Box(Vector3(0.2f)), {0, 0, i * 0.02f}, MakeMaterial({.color = Color::Hex(i)}));
+        missile.Add<TrailRenderer>();
+        missile.Add<BlobShadow>();
+        missile.Add<PlateRenderer>();
+        missile.Add<TextRenderer>("Hi");
+    }
+    RunFrames();
+    world.Translate({0.5f, 0, 0});
+    RunFrames();
+    EXPECT_LE(Stats().drawCalls, 5);
+    EXPECT_GT(Stats().triangles, 200 * 24);
+}
+
+TEST_F(RenderTest, BakingKeepsThePictureAndReplacesTheLastBake) {
+    for (int i = 1; i <= 5; ++i) Place(Shape::Box({1, i, 1}, 0xFF0000), {i - 3, 0, 0}).Rotate({0, 30, 0});
+    GameObject& holder = world.AddChild("Baker");
+    holder.SetPosition({5, 1, 2});
+    auto& baker = holder.Add<MeshBaker>();
+    const RenderStats before = Stats();
+    baker.BakeChildrenOf(world);
+    EXPECT_EQ(Stats().drawCalls, 1);
+    EXPECT_EQ(Stats().triangles, before.triangles);
+    EXPECT_LT(Length(baker.Result().FindInChildren<MeshRenderer>()->WorldBounds().Center()), 1e-4f);
+
+    Place(Shape::Box({1, 1, 1}), {});
+    baker.BakeChildrenOf(world);
+    EXPECT_EQ(Stats().triangles, 12);
+}
+
+TEST_F(RenderTest, AShadowFallsOnTheFloorBelowItsCasterButNotOnALedgeAbove) {
+    Place(Shape::Plane({20, 20}), {});
+    Place(Shape::Plane({1, 1}), {2, 5, 0});
+    for (const float x : {-2.f, 2.f}) Place({}, {x, 2, 0}).Add<BlobShadow>(ShadowShape{.size = Vector2(2), .height = 0});
+    for (const int samples : {0, 4}) {
+        QualitySettings::Current().antiAliasing = samples;
+        Shoot();
+        EXPECT_GT(SeenAt({0, 0, -3}).r, 0.95f);
+        EXPECT_LT(SeenAt({-2, 0, 0}).r, 0.85f);
+        EXPECT_GT(SeenAt({2, 5, 0}).r, 0.95f);
+    }
+}
+
+TEST_F(RenderTest, GlassBlendsOverWhatIsBehindItAndHidesBehindWhatIsInFront) {
+    const MaterialPtr glass = MakeMaterial({.color = Color::Hex(0x0000FF, 0.5f), .glow = 1});
+    Place(Shape::Plane({8, 8}), {0, 0.1f, 0}, glass);
+    Place(Shape::Plane({20, 20}, 0xFF0000).Glowing(), {});
+    Place(Shape::Plane({1, 1}, 0x00FF00).Glowing(), {2, 1, 0});
+    Shoot();
+    EXPECT_NEAR(SeenAt({}).r, 0.5f, 0.02f);
+    EXPECT_NEAR(SeenAt({}).b, 0.5f, 0.02f);
+    EXPECT_EQ(SeenAt({2, 1, 0}), Color::Hex(0x00FF00));
+}
+
+TEST_F(RenderTest, ATextureShowsWhatItsCameraSawInTheSameFrame) {
+    auto& portrait = GameObject::Create("Portrait").Add<Camera>();
+    portrait.Node().SetPosition({100, 0, -3});
+    portrait.background = Camera::Background::Solid;
+    portrait.targetTexture = std::make_shared<RenderTexture>(64, 64);
+    Place(Shape::Box({9, 4, 0.1f}, 0xFFFF00).Glowing(), {100, 2, 0});
+    Place(Shape::Plane({4, 4}), {},
+          MakeMaterial({.glow = 1, .texture = portrait.targetTexture, .textureScale = Vector2(0.25f), .textureOffset = Vector2(0.5f)}));
+    Shoot();
+    EXPECT_EQ(SeenAt({0, 0, 1}), Color::Hex(0xFFFF00));
+    EXPECT_EQ(SeenAt({0, 0, -1}), kBlack);
+}
+
+}  // namespace
+}  // namespace zarn
