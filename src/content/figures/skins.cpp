@@ -148,7 +148,7 @@ Figure Viking() {
     const Shape shield = Bump({0.26f, 0.26f, 0.08f}, 0xE2473D, 8) + Bump({0.09f, 0.09f, 0.12f}, kGold, 5);
     return FolkBody({.body = kTunic, .belly = kTunic, .arms = kSkin, .legs = 0x5C4A7A, .feet = kLeather})
         .Add("Head", FolkHead(kSkin) + helmet + horn.Paired() + beard + kHead.Put(Bump({0.43f, 0.3f, 0.26f}, kBeard).At(0, 0, -0.15f), 180, -3) + kHead.Put(Bump({0.08f, 0.065f, 0.12f}, 0xFF9F85, 6), 0, -9))
-        .Add("Body", Shape::Cylinder(0.34f, 0.1f, kLeather).Scaled({1, 1, 0.95f}).At(0, 0.5f, 0) +
+        .Add("Body", Shape::Cylinder(0.35f, 0.1f, kLeather).At(0, 0.46f, 0.03f) +
                          shield.Turned(0, 180, 0).At(0, 0.66f, -0.38f));
 }
 
