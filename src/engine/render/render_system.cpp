@@ -11,7 +11,7 @@
 namespace zarn::inline engine {
 namespace {
 
-constexpr float kSlowFrameShare = 1.25f;  // Of the target frame time.
+constexpr float kSlowFrameShare = 1.12f;  // Of the target frame time.
 constexpr int kSlowFramesTolerated = 30;
 
 }  // namespace
