@@ -12,6 +12,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/random_source.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 
 namespace zarn::inline engine {
 namespace {
@@ -58,7 +59,8 @@ public:
 
         const double now = Time::UnscaledTime();
         const double endsAt = recipe->loop ? std::numeric_limits<double>::infinity() : now + recipe->length;
-        const Playing& voice = voices.emplace_back(++lastId_, recipe, Clamp01(volume), placement, now, endsAt, HasRoomFor(*recipe));
+        const Playing& voice =
+            voices.emplace_back(++lastId_, recipe, Clamp01(volume), placement, now, endsAt, HasRoomFor(*recipe));
         if (output && voice.heard) {
             const float speed = std::exp2(jitter_.Range(-recipe->jitter, recipe->jitter) / 12);
             output->GetMixer().Start(voice.id, output->ClipOf(*recipe), GainsOf(voice), speed, recipe->loop);
@@ -93,7 +95,9 @@ public:
     void Animate() override {
         // The device lets a finished sound ring out by itself.
         std::erase_if(voices, [](const Playing& voice) { return Time::UnscaledTime() >= voice.endsAt; });
-        StopSounds([](const Playing& voice) { return voice.recipe->loop && voice.placement.follows && !IsPresent(voice.placement.source); });
+        StopSounds([](const Playing& voice) {
+            return voice.recipe->loop && voice.placement.follows && !IsPresent(voice.placement.source);
+        });
         if (output) UpdateGains();
     }
 
@@ -102,7 +106,6 @@ public:
     std::vector<Playing> voices;
     std::map<std::string, Music, std::less<>> music;
     std::map<std::string, int, std::less<>> timesPlayed;
-    Ref<const GameObject> listener;
     bool soundEnabled = true;
     bool musicEnabled = true;
     bool muted = false;
@@ -120,7 +123,8 @@ private:
         int count = 0;
         for (const Playing& voice : voices) {
             if (voice.recipe != &recipe || !voice.heard) continue;
-            if (++count >= kMostVoicesOfASound || Time::UnscaledTime() - voice.startedAt < kShortestRepeat) return false;
+            if (++count >= kMostVoicesOfASound || Time::UnscaledTime() - voice.startedAt < kShortestRepeat)
+                return false;
         }
         return true;
     }
@@ -136,12 +140,13 @@ private:
 
     Vector2 GainsOf(const Playing& voice) const {
         const Vector2 gains(muted ? 0 : voice.volume);
-        if (!voice.placement.position || !listener) return gains;
+        const Camera* camera = voice.placement.position ? Camera::Main() : nullptr;
+        if (!camera) return gains;
 
-        const Vector3 offset = *voice.placement.position - listener->Position();
+        const Vector3 offset = *voice.placement.position - camera->Node().Position();
         if (!IsFinite(offset)) return {0, 0};
         const float nearness = kFullVolumeRange / std::max(kFullVolumeRange, Length(offset));
-        const float pan = kWidestPan * glm::dot(Normalized(offset), listener->Right());
+        const float pan = kWidestPan * glm::dot(Normalized(offset), camera->Node().Right());
         return gains * nearness * nearness * Vector2(Clamp01(1 - pan), Clamp01(1 + pan));
     }
 
@@ -203,10 +208,6 @@ void Audio::StopAllSounds() {
 
 bool Audio::HasSound(std::string_view sound) {
     return State().library.sounds.contains(sound);
-}
-
-void Audio::SetListener(const GameObject* listener) {
-    State().listener = listener;
 }
 
 void Audio::StartPlaylist(std::string_view controller, std::string_view playlist) {

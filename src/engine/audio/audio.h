@@ -37,6 +37,7 @@ public:
 
     /// Volumes above 1 count as 1.
     static Voice Play(std::string_view sound, float volume = 1);
+    /// Placed sounds are heard from the main camera.
     static Voice PlayAt(std::string_view sound, Vector3 position, float volume = 1);
     /// Where the object is now. `StopAllOf` finds it.
     static Voice PlayAt(std::string_view sound, const GameObject& source, float volume = 1);
@@ -46,9 +47,6 @@ public:
     static void StopAllOf(std::string_view sound);
     static void StopAllSounds();
     static bool HasSound(std::string_view sound);
-
-    /// Whose ears hear placed sounds, usually the camera's. Without any they are heard as if unplaced.
-    static void SetListener(const GameObject* listener);
 
     /// A controller is any name; it loops one playlist at a time. Starting the one it is playing changes nothing.
     static void StartPlaylist(std::string_view controller, std::string_view playlist);

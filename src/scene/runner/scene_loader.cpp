@@ -18,7 +18,8 @@ void SetUpScene(bool isMainMenu) {
 
 }  // namespace
 
-void SceneLoader::LoadScene(std::string sceneName, Completion callback, std::optional<ChapterStartParams> params) {
+void SceneLoader::LoadScene(std::string sceneName, Completion callback,
+                            std::optional<services::ChapterStartParams> params) {
     isLoading_ = true;
     GameRegister::Get<ILoadingScreen>().Show();
     loaderCoroutine_.Stop();
@@ -30,7 +31,8 @@ void SceneLoader::Hide() {
     isLoading_ = false;
 }
 
-Routine SceneLoader::Load(std::string sceneName, Completion callback, std::optional<ChapterStartParams> params) {
+Routine SceneLoader::Load(std::string sceneName, Completion callback,
+                          std::optional<services::ChapterStartParams> params) {
     const auto load = SceneManager::LoadAsync(sceneName);
     while (!load->isDone) {
         GameRegister::Get<ILoadingScreen>().Progress(load->progress / kProgressWhenBuilt);

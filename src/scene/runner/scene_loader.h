@@ -5,7 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
-#include "scene/runner/chapter_start_params.h"
+#include "services/chapter_start_params.h"
 
 namespace zarn::battle {
 
@@ -27,7 +27,7 @@ public:
     using Completion = Callback<void(bool loaded)>;
 
     /// A load under way is dropped, along with its callback. Only chapters have `params`.
-    void LoadScene(std::string sceneName, Completion callback, std::optional<ChapterStartParams> params = {});
+    void LoadScene(std::string sceneName, Completion callback, std::optional<services::ChapterStartParams> params = {});
     void Hide();
     bool IsLoading() const { return isLoading_; }
 
@@ -37,7 +37,7 @@ public:
     Event<> OnLoadFinished;
 
 private:
-    Routine Load(std::string sceneName, Completion callback, std::optional<ChapterStartParams> params);
+    Routine Load(std::string sceneName, Completion callback, std::optional<services::ChapterStartParams> params);
 
     bool isLoading_ = false;
     RoutineHandle loaderCoroutine_;

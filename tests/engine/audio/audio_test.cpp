@@ -4,6 +4,7 @@
 
 #include "engine/audio/mixer.h"
 #include "engine/core/game_object.h"
+#include "engine/render/camera.h"
 #include "tests/support/engine_fixture.h"
 
 namespace zarn::test {
@@ -38,9 +39,11 @@ TEST_F(AudioTest, SoundsStopByHandleNameOrSourceAndALoopEndsWithWhatItFollows) {
     Audio::OpenDevice();
     GameObject& hero = GameObject::Create("Hero");
     GameObject& bee = GameObject::Create("Bee");
-    Audio::SetListener(&hero);
-    const Voice voices[] = {Audio::Play("Lose"), Audio::Play("Win"), Audio::PlayAt("Falling", hero), Audio::PlayFollowing("Buzz", bee)};
-    const std::function<void()> stops[] = {[&] { voices[0].Stop(); }, [] { Audio::StopAllOf("Win"); }, [&] { Audio::StopAllOf(hero); }, [&] { bee.Destroy(); }};
+    GameObject::Create("Camera").Add<Camera>();
+    const Voice voices[] = {Audio::Play("Lose"), Audio::Play("Win"), Audio::PlayAt("Falling", hero),
+                            Audio::PlayFollowing("Buzz", bee)};
+    const std::function<void()> stops[] = {[&] { voices[0].Stop(); }, [] { Audio::StopAllOf("Win"); },
+                                           [&] { Audio::StopAllOf(hero); }, [&] { bee.Destroy(); }};
 
     for (size_t stopped = 0; stopped < std::size(stops); ++stopped) {
         stops[stopped]();
@@ -61,7 +64,8 @@ TEST_F(AudioTest, AnUnknownNameIsAnErrorEvenWhileSoundIsOff) {
 }
 
 TEST_F(AudioTest, ANoteSoundsAtItsPitchAndTime) {
-    const Samples samples = Synthesize(LibraryWith(R"({"tempo": 120, "layers": [{"notes": ". . A4 -", "step": 1, "release": 0}]})").sounds.at("Test"));
+    const Samples samples = Synthesize(
+        LibraryWith(R"({"tempo": 120, "layers": [{"notes": ". . A4 -", "step": 1, "release": 0}]})").sounds.at("Test"));
     ASSERT_EQ(samples.size(), 2u * kSampleRate);
     EXPECT_TRUE(std::all_of(samples.begin(), samples.begin() + kSampleRate, [](float sample) { return sample == 0; }));
     int cycles = 0;
@@ -90,7 +94,8 @@ TEST_F(AudioTest, EveryShippedSoundIsAudibleAndEndsOrLoopsWithoutAClick) {
     for (const auto* recipes : {&library.sounds, &library.playlists}) {
         for (const auto& [name, recipe] : *recipes) {
             const Samples samples = Synthesize(recipe);
-            const double power = std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0) / samples.size();
+            const double power =
+                std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0) / samples.size();
             EXPECT_GT(std::sqrt(power), 0.01) << name;
             EXPECT_LE(recipe.volume, 0.7f) << name;
             EXPECT_NEAR(samples.back(), recipe.loop ? samples.front() : 0, 0.02) << name;
