@@ -1,15 +1,15 @@
 #include "engine/platform/application.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <thread>
+
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <pwd.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <algorithm>
-#include <cstdlib>
-#include <thread>
 
 #include "engine/core/console.h"
 #include "engine/core/engine.h"
@@ -104,3 +104,10 @@ void Application::Quit() {
 }
 
 }  // namespace zarn::inline engine
+
+#if __has_feature(address_sanitizer)
+// SDL loses a block inside D-Bus on a machine that has no session bus.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+#endif

@@ -44,7 +44,7 @@ void AdScreen::Build(Widget& root, const std::string& captionTerm) {
     root.AddChild("AdTitle", Anchoring::Centered({960, 120}, {0, 380}))
         .Add<Text>("", TextStyle{.size = 84, .bold = true, .outline = 0.1f, .shadow = 0.06f, .minSize = 50})
         .SetTerm("AdScreenTitle");
-    root.AddChild("AdCaption", Anchoring::Centered({860, 160}, {0, -380}))
+    root.AddChild("AdCaption", Anchoring::Centered({700, 160}, {0, -380}))
         .Add<Text>("", TextStyle{.size = 48})
         .SetTerm(captionTerm);
 
