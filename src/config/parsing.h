@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/enum_names.h"
 #include "engine/core/error.h"
 #include "engine/core/text.h"
 
@@ -34,6 +35,13 @@ std::vector<Number> ParseList(std::string_view text) {
     std::vector<Number> numbers;
     for (const std::string& piece : Split(text, ",")) numbers.push_back(Parse<Number>(piece));
     return numbers;
+}
+
+/// Takes exact names only, where `TryParseEnum` takes numbers too.
+template <NamedEnum E>
+std::optional<E> TryParseName(std::string_view text) {
+    const std::optional<E> value = TryParseEnum<E>(text);
+    return value && IsDeclared(*value) && EnumName(*value) == text ? value : std::nullopt;
 }
 
 /// Runs `read`, and puts `context` before the message of whatever it throws.

@@ -4,10 +4,9 @@
 #include <string_view>
 #include <vector>
 
-namespace zarn::config {
+#include "config/resources/scene_resources.h"
 
-struct ChapterResource;
-struct SandboxSettingsResource;
+namespace zarn::config {
 
 /// A percentage that steps up as a run goes on.
 struct ChapterParamsRec {

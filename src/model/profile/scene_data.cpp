@@ -1,0 +1,41 @@
+#include "model/profile/scene_data.h"
+
+namespace zarn::model {
+
+using namespace protocol;
+
+void SceneData::AddScrolls(int stage, CurrencyType type, int count) {
+    for (int i = 0; i < count; ++i) {
+        scrolls.push_back({.stage = static_cast<int16_t>(stage), .currency = CurrencyTypeX::Id(type)});
+    }
+}
+
+void SceneData::AddBonuses(int stage, BonusType type, int count) {
+    for (int i = 0; i < count; ++i) {
+        bonuses.push_back({.stage = static_cast<int16_t>(stage), .bonusType = static_cast<int16_t>(type)});
+    }
+}
+
+void SceneData::AddItem(int stage, CurrencyType type, int level) {
+    items.push_back({.stage = static_cast<int16_t>(stage),
+                     .currency = CurrencyTypeX::Id(type),
+                     .level = static_cast<int16_t>(level)});
+}
+
+OrderedMap<CurrencyType, int> SceneData::GetScrollSummary() const {
+    OrderedMap<CurrencyType, int> counts;
+    for (const ChapterRunScroll& scroll : scrolls) ++counts[static_cast<CurrencyType>(scroll.currency)];
+    return counts;
+}
+
+OrderedMap<BonusType, int> SceneData::GetBonusSummary() const {
+    OrderedMap<BonusType, int> counts;
+    for (const ChapterRunBonusDrop& bonus : bonuses) ++counts[static_cast<BonusType>(bonus.bonusType)];
+    return counts;
+}
+
+const config::DropLayout::Items& SceneData::GetPredefinedDropForCurStage(bool isStartingLevel) const {
+    return isStartingLevel ? config::DropLayout::NoItems : dropLayout.GetDropByStage(stageProgress + 1);
+}
+
+}  // namespace zarn::model
