@@ -13,7 +13,7 @@ class BaseChapterStagesDef;
 }  // namespace zarn::config
 
 namespace zarn::model {
-class SceneData;
+struct SceneData;
 }
 
 namespace zarn::services {

@@ -9,7 +9,7 @@
 #include "protocol/profile/item_kinds.h"
 
 namespace zarn::config {
-class Price;
+struct Price;
 }
 
 namespace zarn::services {

@@ -1,0 +1,168 @@
+#include <gmock/gmock.h>
+
+#include "engine/audio/audio.h"
+#include "engine/core/localization.h"
+#include "engine/core/scene.h"
+#include "engine/platform/input.h"
+#include "engine/widgets/widget.h"
+#include "model/profile/user_profile.h"
+#include "services/advertising/advertising_behaviour.h"
+#include "tests/support/services_fixture.h"
+
+namespace zarn::test {
+namespace {
+
+using namespace services;
+using testing::ElementsAre;
+
+class AdvertisingTest : public ServicesFixture {
+protected:
+    AdvertisingTest() { ads.InitByUserId("7"); }
+
+    Action Note(std::string outcome) {
+        return {Owner::Forever(), [this, outcome] { outcomes.push_back(outcome); }};
+    }
+    void ShowVideo(bool checkServer = true) {
+        ads.ShowRewardedVideo(Placement::WHEEL, Note("success"), Note("fail"), checkServer);
+    }
+    void OfferInterstitial() {
+        ads.interstitial.ShowInterstitialIfNecessary(kDefaultInterstitial, Note("success"), Note("fail"));
+    }
+
+    void LoadDueInterstitial() {
+        GameSettings::Current().IsInterstitialEnabled = true;
+        profile.level = 2;
+        ads.interstitial.LoadInterstitial();
+        RunFrames();
+    }
+
+    void TapClose() {
+        RunFrames();
+        const Vector2 point = Scene::Find("AdClose")->Get<Widget>().ScreenRect().Center();
+        Input::Push(MouseButtonEvent{point, true});
+        Input::Push(MouseButtonEvent{point, false});
+        RunFrames(3);
+    }
+
+    AdvertisingBehaviour& ads = GameRegister::Get<AdvertisingBehaviour>();
+    IAdMediation& service = GameRegister::Get<IAdMediation>();
+    model::UserProfile& profile = GameRegister::Get<model::UserProfile>();
+    std::vector<std::string> outcomes;
+};
+
+TEST_F(AdvertisingTest, AWatchedVideoMutesUnmutesAndRewardsOnceEvenWhileTheGameIsPaused) {
+    Time::SetScale(0);
+    ShowVideo();
+    RunFor(2.5);
+    EXPECT_TRUE(Audio::IsMuted() && ads.IsAdsShowInProgress() && outcomes.empty());
+
+    RunFor(1);
+    service.video.closed.Emit();
+    EXPECT_THAT(outcomes, ElementsAre("success"));
+    EXPECT_FALSE(Audio::IsMuted() || ads.IsAdsShowInProgress() || Scene::Find("AdScreen"));
+    EXPECT_EQ(ads.RewardPlacement()->placementName, "WheelAds");
+}
+
+TEST_F(AdvertisingTest, AVideoClosedEarlyGivesNothingEvenAfterAWatchedOne) {
+    ShowVideo();
+    RunFor(4);
+    ShowVideo();
+    TapClose();
+    EXPECT_FALSE(Audio::IsMuted() || ads.RewardPlacement());
+    RunFor(4);
+    EXPECT_THAT(outcomes, ElementsAre("success", "fail"));
+}
+
+TEST_F(AdvertisingTest, AFailedVideoFailsOnceAndIsNoLongerInProgress) {
+    ShowVideo();
+    service.video.showFailed.Emit("broken");
+    EXPECT_FALSE(ads.IsAdsShowInProgress() || Audio::IsMuted());
+    RunFor(4);
+    EXPECT_THAT(outcomes, ElementsAre("fail"));
+}
+
+TEST_F(AdvertisingTest, ARefusedVideoIsNotInProgressAndCostsAPlayingOneNothing) {
+    ads.offerWall.SetAuthorized();
+    ads.offerWall.ShowOfferwall(kDefaultOfferWall, {});
+    ShowVideo();
+    EXPECT_FALSE(ads.IsAdsShowInProgress());
+    EXPECT_THAT(feedback.toasts, ElementsAre(Localization::Translate("AdsNotAvailable")));
+    TapClose();
+
+    ShowVideo();
+    ShowVideo();
+    RunFor(4);
+    EXPECT_THAT(outcomes, ElementsAre("fail", "fail", "success"));
+}
+
+TEST_F(AdvertisingTest, OfflineOnlyVideosThatNeedNoServerAreShown) {
+    Application::Settings().reachability = [] { return false; };
+    ShowVideo(true);
+    EXPECT_THAT(feedback.toasts, ElementsAre(Localization::Translate("InternetConnectionRequired")));
+    ShowVideo(false);
+    RunFor(4);
+    EXPECT_THAT(outcomes, ElementsAre("fail", "success"));
+}
+
+TEST_F(AdvertisingTest, AVideoMayStartTheNextFromItsCallback) {
+    ads.ShowRewardedVideo(Placement::COINS, {Owner::Forever(), [this] { ShowVideo(); }});
+    RunFor(4);
+    EXPECT_TRUE(Audio::IsMuted() && ads.IsAdsShowInProgress());
+    RunFor(3);
+    EXPECT_THAT(outcomes, ElementsAre("success"));
+}
+
+TEST_F(AdvertisingTest, TheDelayCountsFromTheLastVideo) {
+    ShowVideo();
+    EXPECT_FALSE(ads.AdsDelayPassed(120'000));
+    clock.Wait(121);
+    EXPECT_TRUE(ads.AdsDelayPassed(120'000));
+    EXPECT_FALSE(ads.AdsDelayPassed(120'000));
+}
+
+TEST_F(AdvertisingTest, InTheEditorAMessageBoxStandsInForTheVideo) {
+    Application::Settings().isEditor = true;
+    ShowVideo();
+    EXPECT_FALSE(Scene::Find("AdScreen"));
+    feedback.dialogs.at(0).confirm();
+    EXPECT_THAT(outcomes, ElementsAre("success"));
+}
+
+TEST_F(AdvertisingTest, AnInterstitialThatIsNotDueFailsAtOnceAndQuietly) {
+    const std::function<void()> reasons[] = {[] { GameSettings::Current().IsInterstitialEnabled = false; },
+                                             [&] { profile.level = 1; }, [&] { profile.lastPaymentTime = 5; }};
+    for (const auto& reason : reasons) {
+        LoadDueInterstitial();
+        reason();
+        OfferInterstitial();
+    }
+    EXPECT_THAT(outcomes, ElementsAre("fail", "fail", "fail"));
+    EXPECT_TRUE(feedback.toasts.empty());
+}
+
+TEST_F(AdvertisingTest, AShownInterstitialSucceedsAndOneThatFailsToShowFailsOnce) {
+    LoadDueInterstitial();
+    OfferInterstitial();
+    TapClose();
+    EXPECT_EQ(RequestsContaining(R"("eventType":"Interstitial","PlacementName":"DefaultInterstitial")"), 1);
+
+    OfferInterstitial();
+    EXPECT_THAT(outcomes, ElementsAre("success", "fail"));
+    service.interstitial.closed.Emit();
+    EXPECT_EQ(outcomes.size(), 2u);
+    EXPECT_FALSE(ads.IsCoveringScreen());
+}
+
+TEST_F(AdvertisingTest, TheOfferWallWaitsForAuthorisationAndAsksForTheInboxWhenItCloses) {
+    Connect();
+    RunFrames();
+    ads.offerWall.ShowOfferwall(kDefaultOfferWall, Note("credited"), Note("refused"));
+    ads.offerWall.SetAuthorized();
+    ads.offerWall.ShowOfferwall(kDefaultOfferWall, Note("credited"), Note("refused"));
+    RunFor(4);
+    EXPECT_THAT(outcomes, ElementsAre("refused", "credited"));
+    EXPECT_EQ(server.Requests().size(), 1u);
+}
+
+}  // namespace
+}  // namespace zarn::test
