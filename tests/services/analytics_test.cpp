@@ -157,6 +157,7 @@ TEST_F(AnalyticsTest, ARejectedEventStillShowsThatTheServerIsThere) {
     };
     EXPECT_EQ(qualityAfter(422), 1);
     EXPECT_LT(qualityAfter(500), 1);
+    EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("500 Bad HTTP status code")));
 }
 
 TEST_F(AnalyticsTest, AChaptersProgressIsReportedExceptForStagesWithoutAFight) {
