@@ -94,6 +94,7 @@ TEST_F(AnalyticsTest, TheSwitchesSilenceTwoServicesAndTheEditorAll) {
 
 TEST_F(AnalyticsTest, AFailingServiceIsReportedAndStopsNeitherTheCallerNorTheCrm) {
     struct Broken : IInstallAttribution {
+        std::string DeviceId() override { return {}; }
         void Start(const AttributionOptions&) override {}
         void SetUninstallToken(const std::string&) override {}
         void SendEvent(const AnalyticsEvent&) override { throw Error("out of order"); }

@@ -66,10 +66,17 @@ BaseHttpConnection::~BaseHttpConnection() = default;
 
 void BaseHttpConnection::SendMessage(CommandPtr cmd, CommandCallback callback, ResponseMatcher responseMatcher,
                                      ErrorCallback networkErrorCallback, ServiceHeaders serviceHeaders) {
-    if (!cmd) throw Error("There is no command to send");
+    SendOrEnqueueMessage({std::move(cmd), std::move(callback), std::move(responseMatcher), std::move(networkErrorCallback), std::move(serviceHeaders)});
+}
+
+void BaseHttpConnection::SendWhenDue(CommandPtr cmd, Action fill, CommandCallback callback, ResponseMatcher responseMatcher, ErrorCallback networkErrorCallback) {
+    SendOrEnqueueMessage({std::move(cmd), std::move(callback), std::move(responseMatcher), std::move(networkErrorCallback), {}, std::move(fill)});
+}
+
+void BaseHttpConnection::SendOrEnqueueMessage(Parcel parcel) {
+    if (!parcel.command) throw Error("There is no command to send");
     ResetPing();
-    queue_.push_back({std::move(cmd), std::move(callback), std::move(responseMatcher), std::move(networkErrorCallback),
-                      std::move(serviceHeaders)});
+    queue_.push_back(std::move(parcel));
     TrySend();
 }
 
@@ -134,6 +141,7 @@ Routine BaseHttpConnection::Exchange(Parcel parcel) {
 }
 
 std::unique_ptr<DraskHttpClient> BaseHttpConnection::PrepareRequest(const Parcel& parcel) {
+    parcel.fill();
     const CommandPtr toSend = transformer_ ? transformer_->TransformRequest(parcel.command) : parcel.command;
     const Bytes body = codec_->converter.serializeToBytes(*toSend);
     Console::Log("MAIN-SERVER-URL: " + serverUrl_());

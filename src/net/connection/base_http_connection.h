@@ -26,6 +26,7 @@ public:
     void SendMessage(CommandPtr cmd) override { SendMessage(std::move(cmd), {}); }
     void SendMessage(CommandPtr cmd, CommandCallback callback, ResponseMatcher responseMatcher = {},
                      ErrorCallback networkErrorCallback = {}, ServiceHeaders serviceHeaders = {}) override;
+    void SendWhenDue(CommandPtr cmd, Action fill, CommandCallback callback, ResponseMatcher responseMatcher, ErrorCallback networkErrorCallback) override;
     Connection AddListener(std::type_index type, CommandCallback listener) override;
 
     /// Until then commands only queue up.
@@ -66,6 +67,7 @@ private:
         ResponseMatcher responseMatcher;
         ErrorCallback networkErrorCallback;
         ServiceHeaders serviceHeaders;
+        Action fill;
     };
 
     struct Outcome {
@@ -79,6 +81,7 @@ private:
         int frames = 0;
     };
 
+    void SendOrEnqueueMessage(Parcel parcel);
     void TrySend();
     Routine Exchange(Parcel parcel);
     std::unique_ptr<DraskHttpClient> PrepareRequest(const Parcel& parcel);

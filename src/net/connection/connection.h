@@ -60,6 +60,8 @@ public:
     /// `callback` gets every received command that the matcher accepts, or all of them without one.
     virtual void SendMessage(CommandPtr cmd, CommandCallback callback, ResponseMatcher responseMatcher = {},
                              ErrorCallback networkErrorCallback = {}, ServiceHeaders serviceHeaders = {}) = 0;
+    /// For a command that reports some state: `fill` runs when its turn comes, after all earlier answers were applied.
+    virtual void SendWhenDue(CommandPtr cmd, Action fill, CommandCallback callback, ResponseMatcher responseMatcher, ErrorCallback networkErrorCallback) = 0;
 
     /// Hears every received command of exactly this class, or all of them for `BasicCommand`, before the sender does.
     virtual Connection AddListener(std::type_index type, CommandCallback listener) = 0;

@@ -59,6 +59,8 @@ public:
     virtual ~IInstallAttribution() = default;
 
     virtual void Start(const AttributionOptions& options) = 0;
+    /// What the service calls this installation. Check-ins pass it on to our server.
+    virtual std::string DeviceId() = 0;
     virtual void SetUninstallToken(const std::string& pushToken) = 0;
     virtual void SendEvent(const AnalyticsEvent& event) = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/device.h"
 #include "services/analytics/tracking_backends.h"
 #include "services/platform/advertising_identifier.h"
 
@@ -28,6 +29,7 @@ public:
 class LocalInstallAttribution final : public IInstallAttribution {
 public:
     void Start(const AttributionOptions&) override { SendEvent({"start"}); }
+    std::string DeviceId() override { return Device::UniqueIdentifier(); }
     void SetUninstallToken(const std::string&) override { SendEvent({"uninstall_token_set"}); }
     void SendEvent(const AnalyticsEvent& event) override;
 };

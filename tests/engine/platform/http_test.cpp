@@ -1,8 +1,5 @@
 #include "engine/platform/http.h"
 
-#include <openssl/pem.h>
-#include <openssl/x509v3.h>
-
 #include "engine/platform/application.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/http_listener.h"
@@ -22,26 +19,6 @@ public:
 private:
     httplib::Server server_;
     int port_;
-};
-
-struct SelfSignedCertificate {
-    SelfSignedCertificate() {
-        X509* draft = certificate.get();
-        X509_gmtime_adj(X509_getm_notBefore(draft), -3600);
-        X509_gmtime_adj(X509_getm_notAfter(draft), 3600);
-        X509_NAME_add_entry_by_txt(X509_get_subject_name(draft), "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
-        X509_set_issuer_name(draft, X509_get_subject_name(draft));
-        X509_set_pubkey(draft, key.get());
-        X509_sign(draft, key.get(), EVP_sha256());
-    }
-
-    void Save(const std::filesystem::path& path) const {
-        const std::unique_ptr<BIO, decltype(&BIO_free)> file(BIO_new_file(path.c_str(), "w"), &BIO_free);
-        PEM_write_bio_X509(file.get(), certificate.get());
-    }
-
-    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key{EVP_EC_gen("P-256"), &EVP_PKEY_free};
-    std::unique_ptr<X509, decltype(&X509_free)> certificate{X509_new(), &X509_free};
 };
 
 class HttpTest : protected TemporaryDataFolder, public EngineFixture {
@@ -103,16 +80,13 @@ TEST_F(HttpTest, TellsAConnectTimeOutFromARequestTimeOut) {
 
 TEST_F(HttpTest, AnUnknownCertificateIsRefusedUntilItIsTrusted) {
     const SelfSignedCertificate identity;
-    httplib::SSLServer server(identity.certificate.get(), identity.key.get());
-    server.set_keep_alive_max_count(1);
-    const std::string url = "https://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
-    const std::jthread thread([&] { server.listen_after_bind(); });
+    const HttpListener server([](const auto&, auto&) {}, &identity);
+    const std::string url = server.Origin();
 
     EXPECT_EQ(OutcomeOf({.url = url}), HttpState::Error);
     Application::Settings().caFile = dataFolder / "server.pem";
     identity.Save(Application::Settings().caFile);
     EXPECT_EQ(OutcomeOf({.url = url}), HttpState::Finished);
-    server.stop();
 }
 
 TEST_F(HttpTest, ADelayHoldsTheAnswerBackOrTimesItOut) {
