@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+
+#include "controllers/abstract_controller.h"
+#include "engine/core/routine.h"
+
+namespace zarn::protocol {
+struct CheckInRequest;
+struct CheckInResponse;
+}  // namespace zarn::protocol
+
+namespace zarn::controllers {
+
+/// Keeps the profile in step with the server: reports the stored runs, the equipment and the energy, and takes the
+/// server's profile in return. That replaces items, chests and merchants, so hold none of them across a check-in.
+class CheckInController : public AbstractController {
+public:
+    using SuccessCallback = Callback<void(const protocol::CheckInResponse&)>;
+    using RefusalCallback = Callback<void(const net::AbstractResponse&)>;
+
+    /// Asks for the handshake too, and tries again every ten seconds until `callback` can be called.
+    void SendInitialCheckIn(SuccessCallback callback);
+    /// Reports a run that has just been stored, without troubling the player if that fails.
+    void BackgroundSyncProgress(Action onSuccess = {});
+    /// Checks in first only if the server's copy is out of date in a way that matters to the caller.
+    void SyncIfNeedAndThen(Action onSuccess, ErrorCallback onError, bool changingEquipmentMatters,
+                           bool switchingHeroMatters);
+    bool ShouldSync(bool changingEquipmentMatters, bool switchingHeroMatters) const;
+
+    /// While the initial check-in waits for its next try, this one takes its place.
+    void SendRequest(bool handshake, SuccessCallback onSuccess, RefusalCallback onError,
+                     ErrorCallback networkErrorCallback, bool sentFromBackground);
+
+    /// Sends the language and the name; nobody waits for the answer.
+    void OnPlayerPrefsChange();
+
+private:
+    enum class InitialCheckInState { none, waitingForResponse, scheduled };
+
+    struct Receivers {
+        SuccessCallback onSuccess;
+        RefusalCallback onError;
+        ErrorCallback onNetworkError;
+        bool isInitial = false;
+    };
+
+    void Send(bool handshake, bool sentFromBackground, Receivers receivers);
+    void Fill(protocol::CheckInRequest& request) const;
+    void HandleResponse(const net::AbstractResponse& response, size_t reportedRuns, const Receivers& receivers);
+    void CompleteInitialCheckIn(const protocol::CheckInResponse& response, const SuccessCallback& next);
+    void ScheduleRepeat(const std::string& warning);
+    Routine RepeatSend();
+
+    InitialCheckInState initialState_ = InitialCheckInState::none;
+    SuccessCallback initialCallback_;
+    Lifetime repeat_;
+};
+
+}  // namespace zarn::controllers
