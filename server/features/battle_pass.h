@@ -1,0 +1,14 @@
+#pragma once
+
+#include "server/call.h"
+
+namespace zarn::server {
+
+/// Gives the player a fresh pass when a new season has begun.
+void RenewPass(Call& call);
+/// The season of the player's pass.
+protocol::BattleSeason SeasonOf(const Call& call);
+/// Every season's task is to clear stages.
+void AdvancePass(Call& call, int stagesCleared);
+
+}  // namespace zarn::server

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include "net/http/auth_header.h"
+#include "server/handler_table.h"
+#include "server/rules.h"
+#include "server/transport/frames.h"
+
+namespace zarn::server {
+
+/// Everything of the server but its socket: it turns a request's headers and body into an answer. Any thread may call
+/// it, and calls take turns.
+class GameServer {
+public:
+    struct Request {
+        std::map<net::AuthHeader, std::string> headers;
+        std::string body;
+        std::string origin;
+    };
+
+    struct Reply {
+        std::string body;
+        /// Set when the caller came without a user token.
+        std::string issuedToken;
+        /// The class of the first command asked; that of `void` when none could be read.
+        std::type_index asked = typeid(void);
+    };
+
+    /// Reads the tables and opens the database. Throws when either fails.
+    GameServer(const std::filesystem::path& dataFolder, uint64_t seed);
+    ~GameServer();
+
+    Reply Answer(const Request& request);
+
+    /// Player 0 is the one seen last.
+    Player ReadPlayer(int32_t playerId);
+    /// Runs `change` as a handler would be run.
+    void WithPlayer(int32_t playerId, const std::function<void(Call&)>& change);
+    /// Puts the server's clock forward for good.
+    void SkipTime(int32_t seconds);
+    int32_t Now();
+
+private:
+    using Commands = std::vector<net::CommandPtr>;
+
+    int32_t Authenticate(const Request& request, Reply& reply);
+    int32_t SignIn(const Credentials& credentials);
+    Commands Serve(const net::BasicCommand& command, const Request& request, Reply& reply);
+    Commands Run(const Handler& handler, const net::BasicCommand& command, Call call);
+    Commands Refuse(const Handler& handler, const Refusal& refusal, Call call);
+    Call CallFor(Player player, const std::string& origin = {});
+
+    std::recursive_mutex turn_;
+    const Rules rules_;
+    const std::unique_ptr<const config::ResourceManager> tables_;
+    const Frames frames_;
+    HandlerTable handlers_;
+    RandomSource random_;
+    Database database_;
+    PlayerStore players_{database_};
+    AccountStore accounts_;
+};
+
+}  // namespace zarn::server

@@ -1,0 +1,94 @@
+#include "server/test_controls.h"
+
+#include "engine/core/text.h"
+#include "net/command/service_messages.h"
+#include "server/economy/ledger.h"
+#include "server/economy/loot.h"
+#include "server/game_server.h"
+
+namespace zarn::server {
+
+using namespace protocol;
+
+namespace {
+
+constexpr size_t kNotesKept = 500;
+
+void GrantKind(Call& call, AwardKindEnum kind, int32_t amount) {
+    const bool isId = kind == AwardKindEnum::RUN_CHEST || kind == AwardKindEnum::SKIN;
+    const int32_t energyBefore = call.Profile().energy;
+    Give(call, {{.awardKind = kind, .count = isId ? 1 : amount, .itemId = static_cast<int16_t>(isId ? amount : 0)}});
+    call.player.unseenEnergy += call.Profile().energy - energyBefore;
+}
+
+void GrantTo(Call& call, std::string_view what, int32_t amount) {
+    if (const auto kind = TryParseEnum<AwardKindEnum>(what, LetterCase::Ignore)) {
+        GrantKind(call, *kind, amount);
+    } else if (const auto currency = TryParseEnum<CurrencyType>(what, LetterCase::Ignore)) {
+        Give(call, AwardsOf(call, *currency, amount));
+    } else if (EqualsIgnoreCase(what, "pass")) {
+        call.player.pass.taskProgress += amount;
+    } else if (EqualsIgnoreCase(what, "chapter")) {
+        call.Profile().currentChapter = static_cast<int16_t>(amount);
+    } else if (EqualsIgnoreCase(what, "stage")) {
+        call.Profile().currentStage = static_cast<int16_t>(amount);
+    } else {
+        throw Error("The server has no \"" + std::string(what) + "\" to grant");
+    }
+}
+
+}  // namespace
+
+void TestControls::Grant(std::string_view what, int32_t amount, int32_t playerId) {
+    game_.WithPlayer(playerId, [&](Call& call) { GrantTo(call, what, amount); });
+}
+
+void TestControls::Edit(const std::function<void(Player&)>& change, int32_t playerId) {
+    game_.WithPlayer(playerId, [&](Call& call) { change(call.player); });
+}
+
+Player TestControls::PlayerState(int32_t playerId) const {
+    return game_.ReadPlayer(playerId);
+}
+
+void TestControls::SkipTime(int32_t seconds) {
+    game_.SkipTime(seconds);
+}
+
+int32_t TestControls::Now() const {
+    return game_.Now();
+}
+
+std::vector<std::string> TestControls::RecordedEvents() const {
+    const std::scoped_lock lock(lock_);
+    return events_;
+}
+
+std::vector<std::string> TestControls::ConnectionReports() const {
+    const std::scoped_lock lock(lock_);
+    return reports_;
+}
+
+void TestControls::Plan(std::type_index request, Fault fault) {
+    const std::scoped_lock lock(lock_);
+    faults_.push_back({request, fault});
+}
+
+TestControls::Fault TestControls::TakeFaultFor(std::type_index request) {
+    const std::scoped_lock lock(lock_);
+    const auto found = std::ranges::find_if(faults_, [&](const PlannedFault& planned) {
+        return planned.request == request || (planned.request == typeid(void) && request != typeid(net::Ping));
+    });
+    if (found == faults_.end()) return {};
+    const Fault fault = found->fault;
+    faults_.erase(found);
+    return fault;
+}
+
+void TestControls::Note(std::vector<std::string>& notes, std::string text) {
+    const std::scoped_lock lock(lock_);
+    if (notes.size() == kNotesKept) notes.erase(notes.begin());
+    notes.push_back(std::move(text));
+}
+
+}  // namespace zarn::server
