@@ -1,0 +1,91 @@
+#pragma once
+
+#include "config/combat/skill_def.h"
+#include "model/battle/creature.h"
+#include "scene/agents/agent_behaviour.h"
+#include "scene/agents/floating_text.h"
+
+namespace zarn::inline engine {
+class Collider;
+class NavMeshAgent;
+class ParticleSystem;
+}  // namespace zarn::inline engine
+
+namespace zarn::battle {
+
+class AbstractAnimationController;
+class AbstractNavigation;
+class CreatureEffects;
+class HealthBar;
+
+/// The scene side of a hero, monster or pet: it takes the hits, shows them, and is the only place where one dies.
+class CreatureBehaviour : public AgentBehaviour {
+public:
+    void SetAgent(std::shared_ptr<Agent> newAgent) override;
+    /// Also false once the creature is dead.
+    bool CanUpdate() const override;
+
+    /// Takes a hit that has been resolved. To deal one, call `DamageController`.
+    virtual void Damage(const DamageInstance& instance);
+    virtual void Headstrike();
+    virtual void Heal(int amount);
+    virtual bool CanBePushed() const { return false; }
+    virtual bool IsWeaponActive() const = 0;
+    virtual void SetObstacleAvoidance(bool enabled) { EnableCollider(enabled); }
+
+    void Push(Vector3 offset);
+    void Freeze();
+    /// Any hit but damage over time thaws.
+    void BreakFreeze(DamageType type);
+    void Stun();
+    void RemoveStun();
+
+    void ToggleEffect(config::CreatureEffectType type, bool active);
+    void EnableHealthBar(bool enabled);
+    void EnableCollider(bool enabled);
+    void HandleAttackAnimation(int typeId);
+    void RemoveFromScene();
+    FloatingText GetFloatingText() const { return FloatingText(Node()); }
+
+    // Set by the template; both are optional.
+    Ref<ParticleSystem> effectOnHit;  ///< Its place is also where effects are hung on the creature.
+    Ref<GameObject> barrelPoint;
+
+    Creature* creature = nullptr;  ///< The same object as `agent`.
+
+    // Found by `InitOnStart`; any may be absent.
+    Ref<AbstractNavigation> navigation;
+    Ref<AbstractAnimationController> animController;
+    Ref<Collider> collider;
+    Ref<NavMeshAgent> navMeshAgent;
+    Ref<HealthBar> healthBar;
+    Ref<CreatureEffects> effects;
+
+protected:
+    using AgentBehaviour::AgentBehaviour;
+
+    void InitOnStart() override;
+    /// Runs the effects, and disposes of a creature without hit points.
+    void UpdateState() override;
+    virtual void OnDamaged(const DamageInstance& instance);
+    virtual void OnHeal(int amount);
+    virtual void PlayTakeDamageSound(const DamageInstance& instance) = 0;
+    virtual void OnDisposed();
+    /// The object has gone back to its pool.
+    virtual void ResetToPreInitialState();
+
+private:
+    void UpdatePause();
+
+    Ref<GameObject> freezeVfx_;
+};
+
+/// Says which monster an object placed in a level's template is.
+class CreatureData final : public Component {
+public:
+    explicit CreatureData(int id = 0) : id(id) {}
+
+    int id;
+};
+
+}  // namespace zarn::battle

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/game_object.h"
+
+namespace zarn::battle {
+
+class CreatureBehaviour;
+
+/// Lends out the scene's pooled visual effects. An unknown name throws. To keep one, hold `Leased(effect)`.
+class Vfx {
+public:
+    /// The template's own height is added to `position`; a scale of 0 keeps the template's.
+    static GameObject& GetFromPool(std::string_view name, Vector3 position, GameObject* parent, float scale = 0);
+    /// At the object, and moving with it.
+    static GameObject& GetFromPool(std::string_view name, GameObject& node);
+    /// At the point where the creature is hit, and moving with it.
+    static GameObject& GetFromPool(std::string_view name, CreatureBehaviour& creature);
+    /// Does nothing for an effect that has gone back already.
+    static void Return(const Ref<GameObject>& effect);
+
+    // These go back by themselves after the duration of the particles on their root.
+    static GameObject& PlayFromPool(std::string_view name, Vector3 position, GameObject* parent, float scale = 0);
+    static GameObject& PlayFromPool(std::string_view name, GameObject& node, float scale = 0);
+
+    /// A beam from each object to the next. The template needs a `LinkEffect` and an `EffectCallback`.
+    static void PlayChainVfx(std::string_view name, const std::vector<GameObject*>& targets);
+};
+
+}  // namespace zarn::battle
