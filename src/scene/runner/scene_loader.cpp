@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/scene_manager.h"
 #include "foundation/game_register.h"
+#include "scene/visuals/light_manager.h"
 
 namespace zarn::battle {
 namespace {
@@ -12,6 +13,7 @@ constexpr int kFramesToSettle = 30;
 constexpr int kFramesWithoutLoad = 15;
 
 void SetUpScene(bool isMainMenu) {
+    GameRegister::Get<LightManager>().InitSceneLight();
     Audio::StopPlaylist(isMainMenu ? "AmbientController" : "MainThemeController");
     if (isMainMenu) Audio::StartPlaylist("MainThemeController", "MainTheme");
 }
