@@ -156,7 +156,7 @@ bool CharacterActor::CanStandOn(const RaycastHit& hit) const {
     const float leastUp = std::cos(slopeLimit * kDegToRad);
     if (hit.normal.y >= leastUp) return true;
     if (hit.normal.y < kLedgeGrip || Velocity().y > kTakeOffSpeed) return false;
-    const Placement pose = hit.collider->WorldPlacement();
+    const RigidPose pose = hit.collider->WorldPose();
     const Quaternion toLocal = glm::conjugate(pose.rotation);
     const Vector3 face = hit.collider->WorldVolume().FaceNormal(toLocal * (hit.point - pose.position), toLocal * kUp);
     return (pose.rotation * face).y >= leastUp;

@@ -11,11 +11,12 @@ KinematicPlatform::KinematicPlatform() {
 Vector3 ActionCycle::Advance(float dt) {
     if (!enabled) return {};
     if (infiniteDuration) return direction * speed * dt;
+    const auto swing = [this](float at) { return -std::cos(kPi * at / cycleDuration) * cycleDuration / 2; };
     Vector3 way;
     while (dt > 0 && cycleDuration > 0) {
         const float left = std::max(0.f, (isWaiting ? waitDuration : cycleDuration) - time);
         const float spent = std::min(dt, left);
-        if (!isWaiting) way += direction * speed * spent;
+        if (!isWaiting) way += direction * speed * (eased ? swing(time + spent) - swing(time) : spent);
         time += spent;
         dt -= spent;
         if (spent < left) break;

@@ -33,7 +33,8 @@ struct ActionCycle {
     bool waitAtTheEnd = true;
     float waitDuration = 1;
     Vector3 direction = kUp;
-    float speed = 2;  ///< Units or degrees a second.
+    float speed = 2;     ///< Units or degrees a second.
+    bool eased = false;  ///< Swings like a pendulum, covering the same way.
     float time = 0;
     bool isWaiting = false;
 

@@ -6,6 +6,7 @@
 
 namespace zarn::inline engine {
 
+class Animator;
 class CharacterActor;
 class CharacterBrain;
 
@@ -27,6 +28,11 @@ struct MovementParameters {
     float maxFallSpeed = 30;
     float coyoteTime = 0.12f;  ///< A jump still works this long after running off an edge...
     float jumpBuffer = 0.14f;  ///< ...and when pressed this long before landing.
+
+    float JumpSpeed() const;
+    float SpeedLimit(bool boosted) const { return boosted ? boostSpeedLimit * boostModifier : baseSpeedLimit; }
+    /// The velocity after `dt` of steering and falling.
+    Vector3 Accelerate(Vector3 velocity, Vector2 input, bool stable, bool boosted, float dt) const;
 };
 
 struct JumpOptions {
@@ -43,10 +49,11 @@ public:
     void Jump(JumpOptions options = {});
 
     Vector2 MovementInput() const;
-    float SpeedLimit() const;
-    float JumpSpeed() const;
+    float BoostTimeLeft() const { return boostLeft_; }
 
     MovementParameters parameters;
+    /// Is told "Speed", "Airborne" and "VerticalSpeed" in every frame.
+    Ref<Animator> animator;
     /// Whether it was boosted, and whether upward.
     Event<bool, bool> jumpPerformed;
 
@@ -54,13 +61,14 @@ private:
     friend class SceneController;
 
     void Step(float dt);
-    Vector3 Steer(Vector3 velocity, Vector3 input, float dt) const;
+    void Update() override;
 
     Ref<CharacterActor> actor_;
     Ref<CharacterBrain> brain_;
     float boostLeft_ = 0;
     float coyoteLeft_ = 0;
     float bufferLeft_ = 0;
+    float airTime_ = 0;
 };
 
 }  // namespace zarn::inline engine

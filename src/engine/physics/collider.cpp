@@ -23,6 +23,10 @@ Volume::Gap GapToBox(Vector3 halfSize, Vector3 point) {
 
 }  // namespace
 
+Vector3 RigidPose::ToLocal(Vector3 point) const {
+    return glm::conjugate(rotation) * (point - position);
+}
+
 float Volume::Thickness() const {
     return std::min({halfSize.x, halfSize.y, halfSize.z});
 }
@@ -42,12 +46,13 @@ Volume::Gap Volume::GapTo(Vector3 point) const {
     return {gap.distance, (radial > 0 ? Flattened(point) / radial : kRight) * gap.normal.x + kUp * gap.normal.y};
 }
 
-Bounds Volume::BoundsAt(const Placement& placement) const {
+Bounds Volume::BoundsAt(const RigidPose& pose) const {
     const Vector3 rounding(IsRound() ? halfSize.x : 0);
     const Vector3 core = halfSize - rounding;
-    const glm::mat3 axes(placement.rotation);
-    const Vector3 reach = glm::abs(axes[0]) * core.x + glm::abs(axes[1]) * core.y + glm::abs(axes[2]) * core.z + rounding;
-    return {placement.position - reach, placement.position + reach};
+    const glm::mat3 axes(pose.rotation);
+    const Vector3 reach =
+        glm::abs(axes[0]) * core.x + glm::abs(axes[1]) * core.y + glm::abs(axes[2]) * core.z + rounding;
+    return {pose.position - reach, pose.position + reach};
 }
 
 Vector3 Volume::FaceNormal(Vector3 point, Vector3 toward) const {
@@ -76,12 +81,12 @@ void Collider::SetTrigger(bool trigger) {
     trigger_ = trigger;
 }
 
-Placement Collider::WorldPlacement() const {
+RigidPose Collider::WorldPose() const {
     return {Node().TransformPoint(center_), Node().Rotation()};
 }
 
 Bounds Collider::WorldBounds() const {
-    return WorldVolume().BoundsAt(WorldPlacement());
+    return WorldVolume().BoundsAt(WorldPose());
 }
 
 Rigidbody* Collider::Body() const {

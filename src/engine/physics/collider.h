@@ -12,11 +12,12 @@ class Rigidbody;
 struct ColliderProxy;
 
 /// A place and a turn in the world.
-struct Placement {
+struct RigidPose {
     Vector3 position;
     Quaternion rotation;
 
-    bool operator==(const Placement&) const = default;
+    bool operator==(const RigidPose&) const = default;
+    Vector3 ToLocal(Vector3 point) const;
 };
 
 /// A convex solid about the origin. Capsules and cylinders stand along y.
@@ -37,7 +38,7 @@ struct Volume {
     float Thickness() const;
     bool IsRound() const { return kind == Kind::Sphere || kind == Kind::Capsule; }
     Gap GapTo(Vector3 point) const;
-    Bounds BoundsAt(const Placement& placement) const;
+    Bounds BoundsAt(const RigidPose& pose) const;
     /// Of the faces that meet at a point of the surface, the normal of the one that looks most along `toward`.
     Vector3 FaceNormal(Vector3 point, Vector3 toward) const;
 };
@@ -58,7 +59,7 @@ public:
 
     /// The box around the volume as it stands now, enabled or not.
     Bounds WorldBounds() const;
-    Placement WorldPlacement() const;
+    RigidPose WorldPose() const;
     Volume WorldVolume() const { return ScaledVolume(glm::abs(Node().WorldScale())); }
     /// The body on this object or on the nearest parent that has one.
     Rigidbody* Body() const;

@@ -18,11 +18,11 @@ constexpr int kSpineBisections = 12;
 // Bullet's general solver is unreliable for a small shape lying exactly on a large face, which is what a character
 // does all day. A round shape needs no solver: the distance to a convex solid has one minimum along its spine.
 ShapeContact NearestToRound(const PlacedShape& round, const PlacedShape& other) {
-    const Placement& frame = other.placement;
+    const RigidPose& frame = other.pose;
     const Quaternion toLocal = glm::conjugate(frame.rotation);
     const float radius = round.volume.halfSize.x;
-    const Vector3 spine = toLocal * (round.placement.rotation * kUp) * (round.volume.halfSize.y - radius);
-    const Vector3 center = toLocal * (round.placement.position - frame.position);
+    const Vector3 spine = toLocal * (round.pose.rotation * kUp) * (round.volume.halfSize.y - radius);
+    const Vector3 center = toLocal * (round.pose.position - frame.position);
 
     Vector3 point = center - spine;
     Volume::Gap gap = other.volume.GapTo(point);
@@ -50,23 +50,23 @@ ShapeContact Nearest(const PlacedShape& first, const PlacedShape& second) {
     btVoronoiSimplexSolver simplex;
     btGjkEpaPenetrationDepthSolver depthSolver;
     btGjkPairDetector::ClosestPointInput input;
-    input.m_transformA = ToBullet(first.placement);
-    input.m_transformB = ToBullet(second.placement);
+    input.m_transformA = ToBullet(first.pose);
+    input.m_transformB = ToBullet(second.pose);
     btPointCollector result;
     btGjkPairDetector(MakeShape(first.volume).get(), MakeShape(second.volume).get(), &simplex, &depthSolver)
         .getClosestPoints(input, result, nullptr);
-    if (!result.m_hasResult) return {first.placement.position, kUp, 0};
+    if (!result.m_hasResult) return {first.pose.position, kUp, 0};
     return {FromBullet(result.m_pointInWorld), FromBullet(result.m_normalOnBInWorld), -result.m_distance};
 }
 
 }  // namespace
 
-btTransform ToBullet(const Placement& pose) {
+btTransform ToBullet(const RigidPose& pose) {
     const Quaternion q = pose.rotation;
     return btTransform(btQuaternion(q.x, q.y, q.z, q.w), ToBullet(pose.position));
 }
 
-Placement FromBullet(const btTransform& transform) {
+RigidPose FromBullet(const btTransform& transform) {
     const btQuaternion q = transform.getRotation();
     return {FromBullet(transform.getOrigin()), Quaternion(q.w(), q.x(), q.y(), q.z())};
 }
@@ -101,7 +101,7 @@ std::optional<ShapeContact> SweepShape(const PlacedShape& moving, Vector3 motion
         contact.fraction = fraction;
         if (contact.depth > -kSweepTolerance) return contact;
         fraction -= contact.depth / approach;
-        advanced.placement.position = moving.placement.position + motion * fraction;
+        advanced.pose.position = moving.pose.position + motion * fraction;
     }
     return std::nullopt;
 }

@@ -17,16 +17,16 @@ inline btVector3 ToBullet(Vector3 v) {
 inline Vector3 FromBullet(const btVector3& v) {
     return {v.x(), v.y(), v.z()};
 }
-btTransform ToBullet(const Placement& pose);
-Placement FromBullet(const btTransform& transform);
+btTransform ToBullet(const RigidPose& pose);
+RigidPose FromBullet(const btTransform& transform);
 
 std::unique_ptr<btConvexShape> MakeShape(const Volume& volume);
 
 struct PlacedShape {
     Volume volume;
-    Placement placement;
+    RigidPose pose;
 
-    Bounds Box() const { return volume.BoundsAt(placement); }
+    Bounds Box() const { return volume.BoundsAt(pose); }
 };
 
 /// A point on the second shape, with the normal out of it.

@@ -143,7 +143,7 @@ void PhysicsWorld::Sync(ColliderProxy& proxy) {
     if (std::exchange(proxy.poseVersion, version) == version && !stale && role == proxy.role) return;
 
     // A pose that is not a number would poison the whole broad phase.
-    Placement pose = collider.WorldPlacement();
+    RigidPose pose = collider.WorldPose();
     if (!IsFinite(pose.position) || !std::isfinite(pose.rotation.w)) pose = proxy.pose;
     if (proxy.role == Role::Unplaced) proxy.stepStart = pose;
 
@@ -177,7 +177,7 @@ void PhysicsWorld::Leave(ColliderProxy& proxy) {
     if (proxy.role != Role::Unplaced) world_.removeRigidBody(&proxy.object);
 }
 
-void PhysicsWorld::Place(ColliderProxy& proxy, const Placement& pose) {
+void PhysicsWorld::Place(ColliderProxy& proxy, const RigidPose& pose) {
     proxy.pose = pose;
     proxy.object.setCenterOfMassTransform(ToBullet(pose));
     world_.updateSingleAabb(&proxy.object);
@@ -271,10 +271,10 @@ void PhysicsWorld::StoreHull(ColliderProxy& hull) {
 
     GameObject& node = body.Node();
     if (!body.freezeRotation) node.SetRotation(hull.pose.rotation);
-    Vector3 shift = hull.pose.position - hull.collider->WorldPlacement().position;
+    Vector3 shift = hull.pose.position - hull.collider->WorldPose().position;
     if (body.freezeHeight) shift.y = 0;
     node.Translate(shift);
-    Place(hull, hull.collider->WorldPlacement());
+    Place(hull, hull.collider->WorldPose());
 }
 
 void PhysicsWorld::ReportSolverContacts(ContactTracker& contacts) {

@@ -36,8 +36,8 @@ struct ColliderProxy {
     Volume volume;
     std::unique_ptr<btConvexShape> shape;
     btRigidBody object{0, nullptr, nullptr};
-    Placement pose;
-    Placement stepStart;
+    RigidPose pose;
+    RigidPose stepStart;
     Vector3 startVelocity;
     uint32_t poseVersion = 0;
     bool stale = true;
@@ -82,7 +82,7 @@ private:
     void Sync(ColliderProxy& proxy);
     void Enter(ColliderProxy& proxy, ColliderProxy::Role role);
     void Leave(ColliderProxy& proxy);
-    void Place(ColliderProxy& proxy, const Placement& pose);
+    void Place(ColliderProxy& proxy, const RigidPose& pose);
 
     void Accelerate(Rigidbody& body);
     void LoadHull(ColliderProxy& hull);

@@ -37,7 +37,7 @@ private:
 
 void PoseSmoother::Snap() {
     Restore();
-    previous_ = current_ = LocalPlacement();
+    previous_ = current_ = LocalPose();
     slack_ = {};
 }
 
@@ -46,17 +46,17 @@ void PoseSmoother::OnEnabled() {
     Snap();
 }
 
-Placement PoseSmoother::LocalPlacement() const {
+RigidPose PoseSmoother::LocalPose() const {
     return {Node().LocalPosition(), Node().LocalRotation()};
 }
 
-void PoseSmoother::SetLocalPlacement(const Placement& pose) {
+void PoseSmoother::SetLocalPose(const RigidPose& pose) {
     Node().SetLocalPosition(pose.position);
     Node().SetLocalRotation(pose.rotation);
 }
 
 void PoseSmoother::RecordStep() {
-    previous_ = std::exchange(current_, LocalPlacement());
+    previous_ = std::exchange(current_, LocalPose());
     if (Distance(previous_.position, current_.position) > kLongestCorrection) Snap();
 }
 
@@ -65,7 +65,7 @@ void PoseSmoother::AbsorbCorrection() {
     if (Length(correction) > kLongestCorrection) return Snap();
     previous_.position += correction;
     slack_ -= correction;
-    current_ = LocalPlacement();
+    current_ = LocalPose();
 }
 
 void PoseSmoother::Show() {
@@ -75,12 +75,12 @@ void PoseSmoother::Show() {
     const float blend = Time::PhysicsBlend();
     shown_ = {Lerp(previous_.position, current_.position, blend) + slack_,
               Slerp(previous_.rotation, current_.rotation, blend)};
-    SetLocalPlacement(*shown_);
+    SetLocalPose(*shown_);
 }
 
 void PoseSmoother::Restore() {
     // Whoever has moved the object since it was shown has the last word.
-    if (std::exchange(shown_, std::nullopt) == LocalPlacement()) SetLocalPlacement(current_);
+    if (std::exchange(shown_, std::nullopt) == LocalPose()) SetLocalPose(current_);
 }
 
 }  // namespace zarn::inline engine

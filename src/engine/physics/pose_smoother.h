@@ -16,16 +16,16 @@ private:
     friend class PoseSmoothing;
 
     void OnEnabled() override;
-    Placement LocalPlacement() const;
-    void SetLocalPlacement(const Placement& pose);
+    RigidPose LocalPose() const;
+    void SetLocalPose(const RigidPose& pose);
     void AbsorbCorrection();
     void RecordStep();
     void Show();
     void Restore();
 
-    Placement previous_;
-    Placement current_;
-    std::optional<Placement> shown_;
+    RigidPose previous_;
+    RigidPose current_;
+    std::optional<RigidPose> shown_;
     Vector3 slack_;
     bool listed_ = false;
 };

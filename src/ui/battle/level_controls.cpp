@@ -1,0 +1,60 @@
+#include "ui/battle/level_controls.h"
+
+#include "engine/widgets/image.h"
+#include "runner/race/ccp_player_input_handler.h"
+
+namespace zarn::ui {
+namespace {
+
+using runner::StickControls;
+
+constexpr float kSteeringShare = 0.55f;
+constexpr float kThumbHeight = 170;
+
+Joystick& AddMovementStick(Widget& parent) {
+    Widget& area =
+        parent.AddChild(std::string(StickControls::MovementStickName),
+                        {.anchorMin = Align::kBottomLeft, .anchorMax = {1, kSteeringShare}, .sizeDelta = Vector2(0)});
+    auto& stick = area.Add<Joystick>();
+    stick.Base().Place(Anchoring::At(Align::kBottomLeft, Vector2(300), {110, kThumbHeight - 20}));
+    stick.Base().Add<Image>(BoxStyle{.radius = BoxStyle::kRound,
+                                     .color = Color::Hex(0x2B2350, 0.22f),
+                                     .outline = 8,
+                                     .outlineColor = kWhite.WithAlpha(0.7f)});
+    stick.Knob().Place(Anchoring::Centered(Vector2(140)));
+    stick.Knob().Add<Image>(BoxStyle{
+        .radius = BoxStyle::kRound, .color = kWhite, .bottomColor = Color::Hex(0xD8E2FF), .lip = 10, .shadow = 12});
+    return stick;
+}
+
+Joystick& AddCameraStick(Widget& parent) {
+    Widget& area =
+        parent.AddChild(std::string(StickControls::CameraStickName),
+                        {.anchorMin = {0, kSteeringShare}, .anchorMax = Align::kTopRight, .sizeDelta = Vector2(0)});
+    return area.Add<Joystick>(JoystickOptions{.radius = 70, .maxLength = StickControls::MaxRateMagnitude});
+}
+
+TouchButton& AddJumpButton(Widget& parent) {
+    Widget& button = parent.AddChild(std::string(kJumpAction),
+                                     Anchoring::At(Align::kBottomRight, Vector2(260), {-90, kThumbHeight}));
+    button.Add<Image>(BoxStyle{.radius = BoxStyle::kRound,
+                               .color = Color::Hex(0xFFD84D),
+                               .bottomColor = Color::Hex(0xFFA62B),
+                               .outline = 8,
+                               .outlineColor = kWhite,
+                               .lip = 14,
+                               .gloss = 0.25f,
+                               .shadow = 14});
+    const IconArt arrow{.strokes = {{{-0.6f, 0.05f}, {0, 0.6f}, {0.6f, 0.05f}}, {{0, 0.55f}, {0, -0.6f}}},
+                        .outlineColor = Color::Hex(0xC46A12)};
+    button.AddChild("Arrow", Anchoring::Centered(Vector2(140), {0, 8})).Add<Image>(arrow);
+    return button.Add<TouchButton>(std::string(kJumpAction));
+}
+
+}  // namespace
+
+LevelControls BuildLevelControls(Widget& parent) {
+    return {AddMovementStick(parent), AddCameraStick(parent), AddJumpButton(parent)};
+}
+
+}  // namespace zarn::ui
