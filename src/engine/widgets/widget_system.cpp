@@ -51,8 +51,7 @@ std::vector<ShownWidget> WidgetSystem::ShownWidgets() const {
     return shown;
 }
 
-Widget* WidgetSystem::HitTest(Vector2 screenPoint) const {
-    const std::vector<ShownWidget> shown = ShownWidgets();
+Widget* WidgetSystem::HitTest(const std::vector<ShownWidget>& shown, Vector2 screenPoint) {
     const auto hit = std::find_if(shown.rbegin(), shown.rend(), [&](const ShownWidget& one) {
         return one.state.receivesTaps && BlocksTaps(*one.widget) &&
                one.state.clip.Intersection(one.widget->ScreenRect()).Contains(screenPoint) &&

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,7 +31,8 @@ public:
     /// The active widgets of enabled canvases in drawing order, less those whose clip leaves no room.
     std::vector<ShownWidget> ShownWidgets() const;
     /// The topmost widget that blocks taps at a screen point, or null when a tap would reach the world.
-    Widget* HitTest(Vector2 screenPoint) const;
+    Widget* HitTest(Vector2 screenPoint) const { return HitTest(ShownWidgets(), screenPoint); }
+    static Widget* HitTest(const std::vector<ShownWidget>& shown, Vector2 screenPoint);
     /// Draws everything into `painter`, which needs no window.
     void Paint(WidgetPainter& painter) const;
 

@@ -1,0 +1,169 @@
+#include "tools/drive/driver.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/scene.h"
+#include "engine/platform/window.h"
+#include "engine/widgets/button.h"
+#include "tests/support/engine_fixture.h"
+#include "tests/tools/drive/widget_sample.h"
+
+namespace zarn::drive {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+class DriverTest : public test::EngineFixture {
+protected:
+    DriverTest() { test::BuildWidgetSample(); }
+
+    std::string FailureOf(std::string_view script) {
+        try {
+            driver.Run(script);
+        } catch (const ScriptError& error) {
+            return error.what();
+        }
+        return "passed";
+    }
+
+    Driver driver;
+};
+
+class WidgetTourTest : public DriverTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(WidgetTourTest, TapsTypesDragsAndScrollsThroughEveryWidget) {
+    driver.Run(GetParam());
+    driver.Run(R"(
+        tap "Play"
+        expect Status "Played"
+        is Locked disabled
+        tap Locked
+        expect Status "Played"
+        tap Sound
+        is Sound on
+        expect Sound/Check
+
+        tap Language
+        absent "Suomi"
+        drag DropdownList/Rows 0 400
+        wait 0.5
+        tap DropdownList/"Suomi"
+        expect Status "Language 4"
+        expect Language "Suomi"
+        absent DropdownList
+
+        tap Name
+        type "<b>Лив</b> and more"   # Cut to twelve characters.
+        absent "Your name"
+        repeat 2
+            key Backspace
+        end
+        key Enter
+        expect Status "Hello, <b>Лив</b>"
+
+        swipe Play -400 0            # A drag that starts on a button turns the page instead.
+        until "Lists"
+        drag Heroes 310 0
+        until Status/"Yak"
+        drag Ranks 0 640
+        absent "Rank 4"
+        expect Ranks/Item#1 "Rank 5"
+        wheel Ranks 2
+        expect Ranks/Item#1 "Rank 3"
+        swipe Ranks -400 30
+        until "Sticks"
+
+        drag Stick 0 -300
+        expect Status "Stick 0.0 -1.0"
+        tap Jump
+        expect Status "Jumped"
+        drag Pad -200 0
+        expect Status "Looked left"
+        drag Wheel 100 0
+        expect Status "Sp*"
+    )");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WidgetTourTest, testing::Values("size 540 960", "size 450 1000", "size 1024 768"));
+
+TEST_F(DriverTest, FailuresNameTheLineAndTheReason) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"tap Play\n\ntap Nothing", "line 3: Nothing is not visible"},
+        {"tap Jump", "line 1: Jump is not visible"},
+        {"tap Check", "line 1: Check is not visible"},
+        {"expect Cell#15\nexpect Cell#16", "line 2: Cell#16 is not visible"},
+        {"tap Cell#x", "line 1: Cell#x is not a target"},
+        {"expect Play \"Pla\"", "line 1: Play shows \"Play\", not \"Pla\""},
+        {"absent Play", "line 1: Play is visible"},
+        {"gone Play 0.1", "line 1: Play is visible"},
+        {"is Sound on", "line 1: Sound is enabled and off, not on"},
+        {"type \"x\"", "line 1: no field has the focus"},
+        {"wait soon", "line 1: soon is not a number"},
+        {"key Any", "line 1: there is no key Any"},
+        {"size 0 10", "line 1: a screen's sides"},
+        {"tap Sound\njump", "line 2: there is no command \"jump\""},
+        {"tap Sound\ndrag Play 1", "line 2: usage: drag"},
+        {"tap \"Play", "line 1: a quote is not closed"},
+        {"# it's \"open\nrepeat 2\nwait 1", "line 2: this repeat has no end"},
+        {"end", "line 1: there is no repeat to end"},
+        {"repeat 9999\nrepeat 9999\nwait 1\nend\nend", "line 5: the script is too long"},
+        {"is Sound off", "passed"},  // A faulty script runs none of its lines.
+        {"tap Language\nexpect Play\ntap Play", "line 3: Play is covered by DropdownList/Outside"},
+        {"until Play 0.1", "line 1: Play is covered"},
+    };
+    for (const auto& [script, failure] : cases) EXPECT_THAT(FailureOf(script), StartsWith(failure)) << script;
+}
+
+TEST_F(DriverTest, AnErrorInTheGameFailsTheRunUnlessAllowed) {
+    Scene::Find("Play")->Get<Button>().SetListener({Owner::Forever(), [] { throw Error("out of coins"); }});
+    EXPECT_THAT(FailureOf("allow \"gems\"\ntap Play\nwait 1"), StartsWith("line 2: the game logged an error"));
+    EXPECT_EQ(FailureOf("allow \"of coins\"\ntap Play"), "passed");
+    EXPECT_EQ(console.TakeErrors().size(), 2u);
+}
+
+TEST_F(DriverTest, AddedCommandsRunInNestedRepeats) {
+    std::string said;
+    driver.AddCommand("say WORD ...", [&](Driver::Arguments words) {
+        for (const Word& word : words) said += word.text;
+    });
+    driver.Run("repeat 2\nsay a \"\\\" #\"\nrepeat 2\nsay b\nend\nrepeat 0\nsay c\nend\nend");
+    EXPECT_EQ(said, "a\" #bba\" #bb");
+}
+
+TEST_F(DriverTest, DumpListsWhatIsVisibleWithoutOpeningAWindow) {
+    std::string dump;
+    driver.print = [&](std::string_view text) { dump += text; };
+    driver.Run("dump");
+    EXPECT_THAT(dump, HasSubstr("  Status \"Every widget\"\n"));
+    EXPECT_THAT(dump, HasSubstr("Locked [button] [disabled]\n"));
+    EXPECT_THAT(dump, Not(testing::AnyOf(HasSubstr("Rank"), HasSubstr("[overflows]"))));
+    EXPECT_FALSE(Engine::Find<Window>());
+}
+
+TEST_F(DriverTest, TempShots) {
+    driver.Run(R"(
+    tap Sound
+    tap Name
+    type "Finn"
+    shot /tmp/widgets_shots/1.png
+    tap Language
+    size 450 1000
+    shot /tmp/widgets_shots/2.png
+    tap "Deutsch"
+    size 1024 768
+    swipe Play -400 0
+    wait 1
+    drag Ranks 0 100
+    shot /tmp/widgets_shots/3.png
+    size 540 960
+    swipe Ranks -400 0
+    wait 1
+    drag Wheel 40 0
+    shot /tmp/widgets_shots/4.png
+    )");
+}
+
+}  // namespace
+}  // namespace zarn::drive
