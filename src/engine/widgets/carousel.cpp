@@ -7,7 +7,8 @@
 namespace zarn::inline engine {
 namespace {
 
-constexpr float kFlickSeconds = 0.25f;    // A swipe lands where it would be this much later.
+constexpr float kFlickSpeed = 500;  // Units a second.
+constexpr float kCoastSeconds = 0.08f;
 constexpr float kVelocitySharpness = 30;  // Per second.
 constexpr float kOvershootGive = 0.3f;    // How much of a drag past an end moves the elements.
 
@@ -115,9 +116,10 @@ void Carousel::OnDrag(const Pointer& pointer) {
 
 void Carousel::OnDragEnd(const Pointer&) {
     if (!dragging_) return;
-    const int slot = RoundToInt(position_ + velocity_ * kFlickSeconds);
-    // However hard the flick, pages turn one at a time.
-    GlideTo(options.fitElements ? std::clamp(slot, FloorToInt(position_), CeilToInt(position_)) : slot);
+    if (Elements().empty() || std::abs(velocity_) * Pitch() < kFlickSpeed) return GlideTo(RoundToInt(position_));
+    // A flick always reaches the next element. Pages turn one at a time, however hard it is.
+    const float ahead = position_ + (options.fitElements ? 0 : velocity_ * kCoastSeconds);
+    GlideTo(velocity_ > 0 ? CeilToInt(ahead) : FloorToInt(ahead));
 }
 
 bool Carousel::OnWheel(Vector2 notches) {

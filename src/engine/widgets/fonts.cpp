@@ -138,15 +138,6 @@ float Fonts::Advance(char32_t character) {
     return Faces::Get().Find(character).advance;
 }
 
-float Fonts::Kerning(char32_t left, char32_t right) {
-    Faces& faces = Faces::Get();
-    const Faces::Character &first = faces.Find(left), &second = faces.Find(right);
-    if (!first.face || first.face != second.face || !FT_HAS_KERNING(first.face)) return 0;
-    FT_Vector kerning{};
-    FT_Get_Kerning(first.face, first.index, second.index, FT_KERNING_UNSCALED, &kerning);
-    return static_cast<float>(kerning.x) / first.face->units_per_EM;
-}
-
 GlyphImage Fonts::Glyph(char32_t code, float pixelsPerEm) {
     Faces& faces = Faces::Get();
     Faces::Character& character = faces.Find(code);

@@ -28,7 +28,6 @@ public:
     ~Fonts() override;
 
     static float Advance(char32_t character);
-    static float Kerning(char32_t left, char32_t right);
     /// `pixelsPerEm` picks among the sizes of an emoji.
     static GlyphImage Glyph(char32_t character, float pixelsPerEm = 64);
 

@@ -58,10 +58,15 @@ std::vector<Widget*> LayoutGroup::Items() const {
 
 void LayoutGroup::Put(Widget& item, UiAxis axis, float start, float size) {
     Anchoring anchoring = item.GetAnchoring();
-    anchoring.anchorMin[axis] = anchoring.anchorMax[axis] = Align::kTopLeft[axis];
     anchoring.sizeDelta[axis] = size;
     anchoring.position[axis] = (axis == kHorizontal ? start : -start - size) + size * anchoring.pivot[axis];
     item.Place(anchoring);
+}
+
+// Items that still stretched with the group would grow again when it is fitted to them.
+void LayoutGroup::BeginLayout() {
+    for (Widget* item : Items())
+        item->Place({Align::kTopLeft, Align::kTopLeft, item->Pivot(), item->AnchoredPosition(), item->Size()});
 }
 
 void LineLayout::SetOptions(const LineOptions& options) {

@@ -66,6 +66,7 @@ protected:
     static void Put(Widget& item, UiAxis axis, float start, float size);
 
 private:
+    void BeginLayout() override;
     void OnEnabled() override { GetWidget().MarkLayoutDirty(); }
 };
 

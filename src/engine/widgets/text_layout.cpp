@@ -82,13 +82,12 @@ float WidthOf(Line line) {
 std::vector<PlacedCharacter> Measure(const StyledText& text, const TextStyle& style, float scale) {
     std::vector<PlacedCharacter> measured;
     measured.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        PlacedCharacter& placed = measured.emplace_back(PlacedCharacter{text[i]});
+    for (const StyledCharacter& character : text) {
+        PlacedCharacter& placed = measured.emplace_back(PlacedCharacter{character});
         placed.bold |= style.bold;
         placed.em = placed.size.value_or(style.size) * scale;
         float advance = Fonts::Advance(placed.character);
         if (advance > 0 && placed.bold) advance += kBoldSpacing;
-        if (i + 1 < text.size()) advance += Fonts::Kerning(placed.character, text[i + 1].character);
         placed.advance = advance * placed.em;
     }
     return measured;

@@ -154,6 +154,9 @@ bool Widget::IsArranged() const {
 
 void Widget::FitToContent(UiAxis axis) {
     layoutIsDirty_ = false;
+    for (WidgetPart* part : parts_) {
+        if (part->IsOn() && axis == kHorizontal) part->BeginLayout();
+    }
     for (Widget* child : Children()) {
         if (child->Node().IsActive()) child->FitToContent(axis);
     }

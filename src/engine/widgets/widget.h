@@ -156,7 +156,8 @@ protected:
     WidgetPart();
 
     virtual void OnResized() {}
-    // The two steps of a layout: sizes from the leaves up, then places from the root down.
+    // The steps of a layout. For each axis, sizes go from the leaves up and then places from the root down.
+    virtual void BeginLayout() {}
     virtual void Fit(UiAxis) {}
     virtual void Arrange(UiAxis) {}
 

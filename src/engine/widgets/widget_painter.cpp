@@ -192,11 +192,11 @@ void WidgetPainter::DrawArt(const BoxStyle& style, Rect rect) {
 
     if (style.gloss > 0) {
         const float inset = style.outline / 2 + std::min(HalfSide(face) * 0.16f, 8.f);
-        const Rect inner = Grown(face, -inset);
-        const float corner = std::clamp(faceRadius - inset, 0.f, std::max(inner.Size().y / 4, 0.f));
-        const float side = std::max(faceRadius - inset - corner, 0.f) * 0.55f;  // Keeps it inside a pill's ends.
-        AddBox({Insets(side, 0, side, inner.Size().y / 2).Shrink(inner), corner, kWhite.WithAlpha(style.gloss),
-                kWhite.WithAlpha(style.gloss / 5)});
+        AddBox({.rect = Grown(face, -inset),
+                .radius = std::max(faceRadius - inset, 0.f),
+                .top = kWhite.WithAlpha(style.gloss),
+                .bottom = kWhite.WithAlpha(style.gloss / 5),
+                .upperHalfOnly = true});
     }
     if (style.outline > 0) {
         AddBox({.rect = rect,
@@ -216,14 +216,14 @@ void WidgetPainter::DrawArt(const DiscArt& disc, Rect rect) {
 }
 
 void WidgetPainter::DrawArt(const GlowArt&, Rect rect) {
-    AddQuad(rect, {Vector2(-1), Vector2(1)}, {.box{0, 0, 1, kEndless}}, kWhite, kWhite, nullptr);
+    AddGlow(rect, 1);
 }
 
 void WidgetPainter::DrawArt(const RaysArt& rays, Rect rect) {
+    constexpr float kFadingShare = 0.7f;
     const float period = 360.f / rays.count;
-    for (int i = 0; i < rays.count; ++i) {
-        InSlice(rect.Center(), (i - 0.25f) * period, (i + 0.25f) * period, [&] { DrawArt(GlowArt{}, SquareIn(rect)); });
-    }
+    for (int i = 0; i < rays.count; ++i)
+        InSlice(rect.Center(), (i - 0.25f) * period, (i + 0.25f) * period, [&] { AddGlow(SquareIn(rect), kFadingShare); });
 }
 
 void WidgetPainter::DrawArt(const EmojiArt& emoji, Rect rect) {
@@ -260,7 +260,7 @@ void WidgetPainter::AddBox(const BoxLayer& layer) {
     const bool upright = brush.right.y == 0 && brush.up.x == 0;
     const float pixelsPerUnit = PixelsPerUnit();
     const float edge = std::max(kEdgePixels / pixelsPerUnit, layer.blur);
-    if (upright && layer.radius <= 0 && layer.ring <= 0 && layer.blur <= 0 && HalfSide(layer.rect) > edge) {
+    if (upright && layer.radius <= 0 && layer.ring <= 0 && layer.blur <= 0 && !layer.upperHalfOnly && HalfSide(layer.rect) > edge) {
         // Hard edges, so that pages and backgrounds meet without a seam.
         return AddQuad(layer.rect, {}, {.box{0, 0, 1, kEndless}}, layer.top, layer.bottom, nullptr);
     }
@@ -274,12 +274,18 @@ void WidgetPainter::AddBox(const BoxLayer& layer) {
         AddQuad(part, points, like, layer.top, layer.bottom, nullptr);
     };
 
+    if (layer.upperHalfOnly) return add({{whole.min.x, whole.Center().y}, whole.max});
     const Rect hole = layer.covered ? layer.covered->Intersection(whole) : Rect{};
     if (!upright || hole.Size().x * hole.Size().y * pixelsPerUnit * pixelsPerUnit < kLargeArea) return add(whole);
     add({whole.min, {whole.max.x, hole.min.y}});
     add({{whole.min.x, hole.max.y}, whole.max});
     add({{whole.min.x, hole.min.y}, {hole.min.x, hole.max.y}});
     add({{hole.max.x, hole.min.y}, {whole.max.x, hole.max.y}});
+}
+
+void WidgetPainter::AddGlow(Rect rect, float fadingShare) {
+    const float radius = 1 / fadingShare;
+    AddQuad(rect, {Vector2(-radius), Vector2(radius)}, {.box{0, 0, radius, kEndless}}, kWhite, kWhite, nullptr);
 }
 
 void WidgetPainter::AddField(const AtlasRegion& field, Rect rect, float reach, float grow, Color color) {

@@ -88,6 +88,7 @@ private:
         float blur = 0;
         float ring = 0;               // Above 0, only a border of this width.
         std::optional<Rect> covered;  // Left out, since nothing of it would show.
+        bool upperHalfOnly = false;
     };
 
     void DrawArt(const BoxStyle& style, Rect rect);
@@ -100,6 +101,7 @@ private:
     void DrawArt(const SpriteArt& sprite, Rect rect);
 
     void AddBox(const BoxLayer& layer);
+    void AddGlow(Rect rect, float fadingShare);
     /// `reach` is the distance that the field spans outside the edge, and `grow` moves the edge outwards.
     void AddField(const AtlasRegion& field, Rect rect, float reach, float grow, Color color);
     void AddQuad(Rect rect, Rect points, WidgetVertex like, Color top, Color bottom, Texture* texture);

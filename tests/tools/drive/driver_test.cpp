@@ -5,6 +5,9 @@
 #include "engine/core/scene.h"
 #include "engine/platform/window.h"
 #include "engine/widgets/button.h"
+#include <chrono>
+#include "engine/widgets/widget_system.h"
+#include "engine/widgets/widget_painter.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/tools/drive/widget_sample.h"
 
@@ -17,7 +20,10 @@ using testing::StartsWith;
 
 class DriverTest : public test::EngineFixture {
 protected:
-    DriverTest() { test::BuildWidgetSample(); }
+    DriverTest() {
+ test::BuildWidgetSample();
+ RunFrames();
+ }
 
     std::string FailureOf(std::string_view script) {
         try {
@@ -148,6 +154,12 @@ TEST_F(DriverTest, TempShots) {
     tap Name
     type "Finn"
     shot /tmp/widgets_shots/1.png
+    )");
+    { auto t0 = std::chrono::steady_clock::now(); for (int i=0;i<30;++i) Engine::Get<Window>().Capture();
+    auto t1 = std::chrono::steady_clock::now(); WidgetPainter p; for (int i=0;i<30;++i) {p.Clear(); WidgetSystem::Get().Paint(p);}
+    auto t2 = std::chrono::steady_clock::now();
+    fmt::print("capture {} paint {} batches {} tris {}\n", (t1-t0).count()/30e6, (t2-t1).count()/30e6, p.Mesh().batches.size(), p.Mesh().indices.size()/3); }
+    driver.Run(R"(
     tap Language
     size 450 1000
     shot /tmp/widgets_shots/2.png
