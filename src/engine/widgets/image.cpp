@@ -35,7 +35,7 @@ void Image::SetNativeSize() {
 
 void Image::Paint(WidgetPainter& painter) const {
     if (Alpha() <= 0 || fillAmount_ <= 0) return;
-    painter.brush.tint = painter.brush.tint * GetColor();
+    painter.Tint(GetColor());
     painter.brush.grey |= grey;
 
     const Rect rect = GetWidget().LocalRect();

@@ -4,7 +4,8 @@
 
 namespace zarn::inline engine {
 
-ParticleGraphic::ParticleGraphic(ParticleSettings settings) : particles_(Node().Add<ParticleSystem>(std::move(settings))) {
+ParticleGraphic::ParticleGraphic(ParticleSettings settings)
+    : particles_(Node().Add<ParticleSystem>(std::move(settings))) {
     particles_->seenByCameras = false;
 }
 
@@ -16,7 +17,7 @@ void ParticleGraphic::Paint(WidgetPainter& painter) const {
     for (const ParticleView& particle : particles_->Particles()) {
         const Vector2 center = GetWidget().ScreenToLocal(particle.position);
         const float half = particle.size / pixelsPerUnit / 2;
-        painter.brush.tint = brush.tint * particle.color;
+        painter.Tint(particle.color);
         painter.Transform(center, particle.angle);
         painter.Draw(picture, {center - half, center + half});
         painter.brush = brush;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+
 #include "engine/widgets/distance_field.h"
 #include "engine/widgets/fonts.h"
 #include "engine/widgets/sprites.h"
@@ -92,7 +93,9 @@ void WidgetPainter::AddCut(const Cut& cut) {
 }
 
 void WidgetPainter::InSlice(Vector2 center, float from, float to, const std::function<void()>& paint) {
-    const auto clockwise = [](float degrees) { return Vector2(std::cos(degrees * kDegToRad), -std::sin(degrees * kDegToRad)); };
+    const auto clockwise = [](float degrees) {
+        return Vector2(std::cos(degrees * kDegToRad), -std::sin(degrees * kDegToRad));
+    };
     const auto wedge = [&](float start, bool softStart, float end, bool softEnd) {
         AddCut({center, clockwise(start), softStart});
         AddCut({center, -clockwise(end), softEnd});
@@ -118,7 +121,7 @@ void WidgetPainter::Draw(const Sprite& sprite, Rect rect) {
     for (const SpriteLayer& layer : sprite.layers) {
         const Vector2 center = rect.Center() + layer.offset * rect.Size();
         const Vector2 half = glm::abs(layer.scale) * rect.Size() / 2.f;
-        brush.tint = outer.tint * (outer.grey ? Color{1, 1, 1, layer.color.a} : layer.color);
+        Tint(layer.color);
         brush.grey |= layer.grey;
         Transform(center, layer.rotation, glm::sign(layer.scale));
         Draw(layer.art, {center - half, center + half});
@@ -139,8 +142,8 @@ void WidgetPainter::Draw(const TextLayout& layout, const TextStyle& style, Vecto
             const Vector2 pen = topLeft + placed.pen - Vector2(0, drop * placed.em);
             const Rect rect{pen + glyph.bounds.min * placed.em, pen + glyph.bounds.max * placed.em};
             const float alpha = style.color.a * (placed.color ? placed.color->a : 1);
-            const Color color = backing ? backing->WithAlpha(backing->a * alpha)
-                                        : placed.color.value_or(style.color).WithAlpha(alpha);
+            const Color color =
+                backing ? backing->WithAlpha(backing->a * alpha) : placed.color.value_or(style.color).WithAlpha(alpha);
             if (glyph.isEmoji) {
                 const float outerAlpha = std::exchange(brush.tint.a, brush.tint.a * alpha);
                 Draw(glyph.region, rect);
@@ -223,7 +226,8 @@ void WidgetPainter::DrawArt(const RaysArt& rays, Rect rect) {
     constexpr float kFadingShare = 0.7f;
     const float period = 360.f / rays.count;
     for (int i = 0; i < rays.count; ++i)
-        InSlice(rect.Center(), (i - 0.25f) * period, (i + 0.25f) * period, [&] { AddGlow(SquareIn(rect), kFadingShare); });
+        InSlice(rect.Center(), (i - 0.25f) * period, (i + 0.25f) * period,
+                [&] { AddGlow(SquareIn(rect), kFadingShare); });
 }
 
 void WidgetPainter::DrawArt(const EmojiArt& emoji, Rect rect) {
@@ -260,7 +264,8 @@ void WidgetPainter::AddBox(const BoxLayer& layer) {
     const bool upright = brush.right.y == 0 && brush.up.x == 0;
     const float pixelsPerUnit = PixelsPerUnit();
     const float edge = std::max(kEdgePixels / pixelsPerUnit, layer.blur);
-    if (upright && layer.radius <= 0 && layer.ring <= 0 && layer.blur <= 0 && !layer.upperHalfOnly && HalfSide(layer.rect) > edge) {
+    if (upright && layer.radius <= 0 && layer.ring <= 0 && layer.blur <= 0 && !layer.upperHalfOnly &&
+        HalfSide(layer.rect) > edge) {
         // Hard edges, so that pages and backgrounds meet without a seam.
         return AddQuad(layer.rect, {}, {.box{0, 0, 1, kEndless}}, layer.top, layer.bottom, nullptr);
     }
@@ -299,8 +304,7 @@ void WidgetPainter::AddField(const AtlasRegion& field, Rect rect, float reach, f
 void WidgetPainter::AddQuad(Rect rect, Rect points, WidgetVertex like, Color top, Color bottom, Texture* texture) {
     if (!IsInClip(rect)) return;
     const auto shade = [&](Color color) {
-        if (brush.grey) color.r = color.g = color.b = Luminance(color);
-        color = color * brush.tint;
+        color = Tinted(color);
         return Vector4(color.r, color.g, color.b, 1) * Clamp01(color.a);
     };
     const std::array<Vector4, 2> colors{shade(bottom), shade(top)};
@@ -319,7 +323,8 @@ void WidgetPainter::AddPolygon(std::span<const WidgetVertex> polygon, size_t fir
         if (!cut.soft) return;
         // The pixel beyond the cut fades out. It lies outside, so that neighbouring slices leave no gap.
         auto fringe = Kept(Kept(polygon, cut.point, -cut.normal), cut.point - cut.normal, cut.normal);
-        for (WidgetVertex& vertex : fringe) vertex.color *= Clamp01(1 + glm::dot(vertex.position - cut.point, cut.normal));
+        for (WidgetVertex& vertex : fringe)
+            vertex.color *= Clamp01(1 + glm::dot(vertex.position - cut.point, cut.normal));
         return AddPolygon(fringe, firstCut + 1, texture);
     }
 
@@ -327,7 +332,8 @@ void WidgetPainter::AddPolygon(std::span<const WidgetVertex> polygon, size_t fir
     WidgetBatch& batch = BatchFor(texture, std::abs(span.x * span.y));
     const auto first = static_cast<uint32_t>(mesh_.vertices.size());
     mesh_.vertices.insert(mesh_.vertices.end(), polygon.begin(), polygon.end());
-    for (uint32_t i = 2; i < polygon.size(); ++i) mesh_.indices.insert(mesh_.indices.end(), {first, first + i - 1, first + i});
+    for (uint32_t i = 2; i < polygon.size(); ++i)
+        mesh_.indices.insert(mesh_.indices.end(), {first, first + i - 1, first + i});
     batch.indexCount = mesh_.indices.size() - batch.firstIndex;
 }
 
@@ -338,6 +344,11 @@ WidgetBatch& WidgetPainter::BatchFor(Texture* texture, float area) {
         if (last.clip == brush.clip && (last.texture == texture || (!texture && area < kLargeArea))) return last;
     }
     return mesh_.batches.emplace_back(WidgetBatch{texture, brush.clip, mesh_.indices.size()});
+}
+
+Color WidgetPainter::Tinted(Color color) const {
+    if (brush.grey) color.r = color.g = color.b = Luminance(color);
+    return color * brush.tint;
 }
 
 float WidgetPainter::PixelsPerUnit() const {

@@ -65,6 +65,8 @@ public:
     /// Sets the brush for a widget.
     void Begin(const Widget& widget, const WidgetState& state);
 
+    /// Multiplies what follows. Under a grey brush, only by the colour's lightness.
+    void Tint(Color color) { brush.tint = Tinted(color); }
     /// Moves, turns and scales what follows about `center`.
     void Transform(Vector2 center, float degrees, Vector2 scale = Vector2(1));
     void AddCut(const Cut& cut);
@@ -108,6 +110,7 @@ private:
     void AddPolygon(std::span<const WidgetVertex> polygon, size_t firstCut, Texture* texture);
     WidgetBatch& BatchFor(Texture* texture, float area);
     Vector2 ToScreen(Vector2 local) const { return brush.origin + brush.right * local.x + brush.up * local.y; }
+    Color Tinted(Color color) const;
     float PixelsPerUnit() const;
     bool IsInClip(Rect local) const;
 

@@ -3,12 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/scene.h"
+#include "engine/platform/application.h"
+#include "engine/platform/files.h"
 #include "engine/platform/window.h"
 #include "engine/widgets/button.h"
-#include <chrono>
-#include "engine/widgets/widget_system.h"
-#include "engine/widgets/widget_painter.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/temporary_data_folder.h"
 #include "tests/tools/drive/widget_sample.h"
 
 namespace zarn::drive {
@@ -21,9 +21,9 @@ using testing::StartsWith;
 class DriverTest : public test::EngineFixture {
 protected:
     DriverTest() {
- test::BuildWidgetSample();
- RunFrames();
- }
+        test::BuildWidgetSample();
+        RunFrames();
+    }
 
     std::string FailureOf(std::string_view script) {
         try {
@@ -148,33 +148,13 @@ TEST_F(DriverTest, DumpListsWhatIsVisibleWithoutOpeningAWindow) {
     EXPECT_FALSE(Engine::Find<Window>());
 }
 
-TEST_F(DriverTest, TempShots) {
-    driver.Run(R"(
-    tap Sound
-    tap Name
-    type "Finn"
-    shot /tmp/widgets_shots/1.png
-    )");
-    { auto t0 = std::chrono::steady_clock::now(); for (int i=0;i<30;++i) Engine::Get<Window>().Capture();
-    auto t1 = std::chrono::steady_clock::now(); WidgetPainter p; for (int i=0;i<30;++i) {p.Clear(); WidgetSystem::Get().Paint(p);}
-    auto t2 = std::chrono::steady_clock::now();
-    fmt::print("capture {} paint {} batches {} tris {}\n", (t1-t0).count()/30e6, (t2-t1).count()/30e6, p.Mesh().batches.size(), p.Mesh().indices.size()/3); }
-    driver.Run(R"(
-    tap Language
-    size 450 1000
-    shot /tmp/widgets_shots/2.png
-    tap "Deutsch"
-    size 1024 768
-    swipe Play -400 0
-    wait 1
-    drag Ranks 0 100
-    shot /tmp/widgets_shots/3.png
-    size 540 960
-    swipe Ranks -400 0
-    wait 1
-    drag Wheel 40 0
-    shot /tmp/widgets_shots/4.png
-    )");
+TEST_F(DriverTest, ShotSavesAPictureOfThePresentSize) {
+    const test::TemporaryDataFolder folder;
+    const std::filesystem::path file = Application::PersistentDataPath() / "shot.png";
+    driver.Run("size 90 200\nshot \"" + file.string() + "\"");
+    const std::string png = ReadFile(file).value();
+    constexpr size_t kSizeOffset = 16;
+    EXPECT_EQ(png.substr(kSizeOffset, 8), std::string({0, 0, 0, 90, 0, 0, 0, static_cast<char>(200)}));
 }
 
 }  // namespace
