@@ -106,8 +106,7 @@ struct FortuneWheelResource {
     bool IsSameReward(const protocol::Awards& rewards) const;
 };
 
-// The game holds the next three tables without reading them; the server stocks its merchants and sets its
-// disassembling yields from them.
+// Nothing reads the next three tables: merchants and disassembling yields come from the server.
 
 struct MerchantResource {
     ZARN_RECORD(MerchantResource);
