@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "config/ability_type.h"
+#include "engine/core/object.h"
+
+namespace zarn::battle {
+
+using config::AbilityType;
+class Hero;
+
+/// Gives a hero its abilities. A service. Each is worked out from the hero as it is at that moment, so the order
+/// counts.
+class AbilityResolver final : public Object {
+public:
+    void ApplyAbility(Hero& hero, AbilityType type) const;
+    void ApplyAbilities(Hero& hero, const std::vector<AbilityType>& types) const;
+};
+
+/// Also re-times the weapon.
+void AddAttackSpeedBonus(float bonus, Hero& hero);
+
+}  // namespace zarn::battle
