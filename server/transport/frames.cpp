@@ -20,7 +20,8 @@ std::vector<Frames::Incoming> Frames::Read(std::string_view body) const {
         try {
             ReadOne(buffer, frames.emplace_back());
         } catch (const std::exception& error) {
-            Console::LogWarning(std::string("Server: unreadable frame: ") + error.what());
+            const std::string reason = error.what();
+            Console::LogWarning("Server: unreadable frame: " + reason.substr(0, reason.find('\n')));
         }
     } while (frames.back().command && buffer.readable());
     return frames;
