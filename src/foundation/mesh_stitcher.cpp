@@ -74,7 +74,8 @@ GameObject& MeshStitcher::MeshStitcherData::Bone(std::string_view name) const {
     return *found->second;
 }
 
-MeshStitcher::Parts MeshStitcher::ComposeMeshes(const MeshStitcherData& bonesMap, const std::vector<std::string>& meshNames,
+MeshStitcher::Parts MeshStitcher::ComposeMeshes(const MeshStitcherData& bonesMap,
+                                                const std::vector<std::string>& meshNames,
                                                 const std::optional<std::string>& weaponMeshName,
                                                 std::string_view weaponJoint, bool rebake) {
     Parts newParts;
@@ -87,7 +88,8 @@ MeshStitcher::Parts MeshStitcher::ComposeMeshes(const MeshStitcherData& bonesMap
     return newParts;
 }
 
-MeshStitcher::Parts MeshStitcher::ComposeFromPrefabs(const MeshStitcherData& bonesMap, const std::vector<Template>& templates) {
+MeshStitcher::Parts MeshStitcher::ComposeFromPrefabs(const MeshStitcherData& bonesMap,
+                                                     const std::vector<Template>& templates) {
     Parts newParts;
     for (const Template& source : templates) StitchObject(source, bonesMap, newParts);
     Rebake(*bonesMap.meshBaker, newParts);

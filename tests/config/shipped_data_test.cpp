@@ -114,7 +114,8 @@ TEST_F(ShippedDataTest, EveryProductThatTheGameAsksForExistsAndCanBePriced) {
     for (const PaymentResource* product : resources.GetPaymentResources()) {
         SCOPED_TRACE(product->paymentKey);
         PaymentHelper::ExtractPaymentParams(product->paymentParams, 1);
-        if (product->IsForSelling() || product->priceString != "FREE:0") EXPECT_FALSE(product->GetSortedPricesByPriority().empty());
+        if (product->IsForSelling() || product->priceString != "FREE:0")
+            EXPECT_FALSE(product->GetSortedPricesByPriority().empty());
     }
     for (const auto wheel : {FortuneWheelType::FINISH, FortuneWheelType::ADVERTISING}) {
         EXPECT_EQ(resources.GetFortuneWheelResourcesByType(wheel).size(), 8u);
@@ -139,15 +140,17 @@ TEST_F(ShippedDataTest, ProgressionHasNoGaps) {
         ASSERT_TRUE(won && resources.GetRunLevelRewards(round, false, -1));
         EXPECT_TRUE(resources.GetChestResource(won->maxChestId));
         const auto suitsBeginner = [&](const EpisodeLevelResource& level) {
-            return level.minLevel <= 1 && level.difficulty != "Hard" && std::ranges::count(level.availableIndexes, round);
+            return level.minLevel <= 1 && level.difficulty != "Hard" &&
+                   std::ranges::count(level.availableIndexes, round);
         };
         EXPECT_GE(std::ranges::count_if(resources.GetEpisodeLevels(), suitsBeginner), GameSettings::LevelsInRun);
     }
 }
 
 TEST_F(ShippedDataTest, EveryWeaponAndAmuletHasItsSkill) {
-    std::set<int> ids = {model::HeroStructureEx::kUnarmedSkillId,
-                         static_cast<int>(resources.GetAbility(AbilityType::PhantomWeapon)->values.at("passiveSkillId"))};
+    std::set<int> ids = {
+        model::HeroStructureEx::kUnarmedSkillId,
+        static_cast<int>(resources.GetAbility(AbilityType::PhantomWeapon)->values.at("passiveSkillId"))};
     for (const auto& weapon : tables.PotionResources) ids.insert(model::HeroStructureEx::FamilyId(weapon.id));
     for (const int id : ids) {
         const SkillDef* skill = repository.GetSkillDef(id);
@@ -158,13 +161,15 @@ TEST_F(ShippedDataTest, EveryWeaponAndAmuletHasItsSkill) {
     for (const auto& amulet : tables.AmuletResources) EXPECT_TRUE(repository.GetActiveSkillDef(amulet.id));
     for (const CreatureDef* monster : repository.GetCreatures()) {
         ExpectSounds(*monster);
-        for (const auto* skills : {&monster->skillDefs, &monster->skillsOnDeath, &monster->passiveSkills}) ExpectSkills(*skills);
+        for (const auto* skills : {&monster->skillDefs, &monster->skillsOnDeath, &monster->passiveSkills})
+            ExpectSkills(*skills);
     }
 }
 
 TEST_F(ShippedDataTest, EveryChapterCanBePlayedToItsLastStage) {
     const auto expectMonsters = [&](std::span<const CreatureInfo> placed) {
-        for (const CreatureInfo& info : placed) EXPECT_TRUE(info.monsterId <= 0 || repository.GetCreatureDef(info.monsterId));
+        for (const CreatureInfo& info : placed)
+            EXPECT_TRUE(info.monsterId <= 0 || repository.GetCreatureDef(info.monsterId));
     };
     for (const ChapterResource& row : tables.ChapterResources) {
         SCOPED_TRACE(row.sceneName);
@@ -186,8 +191,10 @@ TEST_F(ShippedDataTest, EveryChapterCanBePlayedToItsLastStage) {
             EXPECT_EQ(stages->IsMatchType(StageType::Start), stage == 0);
             for (const auto& level : stages->levels) {
                 expectMonsters(level->Creatures());
-                for (const auto& wave : dynamic_cast<JsonChapterStageLevel&>(*level).waves) expectMonsters(wave.creatures);
-                for (const MeshInfo& mesh : level->Meshes()) EXPECT_TRUE(repository.GetPrefab(chapter.name, mesh.descriptor.id.value()));
+                for (const auto& wave : dynamic_cast<JsonChapterStageLevel&>(*level).waves)
+                    expectMonsters(wave.creatures);
+                for (const MeshInfo& mesh : level->Meshes())
+                    EXPECT_TRUE(repository.GetPrefab(chapter.name, mesh.descriptor.id.value()));
             }
         }
     }

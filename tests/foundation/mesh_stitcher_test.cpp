@@ -17,7 +17,8 @@ protected:
     MeshStitcherTest() {
         hero.SetLayer(7);
         Figure().Joint("Body", kUp).Joint("Head", 2.f * kUp).Pair("Hand", kRight).BuildSkin(hero);
-        hero.Child(0).Walk(Inactive::Include, [&](GameObject& bone) { return skeleton.bones[bone.Name()] = bone, false; });
+        hero.Child(0).Walk(Inactive::Include,
+                           [&](GameObject& bone) { return skeleton.bones[bone.Name()] = bone, false; });
         RegisterPart("Armor/hat", "Head");
         RegisterPart("Armor/vest", "Body");
         RegisterPart("Armor/cape", "Tail");

@@ -30,7 +30,9 @@ protected:
     ConnectionFixture() { net::AddConnectionFactories(protocol::DraskModuleContext::INSTANCE); }
 
     static net::MainConnection& Main() { return GameRegister::Get<net::MainConnection>(); }
-    void Settle() { ASSERT_TRUE(RunUntil([] { return Main().IsIdle(); }, 120)); }
+    void Settle() {
+        ASSERT_TRUE(RunUntil([] { return Main().IsIdle(); }, 120));
+    }
 
     GameSettings& settings = GameSettings::Current();
     FeedbackSpy shown;

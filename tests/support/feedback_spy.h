@@ -31,7 +31,8 @@ struct FeedbackSpy : Object, net::ILoadingIndicator, net::IToasts, net::IDialogs
     void Demand(const std::string&, const std::string& text, const std::string&, Action onPress) override {
         dialogs.push_back({text, onPress});
     }
-    void Ask(const std::string&, const std::string& text, const std::string&, Action onConfirm, Action onCancel) override {
+    void Ask(const std::string&, const std::string& text, const std::string&, Action onConfirm,
+             Action onCancel) override {
         dialogs.push_back({text, onConfirm, onCancel});
     }
 

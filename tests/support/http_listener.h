@@ -19,7 +19,8 @@ struct SelfSignedCertificate {
         X509* draft = certificate.get();
         X509_gmtime_adj(X509_getm_notBefore(draft), -3600);
         X509_gmtime_adj(X509_getm_notAfter(draft), 3600);
-        X509_NAME_add_entry_by_txt(X509_get_subject_name(draft), "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+        X509_NAME_add_entry_by_txt(X509_get_subject_name(draft), "CN", MBSTRING_ASC,
+                                   reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
         X509_set_issuer_name(draft, X509_get_subject_name(draft));
         X509_set_pubkey(draft, key.get());
         X509_sign(draft, key.get(), EVP_sha256());
@@ -40,8 +41,11 @@ public:
     /// It runs on the server's threads.
     using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
 
-    explicit HttpListener(const Handler& answer = [](const auto&, auto&) {}, const SelfSignedCertificate* tls = nullptr)
- : server_(tls ? std::make_unique<httplib::SSLServer>(tls->certificate.get(), tls->key.get()) : std::make_unique<httplib::Server>()), origin_(tls ? "https://127.0.0.1:" : "http://127.0.0.1:") {
+    explicit HttpListener(
+        const Handler& answer = [](const auto&, auto&) {}, const SelfSignedCertificate* tls = nullptr)
+        : server_(tls ? std::make_unique<httplib::SSLServer>(tls->certificate.get(), tls->key.get())
+                      : std::make_unique<httplib::Server>()),
+          origin_(tls ? "https://127.0.0.1:" : "http://127.0.0.1:") {
         const auto record = [this, answer](const httplib::Request& request, httplib::Response& response) {
             {
                 const std::scoped_lock lock(mutex_);

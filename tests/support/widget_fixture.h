@@ -17,7 +17,9 @@ protected:
         return Canvas::Create("Root").GetWidget();
     }
 
-    Widget& AddBox(Vector2 size, Vector2 offset = Vector2(0)) { return root.AddChild("Box", Anchoring::Centered(size, offset)); }
+    Widget& AddBox(Vector2 size, Vector2 offset = Vector2(0)) {
+        return root.AddChild("Box", Anchoring::Centered(size, offset));
+    }
 
     /// Takes one frame.
     void Finger(TouchPhase phase, Vector2 position, int id = 0) {

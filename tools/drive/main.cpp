@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
     commandLine.add_option("script", options.script, "The script to play")->required();
     commandLine.add_option("--data-dir", options.dataFolder, "Where the game keeps its data");
     commandLine.add_option("--seed", options.seed, "For the game's random numbers");
-    commandLine.failure_message([](const CLI::App*, const CLI::Error& error) { return fmt::format("{}\n", error.what()); });
+    commandLine.failure_message(
+        [](const CLI::App*, const CLI::Error& error) { return fmt::format("{}\n", error.what()); });
     CLI11_PARSE(commandLine, argc, argv);
 
     // Pictures need no display.

@@ -65,7 +65,8 @@ void DragAndRest(Driver& driver, Arguments arguments, float restSeconds) {
     const float scale = Visible(ScreenView(), arguments[0]).Node().FindInParents<Canvas>()->ScaleFactor();
     const Vector2 to = from + Vector2(arguments[1].Number(), arguments[2].Number()) * scale;
     Send(driver, MouseButtonEvent{from, true});
-    for (int frame = 1; frame <= kDragFrames; ++frame) Send(driver, MouseMoveEvent{Lerp(from, to, 1.f * frame / kDragFrames)});
+    for (int frame = 1; frame <= kDragFrames; ++frame)
+        Send(driver, MouseMoveEvent{Lerp(from, to, 1.f * frame / kDragFrames)});
     driver.RunFor(restSeconds);
     Send(driver, MouseButtonEvent{to, false});
 }
@@ -137,7 +138,8 @@ void Is(Driver&, Arguments arguments) {
     const auto* control = Visible(view, arguments[0]).Node().FindInParents<Control>();
     if (!control) Fail(view, fmt::format("{} is not a control", arguments[0].raw));
     std::vector<std::string> states{control->IsUsable() ? "enabled" : "disabled"};
-    if (const auto* toggle = dynamic_cast<const Toggle*>(control)) states.emplace_back(toggle->IsChecked() ? "on" : "off");
+    if (const auto* toggle = dynamic_cast<const Toggle*>(control))
+        states.emplace_back(toggle->IsChecked() ? "on" : "off");
     if (std::ranges::find(states, arguments[1].text) == states.end())
         Fail(view, fmt::format("{} is {}, not {}", arguments[0].raw, Join(states, " and "), arguments[1].text));
 }

@@ -125,7 +125,9 @@ std::string ScreenView::Describe(const Widget& widget) const {
         words += fmt::format(" <{}>", image->SpriteName());
     if (const auto* control = object.Find<Control>(); control && control->IsOn()) {
         const auto* toggle = object.Find<Toggle>();
-        words += toggle ? (toggle->IsChecked() ? " [on]" : " [off]") : object.Find<Button>() ? " [button]" : " [control]";
+        words += toggle                  ? (toggle->IsChecked() ? " [on]" : " [off]")
+                 : object.Find<Button>() ? " [button]"
+                                         : " [control]";
         if (!control->IsUsable()) words += " [disabled]";
         if (!UncoveredPoint(widget)) words += " [covered]";
     }

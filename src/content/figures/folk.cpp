@@ -27,12 +27,14 @@ Shape Eye(float size) {
 
 Shape Smile(float width) {
     const float half = width / 2;
-    const Shape lowerHalf = Shape::Polygon({{-1, 0.45f}, {-0.8f, -0.1f}, {-0.35f, -0.5f}, {0.35f, -0.5f}, {0.8f, -0.1f}, {1, 0.45f}}, 0x6B2140);
+    const Shape lowerHalf = Shape::Polygon(
+        {{-1, 0.45f}, {-0.8f, -0.1f}, {-0.35f, -0.5f}, {0.35f, -0.5f}, {0.8f, -0.1f}, {1, 0.45f}}, 0x6B2140);
     return lowerHalf.Scaled(half) + Shape::Spot({half * 0.5f, half * 0.26f}, 0xFF7A90, 6).At(0, -half * 0.22f, kLayer);
 }
 
 Figure FolkBody(const FolkColors& colors) {
-    const Shape arm = Shape::Lathe({{0, -0.42f}, {0.1f, -0.38f}, {0.125f, -0.28f}, {0.08f, 0}, {0, 0.05f}}, colors.arms, 6);
+    const Shape arm =
+        Shape::Lathe({{0, -0.42f}, {0.1f, -0.38f}, {0.125f, -0.28f}, {0.08f, 0}, {0, 0.05f}}, colors.arms, 6);
     const Shape leg = Shape::Rod({0.16f, 0.08f, 0}, {0.15f, 0.42f, 0}, 0.09f, 0.12f, colors.legs) +
                       Shape::Dome({0.145f, 0.16f, 0.21f}, colors.feet, 7).At(0.17f, 0, 0.06f);
     const Shape belly = Shape::Dome({0.22f, 0.11f, 0.23f}, colors.belly).Turned(90, 0, 0).At(0, 0.6f, 0.225f);

@@ -25,7 +25,12 @@ std::unique_ptr<AudioOutput> AudioOutput::Open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return WarnOfSilence();
 
     std::unique_ptr<AudioOutput> output(new AudioOutput);
-    const SDL_AudioSpec wanted{.freq = kSampleRate, .format = AUDIO_F32SYS, .channels = 2, .samples = kBufferLength, .callback = Feed, .userdata = &output->mixer_};
+    const SDL_AudioSpec wanted{.freq = kSampleRate,
+                               .format = AUDIO_F32SYS,
+                               .channels = 2,
+                               .samples = kBufferLength,
+                               .callback = Feed,
+                               .userdata = &output->mixer_};
     output->device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (output->device_ == 0) return WarnOfSilence();
     SDL_PauseAudioDevice(output->device_, 0);

@@ -22,10 +22,18 @@ constexpr float kLongestRecipe = 180;
 constexpr float kFaintestEcho = 0.02f;
 
 constexpr std::pair<const char*, float Timbre::*> kTimbreFields[] = {
-    {"gain", &Timbre::gain},       {"attack", &Timbre::attack},           {"decay", &Timbre::decay},
-    {"release", &Timbre::release}, {"slide", &Timbre::slide},             {"slideTime", &Timbre::slideTime},
-    {"vibrato", &Timbre::vibrato}, {"vibratoRate", &Timbre::vibratoRate}, {"fm", &Timbre::fm},
-    {"fmRatio", &Timbre::fmRatio}, {"fmDecay", &Timbre::fmDecay},         {"cutoff", &Timbre::cutoff},
+    {"gain", &Timbre::gain},
+    {"attack", &Timbre::attack},
+    {"decay", &Timbre::decay},
+    {"release", &Timbre::release},
+    {"slide", &Timbre::slide},
+    {"slideTime", &Timbre::slideTime},
+    {"vibrato", &Timbre::vibrato},
+    {"vibratoRate", &Timbre::vibratoRate},
+    {"fm", &Timbre::fm},
+    {"fmRatio", &Timbre::fmRatio},
+    {"fmDecay", &Timbre::fmDecay},
+    {"cutoff", &Timbre::cutoff},
     {"resonance", &Timbre::resonance},
 };
 
@@ -55,13 +63,15 @@ float FrequencyOf(std::string_view pitch) {
 
 /// One word a step. Bar lines take no time, and are there to catch a miscounted bar.
 std::vector<std::string> StepsOf(const Json& notes) {
-    const std::string score = notes.is_array() ? Join(notes.get<std::vector<std::string>>(), "|") : notes.get<std::string>();
+    const std::string score =
+        notes.is_array() ? Join(notes.get<std::vector<std::string>>(), "|") : notes.get<std::string>();
     std::vector<std::string> steps;
     size_t barLength = 0;
     for (const std::string& bar : Split(score, "|")) {
         const std::vector<std::string> words = Split(bar, " ", EmptyPieces::Drop);
         if (steps.empty()) barLength = words.size();
-        if (words.size() != barLength) throw Error(Format("the bar \"{0}\" is not {1} steps long", Trim(bar), barLength));
+        if (words.size() != barLength)
+            throw Error(Format("the bar \"{0}\" is not {1} steps long", Trim(bar), barLength));
         steps.insert(steps.end(), words.begin(), words.end());
     }
     return steps;
@@ -116,11 +126,13 @@ SoundRecipe ParseRecipe(Json source, const Json& instruments, bool loop) {
     recipe.echo = Take(source, "echo", recipe.echo);
     recipe.echoTime = beat * Take(source, "echoTime", recipe.echoTime);
     recipe.loop = Take(source, "loop", loop);
-    for (const Json& layer : Take(source, "layers", Json::array())) AddLayer(recipe, WithInstrument(layer, instruments), beat);
+    for (const Json& layer : Take(source, "layers", Json::array()))
+        AddLayer(recipe, WithInstrument(layer, instruments), beat);
     RefuseLeftovers(source);
 
     if (recipe.echo < 0 || recipe.echo >= 1 || recipe.echoTime <= 0) throw Error("the echo would never fade");
-    if (recipe.echo > 0 && !recipe.loop) recipe.length += recipe.echoTime * std::log(kFaintestEcho) / std::log(recipe.echo);
+    if (recipe.echo > 0 && !recipe.loop)
+        recipe.length += recipe.echoTime * std::log(kFaintestEcho) / std::log(recipe.echo);
     if (!(recipe.length > 0 && recipe.length <= kLongestRecipe)) throw Error("it is empty or too long");
     return recipe;
 }
@@ -130,7 +142,8 @@ Json Gather(const std::vector<Json>& files, const char* section) {
     for (const Json& file : files) {
         if (!file.contains(section)) continue;
         for (const auto& [name, value] : file[section].items()) {
-            if (!gathered.emplace(name, value).second) Console::LogError(Format("\"{0}\" is among the {1} twice", name, section));
+            if (!gathered.emplace(name, value).second)
+                Console::LogError(Format("\"{0}\" is among the {1} twice", name, section));
         }
     }
     return gathered;
@@ -160,7 +173,8 @@ SoundLibrary SoundLibrary::Parse(const std::vector<std::string>& files) {
     std::vector<Json> parsed;
     for (const std::string& text : files) Guarded([&] { parsed.push_back(Json::parse(text)); });
     const Json instruments = Gather(parsed, "instruments");
-    return {ParseRecipes(Gather(parsed, "sounds"), instruments, false), ParseRecipes(Gather(parsed, "playlists"), instruments, true)};
+    return {ParseRecipes(Gather(parsed, "sounds"), instruments, false),
+            ParseRecipes(Gather(parsed, "playlists"), instruments, true)};
 }
 
 }  // namespace zarn::inline engine

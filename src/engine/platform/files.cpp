@@ -1,10 +1,10 @@
 #include "engine/platform/files.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/core/console.h"
 #include "engine/core/error.h"

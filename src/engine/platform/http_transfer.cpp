@@ -71,7 +71,8 @@ void HttpTransfer::Set(CURLoption option, Value value) {
 
 void HttpTransfer::SetDestination(const std::string& url) {
     // Without a scheme libcurl would guess one.
-    if (!url.starts_with("http://") && !url.starts_with("https://")) throw Error("Not an http or https address: " + url);
+    if (!url.starts_with("http://") && !url.starts_with("https://"))
+        throw Error("Not an http or https address: " + url);
     if (url.find_first_of(kLineBreakers) != std::string::npos) throw Error("Invalid address");
     Set(CURLOPT_URL, url.c_str());
     if (IsLoopback(url)) Set(CURLOPT_PROXY, "");

@@ -61,7 +61,9 @@ private:
         typedText.clear();
     }
 
-    bool Apply(const KeyEvent& event) { return static_cast<size_t>(event.key) >= kKeyCount || Of(event.key).Set(event.down); }
+    bool Apply(const KeyEvent& event) {
+        return static_cast<size_t>(event.key) >= kKeyCount || Of(event.key).Set(event.down);
+    }
 
     bool Apply(const TextEvent& event) {
         typedText += event.text;
@@ -115,7 +117,8 @@ private:
         bool done = true;
         for (ButtonState& key : keys_) done &= key.Set(false);
         for (ButtonState& button : buttons_) done &= button.Set(false);
-        for (const Touch& touch : touches) done &= touch.IsOver() || Apply(TouchEvent{touch.id, TouchPhase::Canceled, touch.position});
+        for (const Touch& touch : touches)
+            done &= touch.IsOver() || Apply(TouchEvent{touch.id, TouchPhase::Canceled, touch.position});
         sticks = {};
         return done;
     }

@@ -18,7 +18,8 @@ public:
         if (Application::Settings().dataFolder.empty()) return;
         file_ = Application::Settings().dataFolder / "preferences.json";
         try {
-            if (const std::optional<std::string> text = ReadFile(file_)) values_ = Json::parse(*text).get<Json::object_t>();
+            if (const std::optional<std::string> text = ReadFile(file_))
+                values_ = Json::parse(*text).get<Json::object_t>();
         } catch (const std::exception& failure) {
             SetDamagedFileAside(file_, failure.what());
         }

@@ -29,12 +29,14 @@ unsigned char* BytesOf(std::string& text) {
 
 /// Works in place. Encrypting fills `tag`; decrypting checks it.
 void RunCipher(Direction direction, std::string key, std::string nonce, std::string& tag, std::string& data) {
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> owner(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> owner(EVP_CIPHER_CTX_new(),
+                                                                                &EVP_CIPHER_CTX_free);
     EVP_CIPHER_CTX* cipher = owner.get();
     const bool encrypting = direction == Direction::Encrypt;
     int length = 0;
     const bool succeeded =
-        cipher && EVP_CipherInit_ex(cipher, EVP_aes_256_gcm(), nullptr, BytesOf(key), BytesOf(nonce), encrypting) == 1 &&
+        cipher &&
+        EVP_CipherInit_ex(cipher, EVP_aes_256_gcm(), nullptr, BytesOf(key), BytesOf(nonce), encrypting) == 1 &&
         EVP_CipherUpdate(cipher, BytesOf(data), &length, BytesOf(data), static_cast<int>(data.size())) == 1 &&
         (encrypting || EVP_CIPHER_CTX_ctrl(cipher, EVP_CTRL_GCM_SET_TAG, kTagSize, tag.data()) == 1) &&
         EVP_CipherFinal_ex(cipher, BytesOf(data) + length, &length) == 1 &&

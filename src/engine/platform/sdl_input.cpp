@@ -74,7 +74,8 @@ void PushKey(Key key, bool down) {
 
 void PushMouseButton(const SDL_MouseButtonEvent& event, Vector2 windowSize) {
     if (const std::optional<MouseButton> button = MouseButtonOf(event.button))
-        Input::Push(MouseButtonEvent{ToScreen(Vector2(event.x, event.y) / windowSize), event.state == SDL_PRESSED, *button});
+        Input::Push(
+            MouseButtonEvent{ToScreen(Vector2(event.x, event.y) / windowSize), event.state == SDL_PRESSED, *button});
 }
 
 void PushFinger(const SDL_TouchFingerEvent& event, TouchPhase phase) {
@@ -90,7 +91,8 @@ void SdlInput::Handle(const SDL_Event& event, Vector2 windowSize) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: return PushKey(KeyOf(event.key.keysym.scancode), event.key.state == SDL_PRESSED);
         case SDL_TEXTINPUT: return Input::Push(TextEvent{event.text.text});
-        case SDL_MOUSEMOTION: return Input::Push(MouseMoveEvent{ToScreen(Vector2(event.motion.x, event.motion.y) / windowSize)});
+        case SDL_MOUSEMOTION:
+            return Input::Push(MouseMoveEvent{ToScreen(Vector2(event.motion.x, event.motion.y) / windowSize)});
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: return PushMouseButton(event.button, windowSize);
         case SDL_MOUSEWHEEL: return Input::Push(WheelEvent{{event.wheel.preciseX, event.wheel.preciseY}});
@@ -100,7 +102,8 @@ void SdlInput::Handle(const SDL_Event& event, Vector2 windowSize) {
         case SDL_CONTROLLERAXISMOTION: return MoveStick(event.caxis);
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
-            return PushKey(KeyOf(static_cast<SDL_GameControllerButton>(event.cbutton.button)), event.cbutton.state == SDL_PRESSED);
+            return PushKey(KeyOf(static_cast<SDL_GameControllerButton>(event.cbutton.button)),
+                           event.cbutton.state == SDL_PRESSED);
         case SDL_CONTROLLERDEVICEADDED:
             pads_.emplace_back(SDL_GameControllerOpen(event.cdevice.which), &SDL_GameControllerClose);
             return;

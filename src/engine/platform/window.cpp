@@ -1,12 +1,11 @@
 #include "engine/platform/window.h"
 
-#include <dlfcn.h>
-#include <link.h>
-
 #include <algorithm>
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 #include <stb_image_write.h>
 
 #include "engine/core/engine.h"
@@ -73,18 +72,22 @@ Vector2 SizeThatFitsDisplay() {
 
 WindowHandle OpenWindow(const std::string& title, bool hidden) {
     const glm::ivec2 size = hidden ? Screen::Size() : SizeThatFitsDisplay();
-    const Uint32 flags = SDL_WINDOW_OPENGL | (hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    return {SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags), &SDL_DestroyWindow};
+    const Uint32 flags =
+        SDL_WINDOW_OPENGL | (hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    return {SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags),
+            &SDL_DestroyWindow};
 }
 
 /// Graphics drivers don't free their tables when unloaded, which a leak checker would blame on us.
 void KeepDriversLoaded() {
     using Names = std::vector<std::string>;
     Names libraries;
-    dl_iterate_phdr([](dl_phdr_info* library, size_t, void* names) {
-        static_cast<Names*>(names)->emplace_back(library->dlpi_name);
-        return 0;
-    }, &libraries);
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* names) {
+            static_cast<Names*>(names)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &libraries);
     for (const std::string& library : libraries) dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
@@ -173,7 +176,9 @@ void Window::Poll() {
     if (Input::IsTextEntryActive() != static_cast<bool>(SDL_IsTextInputActive()))
         Input::IsTextEntryActive() ? SDL_StartTextInput() : SDL_StopTextInput();
 
-    const auto asleep = [this] { return minimized_ && !Application::RunInBackground() && !Engine::Current().QuitRequested(); };
+    const auto asleep = [this] {
+        return minimized_ && !Application::RunInBackground() && !Engine::Current().QuitRequested();
+    };
     SDL_Event event;
     while (asleep() ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) {

@@ -138,7 +138,8 @@ void DrawList::AddShadow(const GameObject& caster, const ShadowShape& shape) {
 
 void DrawList::BeginQuads(const Renderer& renderer, Texture& texture, QuadLayer layer, float behind) {
     const size_t first = looseQuadVertices_.size();
-    quadItems_.push_back({&texture, layer, renderer.sortingOrder, DepthOf(renderer.Node().Position()) + behind, first, first});
+    quadItems_.push_back(
+        {&texture, layer, renderer.sortingOrder, DepthOf(renderer.Node().Position()) + behind, first, first});
 }
 
 void DrawList::AddQuad(const std::array<Vector3, 4>& corners, const Rect& uv, Color color, float additive, float edge) {
@@ -185,7 +186,8 @@ void DrawList::BuildSky() {
 }
 
 // Copies of a mesh are kept together, at the depth of the nearest. Solid ones go front to back to save shading, and
-// see-through ones back to front; that two kinds of those may interleave wrongly is the price of drawing a swarm at once.
+// see-through ones back to front; that two kinds of those may interleave wrongly is the price of drawing a swarm at
+// once.
 void DrawList::SortMeshes() {
     std::map<MeshState, float> nearest;
     for (const MeshItem& item : meshItems_) {
@@ -227,11 +229,13 @@ void DrawList::BatchQuads() {
     quadVertices_.clear();
     for (const QuadItem& item : quadItems_) {
         if (item.firstVertex == item.endVertex) continue;
-        
-        if (quadBatches_.empty() || quadBatches_.back().texture != item.texture || quadBatches_.back().layer != item.layer) {
+
+        if (quadBatches_.empty() || quadBatches_.back().texture != item.texture ||
+            quadBatches_.back().layer != item.layer) {
             quadBatches_.push_back({item.texture, item.layer, static_cast<int>(quadVertices_.size()), 0});
         }
-        const auto vertices = std::span(looseQuadVertices_).subspan(item.firstVertex, item.endVertex - item.firstVertex);
+        const auto vertices =
+            std::span(looseQuadVertices_).subspan(item.firstVertex, item.endVertex - item.firstVertex);
         quadVertices_.insert(quadVertices_.end(), vertices.begin(), vertices.end());
         quadBatches_.back().vertexCount += static_cast<int>(vertices.size());
     }

@@ -84,7 +84,8 @@ public:
     /// Starts a group of quads that is sorted as a whole, as if it were `behind` metres further away.
     void BeginQuads(const Renderer& renderer, Texture& texture, QuadLayer layer, float behind = 0);
     /// Corners go round from the one at `uv.min`, along u first.
-    void AddQuad(const std::array<Vector3, 4>& corners, const Rect& uv, Color color, float additive = 0, float edge = 0);
+    void AddQuad(const std::array<Vector3, 4>& corners, const Rect& uv, Color color, float additive = 0,
+                 float edge = 0);
     void AddQuad(const std::array<QuadVertex, 4>& corners);
     /// The stored form of a quad's colour: faded by fog, and premultiplied.
     ColorBytes QuadColor(Vector3 position, Color color, float additive) const;

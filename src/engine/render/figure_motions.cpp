@@ -189,7 +189,7 @@ void Thrust(AnimationPose& pose, const ClipTime& time) {
 void Leap(AnimationPose& pose, const ClipTime& time) {
     pose[kRoot].scale = Stretch(Keys(time, {{0, -0.2f}, {0.2f, 0.15f}, {0.7f, 0}, {0.8f, -0.25f}, {1, 0}}));
     pose[kRoot].turn.y = Keys(time, {{0.1f, 0}, {0.65f, -360}});
- pose[kBody].turn.x = Keys(time, {{0, 15}, {0.2f, -15}, {0.65f, -15}, {0.8f, 25}, {1, 0}});
+    pose[kBody].turn.x = Keys(time, {{0, 15}, {0.2f, -15}, {0.65f, -15}, {0.8f, 25}, {1, 0}});
     Arms(pose, {Keys(time, {{0, 0}, {0.2f, -150}, {0.65f, -150}, {0.8f, -50}, {1, 0}}), 0, 20});
 }
 

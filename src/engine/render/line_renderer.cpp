@@ -26,7 +26,7 @@ void SubmitRibbon(DrawList& list, const Renderer& renderer, const std::vector<Ve
 
     const DrawList::View& view = list.GetView();
     const Rect dot = EffectAtlas::Uv(ParticleLook::Streak);
- const float u = dot.Center().x;
+    const float u = dot.Center().x;
     list.BeginQuads(renderer, EffectAtlas::GetTexture(), DrawList::QuadLayer::Effects);
     QuadVertex lastLeft, lastRight;
     float covered = 0;
@@ -42,10 +42,11 @@ void SubmitRibbon(DrawList& list, const Renderer& renderer, const std::vector<Ve
         const QuadVertex left{point - side, {u, 0}, bytes}, right{point + side, {u, 1}, bytes};
         if (i > 0) list.AddQuad({lastLeft, left, right, lastRight});
         if (width > 0 && (i == 0 || i + 1 == points.size())) {
-const Vector3 cap = Normalized(along) * (i == 0 ? -width : width) / 2.f;
-list.AddQuad({left, {left.position + cap, {dot.max.x, 0}, bytes}, {right.position + cap, dot.max, bytes}, right});
-}
-lastLeft = left;
+            const Vector3 cap = Normalized(along) * (i == 0 ? -width : width) / 2.f;
+            list.AddQuad(
+                {left, {left.position + cap, {dot.max.x, 0}, bytes}, {right.position + cap, dot.max, bytes}, right});
+        }
+        lastLeft = left;
         lastRight = right;
     }
 }

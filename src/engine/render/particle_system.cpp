@@ -167,7 +167,8 @@ Bounds ParticleSystem::WorldBounds() const {
     Bounds bounds{Node().Position(), Node().Position()};
     if (settings.worldSpace && !particles_.empty()) bounds.Include(particles_.front().emitterPosition);
     const float life = settings.lifetime.max;
-    const float speed = std::max(std::abs(settings.speed.min), std::abs(settings.speed.max)) + Length(settings.velocity);
+    const float speed =
+        std::max(std::abs(settings.speed.min), std::abs(settings.speed.max)) + Length(settings.velocity);
     const float reach = settings.radius + (speed + std::abs(settings.gravity) * life / 2) * life +
                         settings.size.max * std::max(settings.endScale, 1.f);
     return Bounds::Around(bounds.Center(), bounds.Size() + 2 * reach * ScaleOf(Node()));
@@ -175,11 +176,11 @@ Bounds ParticleSystem::WorldBounds() const {
 
 void ParticleSystem::Submit(DrawList& list) const {
     if (particles_.empty() || !seenByCameras) return;
- const DrawList::View& view = list.GetView();
+    const DrawList::View& view = list.GetView();
     const Vector3 right = settings.flat ? Node().Right() : view.right;
     const Vector3 up = settings.flat ? Node().Forward() : view.up;
     const AtlasRegion picture = Picture();
- list.BeginQuads(*this, *picture.texture, DrawList::QuadLayer::Effects);
+    list.BeginQuads(*this, *picture.texture, DrawList::QuadLayer::Effects);
     for (const Particle& particle : particles_) {
         const ParticleView seen = View(particle);
         Vector2 heading(std::cos(seen.angle * kDegToRad), std::sin(seen.angle * kDegToRad));
@@ -192,8 +193,8 @@ void ParticleSystem::Submit(DrawList& list) const {
         const Vector3 x = (right * heading.x + up * heading.y) * length / 2.f;
         const Vector3 y = (up * heading.x - right * heading.y) * seen.size / 2.f;
         // Nearer by its radius, like the front of a ball, so that the ground does not slice through it.
-const Vector3 toEye = view.orthographic ? -view.forward : Normalized(view.position - seen.position);
-const Vector3 p = settings.flat ? seen.position : seen.position + toEye * seen.size / 2.f;
+        const Vector3 toEye = view.orthographic ? -view.forward : Normalized(view.position - seen.position);
+        const Vector3 p = settings.flat ? seen.position : seen.position + toEye * seen.size / 2.f;
         list.AddQuad({p - x - y, p + x - y, p + x + y, p - x + y}, picture.uv, seen.color, settings.additive);
     }
 }

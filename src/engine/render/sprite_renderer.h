@@ -25,7 +25,8 @@ protected:
     enum class Stack { Text, Sprite, Plate };
 
     /// Draws a picture over `rect` of its plane. For `edge`, see `QuadVertex`.
-    void Draw(DrawList& list, Stack stack, const Rect& rect, const AtlasRegion& picture, Color tint, float edge = 0) const;
+    void Draw(DrawList& list, Stack stack, const Rect& rect, const AtlasRegion& picture, Color tint,
+              float edge = 0) const;
 };
 
 /// A picture of the sprite table, in the world.
@@ -35,7 +36,7 @@ public:
     explicit SpriteRenderer(std::string sprite = {}, Vector2 size = Vector2(1))
         : sprite(std::move(sprite)), size(size) {}
 
- Vector2 Extent() const override { return size; }
+    Vector2 Extent() const override { return size; }
 
     std::string sprite;
     Vector2 size;
@@ -50,7 +51,7 @@ public:
     explicit PlateRenderer(Vector2 size = Vector2(1), float cornerRadius = 0)
         : size(size), cornerRadius(cornerRadius) {}
 
- Vector2 Extent() const override { return size; }
+    Vector2 Extent() const override { return size; }
 
     Vector2 size;
     float cornerRadius;

@@ -35,7 +35,8 @@ void SetViewUniforms(const ShaderProgram& program, const Camera& camera, const D
     const DrawList::View& view = list.GetView();
     const DrawList::ShadowArea& area = list.GetShadowArea();
     program.Set("viewProjection", view.viewProjection);
-    program.Set("fogPlane", Vector4(view.forward, -glm::dot(view.forward, view.position) - view.fogStart) * view.fogRate);
+    program.Set("fogPlane",
+                Vector4(view.forward, -glm::dot(view.forward, view.position) - view.fogStart) * view.fogRate);
     program.Set("fogColor", Rgb(camera.environment.horizon));
     program.Set("toSun", -view.sunDirection);
     program.Set("sunColor", Rgb(view.sunColor));
@@ -63,14 +64,14 @@ WorldPainter::GpuMesh::GpuMesh(const Mesh& mesh) {
 WorldPainter::WorldPainter()
     : skyProgram_(kQuadVertexShader, kQuadFragmentShader),
       effectProgram_(kQuadVertexShader, kQuadFragmentShader, "#define TEXTURED\n"),
- pictureProgram_(kQuadVertexShader, kQuadFragmentShader, "#define FIELDS\n"),
+      pictureProgram_(kQuadVertexShader, kQuadFragmentShader, "#define FIELDS\n"),
       shadowProgram_(kShadowVertexShader, kShadowFragmentShader) {
     stream_.Bind();
     quadLayout_.Bind();
     VertexLayout::Floats(0, 3, sizeof(QuadVertex), offsetof(QuadVertex, position));
     VertexLayout::Floats(1, 2, sizeof(QuadVertex), offsetof(QuadVertex, uv));
     VertexLayout::Bytes(2, sizeof(QuadVertex), offsetof(QuadVertex, color));
-VertexLayout::Floats(3, 1, sizeof(QuadVertex), offsetof(QuadVertex, edge));
+    VertexLayout::Floats(3, 1, sizeof(QuadVertex), offsetof(QuadVertex, edge));
     shadowLayout_.Bind();
     for (int location = 0; location < 3; ++location) {
         VertexLayout::Floats(location, 4, sizeof(ShadowVertex), location * sizeof(Vector4));
@@ -89,7 +90,8 @@ void WorldPainter::Draw(const Camera& camera, const DrawList& list, int samples)
     const glm::ivec2 size = camera.PixelSize();
     const GLuint destination = camera.targetTexture ? camera.targetTexture->Framebuffer() : screen;
     const bool smooth = samples > 1 && camera.background != Camera::Background::Keep;
-    MultisampleTarget* target = smooth ? &SmoothTarget(size.x, size.y, samples, destination != GLuint(screen)) : nullptr;
+    MultisampleTarget* target =
+        smooth ? &SmoothTarget(size.x, size.y, samples, destination != GLuint(screen)) : nullptr;
     glBindFramebuffer(GL_FRAMEBUFFER, target ? target->Framebuffer() : destination);
     glViewport(0, 0, size.x, size.y);
     DrawScene(camera, list);
@@ -189,10 +191,10 @@ void WorldPainter::DrawQuads(const DrawList& list) {
     Upload(stream_, list.QuadVertices());
     for (const DrawList::QuadBatch& batch : list.QuadBatches()) {
         const ShaderProgram& program = batch.layer == DrawList::QuadLayer::Effects ? effectProgram_ : pictureProgram_;
-program.Use();
-program.Set("viewProjection", list.GetView().viewProjection);
-batch.texture->Bind(kImageUnit);
-Switch(GL_DEPTH_TEST, batch.layer != DrawList::QuadLayer::OnTop);
+        program.Use();
+        program.Set("viewProjection", list.GetView().viewProjection);
+        batch.texture->Bind(kImageUnit);
+        Switch(GL_DEPTH_TEST, batch.layer != DrawList::QuadLayer::OnTop);
         glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
     }
 }

@@ -1,6 +1,5 @@
 #include "engine/widgets/anchoring.h"
 
-
 namespace zarn::inline engine {
 namespace {
 

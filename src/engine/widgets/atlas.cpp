@@ -1,6 +1,7 @@
 #include "engine/widgets/atlas.h"
 
 #include <algorithm>
+
 #include "engine/core/engine.h"
 #include "engine/core/error.h"
 #include "engine/render/texture.h"
@@ -31,7 +32,8 @@ AtlasRegion Atlas::Add(const Bitmap& bitmap) {
     const int x = std::exchange(shelf.usedWidth, shelf.usedWidth + bitmap.width + kGap);
     shelf.page->SetPixels(x, shelf.y, bitmap.width, bitmap.height, bitmap.pixels);
     const Vector2 corner(x, shelf.y);
-    return {shelf.page, {corner / float{kPageSize}, (corner + Vector2(bitmap.width, bitmap.height)) / float{kPageSize}}};
+    return {shelf.page,
+            {corner / float{kPageSize}, (corner + Vector2(bitmap.width, bitmap.height)) / float{kPageSize}}};
 }
 
 Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
@@ -42,7 +44,8 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
         pages_.push_back(std::make_unique<Texture>(kPageSize, kPageSize));
         usedHeight_ = kGap;
     }
-    return shelves_.emplace_back(Shelf{pages_.back().get(), std::exchange(usedHeight_, usedHeight_ + height), height, kGap});
+    return shelves_.emplace_back(
+        Shelf{pages_.back().get(), std::exchange(usedHeight_, usedHeight_ + height), height, kGap});
 }
 
 }  // namespace zarn::inline engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+
 #include "engine/core/time.h"
 
 namespace zarn::inline engine {
@@ -38,7 +39,8 @@ const std::vector<Ref<Widget>>& Carousel::Elements() {
 }
 
 int Carousel::IndexOf(const GameObject& element) {
-    const auto found = std::ranges::find_if(Elements(), [&](const Ref<Widget>& one) { return &one->Node() == &element; });
+    const auto found =
+        std::ranges::find_if(Elements(), [&](const Ref<Widget>& one) { return &one->Node() == &element; });
     return found == elements_.end() ? -1 : static_cast<int>(found - elements_.begin());
 }
 
@@ -161,7 +163,8 @@ void Carousel::PlaceElements() {
     const Vector2 step = (options.axis == kHorizontal ? Vector2(1, 0) : Vector2(0, -1)) * Pitch();
     for (int i = 0; i < Count(); ++i) {
         Widget& element = *elements_[i];
-        const float slots = options.loop ? Repeat(i - position_ + Count() / 2.f, Count()) - Count() / 2.f : i - position_;
+        const float slots =
+            options.loop ? Repeat(i - position_ + Count() / 2.f, Count()) - Count() / 2.f : i - position_;
         const Vector2 center = GetWidget().LocalRect().Center() + step * slots;
         element.Node().SetLocalPosition({center - element.LocalRect().Center(), 0});
     }

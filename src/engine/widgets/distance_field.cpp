@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+
 #include <fmt/format.h>
 
 namespace zarn::inline engine {
@@ -55,7 +56,8 @@ void TransformGrid(std::vector<float>& grid, int width, int height) {
 float DistanceToSegment(Vector2 point, Vector2 from, Vector2 to) {
     const Vector2 along = to - from;
     const float lengthSquared = glm::dot(along, along);
-    return Length(point - from - along * (lengthSquared > 0 ? Clamp01(glm::dot(point - from, along) / lengthSquared) : 0));
+    return Length(point - from -
+                  along * (lengthSquared > 0 ? Clamp01(glm::dot(point - from, along) / lengthSquared) : 0));
 }
 
 float DistanceInsidePolygon(Vector2 point, const std::vector<Vector2>& corners) {
@@ -93,7 +95,8 @@ std::string KeyOf(const IconArt& icon) {
 
 }  // namespace
 
-Bitmap FieldOfMask(int width, int height, int oversampling, float reach, const std::function<bool(int, int)>& isInside) {
+Bitmap FieldOfMask(int width, int height, int oversampling, float reach,
+                   const std::function<bool(int, int)>& isInside) {
     const int fineWidth = width * oversampling, fineHeight = height * oversampling;
     std::vector<float> toInside(fineWidth * fineHeight), toOutside(toInside.size());
     for (int y = 0; y < fineHeight; ++y) {

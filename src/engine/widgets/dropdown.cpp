@@ -1,6 +1,7 @@
 #include "engine/widgets/dropdown.h"
 
 #include <algorithm>
+
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/layout.h"

@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <unordered_map>
-#include <ft2build.h>
-#include <freetype/freetype.h>
+
 #include <fmt/format.h>
+#include <freetype/freetype.h>
+#include <ft2build.h>
+
 #include "engine/core/engine.h"
 #include "engine/core/error.h"
 #include "engine/widgets/distance_field.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/platform/input.h"

@@ -1,6 +1,7 @@
 #include "engine/widgets/pointer_router.h"
 
 #include <cmath>
+
 #include "engine/core/error.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
@@ -54,7 +55,8 @@ void PointerRouter::Begin(Gesture& gesture) {
     WidgetSystem& system = WidgetSystem::Get();
     const Widget* hit = system.HitTest(gesture.pointer.position);
     gesture.candidates = ControlsFrom(hit);
-    if (InputField* field = system.FocusedField(); field && !(hit && hit->Node().IsInside(field->Node()))) field->Unfocus();
+    if (InputField* field = system.FocusedField(); field && !(hit && hit->Node().IsInside(field->Node())))
+        field->Unfocus();
 
     for (const Ref<Control>& control : gesture.candidates) {
         if (control) control->OnTouched();
@@ -70,7 +72,8 @@ void PointerRouter::Begin(Gesture& gesture) {
 }
 
 void PointerRouter::Continue(Gesture& gesture) {
-    if (gesture.pressed && !IsUsable(gesture.pressed)) std::exchange(gesture.pressed, {})->OnRelease(gesture.pointer, false);
+    if (gesture.pressed && !IsUsable(gesture.pressed))
+        std::exchange(gesture.pressed, {})->OnRelease(gesture.pointer, false);
     if (gesture.dragged && !IsUsable(gesture.dragged)) std::exchange(gesture.dragged, {})->OnDragEnd(gesture.pointer);
     if (gesture.mayDrag) OfferDrag(gesture);
     if (gesture.pressed) gesture.pressed->OnHold(gesture.pointer);
@@ -86,7 +89,8 @@ void PointerRouter::OfferDrag(Gesture& gesture) {
         gesture.pointer.delta = travel;
         gesture.dragged = control;
         gesture.mayDrag = false;
-        if (gesture.pressed && gesture.pressed != control) std::exchange(gesture.pressed, {})->OnRelease(gesture.pointer, false);
+        if (gesture.pressed && gesture.pressed != control)
+            std::exchange(gesture.pressed, {})->OnRelease(gesture.pointer, false);
         return;
     }
 }

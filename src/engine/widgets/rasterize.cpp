@@ -42,13 +42,15 @@ void Blend(uint8_t* pixel, Vector4 color) {
     for (int c = 0; c < 4; ++c) pixel[c] = std::lround(255 * Clamp01(color[c] + pixel[c] / 255.f * (1 - color.a)));
 }
 
-void Fill(Bitmap& bitmap, const WidgetVertex& a, const WidgetVertex& b, const WidgetVertex& c, const WidgetBatch& batch) {
+void Fill(Bitmap& bitmap, const WidgetVertex& a, const WidgetVertex& b, const WidgetVertex& c,
+          const WidgetBatch& batch) {
     const Vector2 toB = b.position - a.position, toC = c.position - a.position;
     const float area = Cross(toB, toC);
     if (area == 0) return;
-    const Rect bounds = Rect{a.position + glm::min(glm::min(toB, toC), 0.f), a.position + glm::max(glm::max(toB, toC), 0.f)}
-                            .Intersection(batch.clip)
-                            .Intersection({Vector2(0), Vector2(bitmap.width, bitmap.height)});
+    const Rect bounds =
+        Rect{a.position + glm::min(glm::min(toB, toC), 0.f), a.position + glm::max(glm::max(toB, toC), 0.f)}
+            .Intersection(batch.clip)
+            .Intersection({Vector2(0), Vector2(bitmap.width, bitmap.height)});
     if (bounds.IsEmpty()) return;
     WidgetVertex vertex = a;
     for (int y = FloorToInt(bounds.min.y); y < bounds.max.y; ++y) {

@@ -62,7 +62,8 @@ void RecyclingList::ShowRow(int index) {
     GameObject& item = row->widget->Node();
     row->widget->Place(anchoring);
     // Siblings stay in reading order, which is also the order that scripts count them in.
-    item.SetSiblingIndex(std::ranges::count_if(rows_, [&](const Row& one) { return one.index >= 0 && one.index < index; }));
+    item.SetSiblingIndex(
+        std::ranges::count_if(rows_, [&](const Row& one) { return one.index >= 0 && one.index < index; }));
     item.SetActive(true);
     item.Get<RecyclingItem>().Reload(*this, index);
 }

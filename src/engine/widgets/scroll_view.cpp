@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+
 #include "engine/core/time.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/widget_system.h"

@@ -1,8 +1,10 @@
 #include "engine/widgets/sprite_reader.h"
 
 #include <set>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
 #include "engine/core/error.h"
 #include "engine/core/text.h"
 
@@ -26,7 +28,8 @@ void Read(const json& source, std::optional<Color>& color) {
 }
 
 void Read(const json& source, Vector2& pair) {
-    pair = source.is_number() ? Vector2(source.get<float>()) : Vector2(source.at(0).get<float>(), source.at(1).get<float>());
+    pair = source.is_number() ? Vector2(source.get<float>())
+                              : Vector2(source.at(0).get<float>(), source.at(1).get<float>());
 }
 
 void Read(const json& source, std::vector<std::vector<Vector2>>& lines) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
 #include "engine/core/assets.h"
 #include "engine/core/console.h"
 #include "engine/core/engine.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+
 #include "engine/core/text.h"
 #include "engine/widgets/fonts.h"
 

@@ -1,6 +1,5 @@
 #include "engine/widgets/toggle.h"
 
-
 namespace zarn::inline engine {
 
 void Toggle::SetChecked(bool on) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+
 #include "engine/core/error.h"
 #include "engine/widgets/widget_system.h"
 
@@ -147,9 +148,8 @@ bool Widget::HasLayout() const {
 }
 
 bool Widget::IsArranged() const {
-    return parent_ && std::ranges::any_of(parent_->parts_, [](auto* part) {
-               return part->Role() == WidgetPart::LayoutRole::Arranges;
-           });
+    return parent_ && std::ranges::any_of(parent_->parts_,
+                                          [](auto* part) { return part->Role() == WidgetPart::LayoutRole::Arranges; });
 }
 
 void Widget::FitToContent(UiAxis axis) {

@@ -1,7 +1,9 @@
 #include "engine/widgets/widget_renderer.h"
 
 #include <cstddef>
+
 #include <GLES3/gl3.h>
+
 #include "engine/platform/screen.h"
 #include "engine/render/texture.h"
 

@@ -1,6 +1,7 @@
 #include "engine/widgets/widget_system.h"
 
 #include <algorithm>
+
 #include "engine/platform/screen.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/input_field.h"

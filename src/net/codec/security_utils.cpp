@@ -18,7 +18,8 @@ Bytes DigestOfNext(ChannelBuffer& buffer, int length) {
     Bytes salted = buffer.readBytes(length);
     salted.insert(salted.end(), sharedSecret.begin(), sharedSecret.end());
     Bytes digest(SecurityUtils::kDigestSize);
-    if (!EVP_Digest(salted.data(), salted.size(), digest.data(), nullptr, EVP_md5(), nullptr)) throw Error("MD5 is not available");
+    if (!EVP_Digest(salted.data(), salted.size(), digest.data(), nullptr, EVP_md5(), nullptr))
+        throw Error("MD5 is not available");
     return digest;
 }
 
@@ -36,7 +37,8 @@ void SecurityUtils::secure(ChannelBuffer& buffer, int cmdStartIndex) {
 
 bool SecurityUtils::isSecure(ChannelBuffer& buffer, int commandLength) {
     try {
-        if (commandLength < kDigestSize) throw Error(Format("commandLength [{0}] leaves no room for a digest", commandLength));
+        if (commandLength < kDigestSize)
+            throw Error(Format("commandLength [{0}] leaves no room for a digest", commandLength));
         if (buffer.readableBytes() < commandLength - kDigestSize) {
             throw Error(Format("readableBytes [{0}] < commandLength [{1}]", buffer.readableBytes(), commandLength));
         }

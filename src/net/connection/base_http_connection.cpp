@@ -12,10 +12,10 @@
 #include "foundation/logging/logger.h"
 #include "foundation/logging/mobile_logger.h"
 #include "net/codec/serializer.h"
-#include "net/http/http_proto_command.h"
 #include "net/connection/command_transformer.h"
 #include "net/connection/player_feedback.h"
 #include "net/http/header_authenticator.h"
+#include "net/http/http_proto_command.h"
 #include "net/http/message_converter.h"
 #include "net/monitor/connection_report_service.h"
 #include "net/monitor/network_monitor.h"
@@ -26,7 +26,8 @@ namespace {
 void LogHeaders(const RequestHeaders& headers) {
     Console::Log("Headers: ");
     for (const auto& [name, value] : headers) {
-        Console::Log(Format("    {0} : {1}", name, AuthHeaderX::IsSecret(*AuthHeaderX::HeaderFor(name)) ? "***" : value));
+        Console::Log(
+            Format("    {0} : {1}", name, AuthHeaderX::IsSecret(*AuthHeaderX::HeaderFor(name)) ? "***" : value));
     }
 }
 
@@ -59,18 +60,26 @@ BaseHttpConnection::BaseHttpConnection(const ModuleContext& commandTable, WireFo
       thresholdLag_(GameSettings::Current().MainHttpThresholdLag),
       lagCheckPeriod_(GameSettings::Current().MainHttpLagCheckPeriod) {
     commandTable.init(codec_->context);
-    if (format == WireFormat::Json) transformer_ = std::make_unique<DraskCommandTransformer>(codec_->context.serializer);
+    if (format == WireFormat::Json)
+        transformer_ = std::make_unique<DraskCommandTransformer>(codec_->context.serializer);
 }
 
 BaseHttpConnection::~BaseHttpConnection() = default;
 
 void BaseHttpConnection::SendMessage(CommandPtr cmd, CommandCallback callback, ResponseMatcher responseMatcher,
                                      ErrorCallback networkErrorCallback, ServiceHeaders serviceHeaders) {
-    SendOrEnqueueMessage({std::move(cmd), std::move(callback), std::move(responseMatcher), std::move(networkErrorCallback), std::move(serviceHeaders)});
+    SendOrEnqueueMessage({std::move(cmd), std::move(callback), std::move(responseMatcher),
+                          std::move(networkErrorCallback), std::move(serviceHeaders)});
 }
 
-void BaseHttpConnection::SendWhenDue(CommandPtr cmd, Action fill, CommandCallback callback, ResponseMatcher responseMatcher, ErrorCallback networkErrorCallback) {
-    SendOrEnqueueMessage({std::move(cmd), std::move(callback), std::move(responseMatcher), std::move(networkErrorCallback), {}, std::move(fill)});
+void BaseHttpConnection::SendWhenDue(CommandPtr cmd, Action fill, CommandCallback callback,
+                                     ResponseMatcher responseMatcher, ErrorCallback networkErrorCallback) {
+    SendOrEnqueueMessage({std::move(cmd),
+                          std::move(callback),
+                          std::move(responseMatcher),
+                          std::move(networkErrorCallback),
+                          {},
+                          std::move(fill)});
 }
 
 void BaseHttpConnection::SendOrEnqueueMessage(Parcel parcel) {
@@ -182,8 +191,9 @@ BaseHttpConnection::Outcome BaseHttpConnection::ReadAnswer(const Parcel& parcel,
     try {
         codec_->converter.readFromStream(body, headerIx, received);
     } catch (const DeserializationException& e) {
-        return {ErrorEnum::NET_RUNTIME_ERROR, HttpErrorEnum::DESERIALIZATION_EXCEPTION,
-                Format("{0}\nheaderIx={1}/{2}, dump={3}", ExceptionText(e), headerIx, body.size(), DumpOf(parcel, body))};
+        return {
+            ErrorEnum::NET_RUNTIME_ERROR, HttpErrorEnum::DESERIALIZATION_EXCEPTION,
+            Format("{0}\nheaderIx={1}/{2}, dump={3}", ExceptionText(e), headerIx, body.size(), DumpOf(parcel, body))};
     }
 
     // Every command is offered, since pushes also come behind the answer.
@@ -209,7 +219,8 @@ bool BaseHttpConnection::Offer(const CommandPtr& received, const Parcel& parcel)
         if (offered != received && IsTraced(*offered)) Console::Log(Format("RECEIVED TRANSFORMED {0}", *offered));
         return HandleResponse(*offered, parcel);
     } catch (const std::exception& e) {
-        MobileLogger::logError(Format("transformer failed on {0}: {1}", TypeName(typeid(framed)), ExceptionText(e)), true);
+        MobileLogger::logError(Format("transformer failed on {0}: {1}", TypeName(typeid(framed)), ExceptionText(e)),
+                               true);
         return false;
     }
 }
@@ -222,7 +233,8 @@ bool BaseHttpConnection::HandleResponse(const BasicCommand& cmd, const Parcel& p
         taken = parcel.callback && (!parcel.responseMatcher || parcel.responseMatcher(cmd));
         if (taken) parcel.callback(cmd);
     } catch (const std::exception& e) {
-        MobileLogger::logError(Format("response handler failed on {0}: {1}", TypeName(typeid(cmd)), ExceptionText(e)), true);
+        MobileLogger::logError(Format("response handler failed on {0}: {1}", TypeName(typeid(cmd)), ExceptionText(e)),
+                               true);
         DebugUtils::reportBug(e, false);
     }
     return taken;
@@ -236,9 +248,10 @@ void BaseHttpConnection::HandleError(const Parcel& parcel, const Outcome& outcom
                                                      Format("{0} ({1})", outcome.httpError, outcome.details), false);
     }
     if (foreground || LogsBackgroundFailures()) {
-        MobileLogger::logError(Format("{0} HTTP FAILED: error {1}, http error {2}, details {3}, elapsed {4} ms / {5} frames",
-                                      LogName(), outcome.error, outcome.httpError, outcome.details,
-                                      elapsed.milliseconds, elapsed.frames), true);
+        MobileLogger::logError(
+            Format("{0} HTTP FAILED: error {1}, http error {2}, details {3}, elapsed {4} ms / {5} frames", LogName(),
+                   outcome.error, outcome.httpError, outcome.details, elapsed.milliseconds, elapsed.frames),
+            true);
     }
     // Taken out first, so that what the callbacks send is not cancelled with the rest.
     std::deque<Parcel> cancelled;

@@ -26,7 +26,8 @@ public:
     void SendMessage(CommandPtr cmd) override { SendMessage(std::move(cmd), {}); }
     void SendMessage(CommandPtr cmd, CommandCallback callback, ResponseMatcher responseMatcher = {},
                      ErrorCallback networkErrorCallback = {}, ServiceHeaders serviceHeaders = {}) override;
-    void SendWhenDue(CommandPtr cmd, Action fill, CommandCallback callback, ResponseMatcher responseMatcher, ErrorCallback networkErrorCallback) override;
+    void SendWhenDue(CommandPtr cmd, Action fill, CommandCallback callback, ResponseMatcher responseMatcher,
+                     ErrorCallback networkErrorCallback) override;
     Connection AddListener(std::type_index type, CommandCallback listener) override;
 
     /// Until then commands only queue up.

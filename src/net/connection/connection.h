@@ -47,7 +47,8 @@ ResponseMatcher MatchesRequest(std::shared_ptr<const AbstractRequest> request) {
 template <class Command>
 CommandCallback Narrow(Callback<void(const Command&)> callback) {
     // Even with nobody left to hear it, an answer is still expected.
-    return {Owner::Forever(), [callback](const BasicCommand& command) { callback(static_cast<const Command&>(command)); }};
+    return {Owner::Forever(),
+            [callback](const BasicCommand& command) { callback(static_cast<const Command&>(command)); }};
 }
 
 /// A queue of commands for one server, sent one at a time and in order.
@@ -61,7 +62,8 @@ public:
     virtual void SendMessage(CommandPtr cmd, CommandCallback callback, ResponseMatcher responseMatcher = {},
                              ErrorCallback networkErrorCallback = {}, ServiceHeaders serviceHeaders = {}) = 0;
     /// For a command that reports some state: `fill` runs when its turn comes, after all earlier answers were applied.
-    virtual void SendWhenDue(CommandPtr cmd, Action fill, CommandCallback callback, ResponseMatcher responseMatcher, ErrorCallback networkErrorCallback) = 0;
+    virtual void SendWhenDue(CommandPtr cmd, Action fill, CommandCallback callback, ResponseMatcher responseMatcher,
+                             ErrorCallback networkErrorCallback) = 0;
 
     /// Hears every received command of exactly this class, or all of them for `BasicCommand`, before the sender does.
     virtual Connection AddListener(std::type_index type, CommandCallback listener) = 0;

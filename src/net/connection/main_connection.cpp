@@ -31,7 +31,8 @@ std::optional<std::string> UnlessEmpty(std::string text) {
 }  // namespace
 
 MainConnection::MainConnection(const ModuleContext& commandTable)
-    : BaseHttpConnection(commandTable, GameSettings::Current().MainHttpEnableBinary ? WireFormat::Binary : WireFormat::Json,
+    : BaseHttpConnection(commandTable,
+                         GameSettings::Current().MainHttpEnableBinary ? WireFormat::Binary : WireFormat::Json,
                          [] { return GameSettings::Current().MainServerUrl(); }) {}
 
 void MainConnection::Initialize() {
@@ -73,15 +74,18 @@ void MainConnection::ResetPing() {
 void MainConnection::AuthErrorHandler(const BasicCommand& cmd) {
     const auto* response = dynamic_cast<const AbstractResponse*>(&cmd);
     if (!response || response->ErrEnum() != ErrorEnum::UNAUTHORIZED) return;
-    MobileLogger::logWarning(Format("AuthErrorHandler: {0} error in {1}", response->ErrEnum(), TypeName(typeid(cmd))), true);
+    MobileLogger::logWarning(Format("AuthErrorHandler: {0} error in {1}", response->ErrEnum(), TypeName(typeid(cmd))),
+                             true);
     SetSessionKey(std::nullopt);
     GameRegister::Get<IConnectionIdentity>().RenewCredentials();
     SetPlatformCredentials(*Authenticator());
 }
 
 void MainConnection::OnOutdatedVersionNotification(const OutdatedVersionNotification& notification) {
-    MobileLogger::logWarning(Format("APP VERSION '{0}' IS OUTDATED, required '{1}' or higher", GameSettings::PROTOCOL_VERSION,
-                                    NetworkUtils::versionToString(notification.version)), true);
+    MobileLogger::logWarning(
+        Format("APP VERSION '{0}' IS OUTDATED, required '{1}' or higher", GameSettings::PROTOCOL_VERSION,
+               NetworkUtils::versionToString(notification.version)),
+        true);
     StartRoutine(this, [this]() -> Routine {
         co_await Seconds(kUpdateDemandDelay);
         DemandUpdate();
@@ -94,7 +98,8 @@ void MainConnection::DemandUpdate() {
         Application::OpenUrl(GameRegister::Get<IConnectionIdentity>().GetAppUrl());
         DemandUpdate();
     };
-    GameRegister::Get<IDialogs>().Demand(Localization::Translate("NewVersionTitle"), Localization::Translate("NewVersionIsAvailable"),
+    GameRegister::Get<IDialogs>().Demand(Localization::Translate("NewVersionTitle"),
+                                         Localization::Translate("NewVersionIsAvailable"),
                                          Localization::Translate("Update"), {this, visitStore});
 }
 

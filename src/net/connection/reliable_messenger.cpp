@@ -22,7 +22,8 @@ struct Delivery {
     void OnNetworkError(ErrorEnum error) {
         if (state != State::Waiting) return;
         lastError = error;
-        if (error != ErrorEnum::NET_CONNECT_ERROR || Time::PreciseGameTime() > lastAttemptTime) AbortWithLastNetworkError();
+        if (error != ErrorEnum::NET_CONNECT_ERROR || Time::PreciseGameTime() > lastAttemptTime)
+            AbortWithLastNetworkError();
     }
 
     void AbortWithLastNetworkError() {
@@ -47,8 +48,9 @@ void ReliableBaseHttpMessenger::SendMessage(CommandPtr cmd, CommandCallback call
     StartRoutine(host_, [*this, delivery, cmd, responseMatcher]() -> Routine {
         for (int attempt = 1; attempt <= attempts_; ++attempt) {
             Console::LogWarning(Format("Sending message, attempt {0}", attempt));
-            connection_.SendMessage(cmd, {host_, [delivery](const BasicCommand& response) { delivery->OnResponse(response); }},
-                                    responseMatcher, {host_, [delivery](ErrorEnum error) { delivery->OnNetworkError(error); }});
+            connection_.SendMessage(
+                cmd, {host_, [delivery](const BasicCommand& response) { delivery->OnResponse(response); }},
+                responseMatcher, {host_, [delivery](ErrorEnum error) { delivery->OnNetworkError(error); }});
             co_await Seconds(attemptTimeout_);
             if (delivery->state != Delivery::State::Waiting) co_return;
         }

@@ -11,10 +11,8 @@ namespace {
 
 std::string TextOf(const HttpProtoCommand& envelope) {
     switch (envelope.encoding) {
-        case HttpProtoEncoding::JSON:
-            return StringUtils::GetString(envelope.payload);
-        case HttpProtoEncoding::COMPRESSED_JSON:
-            return StringUtils::GetString(GZipUtils::GUnzip(envelope.payload));
+        case HttpProtoEncoding::JSON: return StringUtils::GetString(envelope.payload);
+        case HttpProtoEncoding::COMPRESSED_JSON: return StringUtils::GetString(GZipUtils::GUnzip(envelope.payload));
     }
     throw Error(Format("Unsupported encoding type {0}", envelope.encoding));
 }

@@ -72,19 +72,13 @@ const DraskHttpClient::Outcome& DraskHttpClient::Verdict() const {
 DraskHttpClient::Outcome DraskHttpClient::validateResponse() const {
     const std::string& reason = exchange_.ErrorMessage();
     switch (exchange_.State()) {
-        case HttpState::Finished:
-            return validateStatusCode(*exchange_.Response());
+        case HttpState::Finished: return validateStatusCode(*exchange_.Response());
         case HttpState::Error:
             return {REQUEST_ERROR, reason.empty() ? "Unknown Request Error" : "Request Error: " + reason};
-        case HttpState::Aborted:
-            Console::LogWarning("Request Aborted");
-            return {REQUEST_ABORTED};
-        case HttpState::ConnectionTimedOut:
-            return {CONNECT_TIMEOUT, "Connection Timed Out"};
-        case HttpState::TimedOut:
-            return {REQUEST_TIMEOUT, "Request Timed Out"};
-        default:
-            return {REQUEST_ERROR, Format("Invalid Request State '{0}'", exchange_.State())};
+        case HttpState::Aborted: Console::LogWarning("Request Aborted"); return {REQUEST_ABORTED};
+        case HttpState::ConnectionTimedOut: return {CONNECT_TIMEOUT, "Connection Timed Out"};
+        case HttpState::TimedOut: return {REQUEST_TIMEOUT, "Request Timed Out"};
+        default: return {REQUEST_ERROR, Format("Invalid Request State '{0}'", exchange_.State())};
     }
 }
 

@@ -37,7 +37,8 @@ Bytes CommandHttpMessageConverter::serializeToBytes(const BasicCommand& message)
 Bytes CommandHttpMessageConverter::serializeToBytes(std::span<const CommandPtr> messages) const {
     const PooledBuffer pooled;
     for (size_t i = 0; i < messages.size(); ++i) {
-        if (log_.isInfoEnabled()) log_.info(Format("OUT >> #{0}/{1}: {2}", i, messages.size(), SafeText(*messages[i], serializer_)));
+        if (log_.isInfoEnabled())
+            log_.info(Format("OUT >> #{0}/{1}: {2}", i, messages.size(), SafeText(*messages[i], serializer_)));
         serializer_.serializeCommand(*messages[i], *pooled.buffer);
     }
     return BinarySerializeUtils::getBytes(*pooled.buffer);
@@ -54,7 +55,8 @@ void CommandHttpMessageConverter::readFromStream(ByteSpan body, int64_t& headerI
         }
         ChannelBuffer frame(stream.readBytes(header.length));
         messages.push_back(serializer_.deserializeCommand(frame, header.commandId));
-        if (log_.isInfoEnabled()) log_.info(Format("IN << #{0}: {1}", messages.size(), SafeText(*messages.back(), serializer_)));
+        if (log_.isInfoEnabled())
+            log_.info(Format("IN << #{0}: {1}", messages.size(), SafeText(*messages.back(), serializer_)));
     }
 }
 

@@ -19,7 +19,8 @@ class BinarySerializer;
 class CommandHttpMessageConverter {
 public:
     /// Both must outlive the converter. Every command is logged at the info level.
-    CommandHttpMessageConverter(ILogger& log, const BinarySerializer& serializer) : log_(log), serializer_(serializer) {}
+    CommandHttpMessageConverter(ILogger& log, const BinarySerializer& serializer)
+        : log_(log), serializer_(serializer) {}
 
     Bytes serializeToBytes(const BasicCommand& message) const;
     Bytes serializeToBytes(std::span<const CommandPtr> messages) const;

@@ -19,7 +19,8 @@ constexpr double kSnapMargin = 0.01;
 constexpr double kLeastQualityChange = 1e-7;
 
 double Smoothed(double quality, bool success) {
-    const double next = success ? quality * (1 - kSuccessPingWeight) + kSuccessPingWeight : quality * (1 - kFailedPingWeight);
+    const double next =
+        success ? quality * (1 - kSuccessPingWeight) + kSuccessPingWeight : quality * (1 - kFailedPingWeight);
     if (next > 1 - kSnapMargin) return 1;
     return next < kSnapMargin ? 0 : next;
 }
@@ -45,7 +46,8 @@ std::string PingError(const HttpExchange& ping) {
 std::string ServerPingResult::ToString() const {
     const std::vector<std::string> date = Split(DateTimeUtils::formatShortDate(time), "- ");
     return Format("ServerPingResult{{time={0}, success={1}, errorMessage={2}, elapsed={3} ms, monitored={4}}}",
-                  Format("{1}/{2}/{0} {3}", date[0], date[1], date[2], date[3]), success, errorMessage, elapsed, monitored);
+                  Format("{1}/{2}/{0} {3}", date[0], date[1], date[2], date[3]), success, errorMessage, elapsed,
+                  monitored);
 }
 
 NetworkMonitor::NetworkMonitor() : serverCheckTime_(Time::RealTime()) {}
@@ -61,7 +63,8 @@ void NetworkMonitor::Tick(float) {
 }
 
 bool NetworkMonitor::IsServerReachable() const {
-    return Application::IsInternetReachable() && (!GameSettings::Current().ServerPingEnabled || lastSuccess_.value_or(true));
+    return Application::IsInternetReachable() &&
+           (!GameSettings::Current().ServerPingEnabled || lastSuccess_.value_or(true));
 }
 
 void NetworkMonitor::OnResult(bool success, double elapsed, std::string_view errorMessage, bool monitored) {
@@ -88,7 +91,8 @@ void NetworkMonitor::PingServer() {
         OnResult(error.empty(), (Time::RealTime() - startTime) * 1000, error, true);
     };
     pingInFlight_ = true;
-    Http::Send({.url = base + (base.ends_with('/') ? "ping/" : "/ping/"), .timeoutMs = static_cast<int>(timeout)}, {this, onDone});
+    Http::Send({.url = base + (base.ends_with('/') ? "ping/" : "/ping/"), .timeoutMs = static_cast<int>(timeout)},
+               {this, onDone});
 }
 
 void NetworkMonitor::ProcessPing() {
@@ -107,7 +111,8 @@ void NetworkMonitor::ProcessPing() {
     const ConnectionStateChange change = !previous ? Initial : *previous != sample->success ? Connect : Quality;
     if (change == Quality && std::abs(connectQuality_ - oldQuality) <= kLeastQualityChange) return;
 
-    const std::string line = Format("NetworkMonitor: {0}, connectQuality={1:0.0000}, stateChange={2}", *sample, connectQuality_, change);
+    const std::string line =
+        Format("NetworkMonitor: {0}, connectQuality={1:0.0000}, stateChange={2}", *sample, connectQuality_, change);
     sample->success ? MobileLogger::log(line) : MobileLogger::logError(line, true);
     ServerReachableEvent.Emit({sample->success, connectQuality_, change});
 }

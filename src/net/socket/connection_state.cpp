@@ -29,7 +29,8 @@ std::optional<ConnectionState::Frame> ConnectionState::NextFrame() {
     const int available = channelBuffer_.readableBytes();
     if (needReadHeader_ || available < header_.length) {
         if (available > 0) {
-            traceLog_.trace(Format("ждем недостающие части {0}, available={1}", needReadHeader_ ? "заголовка" : "команды", available));
+            traceLog_.trace(Format("ждем недостающие части {0}, available={1}",
+                                   needReadHeader_ ? "заголовка" : "команды", available));
         }
         return std::nullopt;
     }
@@ -37,13 +38,15 @@ std::optional<ConnectionState::Frame> ConnectionState::NextFrame() {
     needReadHeader_ = true;
     Bytes body = channelBuffer_.readBytes(header_.length);
     if (traceLog_.isTraceEnabled()) {
-        traceLog_.trace(Format("commandData: ({0}) {1}", body.size(), Dump(body, serializer_.CarriesSecrets(header_.commandId))));
+        traceLog_.trace(
+            Format("commandData: ({0}) {1}", body.size(), Dump(body, serializer_.CarriesSecrets(header_.commandId))));
     }
     return Frame{header_.commandId, ChannelBuffer(std::move(body))};
 }
 
 void ConnectionState::ReadHeader() {
-    if (traceLog_.isTraceEnabled()) traceLog_.trace("читается заголовок: " + Dump(Undecoded().first(CommandHeader::kSize), false));
+    if (traceLog_.isTraceEnabled())
+        traceLog_.trace("читается заголовок: " + Dump(Undecoded().first(CommandHeader::kSize), false));
     channelBuffer_.markReaderIndex();
     try {
         header_ = serializer_.deserializeHeader(channelBuffer_);
@@ -87,11 +90,13 @@ std::string ConnectionState::ToString() const {
     const bool secret = MayHoldSecrets();
     std::string history;
     for (const Bytes& chunk : receiveHist_) history += "\n\t" + Dump(chunk, secret);
-    return Format("commandId={0}, commandLength={1}, needReadHeader={2}, logIllegalCommandHeaderExecption={3}\nbuffer={4}"
-                  "\nchannelBuffer={{readerIndex={5}, writerIndex={6}, channelData={7}\nreceiveHist=[{8}\n]}}",
-                  header_.commandId, header_.length, needReadHeader_, logIllegalHeader_,
-                  Dump(receiveHist_.empty() ? ByteSpan() : receiveHist_.back(), secret), channelBuffer_.readerIndex(),
-                  channelBuffer_.writerIndex(), Dump(channelBuffer_.array().first(channelBuffer_.writerIndex()), secret), history);
+    return Format(
+        "commandId={0}, commandLength={1}, needReadHeader={2}, logIllegalCommandHeaderExecption={3}\nbuffer={4}"
+        "\nchannelBuffer={{readerIndex={5}, writerIndex={6}, channelData={7}\nreceiveHist=[{8}\n]}}",
+        header_.commandId, header_.length, needReadHeader_, logIllegalHeader_,
+        Dump(receiveHist_.empty() ? ByteSpan() : receiveHist_.back(), secret), channelBuffer_.readerIndex(),
+        channelBuffer_.writerIndex(), Dump(channelBuffer_.array().first(channelBuffer_.writerIndex()), secret),
+        history);
 }
 
 }  // namespace zarn::net

@@ -32,8 +32,13 @@ bool Logged(ILogger& log, const auto& step) {
 
 SocketClientBase::SocketClientBase(std::string hostName, int port, CommandPtr ping, CommandPtr pong, ILogger& log,
                                    const ApplicationContext& context)
-    : log_(log), hostName_(std::move(hostName)), port_(port), ping_(std::move(ping)), pong_(std::move(pong)),
-      traceLog_(LoggerFactory::getLogger("socket_client_connection_trace")), serializer_(context.serializer) {}
+    : log_(log),
+      hostName_(std::move(hostName)),
+      port_(port),
+      ping_(std::move(ping)),
+      pong_(std::move(pong)),
+      traceLog_(LoggerFactory::getLogger("socket_client_connection_trace")),
+      serializer_(context.serializer) {}
 
 bool SocketClientBase::connect() {
     disconnect();
@@ -62,7 +67,8 @@ std::string SocketClientBase::getSessionKey() const {
 
 void SocketClientBase::addCommandListener(const std::string& className, CommandListener commandListener) {
     const std::scoped_lock lock(mutex_);
-    if (!listeners_.emplace(className, std::move(commandListener)).second) throw Error(className + " already has a listener");
+    if (!listeners_.emplace(className, std::move(commandListener)).second)
+        throw Error(className + " already has a listener");
 }
 
 CommandListener SocketClientBase::removeCommandListener(const std::string& className) {
@@ -154,7 +160,8 @@ CommandListener SocketClientBase::ListenerOf(const std::string& className) const
 
 void SocketClientBase::StartThread(std::function<void()> work) {
     const std::scoped_lock lock(mutex_);
-    threads_.remove_if([](const auto& thread) { return thread.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    threads_.remove_if(
+        [](const auto& thread) { return thread.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
     threads_.push_back(std::async(std::launch::async, std::move(work)));
 }
 

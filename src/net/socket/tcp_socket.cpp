@@ -1,13 +1,13 @@
 #include "net/socket/tcp_socket.h"
 
+#include <memory>
+#include <system_error>
+
 #include <netdb.h>
 #include <netinet/tcp.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <memory>
-#include <system_error>
 
 #include "engine/core/error.h"
 #include "engine/core/format.h"

@@ -17,7 +17,8 @@ TEST_F(FiguresTest, AFullFieldOfRunnersLeavesRoomInTheBudgetForACourse) {
     GameObject::Create("Camera").Add<Camera>().Node().SetPosition({0, 1, -8});
     const auto names = SkinNames();
     for (size_t i = 0; i < 30; ++i) {
-        const GameObject& runner = Templates::Get("RunnerPrefabs/Skins/" + std::string(names[i % names.size()])).Instantiate();
+        const GameObject& runner =
+            Templates::Get("RunnerPrefabs/Skins/" + std::string(names[i % names.size()])).Instantiate();
         runner.Get<Animator>().SetFloat("Speed", 5);
         EXPECT_NE(runner.FindDescendant(joints::kRightHand), nullptr);
     }

@@ -54,7 +54,8 @@ TEST_F(StorageTest, AClearSecretMovesIntoFilesThatOnlyTheOwnerCanRead) {
     Restart();
     EXPECT_EQ(ProtectedStore::Get("token"), "swordfish");
 
-    for (const char* name : {"preferences.json", "secrets.bin"}) EXPECT_THAT(Contents(name), Not(HasSubstr("swordfish")));
+    for (const char* name : {"preferences.json", "secrets.bin"})
+        EXPECT_THAT(Contents(name), Not(HasSubstr("swordfish")));
     EXPECT_EQ(status(dataFolder / "secrets.key").permissions(), perms::owner_read | perms::owner_write);
     Restart();
     EXPECT_EQ(ProtectedStore::Get("token"), "swordfish");
@@ -64,8 +65,11 @@ TEST_F(StorageTest, DamagedFilesAreLoggedAndSetAsideAndTheStoresWorkAgain) {
     ProtectedStore::Set("token", "swordfish");
     std::string tampered = Contents("secrets.bin");
     tampered.back() ^= 1;
-    const std::pair<const char*, std::string> damages[] = {
-        {"secrets.bin", tampered}, {"secrets.bin", "x"}, {"secrets.key", ""}, {"preferences.json", "{\"a\":"}, {"preferences.json", "[1]"}};
+    const std::pair<const char*, std::string> damages[] = {{"secrets.bin", tampered},
+                                                           {"secrets.bin", "x"},
+                                                           {"secrets.key", ""},
+                                                           {"preferences.json", "{\"a\":"},
+                                                           {"preferences.json", "[1]"}};
 
     for (const auto& [name, contents] : damages) {
         const ConsoleWatch watch;

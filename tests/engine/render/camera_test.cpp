@@ -54,7 +54,9 @@ TEST_F(CameraTest, AnOrbitTurnsByItsDeltasTrailsAStepAndJumpsWithATeleport) {
     EXPECT_NEAR(orbit.Yaw(), 90, 2);
     EXPECT_EQ(orbit.Pitch(), orbit.maxPitch);
 
-    const auto lag = [&] { return Distance(eye.Position() + eye.Forward() * orbit.distance, target.Position() + orbit.targetOffset); };
+    const auto lag = [&] {
+        return Distance(eye.Position() + eye.Forward() * orbit.distance, target.Position() + orbit.targetOffset);
+    };
     target.Translate({1, 0, 0});
     RunFrames();
     EXPECT_GT(lag(), 0.5f);
@@ -75,7 +77,8 @@ TEST_F(CameraTest, TheFlatFollowerSettlesAtItsOffsetAndKeepsItsHeight) {
 
 TEST_F(CameraTest, AFollowerIsPlacedByDistanceAlongASpline) {
     eye.SetPosition({0, 5, 0});
-    auto& follower = target.Add<SplineFollower>(&eye.Add<Spline>(std::vector<Vector3>{{0, 0, 0}, {4, 0, 0}, {10, 0, 0}}));
+    auto& follower =
+        target.Add<SplineFollower>(&eye.Add<Spline>(std::vector<Vector3>{{0, 0, 0}, {4, 0, 0}, {10, 0, 0}}));
     follower.SetPosition(0.5f);
     EXPECT_LT(Distance(target.Position(), {5, 5, 0}), 1e-3f);
     follower.mode = SplineFollower::Mode::WorldUnits;

@@ -61,7 +61,8 @@ TEST_F(RenderTest, OnlyEnabledThingsInViewAndOnTheCamerasLayersAreDrawn) {
 
 TEST_F(RenderTest, ASwarmOfMissilesWithTrailsAndLabelsTakesAHandfulOfCalls) {
     for (int i = 0; i < 200; ++i) {
-        GameObject& missile = Place(Shape::Box(Vector3(0.2f)), {0, 0, i * 0.02f}, MakeMaterial({.color = Color::Hex(i)}));
+        GameObject& missile =
+            Place(Shape::Box(Vector3(0.2f)), {0, 0, i * 0.02f}, MakeMaterial({.color = Color::Hex(i)}));
         missile.Add<TrailRenderer>();
         missile.Add<BlobShadow>();
         missile.Add<PlateRenderer>();
@@ -93,7 +94,8 @@ TEST_F(RenderTest, BakingKeepsThePictureAndReplacesTheLastBake) {
 TEST_F(RenderTest, AShadowFallsOnTheFloorBelowItsCasterButNotOnALedgeAbove) {
     Place(Shape::Plane({20, 20}), {});
     Place(Shape::Plane({1, 1}), {2, 5, 0});
-    for (const float x : {-2.f, 2.f}) Place({}, {x, 2, 0}).Add<BlobShadow>(ShadowShape{.size = Vector2(2), .height = 0});
+    for (const float x : {-2.f, 2.f})
+        Place({}, {x, 2, 0}).Add<BlobShadow>(ShadowShape{.size = Vector2(2), .height = 0});
     for (const int samples : {0, 4}) {
         QualitySettings::Current().antiAliasing = samples;
         Shoot();
@@ -121,7 +123,10 @@ TEST_F(RenderTest, ATextureShowsWhatItsCameraSawInTheSameFrame) {
     portrait.targetTexture = std::make_shared<RenderTexture>(64, 64);
     Place(Shape::Box({9, 4, 0.1f}, 0xFFFF00).Glowing(), {100, 2, 0});
     Place(Shape::Plane({4, 4}), {},
-          MakeMaterial({.glow = 1, .texture = portrait.targetTexture, .textureScale = Vector2(0.25f), .textureOffset = Vector2(0.5f)}));
+          MakeMaterial({.glow = 1,
+                        .texture = portrait.targetTexture,
+                        .textureScale = Vector2(0.25f),
+                        .textureOffset = Vector2(0.5f)}));
     Shoot();
     EXPECT_EQ(SeenAt({0, 0, 1}), Color::Hex(0xFFFF00));
     EXPECT_EQ(SeenAt({0, 0, -1}), kBlack);

@@ -43,7 +43,8 @@ protected:
 };
 
 TEST_F(WidgetPaintingTest, ABoxHasRoundCornersAnOutlineAndALip) {
-    root.Add<Image>(BoxStyle{.radius = 30, .color = kRed, .outline = 5, .outlineColor = kBlue, .lip = 10, .lipColor = kBlack});
+    root.Add<Image>(
+        BoxStyle{.radius = 30, .color = kRed, .outline = 5, .outlineColor = kBlue, .lip = 10, .lipColor = kBlack});
     EXPECT_EQ(PixelAt(2, 2), "00000000");
     EXPECT_EQ(PixelAt(50, 2), "0000FFFF");
     EXPECT_EQ(PixelAt(50, 10), "000000FF");
@@ -106,7 +107,8 @@ TEST_F(WidgetPaintingTest, TheShaderDrawsWhatTheRasterizerDoes) {
     const Bitmap expected = Rasterize(Paint(), kSide, kSide);
     int worst = 0;
     for (int i = 0; i < kSide * kSide * 4; ++i)
-        worst = std::max(worst, std::abs(shot.pixels[i] - expected.At(i / 4 % kSide, kSide - 1 - i / 4 / kSide)[i % 4]));
+        worst =
+            std::max(worst, std::abs(shot.pixels[i] - expected.At(i / 4 % kSide, kSide - 1 - i / 4 / kSide)[i % 4]));
     EXPECT_LT(worst, 24);
 }
 
@@ -129,8 +131,11 @@ TEST_F(WidgetPaintingTest, FaultyTableEntriesAreReportedAndTheRestLoad) {
         "testLoop": {"sprite": "testLoop"},
         "iconCross": "❌", "testTypo": {"emoji": "❌", "colour": "#FF0000"}, "testWord": "ab",
         "testLetter": "Ж", "testLost": {"sprite": "nowhere"}
-    })", "test.json");
-    EXPECT_THAT(Sprites::Problems(), testing::UnorderedElementsAre(HasSubstr("already defined"), HasSubstr("\"colour\""), HasSubstr("single emoji"), HasSubstr("font lacks"), HasSubstr("\"nowhere\"")));
+    })",
+                  "test.json");
+    EXPECT_THAT(Sprites::Problems(), testing::UnorderedElementsAre(HasSubstr("already defined"),
+                                                                   HasSubstr("\"colour\""), HasSubstr("single emoji"),
+                                                                   HasSubstr("font lacks"), HasSubstr("\"nowhere\"")));
 
     root.Add<Image>("testLoop");
     AddBox({1, 1}).Add<Image>("testDot").SetNativeSize();

@@ -93,7 +93,8 @@ TEST_F(WidgetScrollingTest, ACarouselReportsJumpsAtOnceAndGlidesWhenTheyEnd) {
 TEST_F(WidgetScrollingTest, ALoopSpinsByStepsFromItsOwnStopEventAndThenLetsGoOfItsElements) {
     Carousel& carousel = AddCarousel({.axis = kVertical, .loop = true, .snapTime = 0.1f});
     int stepsLeft = 5;
-    carousel.stopped.Subscribe(Owner::Forever(), [&] { --stepsLeft > 0 ? carousel.StepBack() : carousel.SetEnabled(false); });
+    carousel.stopped.Subscribe(Owner::Forever(),
+                               [&] { --stepsLeft > 0 ? carousel.StepBack() : carousel.SetEnabled(false); });
     carousel.StepBack();
     RunFor(1);
     EXPECT_EQ(log, "d.c.b.a.d.");
@@ -112,7 +113,10 @@ struct NumberRow : Component, RecyclingItem {
 };
 
 TEST_F(WidgetScrollingTest, AListReusesAFewRowsForAnyCount) {
-    auto& list = AddBox({500, 450}).Add<RecyclingList>(RecyclingOptions{.itemSize = 90, .spacing = 10}, [](GameObject& row) { row.Add<NumberRow>(); });
+    auto& list =
+        AddBox({500, 450}).Add<RecyclingList>(RecyclingOptions{.itemSize = 90, .spacing = 10}, [](GameObject& row) {
+            row.Add<NumberRow>();
+        });
     const auto rowsShown = [&] {
         std::vector<int> shown;
         for (const NumberRow* row : list.Node().FindAllInChildren<NumberRow>()) shown.push_back(row->shown);

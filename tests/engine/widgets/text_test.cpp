@@ -21,7 +21,8 @@ TEST_F(WidgetTextTest, MarkupNestsAndUnwinds) {
 
 TEST_F(WidgetTextTest, WhatIsNotMarkupShowsAsItStands) {
     auto& label = AddBox({500, 100}).Add<Text>();
-    for (const char* text : {"1 < 2 > 0", "<i>x</i>", "</b></color>", "<size=99999>x", "<size=nan>", "<color=red>", "<"}) {
+    for (const char* text :
+         {"1 < 2 > 0", "<i>x</i>", "</b></color>", "<size=99999>x", "<size=nan>", "<color=red>", "<"}) {
         label.SetText(text);
         EXPECT_EQ(label.VisibleText(), text);
     }

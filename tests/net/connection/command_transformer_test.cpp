@@ -40,7 +40,9 @@ TEST_F(CommandTransformerTest, LinksAnswersToTheLastTwentyRequests) {
     const auto linkedTo = [&](int64_t id) {
         FakeResponse response;
         response.requestId = id;
-        return std::dynamic_pointer_cast<FakeResponse>(transformer.TransformResponse(Envelope::Wrap(response, context.serializer)))->request;
+        return std::dynamic_pointer_cast<FakeResponse>(
+                   transformer.TransformResponse(Envelope::Wrap(response, context.serializer)))
+            ->request;
     };
     EXPECT_EQ(linkedTo(requests[0]->id), nullptr);
     EXPECT_EQ(linkedTo(requests[1]->id), requests[1]);

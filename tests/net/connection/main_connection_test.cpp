@@ -23,7 +23,8 @@ class MainConnectionTest : public ScriptedServerFixture {
 protected:
     MainConnectionTest() {
         Main().Initialize();
-        Main().OnResult.Subscribe(Owner::Forever(), [this](const auto&, HttpErrorEnum code, int, int) { results.push_back(code); });
+        Main().OnResult.Subscribe(Owner::Forever(),
+                                  [this](const auto&, HttpErrorEnum code, int, int) { results.push_back(code); });
     }
 
     /// The short names of the last request's authentication headers.
@@ -37,7 +38,8 @@ protected:
     }
 
     void HandOutToken() {
-        Script([](const auto&, httplib::Response& response) { response.set_header("X-DRK-User-Token", "user-secret"); });
+        Script(
+            [](const auto&, httplib::Response& response) { response.set_header("X-DRK-User-Token", "user-secret"); });
         Ask(0);
         Settle();
         outcomes.clear();
@@ -47,7 +49,8 @@ protected:
 };
 
 TEST_F(MainConnectionTest, ATokenReplacesTheCredentialsUntilTheServerRefusesIt) {
-    const std::string everything = "device device-model device-os device-platform platform platform-token platform-user version";
+    const std::string everything =
+        "device device-model device-os device-platform platform platform-token platform-user version";
     HandOutToken();
     EXPECT_EQ(LastHeaderNames(), everything);
     EXPECT_EQ(server.Requests().back().get_header_value("x-drk-version"), ToText(0x01020205));
@@ -97,7 +100,8 @@ TEST_F(MainConnectionTest, PushesOnEitherSideOfTheAnswerReachTheirListeners) {
 
 TEST_F(MainConnectionTest, OnlyALateForegroundRequestShowsTheSpinner) {
     std::vector<int> lags;
-    Main().OnLag.Subscribe(Owner::Forever(), [&](const auto&, int milliseconds, int) { lags.push_back(milliseconds / 100); });
+    Main().OnLag.Subscribe(Owner::Forever(),
+                           [&](const auto&, int milliseconds, int) { lags.push_back(milliseconds / 100); });
     Http::SetVirtualDelay(1);
     Ask(1, Main(), true);
     RunFor(0.8);
@@ -119,7 +123,10 @@ TEST_F(MainConnectionTest, EveryFailureGetsItsCodeAndTheQueueGoesOn) {
     using Code = HttpErrorEnum;
     const std::string url = settings.SERVER_MAIN.Url;
     const auto trusted = Application::Settings().caFile;
-    const std::string shortEnvelope("\xDF\0\1\x40\0\0\7" "\0\2\0\x7F\0\0\0", 14);
+    const std::string shortEnvelope(
+        "\xDF\0\1\x40\0\0\7"
+        "\0\2\0\x7F\0\0\0",
+        14);
     const struct {
         std::function<void()> arrange;
         ErrorEnum error;
@@ -129,7 +136,8 @@ TEST_F(MainConnectionTest, EveryFailureGetsItsCodeAndTheQueueGoesOn) {
         {[&] { Http::SetVirtualDelay(25); }, NET_CONNECT_ERROR, Code::REQUEST_TIMEOUT},
         {[&] { settings.SERVER_MAIN.Url = "https://127.0.0.1:1/"; }, NET_CONNECT_ERROR, Code::REQUEST_ERROR},
         {[&] { settings.SERVER_MAIN.Url = "file://" + trusted.string(); }, NET_CONNECT_ERROR, Code::REQUEST_ERROR},
-        {[&] { ScriptRaw(200, "<html>502 Bad Gateway</html>", "Text/html"); }, NET_CONNECT_ERROR, Code::BAD_GATEWAY_502},
+        {[&] { ScriptRaw(200, "<html>502 Bad Gateway</html>", "Text/html"); }, NET_CONNECT_ERROR,
+         Code::BAD_GATEWAY_502},
         {[&] { ScriptRaw(200, "Sign in to the hotel", "text/plain"); }, NET_CONNECT_ERROR, Code::RECONNECT_ACTION},
         {[&] { ScriptRaw(404); }, NET_CONNECT_ERROR, Code::NOT_FOUND_404},
         {[&] { ScriptRaw(500); }, NET_CONNECT_ERROR, Code::HTTP_STATUS_CODE},
@@ -155,11 +163,13 @@ TEST_F(MainConnectionTest, EveryFailureGetsItsCodeAndTheQueueGoesOn) {
         EXPECT_THAT(shown.toasts, ElementsAre(Localization::Translate("NetworkError")));
         EXPECT_THAT(console.TakeErrors(), Contains(HasSubstr("MAIN HTTP FAILED")));
     }
-    EXPECT_THAT(console.Text(), HasSubstr("headerIx=0/14, dump=DF00014000000700020" "07F000000"));
+    EXPECT_THAT(console.Text(), HasSubstr("headerIx=0/14, dump=DF00014000000700020"
+                                          "07F000000"));
 }
 
 TEST_F(MainConnectionTest, ACommandThatCannotBeWrittenFailsAlone) {
-    Main().Send<TestResponse>(AbstractRequest{}, {}, {Owner::Forever(), [&](ErrorEnum code) { outcomes.push_back(EnumName(code)); }});
+    Main().Send<TestResponse>(AbstractRequest{}, {},
+                              {Owner::Forever(), [&](ErrorEnum code) { outcomes.push_back(EnumName(code)); }});
     EXPECT_TRUE(outcomes.empty());
     Ask(2);
     Settle();
@@ -174,26 +184,29 @@ TEST_F(MainConnectionTest, ASevereFailureCancelsTheQueueButNotWhatItsCallbackSen
     TestRequest first;
     first.sentFromBackground = true;
     Main().Send<TestResponse>(first, {}, {Owner::Forever(), [&](ErrorEnum) {
-        Ask(4);
-        throw Error("A careless callback");
-    }});
+                                              Ask(4);
+                                              throw Error("A careless callback");
+                                          }});
     Ask(2);
     Ask(3);
     Settle();
     EXPECT_THAT(outcomes, ElementsAre("2: NET_CANCELED", "3: NET_CANCELED", "4: OK"));
     EXPECT_TRUE(shown.toasts.empty());
-    EXPECT_THAT(server.Requests(), Contains(testing::Field(&httplib::Request::target, "/error?code=401&version=1.2.2.5&platform=11&env=PROD")));
+    EXPECT_THAT(server.Requests(), Contains(testing::Field(&httplib::Request::target,
+                                                           "/error?code=401&version=1.2.2.5&platform=11&env=PROD")));
 }
 
 TEST_F(MainConnectionTest, ABadEnvelopeOrAThrowingCallbackSpoilsNothingElse) {
     HttpProtoCommand unreadable;
     unreadable.encoding = static_cast<HttpProtoEncoding>(2);
     Script([&](const auto&, httplib::Response& response) { response.body = Frame(unreadable, false) + response.body; });
-    Main().Send<TestResponse>(TestRequest{}, {Owner::Forever(), [](const auto&) { throw Error("A careless callback"); }});
+    Main().Send<TestResponse>(TestRequest{},
+                              {Owner::Forever(), [](const auto&) { throw Error("A careless callback"); }});
     Ask(2);
     Settle();
     EXPECT_THAT(results, ElementsAre(HttpErrorEnum::OK, HttpErrorEnum::OK));
-    EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("Unsupported encoding type 2"), HasSubstr("response handler failed on TestResponse")));
+    EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("Unsupported encoding type 2"),
+                                                  HasSubstr("response handler failed on TestResponse")));
 }
 
 TEST_F(MainConnectionTest, TokensInCommandsNeverReachTheLog) {
@@ -204,13 +217,15 @@ TEST_F(MainConnectionTest, TokensInCommandsNeverReachTheLog) {
     response.token = "top-secret";
     std::string malformed = Frame(response);
     malformed.replace(malformed.find("secret\"") + 6, 1, "\n");
-    for (const std::string& body : {Frame(response), malformed, Frame(response) + std::string("\xDF\0\1\x40\0\0\0", 7)}) {
+    for (const std::string& body :
+         {Frame(response), malformed, Frame(response) + std::string("\xDF\0\1\x40\0\0\0", 7)}) {
         ScriptRaw(200, body);
         Main().Post(request);
     }
     Settle();
     EXPECT_THAT(console.TakeErrors(), Contains(HasSubstr("DESERIALIZATION_EXCEPTION")));
-    EXPECT_THAT(console.Text(), AllOf(Not(HasSubstr("top-secret")), Not(HasSubstr(ByteArray::bytesToHex(StringUtils::GetBytes("top-secret"))))));
+    EXPECT_THAT(console.Text(), AllOf(Not(HasSubstr("top-secret")),
+                                      Not(HasSubstr(ByteArray::bytesToHex(StringUtils::GetBytes("top-secret"))))));
 }
 
 TEST_F(MainConnectionTest, AnOutdatedGameKeepsSendingThePlayerToTheStore) {

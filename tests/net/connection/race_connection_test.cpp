@@ -54,7 +54,8 @@ TEST_F(RaceConnectionTest, TheMessengerRetriesOnlyFailuresToConnectAndReportsOnc
             outcomes.push_back(Format("{0} at {1:0}", code, Time::RealTime() - start));
         };
         ReliableBaseHttpMessenger(GameRegister::Get<PvpConnection>(), Owner::Forever(), 4, 10)
-            .Send<TestResponse>(TestRequest{}, {Owner::Forever(), [&](const auto& answer) { note(answer.ErrEnum()); }}, {Owner::Forever(), note});
+            .Send<TestResponse>(TestRequest{}, {Owner::Forever(), [&](const auto& answer) { note(answer.ErrEnum()); }},
+                                {Owner::Forever(), note});
         RunFor(70);
         EXPECT_THAT(outcomes, ElementsAre(outcome));
         EXPECT_EQ(server.Requests().size() - before, sends) << outcome;

@@ -41,7 +41,7 @@ protected:
     std::string Frame(const net::BasicCommand& command, bool json = true) const {
         const net::CommandPtr envelope = net::Envelope::Wrap(command, context.serializer);
         const Bytes frame = converter.serializeToBytes(json ? *envelope : command);
-return {frame.begin(), frame.end()};
+        return {frame.begin(), frame.end()};
     }
 
     static protocol::TestResponse AnswerTo(const net::BasicCommand& command) {
@@ -60,7 +60,8 @@ return {frame.begin(), frame.end()};
         request.sentFromBackground = background;
         const auto note = [this, number](net::ErrorEnum code) { outcomes.push_back(Format("{0}: {1}", number, code)); };
         connection.SendMatched<protocol::TestResponse>(
-            request, {Owner::Forever(), [note](const auto& response) { note(response.ErrEnum()); }}, {Owner::Forever(), note});
+            request, {Owner::Forever(), [note](const auto& response) { note(response.ErrEnum()); }},
+            {Owner::Forever(), note});
     }
 
 private:

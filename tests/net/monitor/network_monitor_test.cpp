@@ -25,7 +25,8 @@ TEST_F(NetworkMonitorTest, SmoothsTheQualityAndAnnouncesOnlyChanges) {
         monitor.OnResult(success, 0, "Bad gateway \n<HTML>a page", false);
         monitor.Tick(0);
     }
-    EXPECT_THAT(outcomes, ElementsAre("Undefined 1", "Initial 1", "Connect 0.3", "Quality 0.09", "Quality 0.027", "Quality 0", "Connect 0.5", "Quality 0.75"));
+    EXPECT_THAT(outcomes, ElementsAre("Undefined 1", "Initial 1", "Connect 0.3", "Quality 0.09", "Quality 0.027",
+                                      "Quality 0", "Connect 0.5", "Quality 0.75"));
     EXPECT_THAT(console.TakeErrors(), testing::Each(HasSubstr("errorMessage=Bad gateway, elapsed")));
 }
 

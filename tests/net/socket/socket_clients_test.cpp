@@ -1,9 +1,9 @@
+#include <thread>
+
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <poll.h>
 #include <unistd.h>
-
-#include <thread>
 
 #include "foundation/logging/logger.h"
 #include "foundation/string_utils.h"
@@ -99,20 +99,25 @@ protected:
         peer.Accept();
     }
 
-    std::string Frame(const BasicCommand& command) { const Bytes frame = client.serializeToByteArray(command);
-return {frame.begin(), frame.end()}; }
+    std::string Frame(const BasicCommand& command) {
+        const Bytes frame = client.serializeToByteArray(command);
+        return {frame.begin(), frame.end()};
+    }
     std::string Digit(int digit) {
         TestResponse command;
         command.id = digit;
         return Frame(command);
     }
-    bool Hears(int64_t digits) { return Eventually([&] { return heard == digits; }); }
+    bool Hears(int64_t digits) {
+        return Eventually([&] { return heard == digits; });
+    }
 
     VorlaLogger log;
     ApplicationContext context{nullptr};
     Peer peer;
     std::atomic<int64_t> heard = 0;
-    Client client{"127.0.0.1", peer.port, std::make_shared<FakeRequest>(), std::make_shared<FakeResponse>(), log, context};
+    Client client{"127.0.0.1", peer.port, std::make_shared<FakeRequest>(), std::make_shared<FakeResponse>(),
+                  log,         context};
 };
 
 using Clients = testing::Types<SocketClientConnection, RunnableClientConnection>;
@@ -140,14 +145,17 @@ TYPED_TEST(SocketClientsTest, SplitAndJoinedFramesArriveInOrder) {
 TYPED_TEST(SocketClientsTest, NeitherStrayBytesNorBadFramesLoseThePlace) {
     const std::string unknown("\xDF\0\3\x40\0\0\2..", 9);
     const std::string tooShort("\xDF\x04\x1B\x40\0\0\1.", 8);
-    this->client.addCommandListener(TestRequest{}.getClassName(), [](const auto&) { throw Error("A careless listener"); });
+    this->client.addCommandListener(TestRequest{}.getClassName(),
+                                    [](const auto&) { throw Error("A careless listener"); });
     this->Connect();
-    this->peer.Write(this->Digit(1) + "\1\2\3" + this->Digit(2) + unknown + tooShort + this->Frame(Pong{}) + this->Frame(TestRequest{}) + this->Digit(3));
+    this->peer.Write(this->Digit(1) + "\1\2\3" + this->Digit(2) + unknown + tooShort + this->Frame(Pong{}) +
+                     this->Frame(TestRequest{}) + this->Digit(3));
     ASSERT_TRUE(this->Hears(123));
 
     const std::vector<std::string> errors = this->console.TakeErrors();
     EXPECT_THAT(errors, Contains(HasSubstr("IllegalCommandHeader! available")).Times(1));
-    for (const char* text : {"serializer for command: 3", "in deserialization", "not an AbstractCommand", "A careless listener"}) {
+    for (const char* text :
+         {"serializer for command: 3", "in deserialization", "not an AbstractCommand", "A careless listener"}) {
         EXPECT_THAT(errors, Contains(HasSubstr(text)));
     }
 }
@@ -178,7 +186,8 @@ TYPED_TEST(SocketClientsTest, TracesAndDumpsKeepTokensOut) {
     ASSERT_TRUE(this->Hears(12));
     this->console.TakeErrors();
     EXPECT_THAT(this->console.Text(), HasSubstr("commandData"));
-    EXPECT_THAT(this->console.Text(), testing::Not(HasSubstr(ByteArray::bytesToHex(StringUtils::GetBytes(link.token)))));
+    EXPECT_THAT(this->console.Text(),
+                testing::Not(HasSubstr(ByteArray::bytesToHex(StringUtils::GetBytes(link.token)))));
 }
 
 using WaitingClientTest = SocketClientsTest<SocketClientConnection>;

@@ -45,7 +45,10 @@ Widget& AddRow(Widget& parent, float height) {
 
 class RankRow : public Component, public RecyclingItem {
 public:
-    RankRow() : label_(AddBox(Widget::Of(Node()), "Back", Anchoring::Fill(), Chunky(kBlue)).AddChild("Rank").Add<Text>("", kTitle)) {}
+    RankRow()
+        : label_(AddBox(Widget::Of(Node()), "Back", Anchoring::Fill(), Chunky(kBlue))
+                     .AddChild("Rank")
+                     .Add<Text>("", kTitle)) {}
     void Reload(RecyclingList&, int index) override { label_->SetText(fmt::format("Rank {}", index + 1)); }
 
 private:
@@ -60,7 +63,8 @@ public:
         status_ = root.AddChild("Status", Anchoring::Top(120, 20)).Add<Text>("Every widget", kTitle);
         Widget& pages = root.AddChild("Pages", Anchoring::Fill({0, 150, 0, 0}));
         pages.Add<Clipper>();
-        pages.Add<Carousel>(CarouselOptions{.fitElements = true}).selectionChanged.Subscribe(this, [this](GameObject& page) { Say(page.Name()); });
+        pages.Add<Carousel>(CarouselOptions{.fitElements = true})
+            .selectionChanged.Subscribe(this, [this](GameObject& page) { Say(page.Name()); });
         BuildControls(pages.AddChild("Controls"));
         BuildLists(pages.AddChild("Lists"));
         BuildSticks(pages.AddChild("Sticks"));
@@ -70,17 +74,22 @@ private:
     void Say(std::string text) { status_->SetLiteralText(std::move(text)); }
 
     void BuildControls(Widget& page) {
-        Widget& panel = AddBox(page, "Panel", Anchoring::Centered({1000, 0}), BoxStyle{56, kPaper, {}, 8, kInk, 20, {}, 0, 40});
+        Widget& panel =
+            AddBox(page, "Panel", Anchoring::Centered({1000, 0}), BoxStyle{56, kPaper, {}, 8, kInk, 20, {}, 0, 40});
         panel.Add<ColumnLayout>(LineOptions{.spacing = 36, .padding = {48, 48, 48, 68}, .stretch = true});
         panel.Add<FitContent>(FitContent::kHeight);
 
         Widget& story = panel.AddChild("Story");
-        story.Add<Text>("Win <color=#E0407A><b>epic <size=56>loot</size></b></color> and 💎 50 in every race! "
-                        "Съешь же ещё этих мягких французских булок. Ωμέγα → ★", kBody);
+        story.Add<Text>(
+            "Win <color=#E0407A><b>epic <size=56>loot</size></b></color> and 💎 50 in every race! "
+            "Съешь же ещё этих мягких французских булок. Ωμέγα → ★",
+            kBody);
         story.Add<FitContent>(FitContent::kHeight);
 
         Widget& buttons = AddRow(panel, 150);
-        AddPlate(buttons, "Play", "Play", kGreen, {280, 150}).Add<Button>().clicked.Subscribe(this, [this] { Say("Played"); });
+        AddPlate(buttons, "Play", "Play", kGreen, {280, 150}).Add<Button>().clicked.Subscribe(this, [this] {
+            Say("Played");
+        });
         AddPlate(buttons, "Long", "Продолжить приключение", kGold, {320, 150});
         auto& locked = AddPlate(buttons, "Locked", "🔒 Lock", kPink, {260, 150}).Add<Button>();
         locked.clicked.Subscribe(this, [this] { Say("Unlocked"); });
@@ -111,7 +120,9 @@ private:
 
     static void BuildPictures(Widget& panel) {
         Widget& bar = AddBox(panel, "Bar", Anchoring::Top(64), BoxStyle{BoxStyle::kRound, kInk});
-        bar.AddChild("Fill", Anchoring::Fill(7)).Add<Image>(BoxStyle{.radius = BoxStyle::kRound, .color = kGold, .gloss = 0.5f}).SetFillAmount(0.62f);
+        bar.AddChild("Fill", Anchoring::Fill(7))
+            .Add<Image>(BoxStyle{.radius = BoxStyle::kRound, .color = kGold, .gloss = 0.5f})
+            .SetFillAmount(0.62f);
 
         Widget& grid = panel.AddChild("Pictures");
         grid.Add<GridLayout>(GridOptions{.cellSize{160}, .spacing{22}, .alignLastRow = true});
@@ -120,7 +131,8 @@ private:
             Widget& back = AddBox(grid, "Cell", {}, Chunky(color));
             return back.AddChild("Picture", Anchoring::Fill({26, 20, 26, 32})).Add<Image>(std::move(art), tint);
         };
-        for (const char* icon : {"iconCross", "iconPlus", "iconPause", "iconPlay", "iconStar", "iconArrowLeft", "iconChevronRight"})
+        for (const char* icon :
+             {"iconCross", "iconPlus", "iconPause", "iconPlay", "iconStar", "iconArrowLeft", "iconChevronRight"})
             cell(kBlue, SpriteArt{icon});
         cell(kGold, EmojiArt{U'🏆'});
         cell(kGold, EmojiArt{U'🏆'}).grey = true;
@@ -138,17 +150,21 @@ private:
         Widget& heroes = page.AddChild("Heroes", Anchoring::Top(300, 40));
         heroes.Add<Clipper>();
         for (const char* hero : {"Cat", "Fox", "Owl", "Bee", "Yak"}) AddPlate(heroes, hero, hero, kPink, {280, 260});
-        heroes.Add<Carousel>(CarouselOptions{.loop = true, .spacing = 30}).selectionChanged.Subscribe(this, [this](GameObject& hero) { Say(hero.Name()); });
+        heroes.Add<Carousel>(CarouselOptions{.loop = true, .spacing = 30})
+            .selectionChanged.Subscribe(this, [this](GameObject& hero) { Say(hero.Name()); });
 
         page.AddChild("Ranks", Anchoring::Fill({40, 380, 40, 40}))
-            .Add<RecyclingList>(RecyclingOptions{.itemSize = 140, .spacing = 20, .padding = 20}, [](GameObject& row) { row.Add<RankRow>(); })
+            .Add<RecyclingList>(RecyclingOptions{.itemSize = 140, .spacing = 20, .padding = 20},
+                                [](GameObject& row) { row.Add<RankRow>(); })
             .SetCount(1000);
     }
 
     void BuildSticks(Widget& page) {
-        Widget& wheel = AddBox(page, "Wheel", Anchoring::At(Align::kTop, Vector2(720), {0, -60}), Chunky(kGold, BoxStyle::kRound));
+        Widget& wheel =
+            AddBox(page, "Wheel", Anchoring::At(Align::kTop, Vector2(720), {0, -60}), Chunky(kGold, BoxStyle::kRound));
         Widget& sectors = wheel.AddChild("Sectors", Anchoring::Fill(44));
-        for (int i = 0; i < 6; ++i) sectors.Add<Image>(DiscArt{0.15f, 60.f * i, 60.f * i + 60}, std::array{kBlue, kPink, kGreen}[i % 3]);
+        for (int i = 0; i < 6; ++i)
+            sectors.Add<Image>(DiscArt{0.15f, 60.f * i, 60.f * i + 60}, std::array{kBlue, kPink, kGreen}[i % 3]);
         wheel.Add<PointerEvents>().dragged.Subscribe(this, [this, &sectors](const Pointer& pointer) {
             sectors.Node().Rotate({0, 0, pointer.delta.x});
             Say("Spun");
@@ -161,10 +177,12 @@ private:
             if (phase == StickPhase::Moved) Say(fmt::format("Stick {:.1f} {:.1f}", x, y));
         });
 
-        Widget& jump = AddBox(page, "Jump", Anchoring::At(Align::kBottomRight, Vector2(240), {-120, 150}), Chunky(kGreen, BoxStyle::kRound));
+        Widget& jump = AddBox(page, "Jump", Anchoring::At(Align::kBottomRight, Vector2(240), {-120, 150}),
+                              Chunky(kGreen, BoxStyle::kRound));
         AddBox(jump, "Icon", Anchoring::Fill(60), SpriteArt{"iconArrowUp"});
         jump_ = jump.Add<TouchButton>("Jump");
-        pad_ = AddBox(page, "Pad", Anchoring::Bottom(260, {40, 0, 40, 600}), BoxStyle{40, kInk.WithAlpha(0.3f)}).Add<TouchPad>();
+        pad_ = AddBox(page, "Pad", Anchoring::Bottom(260, {40, 0, 40, 600}), BoxStyle{40, kInk.WithAlpha(0.3f)})
+                   .Add<TouchPad>();
     }
 
     void Update() override {
