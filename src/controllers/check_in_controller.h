@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "controllers/abstract_controller.h"
 #include "engine/core/routine.h"
@@ -8,6 +9,8 @@
 namespace zarn::protocol {
 struct CheckInRequest;
 struct CheckInResponse;
+struct PlayerPrefsRecord;
+struct UserProfileStructure;
 }  // namespace zarn::protocol
 
 namespace zarn::controllers {
@@ -34,6 +37,11 @@ public:
 
     /// Sends the language and the name; nobody waits for the answer.
     void OnPlayerPrefsChange();
+    /// The language, and the name that the player chose on this device.
+    static protocol::PlayerPrefsRecord CurrentPrefs();
+
+    static constexpr float REPEAT_INTERVAL = 10;
+    static constexpr std::string_view kNicknameKey = "LOCAL_NICKNAME";
 
 private:
     enum class InitialCheckInState { none, waitingForResponse, scheduled };
@@ -48,9 +56,12 @@ private:
     void Send(bool handshake, bool sentFromBackground, Receivers receivers);
     void Fill(protocol::CheckInRequest& request) const;
     void HandleResponse(const net::AbstractResponse& response, size_t reportedRuns, const Receivers& receivers);
+    void Succeed(const protocol::CheckInResponse& response, const Receivers& receivers);
+    void Fail(const net::AbstractResponse& response, const Receivers& receivers);
     void CompleteInitialCheckIn(const protocol::CheckInResponse& response, const SuccessCallback& next);
     void ScheduleRepeat(const std::string& warning);
     Routine RepeatSend();
+    bool HasEquipmentChanged(const protocol::UserProfileStructure& lastSync) const;
 
     InitialCheckInState initialState_ = InitialCheckInState::none;
     SuccessCallback initialCallback_;

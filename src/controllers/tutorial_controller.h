@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "controllers/abstract_controller.h"
 
@@ -9,6 +10,8 @@ namespace zarn::controllers {
 /// Decides whether the runner tutorial is due: once for each login, and only for a player who has earned nothing yet.
 class TutorialController : public AbstractController {
 public:
+    static constexpr std::string_view kPrefsTutorialKey = "IsTutorialSessionComplete_";
+
     using TutorialLaunchCallback = Callback<void(ErrorEnum networkStatus, bool shouldEnterTutorial)>;
 
     bool IsTutorialSessionComplete() const;
