@@ -65,6 +65,19 @@ struct ArrayUtils {
 
     static auto ToSet(const auto& items) { return std::set(std::begin(items), std::end(items)); }
 
+    template <class T>
+    static void fill(std::vector<T>& values, const T& value) {
+        std::ranges::fill(values, value);
+    }
+
+    /// Cuts from the end, or pads with `element`.
+    template <class T>
+    static std::vector<T>& resize(std::vector<T>& list, int newSize, const T& element = {}) {
+        if (newSize < 0) throw Error(Format("newSize is out of range: {0}", newSize));
+        list.resize(static_cast<size_t>(newSize), element);
+        return list;
+    }
+
     // Sorted lists
 
     template <class T, class Less = std::less<>>
@@ -168,14 +181,61 @@ struct ArrayUtils {
     }
 };
 
-/// Content hashes that come out the same on every device and on the server.
+/// The copies, fills and texts of the wire code, and content hashes that come out the same on every device and on
+/// the server.
 struct Arrays {
+    /// Never longer than the original.
+    template <class T>
+    static std::vector<T> CopyOf(const std::vector<T>& original, size_t newLength) {
+        return CopyOfRange(original, 0, newLength);
+    }
+
+    template <class T>
+    static std::vector<T> CopyOfRange(const std::vector<T>& original, size_t fromIndex, size_t toIndex) {
+        return ArrayUtils::copyOfRange(original, fromIndex, toIndex);
+    }
+
+    template <class T>
+    static void Fill(std::vector<T>& array, const T& value) {
+        std::ranges::fill(array, value);
+    }
+
+    /// Sets what lies inside the list before it throws at the first index past the end.
+    template <class T>
+    static void Fill(std::vector<T>& array, size_t fromIndex, size_t toIndex, const T& value) {
+        for (size_t i = fromIndex; i < toIndex; ++i) array.at(i) = value;
+    }
+
+    /// "null" for an absent value.
+    static std::string StringValueOf(const auto& value) {
+        return Compatibility::isNull(value) ? "null" : ToText(value);
+    }
+
+    /// "[1, null]". Doubles are written with all 17 digits, so that they read back exactly.
+    template <class T>
+    static std::string ToString(const std::vector<T>& array) {
+        std::vector<std::string> texts;
+        for (const T& element : array) {
+            if constexpr (std::is_same_v<T, double>) {
+                texts.push_back(ToText(element, "G17"));
+            } else {
+                texts.push_back(StringValueOf(element));
+            }
+        }
+        return '[' + Join(texts, ", ") + ']';
+    }
+
     /// Takes numbers, flags, and lists of them at any depth.
     template <class T>
     static int32_t HashCode(const std::vector<T>& elements) {
         uint32_t hash = 1;
         for (const T& element : elements) hash = 31 * hash + HashOf(element);
         return static_cast<int32_t>(hash);
+    }
+    /// The same as `HashCode`, which already looks inside nested lists.
+    template <class T>
+    static int32_t DeepHashCode(const std::vector<T>& elements) {
+        return HashCode(elements);
     }
 
 private:

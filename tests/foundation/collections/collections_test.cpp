@@ -57,6 +57,27 @@ TEST(ArrayUtils, CopiesWithinBoundsOnly) {
     EXPECT_EQ(ArrayUtils::mismatchIx(Ints{1, 2}, Ints{1, 3}), 1);
 }
 
+TEST(ArrayUtils, WireCopiesNeverGrowAndFillsStopAtTheEnd) {
+    EXPECT_EQ(ArrayUtils::copyOf(Ints{1, 2, 3}, 5), (Ints{1, 2, 3, 0, 0}));
+    EXPECT_EQ(Arrays::CopyOf(Ints{1, 2, 3}, 2), (Ints{1, 2}));
+    EXPECT_THROW(Arrays::CopyOf(Ints{1, 2, 3}, 5), Error);
+    EXPECT_EQ(Arrays::CopyOfRange(Ints{1, 2, 3}, 1, 3), (Ints{2, 3}));
+
+    Ints filled(3);
+    Arrays::Fill(filled, 2, 1, 9);
+    EXPECT_ANY_THROW(Arrays::Fill(filled, 1, 5, 7));
+    EXPECT_EQ(filled, (Ints{0, 7, 7}));
+
+    Ints list{1, 2};
+    EXPECT_EQ(ArrayUtils::resize(list, 4, 9), (Ints{1, 2, 9, 9}));
+    EXPECT_EQ(ArrayUtils::resize(list, 1), (Ints{1}));
+    EXPECT_THAT([&] { ArrayUtils::resize(list, -1); }, ThrowsMessage<Error>(testing::HasSubstr("newSize")));
+    EXPECT_EQ(list, (Ints{1}));
+
+    EXPECT_EQ(Arrays::ToString(std::vector{0.1, 1.0}), "[0.10000000000000001, 1]");
+    EXPECT_EQ(Arrays::ToString(std::vector<std::optional<int>>{1, {}}), "[1, null]");
+}
+
 TEST(ArrayUtils, GivesExactBitsTextsAndHashes) {
     Bytes bits{0xFF, 0};
     ArrayUtils::setBit(bits, 9, true);

@@ -10,6 +10,7 @@
 #include "foundation/logging/mobile_logger.h"
 #include "foundation/logging/self_profiler.h"
 #include "foundation/string_utils.h"
+#include "foundation/timing/tick_engine.h"
 #include "tests/support/foundation_fixture.h"
 
 namespace zarn {
@@ -148,6 +149,28 @@ TEST_F(BugReportTest, OneLoggedExceptionUsesUpTheLimitButNamedReportsStillGo) {
     EXPECT_THAT(reports, ElementsAre(first, first, Pair("Named", "third")));
     EXPECT_THAT(console.TakeErrors(), ElementsAre("first"));
     EXPECT_THAT(Logged(), Not(HasSubstr("second")));
+}
+
+TEST_F(BugReportTest, AJammedTickUsesUpBothReportsWhileTheOthersGoOnTicking) {
+    struct Counter : ITickable {
+        void Tick(float) override { ++ticks; }
+        int ticks = 0;
+    } before, after;
+    struct Jammed : ITickable {
+        void Tick(float) override { throw Error("jammed"); }
+    } jammed;
+    TickEngine& tickEngine = GameRegister::Get<TickEngine>();
+    for (ITickable* tickable : std::initializer_list<ITickable*>{&before, &jammed, &after}) tickEngine.Add(*tickable);
+    RunFrames(3);
+
+    EXPECT_EQ(before.ticks, 3);
+    EXPECT_EQ(after.ticks, 3);
+    // The first report is the tick's own; the second comes from the console, where the logged exception is echoed.
+    const auto jammedReport =
+        Pair(MatchesRegex("EXCEPTION at: logging_test.cpp:[0-9]+"), StartsWith("EXCEPTION: jammed"));
+    EXPECT_THAT(reports, ElementsAre(jammedReport, jammedReport));
+    EXPECT_THAT(console.TakeErrors(), ElementsAre("jammed"));
+    EXPECT_THAT(Split(Logged(), "\n"), Contains(HasSubstr("  ERROR: ")).Times(2));
 }
 
 TEST_F(BugReportTest, DebugModeLogsEverythingAndSendsNothing) {

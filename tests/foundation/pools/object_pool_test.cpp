@@ -12,7 +12,11 @@ using testing::HasSubstr;
 class PoolTest : public test::EngineFixture {
 protected:
     PoolTest() {
-        Templates::Register("Missiles/Arrow", [](GameObject& arrow) { arrow.SetLocalScale(2); });
+        Templates::Register("Missiles/Arrow", [](GameObject& arrow) {
+            arrow.SetLocalScale(2);
+            arrow.SetLocalPosition({0, 1, -2});
+            arrow.SetLocalEulerAngles({30, 0, 0});
+        });
     }
 
     ObjectPool& MakePool(int count) {
@@ -36,6 +40,8 @@ TEST_F(PoolTest, HandsOutTheLastPooledFirstAndThenGrows) {
 TEST_F(PoolTest, ACopyComesBackAsItWasTakenWithNoListenersOrLease) {
     ObjectPool& pool = MakePool(1);
     GameObject& arrow = pool.GetObject();
+    const Vector3 takenAt = arrow.Position();
+    const Quaternion takenRotation = arrow.LocalRotation();
     const Ref<GameObject> lease = Leased(arrow);
     int returns = 0;
     arrow.Get<PooledObject>().OnReturn.Subscribe(lease, [&](GameObject&) { ++returns; });
@@ -49,8 +55,10 @@ TEST_F(PoolTest, ACopyComesBackAsItWasTakenWithNoListenersOrLease) {
     EXPECT_EQ(pool.InactiveCount(), 1u);
     ASSERT_EQ(&pool.GetObject(), &arrow);
     EXPECT_FALSE(lease);
-    EXPECT_EQ(arrow.Position(), Vector3(0));
-    EXPECT_EQ(arrow.Forward(), kForward);
+    EXPECT_EQ(takenAt, Vector3(0, 1, -2));
+    EXPECT_EQ(arrow.Position(), takenAt);
+    EXPECT_EQ(arrow.LocalRotation(), takenRotation);
+    EXPECT_NE(arrow.Forward(), kForward);
     EXPECT_EQ(arrow.LocalScale(), Vector3(2));
     pool.ReturnObject(arrow);
     EXPECT_EQ(returns, 2);

@@ -138,6 +138,9 @@ TEST_F(TimingTest, WritesDates) {
     EXPECT_EQ(DateTimeUtils::formatFullDate(date), "2024-05-17 13:05:09.042-03");
     EXPECT_EQ(DateTimeUtils::formatShortDate(date), "2024-05-17 13:05:09");
     EXPECT_EQ(DateTimeUtils::MilleniumDay(date), 240517);
+    // By the formula: the year's last three digits, so the last day of 1999 is not 991231.
+    EXPECT_EQ(DateTimeUtils::MilleniumDay(DateTimeUtils::fromMills(946'684'799'000)), 9991231);
+    EXPECT_EQ(DateTimeUtils::MilleniumDay(DateTimeUtils::fromMills(946'684'800'000)), 101);
 }
 
 TEST_F(TimingTest, WritesCountdowns) {
