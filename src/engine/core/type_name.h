@@ -1,5 +1,6 @@
 #pragma once
 
+#include <source_location>
 #include <string>
 #include <typeindex>
 
@@ -7,5 +8,8 @@ namespace zarn::inline engine {
 
 /// A class's name without its namespace, for messages.
 std::string TypeName(std::type_index type);
+
+/// The function's class and name, such as "HeroView.Refresh", for messages. A lambda gives the function around it.
+std::string FunctionName(const std::source_location& where);
 
 }  // namespace zarn::inline engine

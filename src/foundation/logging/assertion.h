@@ -5,6 +5,7 @@
 
 #include "engine/core/error.h"
 #include "engine/core/event.h"
+#include "engine/core/type_name.h"
 
 namespace zarn::inline foundation {
 
@@ -16,7 +17,8 @@ public:
 /// Checks that stay on in every build.
 class Assertion {
 public:
-    /// Gives the stack trace and the message. Subscribe on the main thread, before others run.
+    /// Gives the stack trace, which begins with the failing function's name, and the message. Subscribe on the main
+    /// thread, before others run.
     static inline Event<std::string_view, std::string_view> OnAssertionFailed;
     /// While off, a failed assertion only raises the event.
     static inline bool RaiseExceptions = true;
@@ -25,7 +27,8 @@ public:
                        std::source_location where = std::source_location::current()) {
         if (condition) return;
         const AssertionException failure(std::string(message), where);
-        if (OnAssertionFailed.HasListeners()) OnAssertionFailed.Emit(failure.Trace(), message);
+        if (OnAssertionFailed.HasListeners())
+            OnAssertionFailed.Emit(FunctionName(where) + ' ' + failure.Trace(), message);
         if (RaiseExceptions) throw failure;
     }
 

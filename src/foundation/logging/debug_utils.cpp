@@ -54,6 +54,17 @@ void Send(const std::string& subject, const std::string& message) {
     }
 }
 
+/// "hero.cpp:42" from a line that ends in a path and a line number.
+std::string PlaceOf(std::string_view traceLine) {
+    std::string place = Split(traceLine, "/\\").back();
+    if (place.ends_with(')')) place.pop_back();
+    return place;
+}
+
+std::string_view FirstLine(std::string_view text) {
+    return text.substr(0, text.find_first_of("\r\n"));
+}
+
 void ReportFailure(std::string_view prefix, std::string_view message, std::string_view stackTrace) {
     DebugUtils::reportBug(DebugUtils::BuildSubject(prefix, stackTrace),
                           DebugUtils::BuildErrMessage(prefix, message, stackTrace));
@@ -101,14 +112,18 @@ void DebugUtils::HandleLogThreaded(const ConsoleMessage& message) {
 
 void DebugUtils::HandleAssertionFailed(std::string_view stackTrace, std::string_view message) {
     if (!ShouldReportMessage(LogType::Assert)) return;
-    ReportFailure("ASSERT", message, stackTrace);
+    constexpr std::string_view kPrefix = "ASSERT";
+    const std::string_view firstLine = FirstLine(stackTrace);
+    const size_t at = firstLine.find(" at ");
+    reportBug(at == firstLine.npos
+                  ? BuildSubject(kPrefix, stackTrace)
+                  : Format("{0} at: {1} ({2})", kPrefix, firstLine.substr(0, at), PlaceOf(firstLine.substr(at + 4))),
+              BuildErrMessage(kPrefix, message, stackTrace));
     MobileLogger::logError(Format("ASSERT FAILED: {0}\n{1}", message, stackTrace));
 }
 
 std::string DebugUtils::BuildSubject(std::string_view prefix, std::string_view stackTrace) {
-    const std::string_view firstLine = stackTrace.substr(0, stackTrace.find_first_of("\r\n"));
-    std::string place = Split(firstLine, "/\\").back();
-    if (place.ends_with(')')) place.pop_back();
+    const std::string place = PlaceOf(FirstLine(stackTrace));
     return place.empty() ? std::string(prefix) : Format("{0} at: {1}", prefix, place);
 }
 

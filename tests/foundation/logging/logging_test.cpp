@@ -199,7 +199,11 @@ TEST_F(BugReportTest, AFailedAssertionIsAnnouncedAndThenThrown) {
         Assertion::OnAssertionFailed.Subscribe(Owner::Forever(), DebugUtils::HandleAssertionFailed);
     Assertion::IsFalse(false, "fine");
     EXPECT_THAT([] { Assertion::IsTrue(false, "wrong"); }, ThrowsMessage<AssertionException>("wrong"));
-    EXPECT_THAT(reports, ElementsAre(Pair(StartsWith("ASSERT at: logging_test.cpp"), StartsWith("ASSERT: wrong"))));
+    EXPECT_THAT(
+        reports,
+        ElementsAre(Pair(MatchesRegex("ASSERT at: BugReportTest_AFailedAssertionIsAnnouncedAndThenThrown_Test.TestBody "
+                                      "\\(logging_test.cpp:[0-9]+\\)"),
+                         StartsWith("ASSERT: wrong"))));
 }
 
 TEST(SelfProfiler, SortsSamplesIntoBucketsAndFramesOnlyWhileRunning) {
