@@ -35,6 +35,7 @@ private:
     void BeforeDraw() override { listener_(*this, "draw"); }
     void OnDisabled() override { listener_(*this, "disabled"); }
     void OnDestroyed() override { listener_(*this, "destroyed"); }
+    void OnApplicationPaused(bool paused) override { listener_(*this, paused ? "paused" : "resumed"); }
 
     Listener listener_;
 };
@@ -120,6 +121,27 @@ TEST_F(SceneTest, AnyCallbackMayDestroyItsComponentItsObjectOrTheWholeScene) {
             EXPECT_EQ(Scene::Current().ObjectCount(), 0u);
         }
     }
+}
+
+TEST_F(SceneTest, OnlyRunningComponentsHearTheApplicationPauseAndOnlyWhenItChanges) {
+    const auto named = [&](GameObject& object) -> Probe& {
+        return object.Add<Probe>(
+            [trace = trace](Probe& probe, std::string what) { trace->push_back(probe.Node().Name() + ' ' + what); });
+    };
+    GameObject& breaker = GameObject::Create("Breaker");
+    Probe& doomed = named(GameObject::Create("Doomed"));
+    breaker.Add<Probe>([doomed = Ref(doomed)](Probe&, std::string what) {
+        if (what == "paused") doomed->Node().Destroy();
+    });
+    named(GameObject::Create("Asleep")).Node().SetActive(false);
+    named(GameObject::Create("Awake"));
+    RunFrames(1);
+    Take();
+
+    engine.SetApplicationPaused(true);
+    engine.SetApplicationPaused(true);
+    engine.SetApplicationPaused(false);
+    EXPECT_THAT(Take(), ElementsAre("Doomed disabled", "Doomed destroyed", "Awake paused", "Awake resumed"));
 }
 
 TEST_F(SceneTest, ExceptionEndsOneCallbackAndNamesItsOrigin) {
