@@ -40,6 +40,20 @@ private:
     Listener listener_;
 };
 
+/// Reports the engine's own phases around the components' callbacks.
+class PhaseProbe final : public System {
+public:
+    explicit PhaseProbe(std::shared_ptr<std::vector<std::string>> trace) : trace_(std::move(trace)) {}
+
+private:
+    void ReadInput() override { trace_->push_back("input"); }
+    void DeliverContacts() override { trace_->push_back("contacts"); }
+    void Layout() override { trace_->push_back("layout"); }
+    void DrawWorld() override { trace_->push_back("drawn"); }
+
+    std::shared_ptr<std::vector<std::string>> trace_;
+};
+
 struct SceneTest : test::EngineFixture {
     Probe& AddProbe(GameObject& object) {
         return object.Add<Probe>([trace = trace](Probe&, std::string what) { trace->push_back(what); });
@@ -51,8 +65,15 @@ struct SceneTest : test::EngineFixture {
     std::shared_ptr<Trace> trace = std::make_shared<Trace>();  // Shared, because probes outlive the fixture's members.
 };
 
+Trace Concatenated(Trace first, const Trace& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
 TEST_F(SceneTest, FrameRunsItsPhasesInOrder) {
     RunFrames(1);
+    Engine::Install<PhaseProbe>(trace);
+    engine.SetDrawing(true);
     Probe& probe = AddProbe(GameObject::Create("A"));
     probe.StartRoutine([&]() -> Routine {
         Note("first step");
@@ -66,12 +87,13 @@ TEST_F(SceneTest, FrameRunsItsPhasesInOrder) {
     EXPECT_THAT(Take(), ElementsAre("created", "enabled", "first step"));
 
     RunFrames(1);
-    EXPECT_THAT(Take(),
-                ElementsAre("posted", "started", "physics", "update", "routine", "tween", "late", "draw", "end"));
+    EXPECT_THAT(Take(), ElementsAre("posted", "input", "started", "physics", "contacts", "update", "routine", "tween",
+                                    "late", "layout", "draw", "drawn", "end"));
 
     Time::SetScale(0);
     RunFrames(2);
-    EXPECT_THAT(Take(), ElementsAre("update", "late", "draw", "update", "late", "draw"));
+    const Trace still = {"input", "update", "late", "layout", "draw", "drawn"};
+    EXPECT_THAT(Take(), testing::ElementsAreArray(Concatenated(still, still)));
     EXPECT_EQ(Time::DeltaTime(), 0);
 }
 
