@@ -99,5 +99,11 @@ TEST_F(StorageTest, OnlyWebAddressesAreOpened) {
     EXPECT_THAT(opened, testing::ElementsAre("https://a.example/?b=$(c)"));
 }
 
+TEST_F(StorageTest, TheNetworkIsReachableWhileAnyInterfaceIsUpUnlessOverridden) {
+    EXPECT_TRUE(Application::IsInternetReachable());
+    Application::Settings().reachability = [] { return false; };
+    EXPECT_FALSE(Application::IsInternetReachable());
+}
+
 }  // namespace
 }  // namespace zarn::test
