@@ -69,8 +69,15 @@ TEST_F(AdvertisingTest, AVideoClosedEarlyGivesNothingEvenAfterAWatchedOne) {
     ShowVideo();
     TapClose();
     EXPECT_FALSE(Audio::IsMuted() || ads.RewardPlacement());
+
+    ShowVideo();
+    RunFor(1);
+    Input::Push(KeyEvent{Key::Escape, true});
+    Input::Push(KeyEvent{Key::Escape, false});
+    RunFrames(2);
+    EXPECT_FALSE(Audio::IsMuted() || ads.IsAdsShowInProgress() || Scene::Find("AdScreen"));
     RunFor(4);
-    EXPECT_THAT(outcomes, ElementsAre("success", "fail"));
+    EXPECT_THAT(outcomes, ElementsAre("success", "fail", "fail"));
 }
 
 TEST_F(AdvertisingTest, AFailedVideoFailsOnceAndIsNoLongerInProgress) {
@@ -153,6 +160,17 @@ TEST_F(AdvertisingTest, AShownInterstitialSucceedsAndOneThatFailsToShowFailsOnce
     EXPECT_FALSE(ads.IsCoveringScreen());
 }
 
+TEST_F(AdvertisingTest, AnInterstitialThatIsNotLoadedIsRefusedOnce) {
+    GameSettings::Current().IsInterstitialEnabled = true;
+    profile.level = 2;
+    EXPECT_FALSE(ads.interstitial.IsInterstitialReady());
+    OfferInterstitial();
+    EXPECT_FALSE(ads.IsCoveringScreen());
+    EXPECT_THAT(feedback.toasts, ElementsAre(Localization::Translate("AdsNotAvailable")));
+    RunFor(4);
+    EXPECT_THAT(outcomes, ElementsAre("fail"));
+}
+
 TEST_F(AdvertisingTest, TheOfferWallWaitsForAuthorisationAndAsksForTheInboxWhenItCloses) {
     Connect();
     RunFrames();
@@ -162,6 +180,17 @@ TEST_F(AdvertisingTest, TheOfferWallWaitsForAuthorisationAndAsksForTheInboxWhenI
     RunFor(4);
     EXPECT_THAT(outcomes, ElementsAre("refused", "credited"));
     EXPECT_EQ(server.Requests().size(), 1u);
+}
+
+TEST_F(AdvertisingTest, AnOfferWallThatCannotOpenFailsOnceAndLeavesThePlayingVideoAlone) {
+    ads.offerWall.SetAuthorized();
+    RunFrames();
+    ShowVideo();
+    ads.offerWall.ShowOfferwall(kDefaultOfferWall, Note("credited"), Note("refused"));
+    EXPECT_FALSE(ads.offerWall.IsAdsShowInProgress());
+    EXPECT_TRUE(feedback.toasts.empty());
+    RunFor(4);
+    EXPECT_THAT(outcomes, ElementsAre("refused", "success"));
 }
 
 }  // namespace

@@ -70,9 +70,11 @@ void OfferWall::OnCreditsFailed(const std::string& error) {
     request_.Fail();
 }
 
+// Nothing can be credited for a wall that never opened.
 void OfferWall::OnShowFailed(const std::string& error) {
     Log("OfferwallShowFailedEvent, error: " + error);
     adsShowInProgress_ = false;
+    request_.Fail();
 }
 
 void OfferWall::OnClosed() {

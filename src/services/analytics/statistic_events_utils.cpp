@@ -24,6 +24,8 @@ using namespace protocol;
 struct Routing {
     bool toCrm = false;
     std::string socialName;
+    /// For advertisements, which say where each went, so that a missing one can be traced.
+    std::string adType;
     void (*logToAnalytics)(const AnalyticsEvent&) = [](const AnalyticsEvent& event) {
         GameRegister::Get<AnalyticsService>().LogEvent(event);
     };
@@ -54,13 +56,23 @@ void Send(const std::string& logLine, const AnalyticsEvent& event, const Routing
     Console::Log("--- " + logLine);
     if (Application::IsEditor()) return;
 
+    const auto sent = [&](std::string_view destination) {
+        if (!routing.adType.empty())
+            Console::Log(Format("--- {0}: {1} got ad_type {2}", event.name, destination, routing.adType));
+    };
     ReportingFailure([&] {
         const GameSettings& settings = GameSettings::Current();
         const std::string& socialName = routing.socialName.empty() ? event.name : routing.socialName;
-        if (settings.FbTrackAllStatistic)
+        if (settings.FbTrackAllStatistic) {
             GameRegister::Get<ISocialEvents>().LogAppEvent({socialName, event.parameters});
-        if (settings.FirebaseTrackAllStatistic) routing.logToAnalytics(event);
+            sent("social");
+        }
+        if (settings.FirebaseTrackAllStatistic) {
+            routing.logToAnalytics(event);
+            sent("analytics");
+        }
         GameRegister::Get<IInstallAttribution>().SendEvent(event.WithTextValues());
+        sent("attribution");
     });
     if (routing.toCrm) ReportingFailure([&] { AttributionCrm::trackEvent(event); });
 }
@@ -164,12 +176,13 @@ void StatisticEventsUtils::TrySendSpendVirtualCurrencyEvent(const std::string& i
 void StatisticEventsUtils::SendAdWatchedEvent(std::string_view placementName) {
     const std::string adType(Placement::GetAdType(placementName));
     Send(Format("SendAdWatchedEvent, placementName: {0}", placementName), {"ad_watched", {{"ad_type", adType}}},
-         {.socialName = "fb_ad_watched"});
+         {.socialName = "fb_ad_watched", .adType = adType});
 }
 
 void StatisticEventsUtils::SendInterstitialEvent(std::string_view placementName) {
+    const std::string adType = getInterstitialType(placementName);
     Send(Format("SendInterstitialEvent, placementName: {0}", placementName),
-         {"interstitial_watched", {{"ad_type", getInterstitialType(placementName)}}});
+         {"interstitial_watched", {{"ad_type", adType}}}, {.adType = adType});
 }
 
 }  // namespace zarn::services
