@@ -26,6 +26,15 @@ AbstractPlatformDependent& Platform() {
     return GameRegister::Get<AbstractPlatformDependent>();
 }
 
+/// The contents of every file in the folder, one after another.
+std::string FilesIn(const std::filesystem::path& folder) {
+    std::string everything;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) everything += *ReadFile(entry.path());
+    }
+    return everything;
+}
+
 class PlatformTest : public ServicesFixture {
 protected:
     /// The account to link, or nothing on the default path.
@@ -126,10 +135,7 @@ TEST_F(PlatformTest, NoTokenAppearsInTheDataFolderOrOnTheConsole) {
     MobileLogger::Close();
     ASSERT_EQ(ProtectedStore::Get(net::kUserTokenKey), kUserToken);
 
-    std::string everything = console.Text();
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder)) {
-        if (entry.is_regular_file()) everything += *ReadFile(entry.path());
-    }
+    const std::string everything = console.Text() + FilesIn(dataFolder);
     EXPECT_THAT(everything, HasSubstr("ada@example.com"));
     for (const std::string& secret : {guestKey, Platform().GetAuthKey(), std::string(kUserToken)})
         EXPECT_THAT(everything, Not(HasSubstr(secret)));
@@ -147,6 +153,20 @@ TEST_F(RestartTest, CredentialsSurviveAndAnIncompleteSetGivesWayToAGuests) {
     EXPECT_EQ(Platform().GetCredentials(), account);
     ProtectedStore::Delete("auth.platform.token");
     EXPECT_EQ(Platform().GetCredentials(), guest);
+}
+
+TEST_F(RestartTest, AnOlderVersionsClearTokenIsStillReadAndThenKeptProtected) {
+    Start();
+    Preferences::SetInt("auth.platform.id", 11);
+    Preferences::SetString("auth.platform.userId", "ada@example.com");
+    Preferences::SetString("auth.platform.token", "an-old-clear-token");
+    Preferences::Save();
+
+    Start();
+    EXPECT_EQ(Platform().GetCredentials(), (PlatformCredentials{11, "ada@example.com", "an-old-clear-token"}));
+    Start();
+    EXPECT_EQ(Platform().GetAuthKey(), "an-old-clear-token");
+    EXPECT_THAT(FilesIn(dataFolder), Not(HasSubstr("an-old-clear-token")));
 }
 
 TEST_F(RestartTest, ADeviceWithoutAnIdentifierKeepsARandomLogin) {
