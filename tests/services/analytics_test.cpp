@@ -32,7 +32,7 @@ protected:
     AnalyticsTest() {
         GameRegister::Set<IHeroStandingSource>(*this);
         config::DataProvider tables;
-        tables.LoadTable("Chapters", R"([{"id": 2, "chapterNumber": 2}])");
+        tables.LoadTable("Chapters", R"([{"id": 3, "chapterNumber": 2}])");
         tables.LoadTable("Currencies", R"([{"id": 6002, "currencyTypeKey": "RING_SCROLL"}])");
         GameRegister::Get<config::ResourceManager>().Initialize(tables);
         profile.id = 42;
@@ -164,7 +164,7 @@ TEST_F(AnalyticsTest, ARejectedEventStillShowsThatTheServerIsThere) {
 TEST_F(AnalyticsTest, AChaptersProgressIsReportedExceptForStagesWithoutAFight) {
     GameRegister::Build<ProfileEventService>();
     GameRegister::Build<StatisticEventService>();
-    profile.sceneData.sceneId = 2;
+    profile.sceneData.sceneId = 3;
     profile.sceneData.stageProgress = 4;
     chapters.OnChapterStartOrRestore(profile.sceneData, chapter, {.resumeFromSavePoint = true});
     ClearStage(StageType::Start);

@@ -19,8 +19,11 @@ void ChapterReporter::OnStageCleared(const config::BaseChapterStagesDef& stagesD
 
 int ChapterReporter::GetChapterNumber() {
     const int sceneId = GameRegister::Get<model::UserProfile>().sceneData.sceneId;
-    const auto* chapter = GameRegister::Get<config::ResourceManager>().GetChapterSceneByNumber(sceneId);
-    return chapter ? chapter->chapterNumber : 0;
+    try {
+        return GameRegister::Get<config::ResourceManager>().GetChapterById(sceneId).chapterNumber;
+    } catch (const std::exception&) {
+        return 0;
+    }
 }
 
 }  // namespace zarn::services
