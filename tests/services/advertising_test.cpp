@@ -4,6 +4,9 @@
 #include "engine/core/localization.h"
 #include "engine/core/scene.h"
 #include "engine/platform/input.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/widget.h"
 #include "model/profile/user_profile.h"
 #include "services/advertising/advertising_behaviour.h"
@@ -78,6 +81,26 @@ TEST_F(AdvertisingTest, AVideoClosedEarlyGivesNothingEvenAfterAWatchedOne) {
     EXPECT_FALSE(Audio::IsMuted() || ads.IsAdsShowInProgress() || Scene::Find("AdScreen"));
     RunFor(4);
     EXPECT_THAT(outcomes, ElementsAre("success", "fail", "fail"));
+}
+
+TEST_F(AdvertisingTest, TheScreenTakesTheGamesTapsUntilItCloses) {
+    Widget& game = Canvas::Create("Game").GetWidget();
+    game.Add<Image>(BoxStyle{});
+    int taps = 0;
+    game.Add<Button>().SetListener({Owner::Forever(), [&] { ++taps; }});
+    const auto tap = [&] {
+        const Vector2 point = game.ScreenRect().Center();
+        Input::Push(MouseButtonEvent{point, true});
+        Input::Push(MouseButtonEvent{point, false});
+        RunFrames(2);
+    };
+    ShowVideo();
+    tap();
+    EXPECT_EQ(taps, 0);
+    RunFor(4);
+    tap();
+    EXPECT_EQ(taps, 1);
+    EXPECT_THAT(outcomes, ElementsAre("success"));
 }
 
 TEST_F(AdvertisingTest, AFailedVideoFailsOnceAndIsNoLongerInProgress) {
