@@ -103,6 +103,17 @@ TEST_F(AdvertisingTest, TheScreenTakesTheGamesTapsUntilItCloses) {
     EXPECT_THAT(outcomes, ElementsAre("success"));
 }
 
+TEST_F(AdvertisingTest, AVideoWaitsWhileTheApplicationIsInTheBackground) {
+    ShowVideo();
+    RunFor(1);
+    engine.SetApplicationPaused(true);
+    RunFor(5);
+    EXPECT_TRUE(outcomes.empty() && ads.IsAdsShowInProgress());
+    engine.SetApplicationPaused(false);
+    RunFor(2.5);
+    EXPECT_THAT(outcomes, ElementsAre("success"));
+}
+
 TEST_F(AdvertisingTest, AFailedVideoFailsOnceAndIsNoLongerInProgress) {
     ShowVideo();
     service.video.showFailed.Emit("broken");
