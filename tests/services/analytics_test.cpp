@@ -142,6 +142,7 @@ TEST_F(AnalyticsTest, AProfileEventIsAFlatObjectOfTextsInAPut) {
 
     const httplib::Request request = server.Requests().at(0);
     EXPECT_EQ(request.method + ' ' + request.path, "PUT /zarn/android/stats/0.2/record-event/");
+    for (const auto& [name, value] : request.headers) EXPECT_FALSE(name.starts_with("x-drk-")) << name;
     EXPECT_EQ(request.body,
               R"({"deviceId":"\"я\"","profileId":"42","eventType":"Test","z":"7","on":"True","kind":"Boss"})");
 }
