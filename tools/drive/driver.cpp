@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <ranges>
 
 #include <fmt/format.h>
 
@@ -26,8 +27,14 @@ Driver::Driver()
 
 void Driver::AddCommand(std::string usage, Handler handler) {
     const std::vector<std::string> words = Split(usage, " ", EmptyPieces::Drop);
-    const auto isRequired = [](const std::string& word) { return !word.starts_with('[') && word != "..."; };
-    const size_t least = std::ranges::count_if(words, isRequired) - 1;
+    // Words inside brackets, such as "[TOP BOTTOM]", are optional.
+    size_t least = 0;
+    int depth = 0;
+    for (const std::string& word : words | std::views::drop(1)) {
+        depth += static_cast<int>(std::ranges::count(word, '['));
+        if (depth == 0 && word != "...") ++least;
+        depth -= static_cast<int>(std::ranges::count(word, ']'));
+    }
     const size_t most = usage.ends_with("...") ? std::numeric_limits<size_t>::max() : words.size() - 1;
     commands_[words.at(0)] = {std::move(usage), least, most, std::move(handler)};
 }

@@ -14,6 +14,7 @@
 #include "engine/widgets/toggle.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screen_view.h"
+#include "tools/drive/widget_gallery.h"
 
 namespace zarn::drive {
 namespace {
@@ -158,7 +159,17 @@ void Size(Driver& driver, Arguments arguments) {
     const int width = RoundToInt(arguments[0].Number()), height = RoundToInt(arguments[1].Number());
     if (std::min(width, height) < 1 || std::max(width, height) > kLargestScreenSide)
         throw Error(fmt::format("a screen's sides are from 1 to {} pixels", kLargestScreenSide));
+    const float top = NumberOr(arguments, 2, 0), bottom = NumberOr(arguments, 3, 0);
+    if (std::min(top, bottom) < 0 || top + bottom >= height)
+        throw Error("a notch and a home bar leave some of the screen, and neither is below 0");
     Screen::SetSize(width, height);
+    const bool isWhole = top == 0 && bottom == 0;
+    Screen::SetSafeArea(isWhole ? std::nullopt : std::optional(Rect{{0, bottom}, {width, height - top}}));
+    driver.RunFrame();
+}
+
+void Gallery(Driver& driver, Arguments) {
+    ShowWidgetGallery();
     driver.RunFrame();
 }
 
@@ -179,7 +190,8 @@ void AddScreenCommands(Driver& driver) {
         {"is TARGET enabled|disabled|on|off", Is},
         {"dump", Dump},
         {"shot FILE.png", Shot},
-        {"size WIDTH HEIGHT", Size},
+        {"size WIDTH HEIGHT [TOP BOTTOM]", Size},
+        {"gallery", Gallery},
     };
     for (const auto& [usage, run] : kCommands)
         driver.AddCommand(usage, [&driver, run](Arguments arguments) { run(driver, arguments); });

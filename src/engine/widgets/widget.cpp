@@ -177,10 +177,13 @@ void Widget::ArrangeChildren(UiAxis axis) {
 void WidgetState::ShowPressed(const Widget& widget, float amount, float scale) {
     constexpr float kDarkening = 0.12f;
     if (amount <= 0 || scale == 1) return;
-    const float shown = Lerp(1.f, scale, amount);
-    drawOffset += widget.ScreenRect().Center() * (drawScale * (1 - shown));
-    drawScale *= shown;
+    ScaleDrawing(widget, Lerp(1.f, scale, amount));
     tint = tint.Darker(kDarkening * amount);
+}
+
+void WidgetState::ScaleDrawing(const Widget& widget, float scale) {
+    drawOffset += widget.ScreenRect().Center() * (drawScale * (1 - scale));
+    drawScale *= scale;
 }
 
 WidgetPart::WidgetPart() : widget_(Widget::Of(Node())) {

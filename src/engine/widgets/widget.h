@@ -128,6 +128,8 @@ struct WidgetState {
 
     /// From 0, as it is, to 1, fully pressed.
     void ShowPressed(const Widget& widget, float amount, float scale);
+    /// Draws the widget and everything in it larger or smaller about its middle.
+    void ScaleDrawing(const Widget& widget, float scale);
 };
 
 /// The base of the components that give a widget its look, layout or behaviour. It adds the `Widget` when needed.

@@ -10,7 +10,7 @@ namespace zarn::ui {
 void Pulse::Influence(WidgetState& state) const {
     if (!IsEnabled()) return;
     const auto wave = static_cast<float>(std::cos(Time::UnscaledTime() / secondsEachWay_ * kPi));
-    state.drawScale *= Lerp(1.f, scale_, (1 - wave) / 2);
+    state.ScaleDrawing(GetWidget(), Lerp(1.f, scale_, (1 - wave) / 2));
 }
 
 void Spin::Update() {

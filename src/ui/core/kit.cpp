@@ -1,5 +1,6 @@
 #include "ui/core/kit.h"
 
+#include "engine/core/enum_names.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/dropdown.h"
 #include "engine/widgets/input_field.h"
@@ -174,6 +175,66 @@ View Bar(std::string name, Vector2 fillSize, Color color) {
     return Shape(std::move(name), BoxStyle{.radius = BoxStyle::kRound, .color = kInk})
         .Size(fillSize.x + 2 * kRim, fillSize.y + 2 * kRim)
         .Add({Shape("Fill", fill).At(Align::kLeft, fillSize, {kRim, 0}).Pivot(Align::kLeft)});
+}
+
+View Badge(std::string name, Color color) {
+    constexpr float kSide = 72;
+    const BoxStyle bubble{.radius = BoxStyle::kRound,
+                          .color = color.Lighter(0.12f),
+                          .bottomColor = color.Darker(0.08f),
+                          .outline = kOutline,
+                          .outlineColor = kInk,
+                          .gloss = 0.25f};
+    const View count = FittedLabel("Count", 40)
+                           .Size(0, kSide)
+                           .With<LayoutElement>(LayoutElementOptions{.minSize{kSide - 2 * kOutline - 24, 0}});
+    View badge = Shape(std::move(name), bubble)
+                     .With<RowLayout>(LineOptions{.padding = {12 + kOutline, 0}})
+                     .With<FitContent>(FitContent::kWidth)
+                     .Add({count})
+                     .At(Align::kTopRight, Vector2(kSide), Vector2(22))
+                     .Floating();
+    return color == kRed ? Pulsing(badge, 1.12f, 0.45f) : badge;
+}
+
+std::string RarityBackground(protocol::ResourceRarity rarity) {
+    return "cellBackground" + EnumName(rarity);
+}
+
+View ItemCell(std::string name, protocol::ResourceRarity rarity, std::string sprite, float size) {
+    const float mark = size * 0.34f;
+    const BoxStyle disc{.radius = BoxStyle::kRound, .color = kGreen, .outline = kOutline, .outlineColor = kInk};
+    const BoxStyle goldFrame{.radius = size * 0.16f, .color = kClear, .outline = size * 0.05f, .outlineColor = kYellow};
+    const View level = Label("Level", size * 0.2f).TextAlign(Align::kBottomLeft);
+    const View count = Pill("CountPlate", {Label("Count", size * 0.17f).Fill({10, 0})});
+    return TapArea(
+               std::move(name),
+               {
+                   Icon("Back", RarityBackground(rarity), size).Fill(),
+                   Shape("Shine", GlowArt{}, kWhite.WithAlpha(0.3f)).Fill(size * 0.08f),
+                   Group("Item", {Icon("Icon", std::move(sprite), size).Fill()})
+                       .Fill({size * 0.14f, size * 0.1f, size * 0.14f, size * 0.18f}),
+                   level.Fill({size * 0.09f, 0, size * 0.4f, size * 0.09f}),
+                   count.At(Align::kBottomRight, {size * 0.42f, size * 0.22f}, {-size * 0.06f, size * 0.1f}).Hidden(),
+                   Shape("GoldFrame", goldFrame).Fill(-size * 0.02f).Hidden(),
+                   Shape("Equipped", disc)
+                       .Add({Icon("Tick", "iconCheck").Fill(mark * 0.2f)})
+                       .At(Align::kTopLeft, Vector2(mark), Vector2(-size * 0.06f, size * 0.06f))
+                       .Hidden(),
+                   Icon("Check", "iconCheck", size * 0.6f).Tint(kGreen).Hidden(),
+                   Shape("Locked", EmojiArt{U'🔒'}).Fill(size * 0.24f).Hidden(),
+                   Shape("Exclamation",
+                         BoxStyle{.radius = BoxStyle::kRound, .color = kRed, .outline = kOutline, .outlineColor = kInk})
+                       .Add({Label("Mark", size * 0.22f).Fill().Says("!")})
+                       .At(Align::kTopRight, Vector2(mark), Vector2(size * 0.06f))
+                       .Hidden(),
+                   Icon("UpgradeArrow", "iconArrowUp", mark)
+                       .Tint(kGreen)
+                       .At(Align::kTopLeft, Vector2(size * 0.04f))
+                       .Hidden(),
+                   Badge().Hidden(),
+               })
+        .Size(size, size);
 }
 
 Color ColorOf(Role role) {

@@ -8,6 +8,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/text.h"
+#include "protocol/profile/item_kinds.h"
 #include "ui/core/palette.h"
 #include "ui/core/view.h"
 
@@ -85,6 +86,16 @@ View Sunburst(std::string name, float size, Color color = palette::kYellow);
 View Amount(std::string name, std::string sprite = {}, float size = 44);
 /// A track with a "Fill" of `fillSize`, whose pivot is on the left: set either its fill amount or its width.
 View Bar(std::string name, Vector2 fillSize, Color color = palette::kGreen);
+/// A bubble with a "Count", for the corner of a button or a cell; it keeps out of its parent's layout. Red ones pulse.
+View Badge(std::string name = "Badge", Color color = palette::kRed);
+
+/// The background sprite of a rarity's cells: "cellBackground" and the rarity's name.
+std::string RarityBackground(protocol::ResourceRarity rarity);
+/// A square button on the rarity's "Back", with the "Item" picture and its "Icon", a "Level" and, on a "CountPlate", a
+/// "Count". The marks "Equipped", "Check", "Locked", "Exclamation", "GoldFrame" and "UpgradeArrow", the count plate and
+/// the "Badge" start hidden.
+View ItemCell(std::string name, protocol::ResourceRarity rarity = protocol::ResourceRarity::COMMON,
+              std::string sprite = {}, float size = 200);
 
 // Controls. None plays a sound by itself.
 

@@ -9,7 +9,7 @@
 #include "engine/widgets/button.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/temporary_data_folder.h"
-#include "tests/tools/drive/widget_sample.h"
+#include "tools/drive/widget_gallery.h"
 
 namespace zarn::drive {
 namespace {
@@ -21,7 +21,7 @@ using testing::StartsWith;
 class DriverTest : public test::EngineFixture {
 protected:
     DriverTest() {
-        test::BuildWidgetSample();
+        ShowWidgetGallery();
         RunFrames();
     }
 
@@ -37,69 +37,12 @@ protected:
     Driver driver;
 };
 
-class WidgetTourTest : public DriverTest, public testing::WithParamInterface<const char*> {};
-
-TEST_P(WidgetTourTest, TapsTypesDragsAndScrollsThroughEveryWidget) {
-    driver.Run(GetParam());
-    driver.Run(R"(
-        tap "Play"
-        expect Status "Played"
-        is Locked disabled
-        tap Locked
-        expect Status "Played"
-        tap Sound
-        is Sound on
-        expect Sound/Check
-
-        tap Language
-        absent "Suomi"
-        drag DropdownList/Rows 0 400
-        wait 0.5
-        tap DropdownList/"Suomi"
-        expect Status "Language 4"
-        expect Language "Suomi"
-        absent DropdownList
-
-        tap Name
-        type "<b>Лив</b> and more"   # Cut to twelve characters.
-        absent "Your name"
-        repeat 2
-            key Backspace
-        end
-        key Enter
-        expect Status "Hello, <b>Лив</b>"
-
-        swipe Play -400 0            # A drag that starts on a button turns the page instead.
-        until "Lists"
-        drag Heroes 310 0
-        until Status/"Yak"
-        drag Ranks 0 640
-        absent "Rank 4"
-        expect Ranks/Item#1 "Rank 5"
-        wheel Ranks 2
-        expect Ranks/Item#1 "Rank 3"
-        swipe Ranks -400 30
-        until "Sticks"
-
-        drag Stick 0 -300
-        expect Status "Stick 0.0 -1.0"
-        tap Jump
-        expect Status "Jumped"
-        drag Pad -200 0
-        expect Status "Looked left"
-        drag Wheel 100 0
-        expect Status "Sp*"
-    )");
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, WidgetTourTest, testing::Values("size 540 960", "size 450 1000", "size 1024 768"));
-
 TEST_F(DriverTest, FailuresNameTheLineAndTheReason) {
     const std::pair<const char*, const char*> cases[] = {
         {"tap Play\n\ntap Nothing", "line 3: Nothing is not visible"},
         {"tap Jump", "line 1: Jump is not visible"},
         {"tap Check", "line 1: Check is not visible"},
-        {"expect Cell#15\nexpect Cell#16", "line 2: Cell#16 is not visible"},
+        {"expect Buttons/Caption#3\nexpect Buttons/Caption#4", "line 2: Buttons/Caption#4 is not visible"},
         {"tap Cell#x", "line 1: Cell#x is not a target"},
         {"expect Play \"Pla\"", "line 1: Play shows \"Play\", not \"Pla\""},
         {"absent Play", "line 1: Play is visible"},
@@ -109,6 +52,7 @@ TEST_F(DriverTest, FailuresNameTheLineAndTheReason) {
         {"wait soon", "line 1: soon is not a number"},
         {"key Any", "line 1: there is no key Any"},
         {"size 0 10", "line 1: a screen's sides"},
+        {"size 100 100 60 40", "line 1: a notch and a home bar leave some"},
         {"tap Sound\njump", "line 2: there is no command \"jump\""},
         {"tap Sound\ndrag Play 1", "line 2: usage: drag"},
         {"tap \"Play", "line 1: a quote is not closed"},
@@ -142,7 +86,7 @@ TEST_F(DriverTest, DumpListsWhatIsVisibleWithoutOpeningAWindow) {
     std::string dump;
     driver.print = [&](std::string_view text) { dump += text; };
     driver.Run("dump");
-    EXPECT_THAT(dump, HasSubstr("  Status \"Every widget\"\n"));
+    EXPECT_THAT(dump, HasSubstr(" Status \"Every widget\"\n"));
     EXPECT_THAT(dump, HasSubstr("Locked [button] [disabled]\n"));
     EXPECT_THAT(dump, Not(testing::AnyOf(HasSubstr("Rank"), HasSubstr("[overflows]"))));
     EXPECT_FALSE(Engine::Find<Window>());
