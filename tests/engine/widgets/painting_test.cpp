@@ -2,6 +2,7 @@
 
 #include "engine/platform/window.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/particle_graphic.h"
 #include "engine/widgets/sprites.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/widget_painter.h"
@@ -96,6 +97,32 @@ TEST_F(WidgetPaintingTest, CellsShareOneBatchAndThoseOutOfSightCostNothing) {
     const size_t vertices = Paint().vertices.size();
     addCell(500);
     EXPECT_EQ(Paint().vertices.size(), vertices);
+}
+
+TEST_F(WidgetPaintingTest, ParticlesDrawInTheirWidgetsTurnInsideItsClipAndMoveWithIt) {
+    Widget& holder = root.AddChild("Holder");
+    holder.Add<Clipper>();
+    auto& sparks = holder.AddChild("Sparks", Anchoring::At(Align::kLeft, Vector2(10), {50, 0}))
+                       .Add<ParticleGraphic>(ParticleSettings{.burst = 1,
+                                                              .lifetime = 10,
+                                                              .look = ParticleLook::Square,
+                                                              .size = 60,
+                                                              .colors = {kRed},
+                                                              .worldSpace = false});
+    root.AddChild("Cover", Anchoring::Left(30)).Add<Image>(kBlue);
+    RunFor(1);
+    ASSERT_EQ(sparks.Particles().ParticleCount(), 1);
+    const auto isRed = [this](int x) { return PixelAt(x, 50) == "FF0000FF"; };
+    EXPECT_EQ(PixelAt(25, 50), "0000FFFF");
+    EXPECT_TRUE(isRed(45) && isRed(60));
+
+    holder.Place(Anchoring::Fill({0, 0, 50, 0}));
+    EXPECT_TRUE(isRed(45));
+    EXPECT_EQ(PixelAt(60, 50), "00000000");
+
+    holder.Place(Anchoring::Fill({20, 0, 0, 0}));
+    EXPECT_TRUE(isRed(85));
+    EXPECT_EQ(PixelAt(45, 50), "00000000");
 }
 
 TEST_F(WidgetPaintingTest, TheShaderDrawsWhatTheRasterizerDoes) {

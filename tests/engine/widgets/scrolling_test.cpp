@@ -71,13 +71,21 @@ TEST_F(WidgetScrollingTest, DragsGoByTheirAxisAndCancelTheButtonTheyStartOn) {
 
 TEST_F(WidgetScrollingTest, ACarouselReportsJumpsAtOnceAndGlidesWhenTheyEnd) {
     Carousel& carousel = AddCarousel({.spacing = 50});
+    int scrollingFrames = 0, enablings = 0;
+    carousel.scrolling.Subscribe(Owner::Forever(), [&] { ++scrollingFrames; });
+    carousel.enabled.Subscribe(Owner::Forever(), [&] { ++enablings; });
     carousel.ScrollTo(0, Carousel::Move::Instant);
     EXPECT_EQ(log, "a");
+    EXPECT_EQ(scrollingFrames, 0);
     carousel.ScrollTo(9);
     EXPECT_EQ(carousel.SelectedIndex(), 3);
     EXPECT_EQ(carousel.CenteredIndex(), 0);
     RunFor(0.5);
     EXPECT_EQ(log, "ad.");
+    EXPECT_GT(scrollingFrames, 5);
+    carousel.SetEnabled(false);
+    carousel.SetEnabled(true);
+    EXPECT_EQ(enablings, 1);
     EXPECT_EQ(carousel.Elements()[1]->Node().LocalPosition(), Vector3(-500, 0, 0));
 
     carousel.Elements()[0]->Node().Destroy();
