@@ -177,88 +177,98 @@ private:
         return kit::Row("Tabs", {.spacing = 12}, std::move(tabs)).With<ToggleGroup>().Bottom(130, {30, 0, 30, 40});
     }
 
-    static View Controls(Gallery& self) {
-        const View story = kit::Well("Story", {kit::Paragraph("Text", 40)
-                                                   .With<FitContent>(FitContent::kHeight)
-                                                   .Says("Win <color=#FFE36B><b>epic <size=54>loot</size></b></color> "
-                                                         "and 💎 50 in every race! Съешь же ещё этих мягких "
-                                                         "французских булок. Ωμέγα → ★")})
-                               .With<ColumnLayout>(LineOptions{.padding = {32, 24}, .stretch = true})
-                               .With<FitContent>(FitContent::kHeight);
+    static View Story() {
+        return kit::Well("Story", {kit::Paragraph("Text", 40)
+                                       .With<FitContent>(FitContent::kHeight)
+                                       .Says("Win <color=#FFE36B><b>epic <size=54>loot</size></b></color> "
+                                             "and 💎 50 in every race! Съешь же ещё этих мягких "
+                                             "французских булок. Ωμέγα → ★")})
+            .With<ColumnLayout>(LineOptions{.padding = {32, 24}, .stretch = true})
+            .With<FitContent>(FitContent::kHeight);
+    }
 
-        const View buttons =
-            kit::Row("Buttons", {.spacing = 24},
-                     {
-                         kit::ActionButton("Play", Role::Main)
-                             .Says("Play")
-                             .OnClick({self, [&self] { self.Say("Played"); }})
-                             .Size(kButton.x, kButton.y),
-                         kit::ActionButton("Long").Says("Продолжить приключение").Size(kButton.x, kButton.y),
-                         kit::ActionButton("Locked", Role::Danger)
-                             .Says("Locked")
-                             .OnClick({self, [&self] { self.Say("Unlocked"); }})
-                             .After([](Widget& widget) { widget.Node().Get<Button>().SetInteractable(false); })
-                             .Size(kButton.x, kButton.y),
-                     })
-                .Size(0, kButton.y);
+    static View Buttons(Gallery& self) {
+        return kit::Row("Buttons", {.spacing = 24},
+                        {
+                            kit::ActionButton("Play", Role::Main)
+                                .Says("Play")
+                                .OnClick({self, [&self] { self.Say("Played"); }})
+                                .Size(kButton.x, kButton.y),
+                            kit::ActionButton("Long").Says("Продолжить приключение").Size(kButton.x, kButton.y),
+                            kit::ActionButton("Locked", Role::Danger)
+                                .Says("Locked")
+                                .OnClick({self, [&self] { self.Say("Unlocked"); }})
+                                .After([](Widget& widget) { widget.Node().Get<Button>().SetInteractable(false); })
+                                .Size(kButton.x, kButton.y),
+                        })
+            .Size(0, kButton.y);
+    }
 
-        const View settings =
-            kit::Row("Settings", {.spacing = 24},
-                     {
-                         kit::Switch("Sound").After([&self](Widget& widget) {
-                             widget.Node().Get<Toggle>().changed.Subscribe(
-                                 &self, [&self](bool on) { self.Say(on ? "Sound on" : "Sound off"); });
-                         }),
-                         kit::FittedLabel("SoundLabel").Says("Sound"),
-                         kit::DropDown("Language").Flexible().After([&self](Widget& widget) {
-                             auto& dropdown = widget.Node().Get<Dropdown>();
-                             dropdown.SetOptions({"English", "Русский", "Deutsch", "Español", "Suomi"});
-                             dropdown.changed.Subscribe(
-                                 &self, [&self](int index) { self.Say(fmt::format("Language {}", index)); });
-                         }),
-                     })
-                .Size(0, 100);
+    static View Settings(Gallery& self) {
+        return kit::Row("Settings", {.spacing = 24},
+                        {
+                            kit::Switch("Sound").After([&self](Widget& widget) {
+                                widget.Node().Get<Toggle>().changed.Subscribe(
+                                    &self, [&self](bool on) { self.Say(on ? "Sound on" : "Sound off"); });
+                            }),
+                            kit::FittedLabel("SoundLabel").Says("Sound"),
+                            kit::DropDown("Language").Flexible().After([&self](Widget& widget) {
+                                auto& dropdown = widget.Node().Get<Dropdown>();
+                                dropdown.SetOptions({"English", "Русский", "Deutsch", "Español", "Suomi"});
+                                dropdown.changed.Subscribe(
+                                    &self, [&self](int index) { self.Say(fmt::format("Language {}", index)); });
+                            }),
+                        })
+            .Size(0, 100);
+    }
 
-        const View name = kit::TextField("Name", 12).Size(0, 112).After([&self](Widget& widget) {
+    static View NameField(Gallery& self) {
+        return kit::TextField("Name", 12).Size(0, 112).After([&self](Widget& widget) {
             auto& field = widget.Node().Get<InputField>();
             field.Placeholder().SetText("Your name");
             field.submitted.Subscribe(&self, [&self](const std::string& text) { self.Say("Hello, " + text); });
         });
+    }
 
-        const View shop =
-            kit::Row(
-                "Shop", {.spacing = 24},
-                {
-                    kit::PriceButton("Buy")
-                        .OnClick({self, [&self] { self.Say("Bought"); }})
-                        .After([](Widget& widget) {
-                            Find<Image>(widget, "PriceIcon").SetSprite("crystalIcon");
-                            Find<Text>(widget, "Price").SetText("250");
+    static View Shop(Gallery& self) {
+        return kit::Row(
+                   "Shop", {.spacing = 24},
+                   {
+                       kit::PriceButton("Buy")
+                           .OnClick({self, [&self] { self.Say("Bought"); }})
+                           .After([](Widget& widget) {
+                               Find<Image>(widget, "PriceIcon").SetSprite("crystalIcon");
+                               Find<Text>(widget, "Price").SetText("250");
+                           })
+                           .Size(kButton.x, kButton.y),
+                       kit::IconCaptionButton("Watch", Role::Video, "advertising")
+                           .Says("Free")
+                           .Add({kit::Badge().After([](Widget& widget) { Find<Text>(widget, "Count").SetText("3"); })})
+                           .Size(kButton.x, kButton.y),
+                       kit::ActionButton("Open", Role::Neutral)
+                           .Says("Chest")
+                           .OnClick({self, [&self] { self.popup_->Open(); }})
+                           .Size(kButton.x, kButton.y),
+                   })
+            .Size(0, kButton.y);
+    }
+
+    static View Energy() {
+        return kit::Row("Energy", {.spacing = 18},
+                        {
+                            kit::Icon("Bolt", "energyIcon", 80),
+                            kit::Bar("Bar", {640, 44}, kGreen).After([](Widget& widget) {
+                                Find<Image>(widget, "Fill").SetFillAmount(0.62f);
+                            }),
+                            kit::FittedLabel("Level", 44).Says("62/100"),
                         })
-                        .Size(kButton.x, kButton.y),
-                    kit::IconCaptionButton("Watch", Role::Video, "advertising")
-                        .Says("Free")
-                        .Add({kit::Badge().After([](Widget& widget) { Find<Text>(widget, "Count").SetText("3"); })})
-                        .Size(kButton.x, kButton.y),
-                    kit::ActionButton("Open", Role::Neutral)
-                        .Says("Chest")
-                        .OnClick({self, [&self] { self.popup_->Open(); }})
-                        .Size(kButton.x, kButton.y),
-                })
-                .Size(0, kButton.y);
+            .Size(0, 80);
+    }
 
-        const View energy = kit::Row("Energy", {.spacing = 18},
-                                     {
-                                         kit::Icon("Bolt", "energyIcon", 80),
-                                         kit::Bar("Bar", {640, 44}, kGreen).After([](Widget& widget) {
-                                             Find<Image>(widget, "Fill").SetFillAmount(0.62f);
-                                         }),
-                                         kit::FittedLabel("Level", 44).Says("62/100"),
-                                     })
-                                .Size(0, 80);
-
+    static View Controls(Gallery& self) {
         const View panel =
-            Panel("Panel", "Widgets", kPink, {story, buttons, settings, name.Bind(self.name_), shop, energy})
+            Panel("Panel", "Widgets", kPink,
+                  {Story(), Buttons(self), Settings(self), NameField(self), Shop(self), Energy()})
                 .With<ColumnLayout>(LineOptions{.spacing = 30, .padding = {36, 120, 36, 52}, .stretch = true})
                 .With<FitContent>(FitContent::kHeight)
                 .At(Align::kTop, {kPanelWidth, 0}, {0, -76})
@@ -432,7 +442,6 @@ private:
     Ref<Text> status_;
     Ref<Carousel> pages_;
     std::vector<Ref<Toggle>> tabs_;
-    Ref<InputField> name_;
     Ref<RewardPopup> popup_;
     Ref<TouchButton> jump_;
     Ref<TouchPad> pad_;
