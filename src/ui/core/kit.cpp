@@ -59,6 +59,30 @@ View TitleBand(const Frame& frame) {
     return frame.title.empty() ? band : band.Term(frame.title);
 }
 
+/// What an item cell can show over its picture, all hidden.
+Views CellMarks(float size) {
+    const float mark = size * 0.34f;
+    const auto disc = [](Color color) {
+        return BoxStyle{.radius = BoxStyle::kRound, .color = color, .outline = kOutline, .outlineColor = kInk};
+    };
+    const BoxStyle goldFrame{.radius = size * 0.16f, .color = kClear, .outline = size * 0.05f, .outlineColor = kYellow};
+    return {
+        Shape("GoldFrame", goldFrame).Fill(-size * 0.02f).Hidden(),
+        Shape("Equipped", disc(kGreen))
+            .Add({Icon("Tick", "iconCheck").Fill(mark * 0.2f)})
+            .At(Align::kTopLeft, Vector2(mark), Vector2(-size * 0.06f, size * 0.06f))
+            .Hidden(),
+        Icon("Check", "iconCheck", size * 0.6f).Tint(kGreen).Hidden(),
+        Shape("Locked", EmojiArt{U'🔒'}).Fill(size * 0.24f).Hidden(),
+        Shape("Exclamation", disc(kRed))
+            .Add({Label("Mark", size * 0.22f).Fill().Says("!")})
+            .At(Align::kTopRight, Vector2(mark), Vector2(size * 0.06f))
+            .Hidden(),
+        Icon("UpgradeArrow", "iconArrowUp", mark).Tint(kGreen).At(Align::kTopLeft, Vector2(size * 0.04f)).Hidden(),
+        Badge().Hidden(),
+    };
+}
+
 }  // namespace
 
 View Page(std::string name, Views children) {
@@ -202,9 +226,6 @@ std::string RarityBackground(protocol::ResourceRarity rarity) {
 }
 
 View ItemCell(std::string name, protocol::ResourceRarity rarity, std::string sprite, float size) {
-    const float mark = size * 0.34f;
-    const BoxStyle disc{.radius = BoxStyle::kRound, .color = kGreen, .outline = kOutline, .outlineColor = kInk};
-    const BoxStyle goldFrame{.radius = size * 0.16f, .color = kClear, .outline = size * 0.05f, .outlineColor = kYellow};
     const View level = Label("Level", size * 0.2f).TextAlign(Align::kBottomLeft);
     const View count = Pill("CountPlate", {Label("Count", size * 0.17f).Fill({10, 0})});
     return TapArea(
@@ -216,24 +237,8 @@ View ItemCell(std::string name, protocol::ResourceRarity rarity, std::string spr
                        .Fill({size * 0.14f, size * 0.1f, size * 0.14f, size * 0.18f}),
                    level.Fill({size * 0.09f, 0, size * 0.4f, size * 0.09f}),
                    count.At(Align::kBottomRight, {size * 0.42f, size * 0.22f}, {-size * 0.06f, size * 0.1f}).Hidden(),
-                   Shape("GoldFrame", goldFrame).Fill(-size * 0.02f).Hidden(),
-                   Shape("Equipped", disc)
-                       .Add({Icon("Tick", "iconCheck").Fill(mark * 0.2f)})
-                       .At(Align::kTopLeft, Vector2(mark), Vector2(-size * 0.06f, size * 0.06f))
-                       .Hidden(),
-                   Icon("Check", "iconCheck", size * 0.6f).Tint(kGreen).Hidden(),
-                   Shape("Locked", EmojiArt{U'🔒'}).Fill(size * 0.24f).Hidden(),
-                   Shape("Exclamation",
-                         BoxStyle{.radius = BoxStyle::kRound, .color = kRed, .outline = kOutline, .outlineColor = kInk})
-                       .Add({Label("Mark", size * 0.22f).Fill().Says("!")})
-                       .At(Align::kTopRight, Vector2(mark), Vector2(size * 0.06f))
-                       .Hidden(),
-                   Icon("UpgradeArrow", "iconArrowUp", mark)
-                       .Tint(kGreen)
-                       .At(Align::kTopLeft, Vector2(size * 0.04f))
-                       .Hidden(),
-                   Badge().Hidden(),
                })
+        .Add(CellMarks(size))
         .Size(size, size);
 }
 
