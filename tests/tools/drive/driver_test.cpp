@@ -7,6 +7,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/window.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/widget.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/temporary_data_folder.h"
 #include "tools/drive/widget_gallery.h"
@@ -90,6 +91,21 @@ TEST_F(DriverTest, DumpListsWhatIsVisibleWithoutOpeningAWindow) {
     EXPECT_THAT(dump, HasSubstr("Locked [button] [disabled]\n"));
     EXPECT_THAT(dump, Not(testing::AnyOf(HasSubstr("Rank"), HasSubstr("[overflows]"))));
     EXPECT_FALSE(Engine::Find<Window>());
+}
+
+TEST_F(DriverTest, ANotchAndAHomeBarKeepTheGalleryOutOfTheirWay) {
+    const auto safeEdges = [] {
+        const Rect safe = Scene::Find("Safe")->Get<Widget>().ScreenRect();
+        return std::pair(safe.min.y, safe.max.y);
+    };
+    driver.Run("size 540 960 40 20");
+    EXPECT_EQ(safeEdges(), std::pair(20.f, 920.f));
+    driver.Run("size 540 960");
+    EXPECT_EQ(safeEdges(), std::pair(0.f, 960.f));
+}
+
+TEST_F(DriverTest, TheGalleryStartsAfresh) {
+    driver.Run("tap Sound\nis Sound on\ngallery\nis Sound off\nabsent Sound#2\nexpect Status \"Every widget\"");
 }
 
 TEST_F(DriverTest, ShotSavesAPictureOfThePresentSize) {
