@@ -159,8 +159,8 @@ private:
                             counter("Coins", "coinIcon", "12 500"),
                             counter("Gems", "crystalIcon", "340"),
                             kit::Group("Gap").Size(0, 10).Flexible(),
-                            kit::IconButton("Settings", "iconPause", Role::Neutral, 104)
-                                .OnClick({self, [&self] { self.Say("Settings"); }}),
+                            kit::IconButton("Menu", "iconPause", Role::Neutral, 104)
+                                .OnClick({self, [&self] { self.Say("Paused"); }}),
                         })
             .Top(110, {30, 30, 30, 0});
     }
