@@ -18,6 +18,7 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
+using ::testing::ThrowsMessage;
 
 class MainConnectionTest : public ScriptedServerFixture {
 protected:
@@ -175,6 +176,19 @@ TEST_F(MainConnectionTest, ACommandThatCannotBeWrittenFailsAlone) {
     Settle();
     EXPECT_THAT(outcomes, ElementsAre("NET_RUNTIME_ERROR", "2: OK"));
     EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("Invalid command type")));
+}
+
+TEST_F(MainConnectionTest, TheEmulatedDropComesOnceEveryThirtyFiveSeconds) {
+    const auto drop = [&] { Main().emulateIOExeption(); };
+    const auto dropped = ThrowsMessage<Error>("Emulate main connect IO exception");
+    EXPECT_NO_THROW(drop());
+    clock.Wait(35);
+    EXPECT_NO_THROW(drop());
+    clock.Wait(0.01);
+    EXPECT_THAT(drop, dropped);
+    EXPECT_NO_THROW(drop());
+    clock.Wait(35.01);
+    EXPECT_THAT(drop, dropped);
 }
 
 TEST_F(MainConnectionTest, ASevereFailureCancelsTheQueueButNotWhatItsCallbackSendsAndIsReported) {
