@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/localization.h"
@@ -166,6 +168,39 @@ TEST_F(MainConnectionTest, EveryFailureGetsItsCodeAndTheQueueGoesOn) {
     }
     EXPECT_THAT(console.Text(), HasSubstr("headerIx=0/14, dump=DF00014000000700020"
                                           "07F000000"));
+}
+
+/// A server that really keeps the client waiting, on the clock of the world.
+class StallingServerTest : public ScriptedServerFixture {
+protected:
+    StallingServerTest() {
+        settings.MainHttpTimeout = 300;
+        Main().Initialize();
+        Http::SetWaitsOnVirtualClock(false);
+    }
+
+    void SettleInRealTime() {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!Main().IsIdle() && std::chrono::steady_clock::now() < end) {
+            engine.RunFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(Main().IsIdle());
+    }
+};
+
+TEST_F(StallingServerTest, AnAnswerLaterThanTheTimeOutIsAConnectErrorAndTheQueueGoesOn) {
+    std::vector<HttpErrorEnum> results;
+    Main().OnResult.Subscribe(Owner::Forever(),
+                              [&](const auto&, HttpErrorEnum code, int, int) { results.push_back(code); });
+    Script([](const auto&, httplib::Response&) { std::this_thread::sleep_for(std::chrono::seconds(1)); });
+    Ask(1);
+    Ask(2);
+    SettleInRealTime();
+    EXPECT_THAT(outcomes, ElementsAre("1: NET_CONNECT_ERROR", "2: OK"));
+    EXPECT_THAT(results, ElementsAre(HttpErrorEnum::REQUEST_TIMEOUT, HttpErrorEnum::OK));
+    EXPECT_THAT(console.TakeErrors(),
+                ElementsAre(HasSubstr("REQUEST_TIMEOUT, details DraskPlatformHttpClient failed")));
 }
 
 TEST_F(MainConnectionTest, ACommandThatCannotBeWrittenFailsAlone) {
