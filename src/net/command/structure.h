@@ -48,7 +48,7 @@ std::string FullNameOf() {
 
 }  // namespace zarn::net
 
-/// The accessor pair by which the server's own code knows a field. Only the pairs that the protocol names are written:
+/// A field's accessor pair, under the names that the protocol's other ends know it by. Only such pairs are written:
 /// everywhere else the fields are used directly.
 #define ZARN_ACCESSORS(getter, setter, field) \
     const auto& getter() const {              \
