@@ -2,6 +2,7 @@
 
 // Every record of the protocol and every command's number, for code that handles them all.
 
+#include "net/codec/serializer.h"
 #include "net/command/service_messages.h"
 #include "net/http/http_proto_command.h"
 #include "protocol/features/battle_pass.h"
@@ -155,3 +156,22 @@
     X(SpecialOffersStructure)    \
     X(TalentItem)                \
     X(UserProfileStructure)
+
+// Every record's serializer is the one template; `CheckInRequestBinarySerializer` and the like name its instances.
+namespace zarn::net {
+using HttpProtoCommandBinarySerializer = CommandBinarySerializer<HttpProtoCommand>;
+using BugReportBinarySerializer = CommandBinarySerializer<BugReport>;
+using PingBinarySerializer = CommandBinarySerializer<Ping>;
+using ErrorResponseBinarySerializer = CommandBinarySerializer<ErrorResponse>;
+using PongBinarySerializer = CommandBinarySerializer<Pong>;
+using OutdatedVersionNotificationBinarySerializer = CommandBinarySerializer<OutdatedVersionNotification>;
+}  // namespace zarn::net
+
+namespace zarn::protocol {
+#define ZARN_NAME_COMMAND_SERIALIZER(number, Type) using Type##BinarySerializer = net::CommandBinarySerializer<Type>;
+#define ZARN_NAME_STRUCTURE_SERIALIZER(Type) using Type##BinarySerializer = net::StructureBinarySerializer<Type>;
+ZARN_COMMANDS(ZARN_NAME_COMMAND_SERIALIZER)
+ZARN_STRUCTURES(ZARN_NAME_STRUCTURE_SERIALIZER)
+#undef ZARN_NAME_COMMAND_SERIALIZER
+#undef ZARN_NAME_STRUCTURE_SERIALIZER
+}  // namespace zarn::protocol

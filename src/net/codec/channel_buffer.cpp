@@ -60,6 +60,10 @@ void ChannelBuffer::pack() {
     setIndex(0, readableBytes());
 }
 
+void ChannelBuffer::discardReadBytes() {
+    if (readerIndex_ != 0) throw Error("discardReadBytes is not implemented");
+}
+
 void ChannelBuffer::getBytes(int index, std::span<uint8_t> destination) const {
     RequireInside(index, LengthOf(destination));
     std::copy_n(array_.begin() + index, destination.size(), destination.begin());

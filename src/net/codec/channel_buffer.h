@@ -41,6 +41,8 @@ public:
     void ensureWritableBytes(int writableBytes);
     /// Moves the readable bytes to the start.
     void pack();
+    /// Only a buffer that has read nothing can: `pack` is the way to reuse a buffer's room.
+    void discardReadBytes();
 
     /// Any integer or floating-point type, in as many bytes as it has.
     template <class T>
@@ -60,6 +62,25 @@ public:
         set(Extend(sizeof(T)), value);
     }
 
+    // The named forms of the operations above, as the protocol's other ends call them.
+    int8_t getByte(int index) const { return get<int8_t>(index); }
+    uint8_t getUnsignedByte(int index) const { return get<uint8_t>(index); }
+    int16_t getShort(int index) const { return get<int16_t>(index); }
+    uint16_t getUnsignedShort(int index) const { return get<uint16_t>(index); }
+    int32_t getInt(int index) const { return get<int32_t>(index); }
+    uint32_t getUnsignedInt(int index) const { return get<uint32_t>(index); }
+    int64_t getLong(int index) const { return get<int64_t>(index); }
+    char16_t getChar(int index) const { return get<char16_t>(index); }
+    float getFloat(int index) const { return get<float>(index); }
+    double getDouble(int index) const { return get<double>(index); }
+    void setByte(int index, int value) { set(index, static_cast<uint8_t>(value)); }
+    void setShort(int index, int value) { set(index, static_cast<uint16_t>(value)); }
+    void setInt(int index, int32_t value) { set(index, value); }
+    void setLong(int index, int64_t value) { set(index, value); }
+    void setChar(int index, int value) { set(index, static_cast<char16_t>(value)); }
+    void setFloat(int index, float value) { set(index, value); }
+    void setDouble(int index, double value) { set(index, value); }
+
     int8_t readByte() { return read<int8_t>(); }
     uint8_t readUnsignedByte() { return read<uint8_t>(); }
     int16_t readShort() { return read<int16_t>(); }
@@ -71,15 +92,18 @@ public:
     int64_t readLong() { return read<int64_t>(); }
     float readFloat() { return read<float>(); }
     double readDouble() { return read<double>(); }
+    char16_t readChar() { return read<char16_t>(); }
 
     // The integer forms keep the low bits of their argument.
     void writeByte(int value) { write(static_cast<uint8_t>(value)); }
+    void writeUnsignedByte(int value) { writeByte(value); }
     void writeShort(int value) { write(static_cast<uint16_t>(value)); }
     void writeMedium(int value) { setMedium(Extend(kMediumSize), value); }
     void writeInt(int32_t value) { write(value); }
     void writeLong(int64_t value) { write(value); }
     void writeFloat(float value) { write(value); }
     void writeDouble(double value) { write(value); }
+    void writeChar(int value) { write(static_cast<char16_t>(value)); }
 
     /// A medium has 24 bits.
     int32_t getMedium(int index) const { return getUnsignedMedium(index) << 8 >> 8; }

@@ -141,6 +141,12 @@ private:
     std::unordered_map<int16_t, StructureEntry> structureSerializersById_;
 };
 
+// The serializers that a record's field list yields (record_serializer.h).
+template <class T>
+class CommandBinarySerializer;
+template <class T>
+class StructureBinarySerializer;
+
 /// A registry with its logger.
 struct ApplicationContext {
     explicit ApplicationContext(Logger* logger) : logger(logger), serializer(logger) {}

@@ -37,6 +37,7 @@ inline constexpr int kAnswerOffset = 1000;
 struct AbstractCommand : BasicCommand {
     ZARN_COMMAND(AbstractCommand, BasicCommand, kCommands);
     ZARN_FIELD(id, int64_t, Wire<uint32_t>);
+    ZARN_ACCESSORS(getId, setId, id)
 };
 
 struct AbstractRequest : AbstractCommand {
@@ -51,6 +52,9 @@ struct AbstractResponse : AbstractCommand {
     ZARN_FIELD(requestId, int64_t, Wire<uint32_t>);
     ZARN_FIELD(errCode, int32_t);
     ZARN_FIELD(errMessage, std::string);
+    ZARN_ACCESSORS(getRequestId, setRequestId, requestId)
+    ZARN_ACCESSORS(getErrCode, setErrCode, errCode)
+    ZARN_ACCESSORS(getErrMessage, setErrMessage, errMessage)
 
     /// The request answered, when the client still remembers it. It doesn't travel.
     std::shared_ptr<const AbstractRequest> request;

@@ -48,6 +48,16 @@ std::string FullNameOf() {
 
 }  // namespace zarn::net
 
+/// A field's accessor pair, under the names that the protocol's other ends know it by. Only such pairs are written:
+/// everywhere else the fields are used directly.
+#define ZARN_ACCESSORS(getter, setter, field) \
+    const auto& getter() const {              \
+        return field;                         \
+    }                                         \
+    void setter(decltype(field) zarnValue) {  \
+        field = std::move(zarnValue);         \
+    }
+
 /// Opens the field list of a structure. `ZARN_DEFINE_STRUCTURE` (record_serializer.h) completes it in one .cpp file.
 #define ZARN_STRUCTURE(Self, package)                                           \
     static constexpr std::string_view kPackage = ::zarn::net::Package::package; \

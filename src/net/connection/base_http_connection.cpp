@@ -1,5 +1,6 @@
 #include "net/connection/base_http_connection.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/console.h"
 #include "engine/core/format.h"
 #include "engine/core/localization.h"
@@ -113,6 +114,17 @@ void BaseHttpConnection::SetAuthenticator(std::shared_ptr<HeaderAuthenticator> a
 bool BaseHttpConnection::IsSevere(HttpErrorEnum error) {
     using enum HttpErrorEnum;
     return error == PROPHYLACTIC_WORK || error == INCORRECT_KEY || error == BANNED || error == UNAUTHORIZED_401;
+}
+
+void BaseHttpConnection::emulateIOExeption() {
+    constexpr int64_t kEmulatedDisconnectPeriod = 35'000;  // Milliseconds.
+    const int64_t now = Clock::Current().UnixMilliseconds();
+    if (lastEmulatedDisconnectTime_ == 0) {
+        lastEmulatedDisconnectTime_ = now;
+    } else if (now - lastEmulatedDisconnectTime_ > kEmulatedDisconnectPeriod) {
+        lastEmulatedDisconnectTime_ = now;
+        throw Error("Emulate main connect IO exception");
+    }
 }
 
 bool BaseHttpConnection::IsForeground(const BasicCommand& cmd) {

@@ -43,6 +43,10 @@ public:
     /// After one of these nothing that waits in the queue could succeed.
     static bool IsSevere(HttpErrorEnum error);
 
+    /// A test aid that the game never calls: from the second call on, it throws once every 35 s, as a dropped
+    /// connection would.
+    void emulateIOExeption();
+
 protected:
     enum class WireFormat { Json, Binary };
 
@@ -104,6 +108,7 @@ private:
     std::unordered_map<std::type_index, Event<const BasicCommand&>> listeners_;
     std::deque<Parcel> queue_;
     bool inFlight_ = false;
+    int64_t lastEmulatedDisconnectTime_ = 0;  // Unix milliseconds; 0 before the first call.
 };
 
 }  // namespace zarn::net

@@ -9,28 +9,36 @@
 namespace zarn::net {
 namespace {
 
-std::atomic<int32_t> lastRequestId = 0;
+std::atomic<int32_t> nextRequestId = 0;
 
 }  // namespace
 
 CommandPtr DraskCommandTransformer::TransformRequest(const CommandPtr& command) {
     if (const auto request = std::dynamic_pointer_cast<AbstractRequest>(command)) {
-        request->id = ++lastRequestId;
-        if (requestHistory_.size() == kHistoryDepth) requestHistory_.pop_back();
-        requestHistory_.push_front(request);
+        AssignId(*request);
+        EnqToHistory(request);
     }
     const BasicCommand& plain = *command;
     if (!JsonEnabled || typeid(plain) == typeid(HttpProtoCommand) || NonTransformed.contains(typeid(plain))) {
         return command;
     }
-    return Envelope::Wrap(plain, resolver_, GameSettings::Current().UncompressedThresholdInBytes);
+    return Envelope::Wrap(plain, commandResolver_, GameSettings::Current().UncompressedThresholdInBytes);
 }
 
 CommandPtr DraskCommandTransformer::TransformResponse(const CommandPtr& command) {
     if (!JsonEnabled || dynamic_cast<const AbstractCommand*>(command.get())) return FillInRequest(command);
     const auto* envelope = dynamic_cast<const HttpProtoCommand*>(command.get());
     if (!envelope) throw Error("Expected an envelope, got " + command->getClassName());
-    return FillInRequest(Envelope::Unwrap(*envelope, resolver_));
+    return FillInRequest(Envelope::Unwrap(*envelope, commandResolver_));
+}
+
+void DraskCommandTransformer::AssignId(AbstractRequest& request) {
+    request.id = ++nextRequestId;
+}
+
+void DraskCommandTransformer::EnqToHistory(std::shared_ptr<const AbstractRequest> request) {
+    if (requestHistory_.size() >= historyDepth) requestHistory_.resize(historyDepth - 1);
+    requestHistory_.push_front(std::move(request));
 }
 
 CommandPtr DraskCommandTransformer::FillInRequest(CommandPtr command) const {

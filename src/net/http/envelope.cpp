@@ -12,21 +12,30 @@ namespace {
 std::string TextOf(const HttpProtoCommand& envelope) {
     switch (envelope.encoding) {
         case HttpProtoEncoding::JSON: return StringUtils::GetString(envelope.payload);
-        case HttpProtoEncoding::COMPRESSED_JSON: return StringUtils::GetString(GZipUtils::GUnzip(envelope.payload));
+        case HttpProtoEncoding::COMPRESSED_JSON:
+            return StringUtils::GetString(DraskMessageCompressor::Decompress(envelope.payload));
     }
     throw Error(Format("Unsupported encoding type {0}", envelope.encoding));
 }
 
 }  // namespace
 
+Bytes DraskMessageCompressor::Compress(ByteSpan payload) {
+    return GZipUtils::GZip(payload);
+}
+
+Bytes DraskMessageCompressor::Decompress(ByteSpan payload) {
+    return GZipUtils::GUnzip(payload);
+}
+
 std::shared_ptr<HttpProtoCommand> Envelope::Wrap(const BasicCommand& command, const ICommandResolver& resolver,
                                                  int compressFrom) {
     const auto envelope = std::make_shared<HttpProtoCommand>();
     envelope->commandId = resolver.GetCommandId(typeid(command));
     const std::string json = resolver.CommandToJson(command);
-    if (compressFrom > 0 && std::ssize(json) >= compressFrom) {
+    if (NeedCompress(std::ssize(json), compressFrom)) {
         envelope->encoding = HttpProtoEncoding::COMPRESSED_JSON;
-        envelope->payload = GZipUtils::GZip(StringUtils::GetBytes(json));
+        envelope->payload = DraskMessageCompressor::Compress(StringUtils::GetBytes(json));
     } else {
         envelope->payload.assign(json.begin(), json.end());
     }

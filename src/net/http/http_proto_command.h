@@ -12,6 +12,9 @@ struct HttpProtoCommand : BasicCommand {
     ZARN_FIELD(commandId, int16_t);
     ZARN_FIELD(encoding, HttpProtoEncoding, Wire<uint8_t>);
     ZARN_FIELD(payload, std::vector<uint8_t>, LongCount);
+    ZARN_ACCESSORS(getCommandId, setCommandId, commandId)
+    ZARN_ACCESSORS(getEncoding, setEncoding, encoding)
+    ZARN_ACCESSORS(getPayload, setPayload, payload)
 };
 
 }  // namespace zarn::net

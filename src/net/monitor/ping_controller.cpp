@@ -1,11 +1,17 @@
 #include "net/monitor/ping_controller.h"
 
+#include "engine/core/error.h"
 #include "net/command/service_messages.h"
 #include "net/connection/connection.h"
 
 namespace zarn::net {
 
 void PingController::Reset(IConnection& connection) {
+    countdowns_[connection] = pingPeriod_;
+}
+
+void PingController::Assign(IConnection& connection) {
+    if (countdowns_.contains(Ref<IConnection>(connection))) throw Error("The connection is watched already");
     countdowns_[connection] = pingPeriod_;
 }
 

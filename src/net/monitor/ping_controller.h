@@ -16,6 +16,8 @@ public:
     void Reset(IConnection& connection);
     /// In seconds, which in effect are rounded up.
     void ChangePingPeriod(float pingPeriod);
+    /// Watches a connection from now on; one that is watched already is refused.
+    void Assign(IConnection& connection);
     void SendAllPing();
 
     void Tick(float deltaTime) override;

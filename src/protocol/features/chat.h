@@ -20,6 +20,7 @@ struct PostToChat : net::AbstractRequest {
     ZARN_COMMAND(PostToChat, net::AbstractRequest, kChat);
     ZARN_FIELD(message, std::string);
     ZARN_FIELD(toGlobal, bool);
+    ZARN_ACCESSORS(isToGlobal, setToGlobal, toGlobal)
 };
 
 struct PostToChatResult : net::AbstractResponse {

@@ -32,6 +32,8 @@ struct ChestBoostRequest : net::AbstractRequest {
     ZARN_COMMAND(ChestBoostRequest, net::AbstractRequest, kClient);
     ZARN_FIELD(chestIndex, int32_t);
     ZARN_FIELD(withdrawKind, WithdrawKindEnum);
+    ZARN_ACCESSORS(getChestIndex, setChestIndex, chestIndex)
+    ZARN_ACCESSORS(getWithdrawKind, setWithdrawKind, withdrawKind)
 };
 
 struct ChestBoostResponse : net::AbstractResponse {

@@ -19,6 +19,7 @@ struct InboxMessageStructure : net::BasicStructure {
     ZARN_FIELD(awardsTitle, std::string);
     /// In the form of the shop's table; empty when nothing is attached.
     ZARN_FIELD(awardsString, std::string);
+    ZARN_ACCESSORS(isRead, setRead, read)
 };
 
 /// Has no answer of its own: the server pushes the inbox.

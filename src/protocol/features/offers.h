@@ -16,6 +16,7 @@ struct OfferStructure : net::BasicStructure {
     ZARN_FIELD(isActive, bool);
     ZARN_FIELD(value, ResourceRarity);
     ZARN_FIELD(cashPrice, float);
+    ZARN_ACCESSORS(isIsActive, setIsActive, isActive)
 };
 
 struct SpecialOffersStructure : net::BasicStructure {

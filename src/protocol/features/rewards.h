@@ -11,6 +11,8 @@ struct StageRewardRequest : net::AbstractRequest {
     ZARN_COMMAND(StageRewardRequest, net::AbstractRequest, kClient);
     ZARN_FIELD(stageId, int32_t);
     ZARN_FIELD(advertisingBonus, bool);
+    ZARN_ACCESSORS(getStageId, setStageId, stageId)
+    ZARN_ACCESSORS(isAdvertisingBonus, setAdvertisingBonus, advertisingBonus)
 };
 
 struct StageRewardResponse : net::AbstractResponse {
@@ -19,6 +21,7 @@ struct StageRewardResponse : net::AbstractResponse {
     ZARN_FIELD(awards, Awards);
     /// The ids of all those taken so far.
     ZARN_FIELD(stageRewards, std::set<int32_t>);
+    ZARN_ACCESSORS(getStageRewards, setStageRewards, stageRewards)
 };
 
 struct TimeRewardStateRequest : net::AbstractRequest {
@@ -30,6 +33,7 @@ struct TimeRewardStateResponse : net::AbstractResponse {
     ZARN_COMMAND(TimeRewardStateResponse, net::AbstractResponse, kServer);
     /// In seconds.
     ZARN_FIELD(rewardedTime, int32_t);
+    ZARN_ACCESSORS(getRewardedTime, setRewardedTime, rewardedTime)
     ZARN_FIELD(awards, Awards);
 };
 
@@ -39,6 +43,7 @@ struct TakeTimeRewardRequest : net::AbstractRequest {
     ZARN_FIELD(advertisingBonus, bool);
     /// `NONE`, or what pays for doubled coins: `CREDITS` or `ADVERTISING`.
     ZARN_FIELD(bonus, WithdrawKindEnum);
+    ZARN_ACCESSORS(getBonus, setBonus, bonus)
 };
 
 struct TakeTimeRewardResponse : net::AbstractResponse {
@@ -50,6 +55,7 @@ struct TakeTimeRewardResponse : net::AbstractResponse {
 struct RepeatLevelUpAwardRequest : net::AbstractRequest {
     ZARN_COMMAND(RepeatLevelUpAwardRequest, net::AbstractRequest, kClient);
     ZARN_FIELD(levels, std::vector<int32_t>);
+    ZARN_ACCESSORS(getLevels, setLevels, levels)
 };
 
 struct RepeatAwardResponse : net::AbstractResponse {

@@ -20,6 +20,7 @@ struct UpgradeTalentResponse : net::AbstractResponse {
     ZARN_FIELD(talents, std::vector<TalentItem>);
     ZARN_FIELD(talentUpgradeCount, int32_t);
     ZARN_FIELD(coins, int32_t);
+    ZARN_ACCESSORS(getResultTalent, setResultTalent, resultTalent)
 };
 
 struct UpgradeEquipRequest : net::AbstractRequest {
@@ -50,6 +51,7 @@ struct FuseEquipResponse : net::AbstractResponse {
     ZARN_FIELD(equipment, EquipmentSlots);
     ZARN_FIELD(heroes, std::vector<HeroStructure>);
     ZARN_FIELD(backpack, std::vector<EquipmentItem>);
+    ZARN_ACCESSORS(getRefund, setRefund, refund)
 };
 
 struct DisassembleEquipRequest : net::AbstractRequest {

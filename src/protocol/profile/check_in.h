@@ -23,6 +23,8 @@ struct CheckInRequest : net::AbstractRequest {
     ZARN_FIELD(prefs, std::optional<PlayerPrefsRecord>);
     ZARN_FIELD(abGroup, std::optional<std::string>);
     ZARN_FIELD(appsFlyerId, std::string);
+    ZARN_ACCESSORS(isHandshake, setHandshake, handshake)
+    ZARN_ACCESSORS(getProfile, setProfile, profile)
 };
 
 struct CheckInResponse : net::AbstractResponse {

@@ -55,6 +55,7 @@ struct EquipmentRef : net::BasicStructure {
     /// Starts as `POTION`, so a blank reference counts as worn. `To` fills it in properly.
     ZARN_FIELD(equippedAt, EquipmentType);
     ZARN_FIELD(propsHash, int32_t);
+    ZARN_ACCESSORS(isIsEquipped, setIsEquipped, isEquipped)
 
     /// Without a slot, the item is one in the backpack.
     static EquipmentRef To(const EquipmentItem& item, EquipmentType wornAt = EquipmentType::NONE);

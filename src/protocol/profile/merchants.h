@@ -14,6 +14,9 @@ struct MerchantSlotStructure : net::BasicStructure {
     ZARN_FIELD(withdraw, std::optional<GenericWithdrawStructure>);
     ZARN_FIELD(awards, Awards);
     ZARN_FIELD(consumed, bool);
+    ZARN_ACCESSORS(getWithdraw, setWithdraw, withdraw)
+    ZARN_ACCESSORS(getAwards, setAwards, awards)
+    ZARN_ACCESSORS(isConsumed, setConsumed, consumed)
 };
 
 /// A merchant's offers for one chapter and hero; 0 stands for any.
@@ -22,6 +25,9 @@ struct MerchantChapterStructure : net::BasicStructure {
     ZARN_FIELD(chapter, int16_t);
     ZARN_FIELD(heroId, int16_t);
     ZARN_FIELD(slots, std::vector<MerchantSlotStructure>);
+    ZARN_ACCESSORS(getChapter, setChapter, chapter)
+    ZARN_ACCESSORS(getHeroId, setHeroId, heroId)
+    ZARN_ACCESSORS(getSlots, setSlots, slots)
 
     bool Fits(int chapterNumber, int hero) const {
         return !isAbsent && (chapter == 0 || chapter == chapterNumber) && (heroId == 0 || heroId == hero);
@@ -33,6 +39,8 @@ struct MerchantStructure : net::BasicStructure {
     ZARN_FIELD(type, MerchantType);
     /// The first group that fits is the one used.
     ZARN_FIELD(slotsByChapter, std::vector<MerchantChapterStructure>);
+    ZARN_ACCESSORS(getType, setType, type)
+    ZARN_ACCESSORS(getSlotsByChapter, setSlotsByChapter, slotsByChapter)
 };
 
 }  // namespace zarn::protocol

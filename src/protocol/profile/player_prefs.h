@@ -10,6 +10,8 @@ struct PlayerPrefsRecord : net::BasicStructure {
     ZARN_FIELD(lang, std::string);
     /// Empty until the player has chosen one.
     ZARN_FIELD(name, std::string);
+    ZARN_ACCESSORS(getLang, setLang, lang)
+    ZARN_ACCESSORS(getName, setName, name)
 };
 
 struct PlayerPrefsRequest : net::AbstractRequest {

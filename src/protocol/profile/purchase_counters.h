@@ -13,6 +13,9 @@ struct AdsAndOffersStructure : net::BasicStructure {
     ZARN_FIELD(advertisingCountPurchases, OrderedMap<std::string, std::string>);
     /// By payment key: how often the offer was taken.
     ZARN_FIELD(offerPayments, OrderedMap<std::string, int32_t>);
+    ZARN_ACCESSORS(getAdvertisingPurchases, setAdvertisingPurchases, advertisingPurchases)
+    ZARN_ACCESSORS(getAdvertisingCountPurchases, setAdvertisingCountPurchases, advertisingCountPurchases)
+    ZARN_ACCESSORS(getOfferPayments, setOfferPayments, offerPayments)
 };
 
 /// How many more openings of a chest product it takes until an epic item is certain.
@@ -20,6 +23,8 @@ struct GuaranteedEpicAwardStatus : net::BasicStructure {
     ZARN_STRUCTURE(GuaranteedEpicAwardStatus, kStructures);
     ZARN_FIELD(namePayment, std::string);
     ZARN_FIELD(countsLeft, int32_t);
+    ZARN_ACCESSORS(getNamePayment, setNamePayment, namePayment)
+    ZARN_ACCESSORS(getCountsLeft, setCountsLeft, countsLeft)
 };
 
 }  // namespace zarn::protocol

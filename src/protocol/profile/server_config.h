@@ -51,6 +51,7 @@ struct PaymentStructure : net::BasicStructure {
     ZARN_FIELD(priceString, std::string);
     ZARN_FIELD(paymentParams, std::string);
     ZARN_FIELD(isActive, bool);
+    ZARN_ACCESSORS(isIsActive, setIsActive, isActive)
 };
 
 /// A chapter's income and difficulty. Each settings text is JSON, or empty for no scaling.
@@ -65,6 +66,9 @@ struct SceneStructure : net::BasicStructure {
     ZARN_FIELD(enemyAttackSpeedSettings, std::string);
     ZARN_FIELD(enemyMissileSpeedSettings, std::string);
     ZARN_FIELD(coinDropSettings, std::string);
+    ZARN_ACCESSORS(getChapterNumber, setChapterNumber, chapterNumber)
+    ZARN_ACCESSORS(isTimeRewardBonusAllowed, setTimeRewardBonusAllowed, timeRewardBonusAllowed)
+    ZARN_ACCESSORS(getCoinDropSettings, setCoinDropSettings, coinDropSettings)
 };
 
 }  // namespace zarn::protocol

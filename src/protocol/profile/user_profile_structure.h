@@ -58,6 +58,9 @@ struct UserProfileStructure : net::BasicStructure {
     /// 0 for a player who has never paid.
     ZARN_FIELD(lastPaymentTime, int32_t);
     ZARN_FIELD(chests, ChestSlots);
+    ZARN_ACCESSORS(getId, setId, id)
+    ZARN_ACCESSORS(isInventoryBeenUnlocked, setInventoryBeenUnlocked, inventoryBeenUnlocked)
+    ZARN_ACCESSORS(getChests, setChests, chests)
 };
 
 /// Tells the server which state of the profile the client last received.
@@ -76,6 +79,9 @@ struct SimpleProfileStructure : net::BasicStructure {
     ZARN_FIELD(equipment, EquipmentSlots);
     ZARN_FIELD(currentHeroId, int16_t);
     ZARN_FIELD(abGroup, std::string);
+    ZARN_ACCESSORS(getId, setId, id)
+    ZARN_ACCESSORS(getExp, setExp, exp)
+    ZARN_ACCESSORS(getAbGroup, setAbGroup, abGroup)
 
     SimpleProfileStructure() = default;
     explicit SimpleProfileStructure(const UserProfileStructure& fullProfile);

@@ -25,11 +25,13 @@ struct PvpPlayResponse : net::AbstractResponse {
 struct AbstractPvpRequest : net::AbstractRequest {
     ZARN_COMMAND(AbstractPvpRequest, net::AbstractRequest, kPvp);
     ZARN_FIELD(serialVersion, uint32_t);
+    ZARN_ACCESSORS(getSerialVersion, setSerialVersion, serialVersion)
 };
 
 struct AbstractPvpResponse : net::AbstractResponse {
     ZARN_COMMAND(AbstractPvpResponse, net::AbstractResponse, kPvp);
     ZARN_FIELD(serialVersion, uint32_t);
+    ZARN_ACCESSORS(getSerialVersion, setSerialVersion, serialVersion)
 };
 
 struct MatchmakeRequest : AbstractPvpRequest {
@@ -49,6 +51,7 @@ struct MatchmakeResponse : AbstractPvpResponse {
     ZARN_FIELD(spawnPosition, uint8_t);
     ZARN_FIELD(rivalRuns, std::vector<RunStructure>);
     ZARN_FIELD(runLevelRewards, std::vector<RunLevelRewardStructure>, Since<3>);
+    ZARN_ACCESSORS(getMatchId, setMatchId, matchId)
 };
 
 struct FinishRoundRequest : AbstractPvpRequest {
@@ -60,6 +63,7 @@ struct FinishRoundRequest : AbstractPvpRequest {
     ZARN_FIELD(levelVersion, int16_t);
     ZARN_FIELD(run, std::optional<RunStructure>);
     ZARN_FIELD(place, int32_t);
+    ZARN_ACCESSORS(getMatchId, setMatchId, matchId)
 };
 
 /// The awards of the round just played, and what the next one needs.

@@ -14,6 +14,7 @@ struct RunRecordMetaStructure : net::BasicStructure {
     ZARN_FIELD(_reserved_randomSeed, int32_t);
     ZARN_FIELD(totalTimeMillis, int32_t);
     ZARN_FIELD(finished, bool);
+    ZARN_ACCESSORS(get_reserved_randomSeed, set_reserved_randomSeed, _reserved_randomSeed)
 };
 
 struct RunStructure : net::BasicStructure {

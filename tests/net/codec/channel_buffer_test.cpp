@@ -29,6 +29,19 @@ TEST(ChannelBuffer, HoldsBigEndianNumbers) {
     EXPECT_EQ(buffer.readMedium(), 1 - (1 << 23));
     EXPECT_EQ(buffer.readUnsignedInt(), 4294967295u);
     EXPECT_EQ(buffer.readInt(), -2);
+
+    // The named forms, and the signs that they read with.
+    ChannelBuffer named;
+    named.writeChar(0xFFFE);
+    named.writeUnsignedByte(0x1FF);
+    named.setShort(0, 0x1FFFE);
+    EXPECT_EQ(named.getShort(0), -2);
+    EXPECT_EQ(named.getUnsignedShort(0), 65534);
+    EXPECT_EQ(named.getByte(2), -1);
+    EXPECT_EQ(named.getUnsignedByte(2), 255);
+    EXPECT_EQ(named.readChar(), u'\xFFFE');
+    EXPECT_NO_THROW(ChannelBuffer().discardReadBytes());
+    EXPECT_THROW(named.discardReadBytes(), Error);
 }
 
 TEST(ChannelBuffer, RefusesToLeaveItsBounds) {

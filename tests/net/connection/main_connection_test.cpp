@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/localization.h"
@@ -18,6 +20,7 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
+using ::testing::ThrowsMessage;
 
 class MainConnectionTest : public ScriptedServerFixture {
 protected:
@@ -167,6 +170,39 @@ TEST_F(MainConnectionTest, EveryFailureGetsItsCodeAndTheQueueGoesOn) {
                                           "07F000000"));
 }
 
+/// A server that really keeps the client waiting, on the clock of the world.
+class StallingServerTest : public ScriptedServerFixture {
+protected:
+    StallingServerTest() {
+        settings.MainHttpTimeout = 300;
+        Main().Initialize();
+        Http::SetWaitsOnVirtualClock(false);
+    }
+
+    void SettleInRealTime() {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!Main().IsIdle() && std::chrono::steady_clock::now() < end) {
+            engine.RunFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(Main().IsIdle());
+    }
+};
+
+TEST_F(StallingServerTest, AnAnswerLaterThanTheTimeOutIsAConnectErrorAndTheQueueGoesOn) {
+    std::vector<HttpErrorEnum> results;
+    Main().OnResult.Subscribe(Owner::Forever(),
+                              [&](const auto&, HttpErrorEnum code, int, int) { results.push_back(code); });
+    Script([](const auto&, httplib::Response&) { std::this_thread::sleep_for(std::chrono::seconds(1)); });
+    Ask(1);
+    Ask(2);
+    SettleInRealTime();
+    EXPECT_THAT(outcomes, ElementsAre("1: NET_CONNECT_ERROR", "2: OK"));
+    EXPECT_THAT(results, ElementsAre(HttpErrorEnum::REQUEST_TIMEOUT, HttpErrorEnum::OK));
+    EXPECT_THAT(console.TakeErrors(),
+                ElementsAre(HasSubstr("REQUEST_TIMEOUT, details DraskPlatformHttpClient failed")));
+}
+
 TEST_F(MainConnectionTest, ACommandThatCannotBeWrittenFailsAlone) {
     Main().Send<TestResponse>(AbstractRequest{}, {},
                               {Owner::Forever(), [&](ErrorEnum code) { outcomes.push_back(EnumName(code)); }});
@@ -175,6 +211,19 @@ TEST_F(MainConnectionTest, ACommandThatCannotBeWrittenFailsAlone) {
     Settle();
     EXPECT_THAT(outcomes, ElementsAre("NET_RUNTIME_ERROR", "2: OK"));
     EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("Invalid command type")));
+}
+
+TEST_F(MainConnectionTest, TheEmulatedDropComesOnceEveryThirtyFiveSeconds) {
+    const auto drop = [&] { Main().emulateIOExeption(); };
+    const auto dropped = ThrowsMessage<Error>("Emulate main connect IO exception");
+    EXPECT_NO_THROW(drop());
+    clock.Wait(35);
+    EXPECT_NO_THROW(drop());
+    clock.Wait(0.01);
+    EXPECT_THAT(drop, dropped);
+    EXPECT_NO_THROW(drop());
+    clock.Wait(35.01);
+    EXPECT_THAT(drop, dropped);
 }
 
 TEST_F(MainConnectionTest, ASevereFailureCancelsTheQueueButNotWhatItsCallbackSendsAndIsReported) {

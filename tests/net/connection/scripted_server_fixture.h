@@ -72,10 +72,15 @@ private:
         if (envelope) command = net::Envelope::Unwrap(*envelope, context.serializer);
         response.set_content(Frame(AnswerTo(*command), envelope != nullptr), "application/octet-stream");
 
-        const std::scoped_lock lock(mutex_);
-        if (script_.empty()) return;
-        script_.front()(*command, response);
-        script_.pop_front();
+        Step step;
+        {
+            const std::scoped_lock lock(mutex_);
+            if (script_.empty()) return;
+            step = std::move(script_.front());
+            script_.pop_front();
+        }
+        // Outside the lock, so that a step which stalls holds up its own request alone.
+        step(*command, response);
     }
 
     std::mutex mutex_;

@@ -60,6 +60,7 @@ TEST_F(NetworkMonitorTest, AQuietAuthorisedConnectionIsKeptAlive) {
     };
     Ask(1);
     Settle();
+    EXPECT_THROW(pings.Assign(Main()), Error);
     EXPECT_EQ(sentDuring(40), 0u);
     Main().SetSessionKey("token");
     EXPECT_EQ(sentDuring(14), 0u);
