@@ -81,5 +81,109 @@ TEST_F(CheckIn, ARunWhoseAnswerIsLostIsCreditedOnce) {
     EXPECT_EQ(profile.coins, before + 40);
 }
 
+TEST_F(CheckIn, ASuccessDeletesOnlyTheRunsThatItReported) {
+    StartUp();
+    const int before = ServerCoins();
+    StoreRun(40);
+    CheckIns().BackgroundSyncProgress();
+    CheckIns().BackgroundSyncProgress();
+    StoreRun(7);
+    Settle();
+    EXPECT_EQ(ServerCoins(), before + 47);
+    EXPECT_EQ(profile.coins, before + 47);
+    EXPECT_EQ(StoredRuns(), 0);
+
+    StoreRun(5);
+    CheckIns().BackgroundSyncProgress();
+    StoreRun(3);
+    Settle();
+    ASSERT_EQ(StoredRuns(), 1) << "the run stored while the check-in was under way waits for the next";
+    EXPECT_EQ(Get<ChapterRunDao>().Item(0).coins, std::vector<int16_t>{3});
+    EXPECT_EQ(ChapterRunDao().RowCount(), 1) << "and outlives a restart";
+    EXPECT_EQ(Sync(), ErrorEnum::OK);
+    EXPECT_EQ(ServerCoins(), before + 55);
+}
+
+TEST_F(CheckIn, TheInitialCheckInTriesAgainEveryTenSecondsUntilItSucceeds) {
+    server.Stop();
+    int others = 0;
+    CheckIns().SendInitialCheckIn({Owner::Forever(), [this](const CheckInResponse&) { ++startUps; }});
+    CheckIns().SendInitialCheckIn({Owner::Forever(), [&](const CheckInResponse&) { ++others; }});
+    EXPECT_THAT(console.Text(), testing::HasSubstr("Repeated call of DoInitialCheckIn"));
+    RunFor(25);
+    ExpectFailureLogged();
+    EXPECT_EQ(startUps, 0);
+    EXPECT_FALSE(Main().ErrorPopupEnabled) << "after the first repeat, failures are nobody's business";
+
+    server.Start();
+    EXPECT_TRUE(RunUntil([this] { return startUps > 0; }, 10.5));
+    Settle();
+    EXPECT_EQ(std::tuple(startUps, others), std::tuple(1, 0));
+    EXPECT_EQ(sync.handshakes.size(), 1u);
+    RunFor(30);
+    EXPECT_EQ(sync.profilesStored, 1) << "no more tries once it has succeeded";
+}
+
+TEST_F(CheckIn, AnotherCheckInTakesThePlaceOfAnInitialOneThatWaits) {
+    Main().SetSessionKey("a token the server never issued");
+    StoreRun(40);
+    CheckIns().SendInitialCheckIn({Owner::Forever(), [this](const CheckInResponse&) { ++startUps; }});
+    Settle();
+    EXPECT_THAT(console.TakeErrors(), testing::Contains(testing::HasSubstr("Got error code: UNAUTHORIZED(")));
+    EXPECT_EQ(startUps, 0);
+    EXPECT_EQ(StoredRuns(), 1);
+
+    int synced = 0;
+    CheckIns().BackgroundSyncProgress({Owner::Forever(), [&] { ++synced; }});
+    Settle();
+    EXPECT_EQ(std::tuple(startUps, synced), std::tuple(1, 1));
+    EXPECT_EQ(sync.handshakes.size(), 1u) << "it asked for the handshake";
+    EXPECT_EQ(sync.syncs, 0);
+    EXPECT_THAT(console.Text(), testing::Not(testing::HasSubstr("Successfully synced progress")));
+    EXPECT_EQ(StoredRuns(), 0);
+    RunFor(15);
+    EXPECT_EQ(sync.profilesStored, 1) << "the initial check-in does not try again";
+
+    CheckIns().BackgroundSyncProgress();
+    Settle();
+    EXPECT_EQ(sync.syncs, 1);
+    EXPECT_THAT(console.Text(), testing::HasSubstr("Successfully synced progress"));
+}
+
+TEST_F(CheckIn, ASyncBeforeSpendingIsSentOnlyWhenTheServersCopyIsOutOfDate) {
+    StartUp();
+    int done = 0;
+    std::vector<ErrorEnum> errors;
+    const auto syncIfNeeded = [&](bool equipmentMatters, bool heroMatters) {
+        CheckIns().SyncIfNeedAndThen({Owner::Forever(), [&] { ++done; }},
+                                     {Owner::Forever(), [&](ErrorEnum error) { errors.push_back(error); }},
+                                     equipmentMatters, heroMatters);
+        const bool sent = !Main().IsIdle();
+        Settle();
+        return sent;
+    };
+    EXPECT_FALSE(syncIfNeeded(true, true));
+    EXPECT_EQ(done, 1);
+
+    profile.SetEquipmentItem(EquipmentType::RING, EquipmentItem(CurrencyType::RING_EYE, 1));
+    EXPECT_FALSE(syncIfNeeded(false, true));
+    EXPECT_TRUE(syncIfNeeded(true, false));
+    EXPECT_EQ(profile.GetEquipmentItem(EquipmentType::RING), nullptr) << "the server knows of no such ring";
+
+    profile.SetCurrentHero(profile.currentHeroId == 1 ? 2 : 1);
+    EXPECT_FALSE(syncIfNeeded(true, false));
+    EXPECT_TRUE(syncIfNeeded(false, true));
+    StoreRun(1);
+    EXPECT_TRUE(syncIfNeeded(false, false));
+    EXPECT_EQ(done, 6);
+
+    server.Stop();
+    StoreRun(1);
+    EXPECT_TRUE(syncIfNeeded(false, false));
+    ExpectFailureLogged();
+    EXPECT_EQ(errors, std::vector{ErrorEnum::NET_CONNECT_ERROR});
+    EXPECT_EQ(feedback.toasts.size(), 1u) << "the player was waiting";
+}
+
 }  // namespace
 }  // namespace zarn::controllers
