@@ -1,7 +1,9 @@
 #include "protocol/profile/check_in.h"
 
 #include "foundation/timing/server_time_synchronization.h"
+#include "server/transport/frames.h"
 #include "tests/controllers/controllers_fixture.h"
+#include "tests/support/http_listener.h"
 
 namespace zarn::controllers {
 namespace {
@@ -183,6 +185,52 @@ TEST_F(CheckIn, ASyncBeforeSpendingIsSentOnlyWhenTheServersCopyIsOutOfDate) {
     ExpectFailureLogged();
     EXPECT_EQ(errors, std::vector{ErrorEnum::NET_CONNECT_ERROR});
     EXPECT_EQ(feedback.toasts.size(), 1u) << "the player was waiting";
+}
+
+/// A server that refuses every check-in, and sends its profile all the same.
+class RefusedCheckIn : public test::TablesFixture {
+protected:
+    static constexpr int32_t kServerTime = 2'000'000'000;
+
+    RefusedCheckIn() {
+        services::RegisterServices(listener.Origin());
+        net::AddConnectionFactories(protocol::DraskModuleContext::INSTANCE);
+        Get<net::MainConnection>().Initialize();
+    }
+
+    static void Answer(const httplib::Request& request, httplib::Response& response) {
+        const server::Frames frames(0);
+        const server::Frames::Incoming asked = frames.Read(request.body).at(0);
+        CheckInResponse refusal;
+        refusal.requestId = dynamic_cast<const CheckInRequest&>(*asked.command).id;
+        refusal.errCode = static_cast<int32_t>(ErrorEnum::ERROR);
+        refusal.userProfile = UserProfileStructure{.id = 5, .coins = 999};
+        refusal.serverTime = kServerTime;
+        net::ChannelBuffer body;
+        frames.Write(refusal, asked.form, body);
+        response.set_content(body.readUtf8(body.readableBytes()), "application/octet-stream");
+    }
+
+    test::HttpListener listener{Answer};
+    test::FeedbackSpy feedback;
+};
+
+TEST_F(RefusedCheckIn, TakesTheProfileButKeepsTheRunsAndTheClock) {
+    auto& runs = Get<ChapterRunDao>();
+    runs.Append({.chapter = 1, .coins = {40}});
+    runs.Persist();
+    std::optional<ErrorEnum> refused;
+    Get<CheckInController>().SendRequest(
+        false, {}, {Owner::Forever(), [&](const net::AbstractResponse& answer) { refused = answer.ErrEnum(); }}, {},
+        true);
+    ASSERT_TRUE(RunUntil([&] { return refused.has_value(); }, 60));
+
+    EXPECT_EQ(refused, ErrorEnum::ERROR);
+    EXPECT_THAT(console.TakeErrors(), testing::Contains(testing::StartsWith("Got error code: ERROR(1) in response to")));
+    EXPECT_EQ(std::tuple(profile.id, profile.coins), std::tuple(5, 999));
+    EXPECT_EQ(Get<UserProfileDao>().LastSyncStruct().coins, 999);
+    EXPECT_EQ(ChapterRunDao().RowCount(), 1);
+    EXPECT_LT(Get<ServerTimeSynchronization>().GetCurrentServerTime(), kServerTime);
 }
 
 }  // namespace
