@@ -39,6 +39,11 @@ TEST_F(CheckIn, StartingUpTakesTheServersProfileAndItsSettings) {
     EXPECT_EQ(profile.coins, ServerCoins());
     EXPECT_EQ(sync.profilesStored, 1);
     ASSERT_EQ(sync.handshakes.size(), 1u);
+    const HandshakeNotification& handshake = sync.handshakes[0];
+    EXPECT_TRUE(handshake.battleSeason);
+    EXPECT_FALSE(handshake.disassembleConfig.empty());
+    EXPECT_FALSE(handshake.advertisingPerDayCountRestrictions.empty());
+    EXPECT_EQ(handshake.currencyCategoryFactors, (OrderedMap<int32_t, float>{{1, 1.5f}, {5, 0.5f}}));
 
     const GameSettings& settings = GameSettings::Current();
     EXPECT_EQ(settings.PvpServerUrl, server.Origin() + "/zarn/race/0.2/");
@@ -226,7 +231,8 @@ TEST_F(RefusedCheckIn, TakesTheProfileButKeepsTheRunsAndTheClock) {
     ASSERT_TRUE(RunUntil([&] { return refused.has_value(); }, 60));
 
     EXPECT_EQ(refused, ErrorEnum::ERROR);
-    EXPECT_THAT(console.TakeErrors(), testing::Contains(testing::StartsWith("Got error code: ERROR(1) in response to")));
+    EXPECT_THAT(console.TakeErrors(),
+                testing::Contains(testing::StartsWith("Got error code: ERROR(1) in response to")));
     EXPECT_EQ(std::tuple(profile.id, profile.coins), std::tuple(5, 999));
     EXPECT_EQ(Get<UserProfileDao>().LastSyncStruct().coins, 999);
     EXPECT_EQ(ChapterRunDao().RowCount(), 1);

@@ -16,8 +16,8 @@ protected:
 };
 
 TEST_F(Handshake, TimeOutsBelowThreeMinutesAreInSeconds) {
-    const std::pair<int, int> cases[] = {{15, 15000}, {30, 30000}, {179, 179000}, {180, 180},
-                                         {5000, 5000}, {25000, 25000}, {0, 0},       {-2, -2000}};
+    const std::pair<int, int> cases[] = {{15, 15000},  {30, 30000},    {179, 179000}, {180, 180},
+                                         {5000, 5000}, {25000, 25000}, {0, 0},        {-2, -2000}};
     for (const auto& [sent, milliseconds] : cases) {
         HandshakeNotification handshake;
         handshake.httpConnectTimeout = sent;
@@ -48,8 +48,9 @@ TEST_F(Handshake, TheServersSettingsHoldFromTheNextStartOn) {
               std::tuple(500, 0.65, 86400, 7200, 4, 30, "https://here/race", 3));
     EXPECT_EQ(settings.QualificationCountPerStage, GameSettings().QualificationCountPerStage)
         << "a handshake without counts keeps the game's";
-    EXPECT_THAT(console.Text(),
-                testing::HasSubstr("HandshakeController HandleNotification: GameSettings.QualificationCountPerStage.Length=4"));
+    EXPECT_THAT(
+        console.Text(),
+        testing::HasSubstr("HandshakeController HandleNotification: GameSettings.QualificationCountPerStage.Length=4"));
     ASSERT_EQ(sync.handshakes.size(), 1u);
     EXPECT_EQ(sync.handshakes[0].installAppsReward.at("puzzle"), true);
 

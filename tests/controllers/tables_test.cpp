@@ -329,6 +329,16 @@ TEST_F(ProfileTable, AnItemOfAnUnknownKindGoesToTheBackpack) {
     EXPECT_EQ(profile.backpack, std::vector{unknown});
 }
 
+TEST_F(ProfileTable, ASyncBeforeTheTableIsOpenIsNotUndoneByOpeningIt) {
+    WriteTable("profile.db", EmptyHeader(), std::vector(2, Record()));
+    UserProfileStructure later = Record();
+    later.coins = 800;
+    UserProfileDao table;
+    table.OnSync(later, true);
+    EXPECT_EQ(profile.coins, 800);
+    EXPECT_EQ(StoredRows()[1].coins, 800);
+}
+
 TEST_F(ProfileTable, ThePlayersProgressOutlivesARestart) {
     Get<UserProfileDao>().OnSync(Record(), true);
     profile.IncreaseChapterProgress(9);

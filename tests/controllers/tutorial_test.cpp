@@ -1,5 +1,4 @@
 #include "controllers/tutorial_controller.h"
-
 #include "engine/platform/preferences.h"
 #include "net/connection/connection_identity.h"
 #include "tests/controllers/controllers_fixture.h"
