@@ -1,5 +1,6 @@
 #include "protocol/profile/check_in.h"
 
+#include "engine/platform/http.h"
 #include "foundation/timing/server_time_synchronization.h"
 #include "server/transport/frames.h"
 #include "tests/controllers/controllers_fixture.h"
@@ -74,18 +75,45 @@ TEST_F(CheckIn, ARunStoredWhileTheServerIsDownIsCreditedOnce) {
 
 TEST_F(CheckIn, ARunWhoseAnswerIsLostIsCreditedOnce) {
     StartUp();
-    const int before = ServerCoins();
-    StoreRun(40);
-    server.Controls().DropNext<CheckInRequest>();
-    EXPECT_NE(Sync(), ErrorEnum::OK);
-    ExpectFailureLogged();
-    EXPECT_EQ(ServerCoins(), before + 40);
-    EXPECT_EQ(StoredRuns(), 1);
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+    } faults[] = {
+        {"dropped", [this] { server.Controls().DropNext<CheckInRequest>(); }},
+        {"corrupted", [this] { server.Controls().CorruptNext<CheckInRequest>(); }},
+        {"too late", [] { Http::SetVirtualDelay(GameSettings::Current().MainHttpTimeout / 1000.0 + 5); }},
+    };
+    for (const auto& [what, spoil] : faults) {
+        const int before = ServerCoins();
+        StoreRun(40);
+        spoil();
+        EXPECT_NE(Sync(), ErrorEnum::OK) << what;
+        Http::SetVirtualDelay(0);
+        ExpectFailureLogged();
+        EXPECT_EQ(ServerCoins(), before + 40) << what;
+        EXPECT_EQ(StoredRuns(), 1) << what;
 
+        EXPECT_EQ(Sync(), ErrorEnum::OK) << what;
+        EXPECT_EQ(StoredRuns(), 0) << what;
+        EXPECT_EQ(ServerCoins(), before + 40) << what;
+        EXPECT_EQ(profile.coins, before + 40) << what;
+    }
+}
+
+TEST_F(CheckIn, TheServerKeepsTheProfileAndTheTokenWhenItStartsAgain) {
+    StartUp();
+    StoreRun(40);
     EXPECT_EQ(Sync(), ErrorEnum::OK);
-    EXPECT_EQ(StoredRuns(), 0);
-    EXPECT_EQ(ServerCoins(), before + 40);
-    EXPECT_EQ(profile.coins, before + 40);
+    const UserProfileStructure before = server.Controls().Profile();
+    server.Stop();
+
+    server::LocalServer again({.dataFolder = dataFolder / "server", .port = server.Port(), .seed = 2});
+    again.Start();
+    const std::optional<std::string> token = Main().GetSessionKey();
+    EXPECT_EQ(Sync(), ErrorEnum::OK);
+    EXPECT_EQ(Main().GetSessionKey(), token);
+    EXPECT_EQ(std::tuple(profile.id, profile.coins), std::tuple(before.id, before.coins));
+    EXPECT_EQ(again.Controls().Profile().coins, before.coins);
 }
 
 TEST_F(CheckIn, ASuccessDeletesOnlyTheRunsThatItReported) {
