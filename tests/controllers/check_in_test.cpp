@@ -1,6 +1,7 @@
 #include "protocol/profile/check_in.h"
 
 #include "engine/platform/http.h"
+#include "engine/platform/preferences.h"
 #include "foundation/timing/server_time_synchronization.h"
 #include "server/transport/frames.h"
 #include "tests/controllers/controllers_fixture.h"
@@ -218,6 +219,18 @@ TEST_F(CheckIn, ASyncBeforeSpendingIsSentOnlyWhenTheServersCopyIsOutOfDate) {
     ExpectFailureLogged();
     EXPECT_EQ(errors, std::vector{ErrorEnum::NET_CONNECT_ERROR});
     EXPECT_EQ(feedback.toasts.size(), 1u) << "the player was waiting";
+}
+
+TEST_F(CheckIn, TheChosenNameReachesTheServerAndComesBack) {
+    StartUp();
+    Preferences::SetString(CheckInController::kNicknameKey, "Ann");
+    CheckIns().OnPlayerPrefsChange();
+    Settle();
+    EXPECT_EQ(server.Controls().Profile().playerPrefs->name, "Ann");
+
+    Preferences::SetString(CheckInController::kNicknameKey, "Bea");
+    EXPECT_EQ(Sync(), ErrorEnum::OK);
+    EXPECT_EQ(profile.nickname, "Bea");
 }
 
 /// A server that refuses every check-in, and sends its profile all the same.
