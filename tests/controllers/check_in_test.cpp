@@ -1,5 +1,7 @@
 #include "protocol/profile/check_in.h"
 
+#include <fstream>
+
 #include "engine/platform/http.h"
 #include "engine/platform/preferences.h"
 #include "foundation/timing/server_time_synchronization.h"
@@ -219,6 +221,25 @@ TEST_F(CheckIn, ASyncBeforeSpendingIsSentOnlyWhenTheServersCopyIsOutOfDate) {
     ExpectFailureLogged();
     EXPECT_EQ(errors, std::vector{ErrorEnum::NET_CONNECT_ERROR});
     EXPECT_EQ(feedback.toasts.size(), 1u) << "the player was waiting";
+}
+
+TEST_F(CheckIn, DamagedTablesAreReportedAndTheGameGoesOn) {
+    const char* names[] = {"settings.db", "runs.db", "profile.db", "savepoint.db"};
+    for (const char* name : names) std::ofstream(TablePath(name), std::ios::binary) << "\x01\x00 half a file";
+    Get<GameSettingsDao>().RestoreGameSettings();
+    Get<ChapterRunDao>().Load();
+    Get<UserProfileDao>().Load();
+    Get<SavePointDao>().Load();
+    const std::vector<std::string> errors = console.TakeErrors();
+    for (const char* name : names) {
+        EXPECT_THAT(errors, testing::Contains("Error loading table " + std::string(name) + ":"));
+        EXPECT_TRUE(std::filesystem::exists(TablePath(std::string(name) + ".damaged")));
+    }
+
+    StartUp();
+    EXPECT_GT(profile.id, 0);
+    EXPECT_EQ(UserProfileDao().LastSyncStruct().id, profile.id);
+    EXPECT_EQ(GameSettingsDao().RowCount(), 1);
 }
 
 TEST_F(CheckIn, TheChosenNameReachesTheServerAndComesBack) {
