@@ -223,6 +223,23 @@ TEST_F(CheckIn, ASyncBeforeSpendingIsSentOnlyWhenTheServersCopyIsOutOfDate) {
     EXPECT_EQ(feedback.toasts.size(), 1u) << "the player was waiting";
 }
 
+TEST_F(CheckIn, AFullTableOfRunsIsCreditedOnce) {
+    StartUp();
+    TestDataGenerator::generateData(Get<ChapterRunDao>(), 20);
+    const ChapterRun last = Get<ChapterRunDao>().Body().back();
+    EXPECT_EQ(Sync(), ErrorEnum::OK);
+    EXPECT_EQ(StoredRuns(), 0);
+    const UserProfileStructure credited = server.Controls().Profile();
+    EXPECT_EQ(credited.level, last.level) << "both sides count levels alike";
+    EXPECT_GT(credited.backpack.size(), 0u);
+
+    EXPECT_EQ(Sync(), ErrorEnum::OK);
+    const UserProfileStructure after = server.Controls().Profile();
+    EXPECT_EQ(std::tuple(after.coins, after.exp, after.backpack.size()),
+              std::tuple(credited.coins, credited.exp, credited.backpack.size()));
+    EXPECT_EQ(std::tuple(profile.coins, profile.level), std::tuple(after.coins, static_cast<int16_t>(after.level)));
+}
+
 TEST_F(CheckIn, DamagedTablesAreReportedAndTheGameGoesOn) {
     const char* names[] = {"settings.db", "runs.db", "profile.db", "savepoint.db"};
     for (const char* name : names) std::ofstream(TablePath(name), std::ios::binary) << "\x01\x00 half a file";
