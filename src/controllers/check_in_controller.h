@@ -40,7 +40,9 @@ public:
     /// The language, and the name that the player chose on this device.
     static protocol::PlayerPrefsRecord CurrentPrefs();
 
+    /// Seconds of game time between two tries of the initial check-in.
     static constexpr float REPEAT_INTERVAL = 10;
+    /// The preference that holds the name the player chose.
     static constexpr std::string_view kNicknameKey = "LOCAL_NICKNAME";
 
 private:

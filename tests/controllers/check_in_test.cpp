@@ -1,7 +1,13 @@
 #include "protocol/profile/check_in.h"
 
+#include <fstream>
+
+#include "engine/platform/http.h"
+#include "engine/platform/preferences.h"
 #include "foundation/timing/server_time_synchronization.h"
+#include "server/transport/frames.h"
 #include "tests/controllers/controllers_fixture.h"
+#include "tests/support/http_listener.h"
 
 namespace zarn::controllers {
 namespace {
@@ -37,6 +43,11 @@ TEST_F(CheckIn, StartingUpTakesTheServersProfileAndItsSettings) {
     EXPECT_EQ(profile.coins, ServerCoins());
     EXPECT_EQ(sync.profilesStored, 1);
     ASSERT_EQ(sync.handshakes.size(), 1u);
+    const HandshakeNotification& handshake = sync.handshakes[0];
+    EXPECT_TRUE(handshake.battleSeason);
+    EXPECT_FALSE(handshake.disassembleConfig.empty());
+    EXPECT_FALSE(handshake.advertisingPerDayCountRestrictions.empty());
+    EXPECT_EQ(handshake.currencyCategoryFactors, (OrderedMap<int32_t, float>{{1, 1.5f}, {5, 0.5f}}));
 
     const GameSettings& settings = GameSettings::Current();
     EXPECT_EQ(settings.PvpServerUrl, server.Origin() + "/zarn/race/0.2/");
@@ -67,18 +78,244 @@ TEST_F(CheckIn, ARunStoredWhileTheServerIsDownIsCreditedOnce) {
 
 TEST_F(CheckIn, ARunWhoseAnswerIsLostIsCreditedOnce) {
     StartUp();
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+    } faults[] = {
+        {"dropped", [this] { server.Controls().DropNext<CheckInRequest>(); }},
+        {"corrupted", [this] { server.Controls().CorruptNext<CheckInRequest>(); }},
+        {"too late", [] { Http::SetVirtualDelay(GameSettings::Current().MainHttpTimeout / 1000.0 + 5); }},
+    };
+    for (const auto& [what, spoil] : faults) {
+        const int before = ServerCoins();
+        StoreRun(40);
+        spoil();
+        EXPECT_NE(Sync(), ErrorEnum::OK) << what;
+        Http::SetVirtualDelay(0);
+        ExpectFailureLogged();
+        EXPECT_EQ(ServerCoins(), before + 40) << what;
+        EXPECT_EQ(StoredRuns(), 1) << what;
+
+        EXPECT_EQ(Sync(), ErrorEnum::OK) << what;
+        EXPECT_EQ(StoredRuns(), 0) << what;
+        EXPECT_EQ(ServerCoins(), before + 40) << what;
+        EXPECT_EQ(profile.coins, before + 40) << what;
+    }
+}
+
+TEST_F(CheckIn, TheServerKeepsTheProfileAndTheTokenWhenItStartsAgain) {
+    StartUp();
+    StoreRun(40);
+    EXPECT_EQ(Sync(), ErrorEnum::OK);
+    const UserProfileStructure before = server.Controls().Profile();
+    server.Stop();
+
+    server::LocalServer again({.dataFolder = dataFolder / "server", .port = server.Port(), .seed = 2});
+    again.Start();
+    const std::optional<std::string> token = Main().GetSessionKey();
+    EXPECT_EQ(Sync(), ErrorEnum::OK);
+    EXPECT_EQ(Main().GetSessionKey(), token);
+    EXPECT_EQ(std::tuple(profile.id, profile.coins), std::tuple(before.id, before.coins));
+    EXPECT_EQ(again.Controls().Profile().coins, before.coins);
+}
+
+TEST_F(CheckIn, ASuccessDeletesOnlyTheRunsThatItReported) {
+    StartUp();
     const int before = ServerCoins();
     StoreRun(40);
-    server.Controls().DropNext<CheckInRequest>();
-    EXPECT_NE(Sync(), ErrorEnum::OK);
+    CheckIns().BackgroundSyncProgress();
+    CheckIns().BackgroundSyncProgress();
+    StoreRun(7);
+    Settle();
+    EXPECT_EQ(ServerCoins(), before + 47);
+    EXPECT_EQ(profile.coins, before + 47);
+    EXPECT_EQ(StoredRuns(), 0);
+
+    StoreRun(5);
+    CheckIns().BackgroundSyncProgress();
+    StoreRun(3);
+    Settle();
+    ASSERT_EQ(StoredRuns(), 1) << "the run stored while the check-in was under way waits for the next";
+    EXPECT_EQ(Get<ChapterRunDao>().Item(0).coins, std::vector<int16_t>{3});
+    EXPECT_EQ(ChapterRunDao().RowCount(), 1) << "and outlives a restart";
+    EXPECT_EQ(Sync(), ErrorEnum::OK);
+    EXPECT_EQ(ServerCoins(), before + 55);
+}
+
+TEST_F(CheckIn, TheInitialCheckInTriesAgainEveryTenSecondsUntilItSucceeds) {
+    server.Stop();
+    int others = 0;
+    CheckIns().SendInitialCheckIn({Owner::Forever(), [this](const CheckInResponse&) { ++startUps; }});
+    CheckIns().SendInitialCheckIn({Owner::Forever(), [&](const CheckInResponse&) { ++others; }});
+    EXPECT_THAT(console.Text(), testing::HasSubstr("Repeated call of DoInitialCheckIn"));
+    RunFor(25);
     ExpectFailureLogged();
-    EXPECT_EQ(ServerCoins(), before + 40);
+    EXPECT_EQ(startUps, 0);
+    EXPECT_FALSE(Main().ErrorPopupEnabled) << "after the first repeat, failures are nobody's business";
+
+    server.Start();
+    EXPECT_TRUE(RunUntil([this] { return startUps > 0; }, 10.5));
+    Settle();
+    EXPECT_EQ(std::tuple(startUps, others), std::tuple(1, 0));
+    EXPECT_EQ(sync.handshakes.size(), 1u);
+    RunFor(30);
+    EXPECT_EQ(sync.profilesStored, 1) << "no more tries once it has succeeded";
+}
+
+TEST_F(CheckIn, AnotherCheckInTakesThePlaceOfAnInitialOneThatWaits) {
+    Main().SetSessionKey("a token the server never issued");
+    StoreRun(40);
+    CheckIns().SendInitialCheckIn({Owner::Forever(), [this](const CheckInResponse&) { ++startUps; }});
+    Settle();
+    EXPECT_THAT(console.TakeErrors(), testing::Contains(testing::HasSubstr("Got error code: UNAUTHORIZED(")));
+    EXPECT_EQ(startUps, 0);
     EXPECT_EQ(StoredRuns(), 1);
 
+    int synced = 0;
+    CheckIns().BackgroundSyncProgress({Owner::Forever(), [&] { ++synced; }});
+    Settle();
+    EXPECT_EQ(std::tuple(startUps, synced), std::tuple(1, 1));
+    EXPECT_EQ(sync.handshakes.size(), 1u) << "it asked for the handshake";
+    EXPECT_EQ(sync.syncs, 0);
+    EXPECT_THAT(console.Text(), testing::Not(testing::HasSubstr("Successfully synced progress")));
+    EXPECT_EQ(StoredRuns(), 0);
+    RunFor(15);
+    EXPECT_EQ(sync.profilesStored, 1) << "the initial check-in does not try again";
+
+    CheckIns().BackgroundSyncProgress();
+    Settle();
+    EXPECT_EQ(sync.syncs, 1);
+    EXPECT_THAT(console.Text(), testing::HasSubstr("Successfully synced progress"));
+}
+
+TEST_F(CheckIn, ASyncBeforeSpendingIsSentOnlyWhenTheServersCopyIsOutOfDate) {
+    StartUp();
+    int done = 0;
+    std::vector<ErrorEnum> errors;
+    const auto syncIfNeeded = [&](bool equipmentMatters, bool heroMatters) {
+        CheckIns().SyncIfNeedAndThen({Owner::Forever(), [&] { ++done; }},
+                                     {Owner::Forever(), [&](ErrorEnum error) { errors.push_back(error); }},
+                                     equipmentMatters, heroMatters);
+        const bool sent = !Main().IsIdle();
+        Settle();
+        return sent;
+    };
+    EXPECT_FALSE(syncIfNeeded(true, true));
+    EXPECT_EQ(done, 1);
+
+    profile.SetEquipmentItem(EquipmentType::RING, EquipmentItem(CurrencyType::RING_EYE, 1));
+    EXPECT_FALSE(syncIfNeeded(false, true));
+    EXPECT_TRUE(syncIfNeeded(true, false));
+    EXPECT_EQ(profile.GetEquipmentItem(EquipmentType::RING), nullptr) << "the server knows of no such ring";
+
+    profile.SetCurrentHero(profile.currentHeroId == 1 ? 2 : 1);
+    EXPECT_FALSE(syncIfNeeded(true, false));
+    EXPECT_TRUE(syncIfNeeded(false, true));
+    StoreRun(1);
+    EXPECT_TRUE(syncIfNeeded(false, false));
+    EXPECT_EQ(done, 6);
+
+    server.Stop();
+    StoreRun(1);
+    EXPECT_TRUE(syncIfNeeded(false, false));
+    ExpectFailureLogged();
+    EXPECT_EQ(errors, std::vector{ErrorEnum::NET_CONNECT_ERROR});
+    EXPECT_EQ(feedback.toasts.size(), 1u) << "the player was waiting";
+}
+
+TEST_F(CheckIn, AFullTableOfRunsIsCreditedOnce) {
+    StartUp();
+    TestDataGenerator::generateData(Get<ChapterRunDao>(), 20);
+    const ChapterRun last = Get<ChapterRunDao>().Body().back();
     EXPECT_EQ(Sync(), ErrorEnum::OK);
     EXPECT_EQ(StoredRuns(), 0);
-    EXPECT_EQ(ServerCoins(), before + 40);
-    EXPECT_EQ(profile.coins, before + 40);
+    const UserProfileStructure credited = server.Controls().Profile();
+    EXPECT_EQ(credited.level, last.level) << "both sides count levels alike";
+    EXPECT_GT(credited.backpack.size(), 0u);
+
+    EXPECT_EQ(Sync(), ErrorEnum::OK);
+    const UserProfileStructure after = server.Controls().Profile();
+    EXPECT_EQ(std::tuple(after.coins, after.exp, after.backpack.size()),
+              std::tuple(credited.coins, credited.exp, credited.backpack.size()));
+    EXPECT_EQ(std::tuple(profile.coins, profile.level), std::tuple(after.coins, static_cast<int16_t>(after.level)));
+}
+
+TEST_F(CheckIn, DamagedTablesAreReportedAndTheGameGoesOn) {
+    const char* names[] = {"settings.db", "runs.db", "profile.db", "savepoint.db"};
+    for (const char* name : names) std::ofstream(TablePath(name), std::ios::binary) << "\x01\x00 half a file";
+    Get<GameSettingsDao>().RestoreGameSettings();
+    Get<ChapterRunDao>().Load();
+    Get<UserProfileDao>().Load();
+    Get<SavePointDao>().Load();
+    const std::vector<std::string> errors = console.TakeErrors();
+    for (const char* name : names) {
+        EXPECT_THAT(errors, testing::Contains("Error loading table " + std::string(name) + ":"));
+        EXPECT_TRUE(std::filesystem::exists(TablePath(std::string(name) + ".damaged")));
+    }
+
+    StartUp();
+    EXPECT_GT(profile.id, 0);
+    EXPECT_EQ(UserProfileDao().LastSyncStruct().id, profile.id);
+    EXPECT_EQ(GameSettingsDao().RowCount(), 1);
+}
+
+TEST_F(CheckIn, TheChosenNameReachesTheServerAndComesBack) {
+    StartUp();
+    Preferences::SetString(CheckInController::kNicknameKey, "Ann");
+    CheckIns().OnPlayerPrefsChange();
+    Settle();
+    EXPECT_EQ(server.Controls().Profile().playerPrefs->name, "Ann");
+
+    Preferences::SetString(CheckInController::kNicknameKey, "Bea");
+    EXPECT_EQ(Sync(), ErrorEnum::OK);
+    EXPECT_EQ(profile.nickname, "Bea");
+}
+
+/// A server that refuses every check-in, and sends its profile all the same.
+class RefusedCheckIn : public test::TablesFixture {
+protected:
+    static constexpr int32_t kServerTime = 2'000'000'000;
+
+    RefusedCheckIn() {
+        services::RegisterServices(listener.Origin());
+        net::AddConnectionFactories(protocol::DraskModuleContext::INSTANCE);
+        Get<net::MainConnection>().Initialize();
+    }
+
+    static void Answer(const httplib::Request& request, httplib::Response& response) {
+        const server::Frames frames(0);
+        const server::Frames::Incoming asked = frames.Read(request.body).at(0);
+        CheckInResponse refusal;
+        refusal.requestId = dynamic_cast<const CheckInRequest&>(*asked.command).id;
+        refusal.errCode = static_cast<int32_t>(ErrorEnum::ERROR);
+        refusal.userProfile = UserProfileStructure{.id = 5, .coins = 999};
+        refusal.serverTime = kServerTime;
+        net::ChannelBuffer body;
+        frames.Write(refusal, asked.form, body);
+        response.set_content(body.readUtf8(body.readableBytes()), "application/octet-stream");
+    }
+
+    test::HttpListener listener{Answer};
+    test::FeedbackSpy feedback;
+};
+
+TEST_F(RefusedCheckIn, TakesTheProfileButKeepsTheRunsAndTheClock) {
+    auto& runs = Get<ChapterRunDao>();
+    runs.Append({.chapter = 1, .coins = {40}});
+    runs.Persist();
+    std::optional<ErrorEnum> refused;
+    Get<CheckInController>().SendRequest(
+        false, {}, {Owner::Forever(), [&](const net::AbstractResponse& answer) { refused = answer.ErrEnum(); }}, {},
+        true);
+    ASSERT_TRUE(RunUntil([&] { return refused.has_value(); }, 60));
+
+    EXPECT_EQ(refused, ErrorEnum::ERROR);
+    EXPECT_THAT(console.TakeErrors(),
+                testing::Contains(testing::StartsWith("Got error code: ERROR(1) in response to")));
+    EXPECT_EQ(std::tuple(profile.id, profile.coins), std::tuple(5, 999));
+    EXPECT_EQ(Get<UserProfileDao>().LastSyncStruct().coins, 999);
+    EXPECT_EQ(ChapterRunDao().RowCount(), 1);
+    EXPECT_LT(Get<ServerTimeSynchronization>().GetCurrentServerTime(), kServerTime);
 }
 
 }  // namespace

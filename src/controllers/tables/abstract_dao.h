@@ -36,6 +36,8 @@ public:
     std::vector<Row>& Body() { return Table().body; }
     Row& Item(int index) { return Body().at(index); }
     int RowCount() { return static_cast<int>(Body().size()); }
+    /// Whether the file has been read, or made.
+    bool IsOpen() const { return table_.has_value(); }
 
     /// A missing or damaged file becomes an empty table.
     virtual void Load();

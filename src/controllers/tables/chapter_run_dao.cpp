@@ -4,9 +4,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "config/resources/resource_manager.h"
 #include "controllers/tables/abstract_dao_internal.h"
 #include "engine/core/clock.h"
 #include "engine/core/format.h"
+#include "engine/core/random_source.h"
+#include "foundation/game_register.h"
+#include "model/profile/user_profile.h"
 
 namespace zarn::controllers {
 
@@ -17,6 +21,14 @@ namespace {
 using namespace std::chrono;
 
 constexpr int kSecondsInMinute = 60;
+constexpr int16_t kFirstScroll = 6000;
+constexpr int16_t kLastScroll = 6099;
+/// Made-up runs start this far apart.
+constexpr int kRunSpacing = 300;
+constexpr int kShortestRun = 120;
+constexpr int kStagesInFirstRun = 5;
+/// One stage in so many drops an item, and one in so many a scroll.
+constexpr int kDropOdds = 5;
 constexpr int kMinutesInHour = 60;
 
 std::string OffsetText(int offsetSeconds) {
@@ -86,6 +98,49 @@ void ChapterRunDao::OnSync(size_t reportedCount) {
     } else {
         Persist();
     }
+}
+
+void TestDataGenerator::generateData(ChapterRunDao& table, int rowCount) {
+    RandomSource& random = RandomSource::Shared();
+    const auto next = [&random](int count) { return random.Range(0, count); };
+    const auto& resources = GameRegister::Get<config::ResourceManager>();
+    const auto items =
+        resources.FindCurrencies([](const config::CurrencyResource& kind) { return kind.id > kLastScroll; });
+    const auto scrolls = resources.FindCurrencies(
+        [](const config::CurrencyResource& kind) { return kind.id >= kFirstScroll && kind.id <= kLastScroll; });
+    const auto& profile = GameRegister::Get<model::UserProfile>();
+    int experience = profile.experience;
+    int level = profile.level;
+
+    for (int i = 0; i < rowCount; ++i) {
+        protocol::ChapterRun run{.chapter = 1,
+                                 .timepoint = kRunSpacing * i + kRunSpacing,
+                                 .duration = kShortestRun + next(kShortestRun),
+                                 .energy = kDropOdds * next(kDropOdds)};
+        for (int stage = 0; stage < i + kStagesInFirstRun; ++stage) {
+            run.stages.push_back(static_cast<int16_t>(stage + 1));
+            run.coins.push_back(static_cast<int16_t>(i + 10 + next(10)));
+            const auto at = static_cast<int16_t>(stage);
+            if (!items.empty() && next(kDropOdds) == 0) {
+                run.drops.push_back({.stage = at,
+                                     .currency = items[next(static_cast<int>(items.size()))]->id,
+                                     .level = static_cast<int16_t>(stage + next(2))});
+            }
+            if (!scrolls.empty() && next(kDropOdds) == 0) {
+                run.scrolls.push_back({.stage = at, .currency = scrolls[next(static_cast<int>(scrolls.size()))]->id});
+            }
+        }
+        run.expDelta = run.TotalCoins();
+        experience += run.expDelta;
+        for (int threshold = resources.GetExperience(level); threshold > 0 && experience >= threshold;
+             threshold = resources.GetExperience(level)) {
+            experience -= threshold;
+            ++level;
+        }
+        run.level = level;
+        table.Body().push_back(std::move(run));
+    }
+    table.Persist();
 }
 
 }  // namespace zarn::controllers

@@ -35,4 +35,10 @@ public:
     void OnSync(size_t reportedCount);
 };
 
+/// Made-up runs, for trying the check-in and the server with a full table.
+struct TestDataGenerator {
+    /// Each run is longer and later than the one before; their experience levels the profile up as the server would.
+    static void generateData(ChapterRunDao& table, int rowCount);
+};
+
 }  // namespace zarn::controllers

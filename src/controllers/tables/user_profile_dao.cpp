@@ -174,7 +174,9 @@ void UserProfileDao::Load() {
     }
 }
 
+// Opening the table here would restore its rows over the change that is to be written.
 void UserProfileDao::Persist() {
+    if (!IsOpen()) return;
     if (RowCount() < 2) return DoWipe(true, false);
     Item(1) = ConvertToStructure(Profile());
     AbstractDao::Persist();
@@ -185,9 +187,10 @@ void UserProfileDao::Wipe(bool persist) {
 }
 
 void UserProfileDao::OnSync(UserProfileStructure profileSync, bool syncEnergy) {
+    // Opened first, since opening restores the stored profile.
+    std::vector<UserProfileStructure>& rows = Body();
     RestoreFromStructure(Profile(), profileSync, syncEnergy);
-    if (RowCount() < 2) AbstractDao::Wipe(false);
-    Body() = {profileSync, profileSync};
+    rows = {profileSync, profileSync};
     AbstractDao::Persist();
     // The profile kept the energy of the device, and so does the local row.
     if (!syncEnergy) Persist();
