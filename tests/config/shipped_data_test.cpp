@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "config/combat/chapter_params.h"
+#include "config/combat/drop_layout.h"
 #include "config/resources/economy.h"
 #include "config/resources/icon_keys.h"
 #include "config/resources/payment_helper.h"
 #include "config/resources/rarity_helper.h"
 #include "engine/audio/audio.h"
+#include "engine/core/assets.h"
 #include "engine/core/localization.h"
 #include "model/profile/hero_structure_ex.h"
 #include "tests/support/config_fixture.h"
@@ -144,6 +146,121 @@ TEST_F(ShippedDataTest, ProgressionHasNoGaps) {
                    std::ranges::count(level.availableIndexes, round);
         };
         EXPECT_GE(std::ranges::count_if(resources.GetEpisodeLevels(), suitsBeginner), GameSettings::LevelsInRun);
+    }
+}
+
+TEST_F(ShippedDataTest, NoRowNamesWhatTheTablesLack) {
+    const auto expectItems = [&](const Awards& awards) {
+        for (const auto& award : awards) {
+            if (award.awardKind == AwardKindEnum::SCROLL || award.awardKind == AwardKindEnum::EQUIPMENT)
+                EXPECT_TRUE(resources.FindCurrencyResource(static_cast<CurrencyType>(award.itemId))) << award.itemId;
+        }
+    };
+    for (const auto& level : tables.LevelExpResources) expectItems(level.awards);
+    for (const auto& reward : resources.GetStageRewardResources()) expectItems(reward.awards);
+    for (const auto* product : resources.GetPaymentResources()) {
+        for (const auto& param : PaymentHelper::ExtractPaymentParams(product->paymentParams, 1)) {
+            if (param.Key == "SKIN") EXPECT_TRUE(resources.GetHeroResource(Parse<int>(param.Value))) << param.Value;
+        }
+    }
+    for (const auto& row : tables.SandboxSettingsResources) EXPECT_TRUE(resources.GetChapterSceneByNumber(row.chapter));
+    for (const auto& row : tables.ChapterLootResources)
+        EXPECT_TRUE(resources.GetChapterSceneByNumber(row.chapterNumber));
+    for (const auto& level : resources.GetEpisodeLevels()) {
+        EXPECT_TRUE(Assets::Exists("courses/" + level.sceneName + ".json")) << level.sceneName;
+        for (const int episode : level.episodes) EXPECT_TRUE(resources.GetEpisodeSceneByNumber(episode)) << episode;
+    }
+    for (const auto& scene : resources.GetScenes()) EXPECT_EQ(scene.id, scene.chapterNumber);
+    for (const auto& property : tables.ItemProperties) {
+        EXPECT_FALSE(property.slotCategories.empty());
+        for (const auto rarity :
+             {ResourceRarity::RARE, ResourceRarity::EPIC, ResourceRarity::ANCIENT, ResourceRarity::LEGENDARY}) {
+            const std::string range = property.GetRangeByRarity(rarity);
+            if (range.empty()) continue;
+            const std::vector<std::string> ends = Split(range, "-");
+            EXPECT_TRUE(ends.size() == 2 && TryParse<int>(ends[0]) && TryParse<int>(ends[1])) << range;
+        }
+    }
+}
+
+TEST_F(ShippedDataTest, TheCatalogueHasWhatTheGameIsBuiltAround) {
+    EXPECT_EQ(tables.ChapterResources.size(), 3u);
+    EXPECT_EQ(tables.TalentResources.size(), EnumValues<TalentType>().size());
+    EXPECT_EQ(tables.AbilityResources.size(), EnumValues<AbilityType>().size());
+    EXPECT_EQ(tables.ChestResources.size(), 4u);
+    EXPECT_EQ(std::ranges::count_if(resources.GetHeroes(), [](const auto& hero) { return !hero.purchaseKey.empty(); }),
+              1);
+    EXPECT_EQ(resources.GetHeroes().size(), 3u);
+    std::set<std::string> tests;
+    for (const auto& test : tables.ABTestResources) EXPECT_TRUE(tests.insert(test.name).second) << test.name;
+    EXPECT_EQ(tests.size(), 2u);
+
+    for (const PaymentResource* product : resources.GetPaymentResources()) {
+        if (!product->IsForSelling()) continue;
+        for (const char* kind : {"CASH", "FREE", "ENERGY"})
+            EXPECT_FALSE(PaymentResource::ExtractPriceString(product->priceString).contains(kind))
+                << product->paymentKey;
+    }
+    EXPECT_EQ(resources.GetPaymentResource("repeat.chapter.award.credits.1")->priceString, "CREDITS:0");
+}
+
+TEST_F(ShippedDataTest, AHandshakeRepricesAProductAndHardensAChapter) {
+    PaymentStructure price;
+    price.paymentKey = "energy.20";
+    price.priceString = "CREDITS:25";
+    price.paymentParams = "ENERGY:20";
+    price.isActive = true;
+    resources.InitPaymentsDiffResources({price});
+    EXPECT_EQ(resources.GetPaymentResource("energy.20")->GetSortedPricesByPriority(),
+              (std::vector<PriceByPriority>{{WithdrawKindEnum::CREDITS, 25}}));
+
+    const ChapterResource& chapter = *resources.GetChapterSceneByNumber(1);
+    const int before = ChapterParams::FromSceneResource(chapter).enemyHp.GetValue(0);
+    SceneStructure scene;
+    scene.chapterNumber = 1;
+    scene.enemyHpSettings = R"({"initial": 40, "growth": 5, "growthLevels": "2"})";
+    resources.UpdateDifficultyParamsFromServer({scene}, {}, std::nullopt);
+    EXPECT_NE(before, 40);
+    EXPECT_EQ(ChapterParams::FromSceneResource(chapter).enemyHp.GetValue(0), 40);
+    EXPECT_EQ(ChapterParams::FromSceneResource(*resources.GetChapterSceneByNumber(2)).enemyHp.GetValue(0),
+              ChapterParams::FromSceneResource(resources.Tables().ChapterResources[1]).enemyHp.GetValue(0));
+}
+
+TEST_F(ShippedDataTest, ARunsLootFollowsItsTable) {
+    for (const ChapterResource& chapter : tables.ChapterResources) {
+        for (const int playerLevel : {1, 30}) {
+            const ChapterLootConfig& loot = *resources.GetLootConfig(chapter.chapterNumber, playerLevel);
+            DropLayout layout;
+            const int scrolls = loot.scrollDropSlot.DiceDropAmount();
+            const int items = loot.equipDropSlot.DiceDropAmount();
+            const int bossItems = loot.finalBossDropSlot.DiceDropAmount();
+            layout.PreDistributeItems(scrolls, loot.scrollDropSlot.dropChances, loot.stageChances);
+            layout.PreDistributeItems(items, loot.equipDropSlot.dropChances, loot.stageChances);
+            layout.PreDistributeItemsForStage(bossItems, loot.finalBossDropSlot.dropChances, chapter.stages);
+
+            const auto allowed = [](const DropSlotParams& slot, CurrencyType item) {
+                return std::ranges::count(slot.dropChances.Values(), item, &DropChances::Entry::value) > 0;
+            };
+            int laidScrolls = 0;
+            int laidItems = 0;
+            for (int stage = 1; stage <= chapter.stages; ++stage) {
+                for (const ILootItem& item : layout.GetDropByStage(stage)) {
+                    if (const auto* scroll = std::get_if<ScrollItem>(&item)) {
+                        ++laidScrolls;
+                        EXPECT_TRUE(allowed(loot.scrollDropSlot, scroll->currency));
+                    } else {
+                        const auto& equipment = std::get<EquipmentItem>(item);
+                        ++laidItems;
+                        EXPECT_EQ(equipment.level, 1);
+                        EXPECT_TRUE(allowed(loot.equipDropSlot, equipment.currency) ||
+                                    (stage == chapter.stages && allowed(loot.finalBossDropSlot, equipment.currency)));
+                    }
+                }
+            }
+            EXPECT_EQ(laidScrolls, scrolls);
+            EXPECT_EQ(laidItems, items + bossItems);
+            EXPECT_GE(loot.scrollDropSlot.GetMinPossibleAmount(), 1) << "a chapter always gives scrolls";
+        }
     }
 }
 
