@@ -127,6 +127,26 @@ TEST_F(ConfigFilesTest, AMissingDefinitionIsAnError) {
                                                   "Active skill with id 46 is not found!"));
 }
 
+TEST_F(ConfigFilesTest, MeshRecordsAreCachedPerChapter) {
+    Write("Configs/Registries/Marsh.json", R"({"name": "Marsh",
+        "obstacles": [{"id": "Log", "prefab": "LogA", "width": 2, "height": 1},
+                      {"id": "Log", "prefab": "LogB", "width": 3, "height": 1}],
+        "water": [{"id": "Pool", "prefab": "Pool"}]})");
+    Write("Configs/Registries/Cave.json", R"({"name": "Cave", "obstacles": [{"id": "Rock", "prefab": "Rock"}]})");
+    ConfigRepository repository;
+    EXPECT_EQ(repository.GetPrefab("Marsh", "Tree"), nullptr);
+    EXPECT_ANY_THROW(repository.GetPrefab("Marsh", "Tree"));
+    EXPECT_EQ(repository.GetPrefab("Marsh", "Log")->prefab, "LogB");
+    EXPECT_EQ(repository.GetPrefab("Marsh", "Cave:Rock")->prefab, "Rock");
+    EXPECT_EQ(repository.GetPrefab("Cave", "Rock")->prefab, "Rock");
+
+    const auto& byShape = repository.BuildOrGetPrefabRegistry("Marsh");
+    EXPECT_EQ(byShape.size(), 3u);
+    const MeshDescriptor wideLog{
+        .type = MeshType::obstacle, .width = 3, .height = 1, .matrix = MeshDescriptor::kAnyShape};
+    EXPECT_EQ(byShape.at(wideLog).at(0)->prefab, "LogB");
+}
+
 TEST_F(ConfigFilesTest, ABadTableRowIsLoggedWithItsTableAndRow) {
     Write("Tables/Talents.json", R"([{"id": 1, "name": "Jump"}, {"id": 2, "nmae": "Speed"}])");
     Write("Tables/Chests.json", R"([{"id": 1, "openTimeHours": "three"}])");

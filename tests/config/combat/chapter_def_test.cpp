@@ -136,6 +136,17 @@ TEST_F(ChapterDefTest, AMissingKeyIsNamed) {
     EXPECT_THAT(errorOf(R"({"initialDamageBonusPc": 0})"), HasSubstr("name"));
 }
 
+TEST(Placements, GridAndWorldPositionsAreNotQuiteInverse) {
+    const Vector3 origin(-4, 0, 20);
+    const Vector3 world = RelativeVector2{10, 5}.ToVector3(origin);
+    EXPECT_NEAR(world.x, 6.8f, 1e-5);
+    EXPECT_EQ(world.y, 0);
+    EXPECT_NEAR(world.z, 14.6f, 1e-5);
+    const RelativeVector2 back = RelativeVector2::FromWorld(world, origin);
+    EXPECT_FLOAT_EQ(back.x, 9.94f);
+    EXPECT_FLOAT_EQ(back.y, 4.97f);
+}
+
 TEST(ChapterParams, DifficultyStepsUpAtItsLevels) {
     ChapterResource chapter;
     chapter.enemyHpSettings = R"({"initial": 10, "growth": 5, "growthLevels": "2, 4"})";
@@ -151,8 +162,19 @@ TEST(ChapterParams, DifficultyStepsUpAtItsLevels) {
     params.ApplySettings(nullptr);
     EXPECT_EQ(params.enemyHp.GetValue(0), 6);
     EXPECT_EQ(params.enemyMissileSpeed.GetValue(0), 3);
-    chapter.enemyDamageSettings = R"({"initial": 1, "growth": 1})";
-    EXPECT_ANY_THROW(ChapterParams::FromSceneResource(chapter));
+    for (const char* bad : {R"({"initial": 1, "growth": 1})", R"({"initial": 1, "growth": 1, "growthLevels": "3,,6"})",
+                            R"({"initial": 1.5, "growth": 1, "growthLevels": "3"})"}) {
+        chapter.enemyDamageSettings = bad;
+        EXPECT_ANY_THROW(ChapterParams::FromSceneResource(chapter)) << bad;
+    }
+    chapter.enemyDamageSettings = R"({"initial": 1, "growth": 8, "growthLevels": "10, 5"})";
+    EXPECT_EQ(ChapterParams::FromSceneResource(chapter).enemyDamage.GetValue(7), 1);
+
+    ChapterParams standalone = ChapterParams::Standalone();
+    standalone.ApplySettings(nullptr);
+    EXPECT_EQ(standalone.enemyHp.GetValue(9), -50);
+    EXPECT_EQ(standalone.enemyDamage.GetValue(9), -50);
+    EXPECT_EQ(standalone.coinDrop.GetValue(9), 0);
 }
 
 }  // namespace
