@@ -7,6 +7,7 @@
 
 #include "engine/core/enum_names.h"
 #include "engine/core/error.h"
+#include "engine/core/format.h"
 #include "engine/core/text.h"
 
 // The pieces that the tables' small text grammars are made of. They are strict, and no locale affects them.
@@ -42,6 +43,13 @@ template <NamedEnum E>
 std::optional<E> TryParseName(std::string_view text) {
     const std::optional<E> value = TryParseEnum<E>(text);
     return value && IsDeclared(*value) && EnumName(*value) == text ? value : std::nullopt;
+}
+
+/// An exact name, blanks around it allowed. Throws for anything else, a number included.
+template <NamedEnum E>
+E ParseName(std::string_view text) {
+    if (const std::optional<E> value = TryParseName<E>(Trim(text))) return *value;
+    throw Error(Format("'{0}' is not the name of a {1}", text, EnumTableOf<E>().TypeName()));
 }
 
 /// Runs `read`, and puts `context` before the message of whatever it throws.

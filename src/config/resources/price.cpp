@@ -11,7 +11,7 @@ using protocol::WithdrawKindEnum;
 
 PriceComponent PriceComponent::ParseText(std::string_view text) {
     const auto [kind, amount] = SplitPair(text);
-    return {ParseEnum<WithdrawKindEnum>(kind), Parse<int>(amount)};
+    return {ParseName<WithdrawKindEnum>(kind), Parse<int>(amount)};
 }
 
 std::string PriceComponent::ToString() const {
@@ -46,14 +46,14 @@ std::string PriceSet::ToString() const {
 }
 
 PricePriorityType PriorityOf(WithdrawKindEnum kind) {
-    return ParseEnum<PricePriorityType>(EnumName(kind));
+    return ParseName<PricePriorityType>(EnumName(kind));
 }
 
 PriceByPriority::PriceByPriority(WithdrawKindEnum kind, int value)
     : PriceKind(kind), PriorityType(PriorityOf(kind)), Value(value) {}
 
 PriceByPriority::PriceByPriority(std::string_view kindName, std::string_view valueText)
-    : PriceByPriority(ParseEnum<WithdrawKindEnum>(kindName), 1) {
+    : PriceByPriority(ParseName<WithdrawKindEnum>(kindName), 1) {
     if (PriorityType != PricePriorityType::ADVERTISING) Value = Parse<int>(valueText);
 }
 

@@ -89,6 +89,7 @@ TEST(PaymentResource, PricesAreTriedInPriorityOrder) {
               (std::vector<PriceByPriority>{{WithdrawKindEnum::ADVERTISING, 1}, {WithdrawKindEnum::COINS, 50}}));
     EXPECT_ANY_THROW(sorted("CASH:1.99"));
     EXPECT_ANY_THROW(PriceByPriority("Coins", "1"));
+    EXPECT_ANY_THROW(PriceByPriority("2", "1"));
 }
 
 TEST(PaymentResource, OnlyAPriceThatHasTheKindIsUpdated) {
