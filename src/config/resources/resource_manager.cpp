@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/combat/chapter_params.h"
 #include "engine/core/console.h"
 #include "foundation/game_settings.h"
 #include "foundation/logging/debug_utils.h"
@@ -288,10 +289,19 @@ void ResourceManager::InitPaymentsDiffResources(const std::vector<protocol::Paym
             Console::LogError("An element with the key[" + change.paymentKey + "] NOT exists in the dictionary.");
             continue;
         }
-        product->priceString = change.priceString;
-        product->paymentParams = change.paymentParams;
-        product->isActive = change.isActive;
-        product->InitProductsByParams();
+        // A price that can't be read would only fail at the till, so the product keeps its last good one.
+        const PaymentResource before = *product;
+        try {
+            product->priceString = change.priceString;
+            product->paymentParams = change.paymentParams;
+            product->isActive = change.isActive;
+            product->InitProductsByParams();
+            PaymentResource::ExtractPriceString(product->priceString);
+        } catch (const std::exception& e) {
+            *product = before;
+            DebugUtils::reportBug(
+                Error(Format("The handshake's price of {0} is unreadable: {1}", change.paymentKey, e.what())));
+        }
     }
 }
 
@@ -314,14 +324,23 @@ void ResourceManager::UpdateDifficultyParamsFromServer(const std::vector<protoco
         ChapterResource* chapter =
             FindRow(tables_.ChapterResources, scene.chapterNumber, &PlaceResource::chapterNumber);
         if (!chapter) continue;
-        chapter->coinsPerMinute = scene.coinsPerMinute;
-        chapter->expBonus = scene.expBonus;
-        chapter->timeRewardBonusAllowed = scene.timeRewardBonusAllowed;
-        chapter->enemyHpSettings = scene.enemyHpSettings;
-        chapter->enemyDamageSettings = scene.enemyDamageSettings;
-        chapter->enemyAttackSpeedSettings = scene.enemyAttackSpeedSettings;
-        chapter->enemyMissileSpeedSettings = scene.enemyMissileSpeedSettings;
-        chapter->coinDropSettings = scene.coinDropSettings;
+        // Settings that can't be read would stop the chapter from starting, so it keeps its last good ones.
+        const ChapterResource before = *chapter;
+        try {
+            chapter->coinsPerMinute = scene.coinsPerMinute;
+            chapter->expBonus = scene.expBonus;
+            chapter->timeRewardBonusAllowed = scene.timeRewardBonusAllowed;
+            chapter->enemyHpSettings = scene.enemyHpSettings;
+            chapter->enemyDamageSettings = scene.enemyDamageSettings;
+            chapter->enemyAttackSpeedSettings = scene.enemyAttackSpeedSettings;
+            chapter->enemyMissileSpeedSettings = scene.enemyMissileSpeedSettings;
+            chapter->coinDropSettings = scene.coinDropSettings;
+            ChapterParams::FromSceneResource(*chapter);
+        } catch (const std::exception& e) {
+            *chapter = before;
+            DebugUtils::reportBug(Error(
+                Format("The handshake's difficulty of chapter {0} is unreadable: {1}", scene.chapterNumber, e.what())));
+        }
     }
     ReplaceFactors(factors);
     if (sandboxSettings.empty()) return;

@@ -296,6 +296,39 @@ TEST_F(ResourceManagerTest, AHandshakeRepricesAKnownProduct) {
     EXPECT_THAT(console.TakeErrors(), ElementsAre("An element with the key[energy.99] NOT exists in the dictionary."));
 }
 
+TEST_F(ResourceManagerTest, AnUnreadableHandshakeKeepsTheLastGoodValues) {
+    tables.PaymentResources = {{.namePayment = "life", .codePayment = "1", .priceString = "CREDITS:20"},
+                               {.namePayment = "life", .codePayment = "2", .priceString = "CREDITS:40"}};
+    tables.ChapterResources = {MakePlace<ChapterResource>(1, 1, 30), MakePlace<ChapterResource>(2, 2, 60)};
+    Load();
+    protocol::PaymentStructure broken;
+    broken.paymentKey = "life.1";
+    broken.priceString = "CREDITS";
+    protocol::PaymentStructure fine;
+    fine.paymentKey = "life.2";
+    fine.priceString = "CREDITS:45";
+    resources.InitPaymentsDiffResources({broken, fine});
+    EXPECT_EQ(resources.GetPaymentResource("life.1")->GetSortedPricesByPriority().at(0).Value, 20);
+    EXPECT_EQ(resources.GetPaymentResource("life.2")->GetSortedPricesByPriority().at(0).Value, 45);
+
+    protocol::SceneStructure garbled;
+    garbled.chapterNumber = 1;
+    garbled.expBonus = 70;
+    garbled.enemyHpSettings = R"({"initial": 5})";
+    protocol::SceneStructure good;
+    good.chapterNumber = 2;
+    good.expBonus = 80;
+    resources.UpdateDifficultyParamsFromServer({garbled, good}, {}, std::nullopt);
+    EXPECT_EQ(resources.GetChapterById(1).expBonus, 0);
+    EXPECT_EQ(resources.GetChapterById(2).expBonus, 80);
+    EXPECT_NO_THROW(ChapterParams::FromSceneResource(resources.GetChapterById(1)));
+
+    const std::vector<std::string> errors = console.TakeErrors();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_THAT(errors[0], HasSubstr("The handshake's price of life.1 is unreadable"));
+    EXPECT_THAT(errors[1], HasSubstr("The handshake's difficulty of chapter 1 is unreadable"));
+}
+
 TEST_F(ResourceManagerTest, DisassemblingWaitsForTheHandshake) {
     Load();
     EXPECT_FALSE(resources.IsDisassemblingEnabled());
