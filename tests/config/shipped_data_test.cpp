@@ -187,6 +187,7 @@ TEST_F(ShippedDataTest, TheCatalogueHasWhatTheGameIsBuiltAround) {
     EXPECT_EQ(tables.ChapterResources.size(), 3u);
     EXPECT_EQ(tables.TalentResources.size(), EnumValues<TalentType>().size());
     EXPECT_EQ(tables.AbilityResources.size(), EnumValues<AbilityType>().size());
+    for (const auto& ability : resources.GetAbilities()) EXPECT_TRUE(ability.heroIds.empty()) << ability.name;
     EXPECT_EQ(tables.ChestResources.size(), 4u);
     EXPECT_EQ(std::ranges::count_if(resources.GetHeroes(), [](const auto& hero) { return !hero.purchaseKey.empty(); }),
               1);
