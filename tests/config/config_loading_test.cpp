@@ -5,6 +5,7 @@
 #include "config/combat/json_config_resolver.h"
 #include "config/json_config_loader.h"
 #include "config/resources/data_provider.h"
+#include "config/resources/evaluator.h"
 #include "engine/core/assets.h"
 #include "engine/platform/files.h"
 #include "tests/support/foundation_fixture.h"
@@ -145,6 +146,18 @@ TEST_F(ConfigFilesTest, MeshRecordsAreCachedPerChapter) {
     const MeshDescriptor wideLog{
         .type = MeshType::obstacle, .width = 3, .height = 1, .matrix = MeshDescriptor::kAnyShape};
     EXPECT_EQ(byShape.at(wideLog).at(0)->prefab, "LogB");
+}
+
+TEST_F(ConfigFilesTest, DefinitionDigestsCountLinesByTheirContent) {
+    const auto digest = [&](std::string_view text) {
+        Write("json/common/a.json", text);
+        const Evaluator::Hash hash = Evaluator::initializeHash();
+        Evaluator().serializeJson(hash);
+        return Evaluator::finalizeHashToStr(hash);
+    };
+    const std::string plain = digest("{\n\"a\": 1,\n\"b\": 2\n}");
+    EXPECT_EQ(digest("{\r\n    \"a\": 1,\n\n  \"b\": 2\n}\n"), plain);
+    EXPECT_NE(digest("{\n\"b\": 2\n\"a\": 1,\n}"), plain);
 }
 
 TEST_F(ConfigFilesTest, ABadTableRowIsLoggedWithItsTableAndRow) {

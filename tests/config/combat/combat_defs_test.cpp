@@ -81,6 +81,22 @@ TEST_F(CombatDefsTest, AMonsterAddsSkillsAfterThoseItInherits) {
                 HasSubstr("Creature id is missing in json record!"));
 }
 
+TEST_F(CombatDefsTest, ACopiedMonsterSharesItsAiParameters) {
+    const CreatureDef& wolf = AddCreature(R"({"id": 5, "prefab": "Wolf", "ai": "Chaser", "aiParams": {"pack": 2},
+        "skills": [{"skillType": "MeleeWeaponSkill"}]})");
+    const CreatureDef cub = Creature(R"({"ref": "Wolf", "id": 6, "prefab": "Cub", "aiParams": {"pack": 5}})");
+    EXPECT_EQ(cub.aiParams, wolf.aiParams);
+    EXPECT_EQ(Cfg::GetInt(*wolf.aiParams, "pack"), 5);
+
+    const SkillDef& spit = AddWeapon(R"({"id": 8300, "name": "Spit", "skillType": "MissileWeaponSkill",
+        "missile": {"prefab": "Glob", "movementParams": {"arc": 1}}})");
+    const SkillDef copy = JsonSkillHelper::MakeSkillDef(
+        JsonConfigLoader::LoadRecFromString(R"({"refId": 8300, "missile": {"movementParams": {"arc": 3}}})"),
+        repository);
+    EXPECT_EQ(Cfg::GetInt(*spit.missileDef->movementParams, "arc"), 3);
+    EXPECT_EQ(copy.missileDef->prefab, "Glob");
+}
+
 TEST_F(CombatDefsTest, DeathAndPassiveSkillsAreAdjusted) {
     const CreatureDef def = Creature(R"({"id": 3, "prefab": "Bomb", "ai": "Chaser",
         "skillsOnDeath": [{"skillType": "ExplodeSkill", "totalTime": 2.0}],
