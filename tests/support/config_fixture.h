@@ -17,6 +17,29 @@ inline config::ResourceManager& LoadShippedConfig() {
     return resources;
 }
 
+/// A row for `type` in the table of its kind, with its id and names filled in. The reference lasts until that table
+/// grows again.
+inline config::CurrencyResource& AddItemRow(config::DataProvider& tables, protocol::CurrencyType type,
+                                            std::string_view rarityKey = {}) {
+    const int16_t id = protocol::CurrencyTypeX::Id(type);
+    const auto row = [&]() -> config::CurrencyResource& {
+        switch (id / 1000) {
+            case 6: return tables.CurrenciesResources.emplace_back();
+            case 7: return tables.BeltResources.emplace_back();
+            case 8: return tables.PotionResources.emplace_back();
+            case 9: return tables.RingResources.emplace_back();
+            case 10: return tables.SocksResources.emplace_back();
+            default: return tables.AmuletResources.emplace_back();
+        }
+    };
+    config::CurrencyResource& item = row();
+    item.id = id;
+    item.currencyTypeKey = EnumName(type);
+    item.rarityKey = rarityKey;
+    if (id / 1000 == 6) item.category = config::CurrencyCategory::SCROLL;
+    return item;
+}
+
 /// An engine with the shipped data.
 class ConfigFixture : public FoundationFixture {
 protected:

@@ -4,7 +4,7 @@
 
 #include "config/combat/drop_layout.h"
 #include "config/resources/resource_manager.h"
-#include "tests/support/foundation_fixture.h"
+#include "tests/support/config_fixture.h"
 
 namespace zarn::test {
 namespace {
@@ -27,24 +27,11 @@ class LootConfigTest : public FoundationFixture {
 protected:
     LootConfigTest() {
         DataProvider tables;
-        auto& scroll = tables.CurrenciesResources.emplace_back();
-        scroll.id = 6000;
-        scroll.currencyTypeKey = "BELT_SCROLL";
-        scroll.category = CurrencyCategory::SCROLL;
-        for (const auto& [id, name, rarity] :
-             {std::tuple{9003, "RING_DRAGON_EPIC", "EPIC"}, {9009, "RING_RUBY_EPIC", "EPIC"}}) {
-            auto& ring = tables.RingResources.emplace_back();
-            ring.id = static_cast<int16_t>(id);
-            ring.currencyTypeKey = name;
-            ring.rarityKey = rarity;
-        }
-        for (const auto& [id, name, rarity] :
-             {std::tuple{7003, "BELT_LEATHER_EPIC", "EPIC"}, {7000, "BELT_LEATHER", "COMMON"}}) {
-            auto& belt = tables.BeltResources.emplace_back();
-            belt.id = static_cast<int16_t>(id);
-            belt.currencyTypeKey = name;
-            belt.rarityKey = rarity;
-        }
+        AddItemRow(tables, CurrencyType::BELT_SCROLL);
+        AddItemRow(tables, CurrencyType::RING_DRAGON_EPIC, "EPIC");
+        AddItemRow(tables, CurrencyType::RING_RUBY_EPIC, "EPIC");
+        AddItemRow(tables, CurrencyType::BELT_LEATHER_EPIC, "EPIC");
+        AddItemRow(tables, CurrencyType::BELT_LEATHER, "COMMON");
         tables.PossibleDropResources = {{.dropKey = " rubies ", .dropString = "RING_RUBY_EPIC:1"},
                                         {.dropKey = "epics", .dropString = "EPIC:1"}};
         resources.Initialize(std::move(tables));

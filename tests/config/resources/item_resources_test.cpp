@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "config/resources/resource_manager.h"
-#include "tests/support/foundation_fixture.h"
+#include "tests/support/config_fixture.h"
 
 namespace zarn::test {
 namespace {
@@ -108,16 +108,9 @@ TEST_F(ItemResourcesTest, NamesInTheRowsBecomeTypes) {
 
 TEST_F(ItemResourcesTest, ItemPropertiesFitSlotsRaritiesAndHeroes) {
     DataProvider tables;
-    for (const auto& [id, code, rarity] : {std::tuple{9002, "RING_DRAGON_RARE", "RARE"},
-                                           {9001, "RING_DRAGON_GREAT", "GREAT"},
-                                           {7002, "BELT_LEATHER_RARE", "RARE"}}) {
-        CurrencyResource& row = id < 9000 ? static_cast<CurrencyResource&>(tables.BeltResources.emplace_back())
-                                          : tables.RingResources.emplace_back();
-        row.id = static_cast<int16_t>(id);
-        row.currencyTypeKey = code;
-        row.rarityKey = rarity;
-        row.inventoryTypeKey = id < 9000 ? "BELT" : "RING";
-    }
+    AddItemRow(tables, CurrencyType::BELT_LEATHER_RARE, "RARE").inventoryTypeKey = "BELT";
+    AddItemRow(tables, CurrencyType::RING_DRAGON_RARE, "RARE").inventoryTypeKey = "RING";
+    AddItemRow(tables, CurrencyType::RING_DRAGON_GREAT, "GREAT").inventoryTypeKey = "RING";
     tables.BeltResources[0].heroId = 2;
     tables.ItemProperties = {{.id = 2, .targetItemSlot = " ring , Belt", .rareRange = "10-20"},
                              {.id = 3, .targetItemSlot = "BELT", .targetItemHeroId = "1", .rareRange = "5-9"},

@@ -5,7 +5,7 @@
 #include "config/resources/icon_keys.h"
 #include "config/resources/rarity_helper.h"
 #include "config/resources/resource_manager.h"
-#include "tests/support/foundation_fixture.h"
+#include "tests/support/config_fixture.h"
 
 namespace zarn::test {
 namespace {
@@ -22,19 +22,9 @@ class PaymentHelperTest : public FoundationFixture {
 protected:
     PaymentHelperTest() {
         DataProvider tables;
-        for (const auto& [id, name, rarity] :
-             {std::tuple{9009, "RING_RUBY_EPIC", "EPIC"}, {9002, "RING_DRAGON_RARE", "RARE"}}) {
-            auto& ring = tables.RingResources.emplace_back();
-            ring.id = static_cast<int16_t>(id);
-            ring.currencyTypeKey = name;
-            ring.rarityKey = rarity;
-            ring.inventoryTypeKey = "RING";
-        }
-        auto& belt = tables.BeltResources.emplace_back();
-        belt.id = 7003;
-        belt.currencyTypeKey = "BELT_LEATHER_EPIC";
-        belt.rarityKey = "EPIC";
-        belt.inventoryTypeKey = "BELT";
+        AddItemRow(tables, protocol::CurrencyType::RING_RUBY_EPIC, "EPIC").inventoryTypeKey = "RING";
+        AddItemRow(tables, protocol::CurrencyType::RING_DRAGON_RARE, "RARE").inventoryTypeKey = "RING";
+        AddItemRow(tables, protocol::CurrencyType::BELT_LEATHER_EPIC, "EPIC").inventoryTypeKey = "BELT";
         resources.Initialize(std::move(tables));
     }
 

@@ -4,7 +4,7 @@
 
 #include "config/resources/resource_manager.h"
 #include "foundation/record/json_codec.h"
-#include "tests/support/foundation_fixture.h"
+#include "tests/support/config_fixture.h"
 
 namespace zarn::test {
 namespace {
@@ -21,13 +21,8 @@ class SavePointTest : public FoundationFixture {
 protected:
     SavePointTest() {
         config::DataProvider tables;
-        auto& scroll = tables.CurrenciesResources.emplace_back();
-        scroll.id = 6002;
-        scroll.currencyTypeKey = "RING_SCROLL";
-        scroll.category = config::CurrencyCategory::SCROLL;
-        auto& ring = tables.RingResources.emplace_back();
-        ring.id = 9000;
-        ring.currencyTypeKey = "RING_DRAGON";
+        AddItemRow(tables, CurrencyType::RING_SCROLL);
+        AddItemRow(tables, CurrencyType::RING_DRAGON);
         GameRegister::Get<config::ResourceManager>().Initialize(std::move(tables));
     }
 
