@@ -27,7 +27,7 @@ public:
         protocol::EquipmentType::POTION, protocol::EquipmentType::BELT, protocol::EquipmentType::SOCKS};
 
     /// Pays out the profile's run and reports it. Returns the chapter that it unlocked, if any.
-    const config::SceneResource* ChapterRunCompleted(int chapterLevelProgress);
+    const config::ChapterResource* ChapterRunCompleted(int chapterLevelProgress);
     /// Both report a run that earned nothing, and clear the save point.
     void ChapterRunAborted();
     void AbortChapterRun(const model::SceneData& sceneData, int level, int energy);
@@ -62,7 +62,7 @@ public:
 private:
     void OnLevelUp(const config::EarnedThingsByExp& earned, bool showDoubleAwardBtn, bool showTweens);
     void AddEarnedItems();
-    const config::SceneResource* AdvanceChapter(int chapterLevelProgress);
+    const config::ChapterResource* AdvanceChapter(int chapterLevelProgress);
     void ValidateMerchantsInProfile(const std::set<protocol::MerchantType>& metMerchants);
     void PersistRunAndSyncWithServer(protocol::ChapterRun run, Action onSuccess);
     EarnedThingsInRun AddUpEarnings(const protocol::Awards& awards, int baseGold);
