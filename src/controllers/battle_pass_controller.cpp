@@ -22,14 +22,15 @@ void BattlePassController::RefreshBattlePassInfo() {
         Get<IBankMessages>().ShowError(error, message);
         MobileLogger::logError("=0= BattlePassInfoResponse error: " + Describe(error, message));
     };
-    connection_.Send<protocol::BattlePassInfoResponse>(protocol::BattlePassInfoRequest{},
-                                                       {Owner::Forever(),
-                                                        [this, failed](const protocol::BattlePassInfoResponse& info) {
-                                                            if (!info.IsOk()) return failed(info.ErrEnum(), info.errMessage);
-                                                            battleSeason = info.season;
-                                                            battlePass = info.pass;
-                                                        }},
-                                                       {Owner::Forever(), [failed](ErrorEnum error) { failed(error, {}); }});
+    connection_.Send<protocol::BattlePassInfoResponse>(
+        protocol::BattlePassInfoRequest{},
+        {Owner::Forever(),
+         [this, failed](const protocol::BattlePassInfoResponse& info) {
+             if (!info.IsOk()) return failed(info.ErrEnum(), info.errMessage);
+             battleSeason = info.season;
+             battlePass = info.pass;
+         }},
+        {Owner::Forever(), [failed](ErrorEnum error) { failed(error, {}); }});
 }
 
 void BattlePassController::SendBattlePassRewardRequest(

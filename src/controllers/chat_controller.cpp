@@ -36,7 +36,8 @@ std::string RefusalText(const protocol::PostToChatResult& result) {
         case PostToChatErrorEnum::NOT_ALLOWED: {
             std::string text = LocalizationHelper::Localize("ChatNotAllowed");
             if (result.chatMuteUntil > 0) {
-                text += "\n" + Format(LocalizationHelper::Localize("ChatBanExpiredDate"), LocalBanEnd(result.chatMuteUntil));
+                text += "\n" +
+                        Format(LocalizationHelper::Localize("ChatBanExpiredDate"), LocalBanEnd(result.chatMuteUntil));
             }
             return text;
         }

@@ -28,7 +28,8 @@ void ChestRewardController::Send(Request request, std::function<void(const Respo
                                {Owner::Forever(),
                                 [onAccepted](const Response& response) {
                                     HideLoading();
-                                    if (!response.IsOk()) return OnResponseFailed(response.ErrEnum(), response.errMessage);
+                                    if (!response.IsOk())
+                                        return OnResponseFailed(response.ErrEnum(), response.errMessage);
                                     onAccepted(response);
                                 }},
                                {Owner::Forever(), [](ErrorEnum error) { OnResponseFailed(error, {}); }});
@@ -76,9 +77,9 @@ void ChestRewardController::BoostChest(int chestIndex, WithdrawKindEnum kind, in
 void ChestRewardController::CollectChest(int chestIndex, Callback<void(const protocol::Awards&)> onSuccess) {
     protocol::ChestCollectRequest request;
     request.chestIndex = chestIndex;
-    Send<protocol::ChestCollectResponse>(std::move(request), [onSuccess](const protocol::ChestCollectResponse& response) {
-        onSuccess(response.awards);
-    });
+    Send<protocol::ChestCollectResponse>(
+        std::move(request),
+        [onSuccess](const protocol::ChestCollectResponse& response) { onSuccess(response.awards); });
 }
 
 void ChestRewardController::OnResponseFailed(ErrorEnum error, const std::string& message) {

@@ -18,6 +18,9 @@ public:
     void GenerateDropLayout(model::SceneData& sceneData, int profileLevel) const;
 
 private:
+    /// Where this run meets the merchants.
+    void GenerateMerchantPlan(model::SceneData& sceneData) const;
+
     int16_t sceneId_ = 0;
 };
 

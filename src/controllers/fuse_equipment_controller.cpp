@@ -54,8 +54,8 @@ void FuseEquipmentController::FuseItems(std::vector<EquipmentRef> items, Callbac
 FuseEquipmentController::FusingResult FuseEquipmentController::ApplyFuse(const protocol::FuseEquipRequest& request,
                                                                          const protocol::FuseEquipResponse& response) {
     const EquipmentRef& main = *request.mainItem;
-    FusingResult result{.nextItem = response.resultItem, .resultLevel = static_cast<int16_t>(main.level),
-                        .refund = response.refund};
+    FusingResult result{
+        .nextItem = response.resultItem, .resultLevel = static_cast<int16_t>(main.level), .refund = response.refund};
     EquipmentItem* item = profile_.GetItemByRef(main);
     if (!item) {
         MobileLogger::logError("Replace currence after fuse falied: not found item " + ToText(main));

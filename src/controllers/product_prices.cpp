@@ -37,7 +37,8 @@ bool IsAdvertisement(WithdrawKindEnum kind) {
 /// A price to fall back on when nothing is funded and crystals are no choice: the first that is not a video.
 PriceByPriority FallbackPrice(const std::vector<PriceByPriority>& sorted) {
     if (sorted.empty()) return PriceByPriority::None();
-    const auto paid = std::ranges::find_if(sorted, [](const PriceByPriority& p) { return !IsAdvertisement(p.PriceKind); });
+    const auto paid =
+        std::ranges::find_if(sorted, [](const PriceByPriority& p) { return !IsAdvertisement(p.PriceKind); });
     return paid != sorted.end() ? *paid : sorted.front();
 }
 

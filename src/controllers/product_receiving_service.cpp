@@ -144,9 +144,9 @@ void ProductReceivingService::CoinExchange(int coins, Callback<void(const Purcha
              if (!response.IsOk()) {
                  Get<IBankMessages>().ShowError(
                      response.ErrEnum(), {}, {Owner::Forever(), [&response](const std::string& text) {
-                                                MobileLogger::logError("=0= OnCoinExchangeResponse error: " + text +
-                                                                       ", " + response.errMessage);
-                                            }});
+                                                  MobileLogger::logError("=0= OnCoinExchangeResponse error: " + text +
+                                                                         ", " + response.errMessage);
+                                              }});
                  onFail(response.ErrEnum());
                  return;
              }
@@ -184,8 +184,8 @@ void ProductReceivingService::RepeatLastChapterRunAwardByCreditsRequest(Purchase
                    {Owner::Forever(), [](ErrorEnum error) { Get<IBankMessages>().ShowError(error); }});
 }
 
-void ProductReceivingService::RepeatLevelUpAwardRequest(std::vector<int32_t> levels,
-                                                        Callback<void(const protocol::RepeatAwardResponse&)> onSuccess) {
+void ProductReceivingService::RepeatLevelUpAwardRequest(
+    std::vector<int32_t> levels, Callback<void(const protocol::RepeatAwardResponse&)> onSuccess) {
     MobileLogger::log("=0= try RepeatLevelUpAwardRequest, levels: " + Join(levels, ", "));
     protocol::RepeatLevelUpAwardRequest request;
     request.levels = std::move(levels);

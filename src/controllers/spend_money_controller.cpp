@@ -72,8 +72,8 @@ void SpendMoneyController::BuyAbilitySpinByToken(PurchaseCallback onSuccess, Err
                     std::move(onFail));
 }
 
-void SpendMoneyController::BuyAbilitySpinByAds(PurchaseCallback onSuccess, ErrorCallback onFail,
-                                               bool showNetworkError, bool sentFromBackground) {
+void SpendMoneyController::BuyAbilitySpinByAds(PurchaseCallback onSuccess, ErrorCallback onFail, bool showNetworkError,
+                                               bool sentFromBackground) {
     Buy(WithdrawKindEnum::ADS_PER_DAY, ProductKeys::ABILITY_SPIN_PAYMENT_NAME, std::move(onSuccess), std::move(onFail),
         showNetworkError, sentFromBackground);
 }
@@ -86,19 +86,18 @@ void SpendMoneyController::BuyNpcAbilityByCredits(PurchaseCallback onSuccess, Er
     }
     Bank().ShowNotEnoughPopup(WithdrawKindEnum::CREDITS);
     // The small bank may sell the player the crystals; the purchase goes ahead if it did.
-    Get<IShopNavigation>().ShowSimpleBank({this, [this, onSuccess, onFail] {
-                                               if (profile_.credits >= ProductPrices::GetNpcAbilityCostInCredits()) {
-                                                   BuyIfAffordable(WithdrawKindEnum::CREDITS,
-                                                                   ProductKeys::NPC_ABILITY_PAYMENT_NAME, onSuccess,
-                                                                   onFail);
-                                               } else {
-                                                   onFail(ErrorEnum::NOT_ENOUGH_CREDITS);
-                                               }
-                                           }});
+    Get<IShopNavigation>().ShowSimpleBank(
+        {this, [this, onSuccess, onFail] {
+             if (profile_.credits >= ProductPrices::GetNpcAbilityCostInCredits()) {
+                 BuyIfAffordable(WithdrawKindEnum::CREDITS, ProductKeys::NPC_ABILITY_PAYMENT_NAME, onSuccess, onFail);
+             } else {
+                 onFail(ErrorEnum::NOT_ENOUGH_CREDITS);
+             }
+         }});
 }
 
-void SpendMoneyController::BuyNpcAbilityByAds(PurchaseCallback onSuccess, ErrorCallback onFail,
-                                              bool showNetworkError, bool sentFromBackground) {
+void SpendMoneyController::BuyNpcAbilityByAds(PurchaseCallback onSuccess, ErrorCallback onFail, bool showNetworkError,
+                                              bool sentFromBackground) {
     Buy(WithdrawKindEnum::ADS_PER_DAY, ProductKeys::NPC_ABILITY_PAYMENT_NAME, std::move(onSuccess), std::move(onFail),
         showNetworkError, sentFromBackground);
 }
@@ -147,7 +146,8 @@ void SpendMoneyController::BuyTalent(TalentCallback callback) {
             {Owner::Forever(),
              [this, callback](const protocol::UpgradeTalentResponse& response) {
                  // Even a refusal carries the server's talents and coins.
-                 for (const protocol::TalentItem& talent : response.talents) profile_.SetTalent(talent.talent, talent.level);
+                 for (const protocol::TalentItem& talent : response.talents)
+                     profile_.SetTalent(talent.talent, talent.level);
                  profile_.talentUpgradeCount = static_cast<int16_t>(response.talentUpgradeCount);
                  profile_.SetCoins(response.coins);
                  PersistProfile();
@@ -197,12 +197,13 @@ void SpendMoneyController::BuyItemUpgrade(EquipmentRef itemRef, UpgradeCallback 
              }},
             {Owner::Forever(), [callback](ErrorEnum error) { callback(error, false); }});
     };
-    Get<CheckInController>().SyncIfNeedAndThen({Owner::Forever(), send},
-                                               {Owner::Forever(), [callback](ErrorEnum error) { callback(error, false); }},
-                                               true, false);
+    Get<CheckInController>().SyncIfNeedAndThen(
+        {Owner::Forever(), send}, {Owner::Forever(), [callback](ErrorEnum error) { callback(error, false); }}, true,
+        false);
 }
 
-void SpendMoneyController::ApplyItemUpgrade(const EquipmentRef& itemRef, const protocol::UpgradeEquipResponse& response) {
+void SpendMoneyController::ApplyItemUpgrade(const EquipmentRef& itemRef,
+                                            const protocol::UpgradeEquipResponse& response) {
     profile_.SetCoins(response.coins);
     profile_.SetScrolls(response.scrolls);
     if (response.IsOk()) {

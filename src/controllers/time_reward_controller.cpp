@@ -51,7 +51,8 @@ void TimeRewardController::OnState(const TimeRewardStateResponse& response) {
     onState_.CallOnce();
     if (!isFirst) return;
     const bool isWorthShowing =
-        maxValue_ > 0 && static_cast<float>(response.rewardedTime) / static_cast<float>(maxValue_) >= kStartupPopupShare;
+        maxValue_ > 0 &&
+        static_cast<float>(response.rewardedTime) / static_cast<float>(maxValue_) >= kStartupPopupShare;
     if (isWorthShowing && Get<SavePointService>().IsEmpty() && !isPopupWasShown_) isReadyToShowPopupOnStartup_ = true;
     UpdateTimeRewardLabel();
 }
@@ -107,8 +108,8 @@ void TimeRewardController::UpdateTimeRewardLabel() const {
     if (state_) {
         const auto coins = std::ranges::find(state_->awards, protocol::AwardKindEnum::COINS,
                                              &protocol::GenericAwardStructure::awardKind);
-        visible = coins != state_->awards.end() &&
-                  coins->count >= GameSettings::Current().MinCoinsAwardToShowExclamationMark;
+        visible =
+            coins != state_->awards.end() && coins->count >= GameSettings::Current().MinCoinsAwardToShowExclamationMark;
     }
     Get<IMainMenuView>().SetTimeRewardMark(visible);
 }

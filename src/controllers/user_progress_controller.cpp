@@ -123,9 +123,8 @@ const config::ChapterResource* UserProgressController::ChapterRunCompleted(int c
     run.enemiesKilled = scene.enemiesKilled;
 
     ValidateMerchantsInProfile(*scene.metMerchants);
-    PersistRunAndSyncWithServer(std::move(run), {Owner::Forever(), [] {
-                                                     GameRegister::Get<IRewardPresenter>().RefreshLevelUpButtons();
-                                                 }});
+    PersistRunAndSyncWithServer(
+        std::move(run), {Owner::Forever(), [] { GameRegister::Get<IRewardPresenter>().RefreshLevelUpButtons(); }});
     return unlocked;
 }
 
@@ -138,7 +137,8 @@ const config::ChapterResource* UserProgressController::AdvanceChapter(int chapte
     profile_.IncreaseChapterProgress(chapterLevelProgress);
     const auto after = stageRewards.GetAvailableRewards();
     for (const config::StageRewardResource* reward : after) {
-        if (std::ranges::find(before, reward) == before.end()) StatisticEventsUtils::SendUnlockAchievementEvent(reward->id);
+        if (std::ranges::find(before, reward) == before.end())
+            StatisticEventsUtils::SendUnlockAchievementEvent(reward->id);
     }
 
     const config::ChapterResource* next = Tables().GetChapterSceneByNumber(profile_.currentChapter + 1);
@@ -234,7 +234,9 @@ EarnedThingsInRun UserProgressController::AddUpEarnings(const protocol::Awards& 
                 earned.gold += award.count;
                 earned.experience = earned.gold;
                 break;
-            case AwardKindEnum::GOLD_CHEST_KEY: profile_.sceneData.AddBonuses(0, BonusType::GOLD_CHEST_KEY, award.count); break;
+            case AwardKindEnum::GOLD_CHEST_KEY:
+                profile_.sceneData.AddBonuses(0, BonusType::GOLD_CHEST_KEY, award.count);
+                break;
             case AwardKindEnum::RATING: earned.rating = award.count; break;
             default: break;
         }
