@@ -1,5 +1,7 @@
 #include "controllers/battle_pass_controller.h"
 
+#include "controllers/error_text.h"
+
 #include "controllers/roles/bank_messages.h"
 #include "foundation/logging/mobile_logger.h"
 #include "net/monitor/network_monitor.h"
@@ -20,7 +22,7 @@ void BattlePassController::RefreshBattlePassInfo() {
     if (!RequireReachableServer()) return;
     auto failed = [](ErrorEnum error, const std::string& message) {
         Get<IBankMessages>().ShowError(error, message);
-        MobileLogger::logError("=0= BattlePassInfoResponse error: " + Describe(error, message));
+        MobileLogger::logError("=0= BattlePassInfoResponse error: " + ErrorText(error, message));
     };
     connection_.Send<protocol::BattlePassInfoResponse>(
         protocol::BattlePassInfoRequest{},

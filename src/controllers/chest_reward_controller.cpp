@@ -1,5 +1,7 @@
 #include "controllers/chest_reward_controller.h"
 
+#include "controllers/error_text.h"
+
 #include "config/resources/economy.h"
 #include "controllers/product_receiving_service.h"
 #include "controllers/roles/bank_messages.h"
@@ -85,7 +87,7 @@ void ChestRewardController::CollectChest(int chestIndex, Callback<void(const pro
 void ChestRewardController::OnResponseFailed(ErrorEnum error, const std::string& message) {
     HideLoading();
     Get<IBankMessages>().ShowError(error, message);
-    MobileLogger::logError("=0= ChestReward error: " + Describe(error, message));
+    MobileLogger::logError("=0= ChestReward error: " + ErrorText(error, message));
 }
 
 int ChestRewardController::GetTimeCreditsPrice(int seconds) {

@@ -1,5 +1,7 @@
 #include "controllers/product_receiving_service.h"
 
+#include "controllers/error_text.h"
+
 #include "config/resources/price.h"
 #include "controllers/energy_controller.h"
 #include "controllers/roles/bank_messages.h"
@@ -59,12 +61,8 @@ std::optional<BonusType> BonusOf(AwardKindEnum kind) {
     }
 }
 
-std::string Describe(net::ErrorEnum error, const std::string& message) {
-    return message.empty() ? EnumName(error) : Format("{0}, {1}", EnumName(error), message);
-}
-
 void LogFailedPurchase(net::ErrorEnum error, const std::string& message) {
-    MobileLogger::logError("=0= OnPurchaseResponse error: " + Describe(error, message));
+    MobileLogger::logError("=0= OnPurchaseResponse error: " + ErrorText(error, message));
 }
 
 }  // namespace
