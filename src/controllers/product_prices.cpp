@@ -46,7 +46,7 @@ PriceByPriority FallbackPrice(const std::vector<PriceByPriority>& sorted) {
 
 const ProductPrices::Product* ProductPrices::FindProduct(std::string_view paymentKey) {
     const Product* product = std::as_const(Tables()).GetPaymentResource(paymentKey);
-    if (!product) MobileLogger::logError(Format("There is no product \"{0}\"", paymentKey));
+    if (!product) MobileLogger::logError(Format("There is no product \"{0}\"", paymentKey), true);
     return product;
 }
 

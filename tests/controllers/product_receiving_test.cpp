@@ -1,0 +1,197 @@
+#include "controllers/product_receiving_service.h"
+
+#include "config/resources/resource_manager.h"
+#include "controllers/spend_money_controller.h"
+#include "tests/controllers/features_fixture.h"
+
+namespace zarn::controllers {
+namespace {
+
+using namespace protocol;
+using net::ErrorEnum;
+
+class Purchases : public test::FeaturesFixture {
+protected:
+    struct Outcome {
+        std::optional<ErrorEnum> result;
+        std::string paidFor;
+    };
+
+    /// Buys a product and waits for the outcome.
+    Outcome Buy(std::string_view key, WithdrawKindEnum kind) {
+        auto outcome = std::make_shared<Outcome>();
+        Receiving().ReceiveProduct(
+            key, kind,
+            {Owner::Forever(),
+             [outcome](const PurchaseResponse&, const config::PaymentResource& product) {
+                 outcome->result = ErrorEnum::OK;
+                 outcome->paidFor = product.paymentKey;
+             }},
+            {Owner::Forever(), [outcome](ErrorEnum error) { outcome->result = error; }});
+        EXPECT_TRUE(RunUntil([&] { return outcome->result.has_value(); }, 60));
+        return *outcome;
+    }
+};
+
+TEST_F(Purchases, CrystalsBuyEnergyAtTheClientsOwnPrice) {
+    const int credits = profile.credits;
+    const int energy = profile.energy;
+    EXPECT_EQ(Buy("energy.20", WithdrawKindEnum::CREDITS).result, ErrorEnum::OK);
+    EXPECT_EQ(profile.credits, credits - 40);
+    EXPECT_EQ(profile.energy, energy + 20);
+    EXPECT_EQ(server.Controls().Profile().credits, profile.credits);
+    ExpectInStep();
+}
+
+TEST_F(Purchases, AKeyOpensAChestAndTheItemArrives) {
+    Grant("gold_chest_key", 2);
+    const size_t items = profile.AllObtainedItems().size();
+    const int credits = profile.credits;
+    EXPECT_EQ(Buy("chest.gold.1", WithdrawKindEnum::GOLD_CHEST_KEY).result, ErrorEnum::OK);
+    EXPECT_EQ(profile.GetBonusCount(BonusType::GOLD_CHEST_KEY), 1);
+    EXPECT_EQ(profile.AllObtainedItems().size(), items + 1);
+    EXPECT_EQ(profile.credits, credits);
+    ExpectInStep();
+}
+
+TEST_F(Purchases, AVideoPaysOnceAndThenWaitsForItsCoolDown) {
+    const config::PaymentResource& product = *Receiving().FindProduct("credits.advertising.10");
+    EXPECT_TRUE(Receiving().IsAdsAttemptAvailable(product));
+    const int credits = profile.credits;
+    EXPECT_EQ(Buy("credits.advertising.10", WithdrawKindEnum::ADVERTISING).result, ErrorEnum::OK);
+    EXPECT_EQ(profile.credits, credits + 10);
+    EXPECT_FALSE(Receiving().IsAdsAttemptAvailable(product)) << "the server's cool-down has reached the client";
+    EXPECT_GT(Receiving().GetAdsAvailableTimeLeft(product), 0);
+
+    EXPECT_NE(Buy("credits.advertising.10", WithdrawKindEnum::ADVERTISING).result, ErrorEnum::OK);
+    EXPECT_EQ(profile.credits, credits + 10);
+    ExpectInStep();
+}
+
+TEST_F(Purchases, ADailyVideoCountsAgainstTodaysAllowance) {
+    const config::PaymentResource& product = *Receiving().FindProduct("energy.5");
+    Receiving().RefreshDailyAttempts();
+    ASSERT_EQ(profile.buyByAdEnergyAttempts, 5);
+    const int energy = profile.energy;
+    EXPECT_EQ(Buy("energy.5", WithdrawKindEnum::ADS_PER_DAY).result, ErrorEnum::OK);
+    EXPECT_EQ(profile.energy, energy + 5);
+    EXPECT_EQ(profile.buyByAdEnergyAttempts, 4);
+    EXPECT_EQ(ProductPrices::GetBuyByAdAttempts(product, profile.advertisingCountPurchases), 4);
+    EXPECT_EQ(profile.advertisingCountPurchases.at("energy"), ProductPrices::getCurrentDateStamp() + ",1");
+    ExpectInStep();
+}
+
+TEST_F(Purchases, ARefusalChangesNothingAndReachesTheCaller) {
+    const test::Balances before = test::Balances::Of(profile);
+    ASSERT_LT(profile.credits, 150);
+    EXPECT_EQ(Buy("coins.growing.3", WithdrawKindEnum::CREDITS).result, ErrorEnum::NOT_ENOUGH_CREDITS);
+    EXPECT_EQ(test::Balances::Of(profile), before);
+    ExpectInStep();
+}
+
+TEST_F(Purchases, AProductTheTableLacksFailsWithoutAskingTheServer) {
+    EXPECT_EQ(Buy("no.such.product", WithdrawKindEnum::CREDITS).result, ErrorEnum::THERE_IS_NO_ITEM);
+    EXPECT_THAT(console.TakeErrors(), testing::Contains(testing::HasSubstr("no.such.product")));
+}
+
+TEST_F(Purchases, OverlappingPurchasesEachKeepTheirOwnPriceAndCallbacks) {
+    const int credits = profile.credits;
+    const int coins = profile.coins;
+    Outcome first, second;
+    const auto buy = [&](std::string_view key, Outcome& outcome) {
+        Receiving().ReceiveProduct(key, WithdrawKindEnum::CREDITS,
+                                   {Owner::Forever(),
+                                    [&outcome](const PurchaseResponse&, const config::PaymentResource& product) {
+                                        outcome.result = ErrorEnum::OK;
+                                        outcome.paidFor = product.paymentKey;
+                                    }},
+                                   {Owner::Forever(), [&outcome](ErrorEnum error) { outcome.result = error; }});
+    };
+    buy("life.1", first);
+    buy("coins.growing.1", second);
+    ASSERT_TRUE(RunUntil([&] { return first.result && second.result; }, 60));
+    EXPECT_EQ(first.paidFor, "life.1");
+    EXPECT_EQ(second.paidFor, "coins.growing.1");
+    EXPECT_EQ(profile.credits, credits - 20 - 20);
+    EXPECT_EQ(profile.GetBonusCount(BonusType::LIFE), 1) << "a life awards LIFE 1";
+    EXPECT_GT(profile.coins, coins);
+    ExpectInStep();
+}
+
+TEST_F(Purchases, CoinsAreBoughtForTheCrystalsTheyCost) {
+    const int credits = profile.credits;
+    const int coins = profile.coins;
+    ASSERT_EQ(ProductPrices::GetCoinExchangePrice(251), 26);
+    std::optional<bool> bought;
+    Get<SpendMoneyController>().BuyCoins(251, {Owner::Forever(), [&](bool ok) { bought = ok; }});
+    ASSERT_TRUE(RunUntil([&] { return bought.has_value(); }, 60));
+    EXPECT_TRUE(*bought);
+    EXPECT_EQ(profile.credits, credits - 26);
+    EXPECT_EQ(profile.coins, coins + 260);
+    ExpectInStep();
+
+    bought.reset();
+    Get<SpendMoneyController>().BuyCoins(100000, {Owner::Forever(), [&](bool ok) { bought = ok; }});
+    EXPECT_EQ(bought, false) << "too few crystals: refused before asking";
+}
+
+TEST_F(Purchases, ExperienceAwardsAreAddedUpIntoOneLevelUp) {
+    profile.SetLevel(1);
+    profile.experience = 0;
+    const int threshold = Get<config::ResourceManager>().GetExpResource(1)->experience;
+    const int coins = profile.coins;
+    Receiving().InitProfile({{.awardKind = AwardKindEnum::EXPERIENCE, .count = threshold - 10},
+                             {.awardKind = AwardKindEnum::COINS, .count = 100},
+                             {.awardKind = AwardKindEnum::EXPERIENCE, .count = 20}});
+    EXPECT_EQ(profile.level, 2);
+    EXPECT_EQ(profile.experience, 10);
+    EXPECT_GE(profile.coins, coins + 100);
+    EXPECT_EQ(menus.levelUps.size() + feedback.toasts.size(), 1u) << "one level-up, shown once";
+}
+
+/// The price that the shop shows, for a product of a key price and a crystal price.
+TEST_F(Purchases, ThePriceShownIsTheFirstThePlayerCanPayTowards) {
+    config::PaymentResource product;
+    product.namePayment = "test";
+    struct Case {
+        int keys;
+        int credits;
+        std::string prices;
+        WithdrawKindEnum chosen;
+    };
+    const Case cases[] = {
+        {0, 50, "EPIC_CHEST_KEY:1; CREDITS:300", WithdrawKindEnum::CREDITS},
+        {2, 50, "EPIC_CHEST_KEY:1; CREDITS:300", WithdrawKindEnum::EPIC_CHEST_KEY},
+        {0, 0, "EPIC_CHEST_KEY:1; CREDITS:300", WithdrawKindEnum::CREDITS},
+        {3, 0, "EPIC_CHEST_KEY:10; CREDITS:300", WithdrawKindEnum::EPIC_CHEST_KEY},
+        {0, 0, "COINS:30", WithdrawKindEnum::COINS},
+        {0, 0, "ADVERTISING:1", WithdrawKindEnum::ADVERTISING},
+        {0, 0, "ADS_PER_DAY:3; CREDITS:5", WithdrawKindEnum::ADS_PER_DAY},
+    };
+    for (const Case& c : cases) {
+        profile.bonuses.insert_or_assign(BonusType::EPIC_CHEST_KEY, c.keys);
+        profile.credits = c.credits;
+        profile.coins = 0;
+        product.priceString = c.prices;
+        EXPECT_EQ(Receiving().GetPriceByPriority(product).PriceKind, c.chosen) << c.prices << " with " << c.keys;
+    }
+    product.priceString = "EPIC_CHEST_KEY:10; CREDITS:300";
+    profile.bonuses.insert_or_assign(BonusType::EPIC_CHEST_KEY, 3);
+    EXPECT_FALSE(Receiving().IsEnoughMoneyInProfile(product));
+    EXPECT_EQ(Receiving().GetFreeChestAttemptsByKeys(product), 0);
+    profile.bonuses.insert_or_assign(BonusType::EPIC_CHEST_KEY, 27);
+    EXPECT_EQ(Receiving().GetFreeChestAttemptsByKeys(product), 2);
+}
+
+TEST_F(Purchases, TheDiscountChainOfAChestEndsWithItsLastProduct) {
+    const auto next = [](std::string_view key) {
+        const config::PaymentResource* found = ProductPrices::GetNextDiscountChestResource(*ProductPrices::FindProduct(key));
+        return found ? found->paymentKey : std::string("none");
+    };
+    EXPECT_EQ(next("chest.epic.10"), "chest.epic.10.discount.1");
+    EXPECT_EQ(next("chest.epic.10.discount.1"), "chest.epic.10.discount.1");
+    EXPECT_EQ(next("coins.growing.1"), "none");
+}
+
+}  // namespace
+}  // namespace zarn::controllers
