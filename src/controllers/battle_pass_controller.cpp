@@ -1,7 +1,6 @@
 #include "controllers/battle_pass_controller.h"
 
 #include "controllers/error_text.h"
-
 #include "controllers/roles/bank_messages.h"
 #include "foundation/logging/mobile_logger.h"
 #include "net/monitor/network_monitor.h"

@@ -1,8 +1,7 @@
 #include "controllers/chest_reward_controller.h"
 
-#include "controllers/error_text.h"
-
 #include "config/resources/economy.h"
+#include "controllers/error_text.h"
 #include "controllers/product_receiving_service.h"
 #include "controllers/roles/bank_messages.h"
 #include "controllers/roles/main_menu_view.h"

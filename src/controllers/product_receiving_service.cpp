@@ -1,9 +1,8 @@
 #include "controllers/product_receiving_service.h"
 
-#include "controllers/error_text.h"
-
 #include "config/resources/price.h"
 #include "controllers/energy_controller.h"
+#include "controllers/error_text.h"
 #include "controllers/roles/bank_messages.h"
 #include "controllers/roles/main_menu_view.h"
 #include "controllers/roles/reward_presenter.h"

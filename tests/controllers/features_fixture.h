@@ -78,9 +78,7 @@ class FeaturesFixture : public ControllersFixture {
 protected:
     FeaturesFixture() { StartUp(); }
 
-    static controllers::ProductReceivingService& Receiving() {
-        return Get<controllers::ProductReceivingService>();
-    }
+    static controllers::ProductReceivingService& Receiving() { return Get<controllers::ProductReceivingService>(); }
 
     /// A check-in after a change must find the server's profile where the client's already is.
     void ExpectInStep() {

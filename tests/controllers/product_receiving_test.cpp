@@ -1,6 +1,5 @@
-#include "controllers/product_receiving_service.h"
-
 #include "config/resources/resource_manager.h"
+#include "controllers/product_receiving_service.h"
 #include "controllers/spend_money_controller.h"
 #include "tests/controllers/features_fixture.h"
 
@@ -20,14 +19,13 @@ protected:
     /// Buys a product and waits for the outcome.
     Outcome Buy(std::string_view key, WithdrawKindEnum kind) {
         auto outcome = std::make_shared<Outcome>();
-        Receiving().ReceiveProduct(
-            key, kind,
-            {Owner::Forever(),
-             [outcome](const PurchaseResponse&, const config::PaymentResource& product) {
-                 outcome->result = ErrorEnum::OK;
-                 outcome->paidFor = product.paymentKey;
-             }},
-            {Owner::Forever(), [outcome](ErrorEnum error) { outcome->result = error; }});
+        Receiving().ReceiveProduct(key, kind,
+                                   {Owner::Forever(),
+                                    [outcome](const PurchaseResponse&, const config::PaymentResource& product) {
+                                        outcome->result = ErrorEnum::OK;
+                                        outcome->paidFor = product.paymentKey;
+                                    }},
+                                   {Owner::Forever(), [outcome](ErrorEnum error) { outcome->result = error; }});
         EXPECT_TRUE(RunUntil([&] { return outcome->result.has_value(); }, 60));
         return *outcome;
     }
@@ -185,7 +183,8 @@ TEST_F(Purchases, ThePriceShownIsTheFirstThePlayerCanPayTowards) {
 
 TEST_F(Purchases, TheDiscountChainOfAChestEndsWithItsLastProduct) {
     const auto next = [](std::string_view key) {
-        const config::PaymentResource* found = ProductPrices::GetNextDiscountChestResource(*ProductPrices::FindProduct(key));
+        const config::PaymentResource* found =
+            ProductPrices::GetNextDiscountChestResource(*ProductPrices::FindProduct(key));
         return found ? found->paymentKey : std::string("none");
     };
     EXPECT_EQ(next("chest.epic.10"), "chest.epic.10.discount.1");
