@@ -1,9 +1,12 @@
 #pragma once
 
+#include "controllers/inbox_controller.h"
+#include "controllers/offers_controller.h"
 #include "controllers/product_receiving_service.h"
 #include "controllers/roles/main_menu_view.h"
 #include "controllers/roles/reward_presenter.h"
 #include "controllers/roles/shop_navigation.h"
+#include "controllers/time_reward_controller.h"
 #include "tests/controllers/controllers_fixture.h"
 
 namespace zarn::test {
@@ -76,7 +79,13 @@ inline void PrintTo(const Balances& b, std::ostream* out) {
 /// The controllers of the game's features against the local server, after a start-up.
 class FeaturesFixture : public ControllersFixture {
 protected:
-    FeaturesFixture() { StartUp(); }
+    FeaturesFixture() {
+        // What the server pushes with the first check-in reaches only those who listen by then.
+        Get<controllers::InboxController>().Init();
+        Get<controllers::OffersController>().Init();
+        Get<controllers::TimeRewardController>().Init();
+        StartUp();
+    }
 
     static controllers::ProductReceivingService& Receiving() { return Get<controllers::ProductReceivingService>(); }
 

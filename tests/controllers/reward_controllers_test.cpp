@@ -1,0 +1,268 @@
+#include "config/resources/resource_manager.h"
+#include "controllers/battle_pass_controller.h"
+#include "controllers/chest_reward_controller.h"
+#include "controllers/inbox_controller.h"
+#include "controllers/stage_reward_controller.h"
+#include "controllers/time_reward_controller.h"
+#include "tests/controllers/features_fixture.h"
+
+namespace zarn::controllers {
+namespace {
+
+using namespace protocol;
+using net::ErrorEnum;
+
+class Chests : public test::FeaturesFixture {
+protected:
+    Chests() {
+        Grant("run_chest", 1);
+        EXPECT_TRUE(profile.chests.at(0).has_value());
+    }
+
+    static ChestRewardController& Controller() { return Get<ChestRewardController>(); }
+
+    /// What the chest cells do with an answer: keep the chest as the server has it now.
+    ChestRewardController::ChestCallback Store() {
+        return {Owner::Forever(), [this](const ChestItem& chest, int) {
+                    profile.chests.at(chest.index) = chest;
+                    ++answers;
+                }};
+    }
+
+    int SecondsLeft() { return profile.chests.at(0)->openFinishTime - static_cast<int>(server.Controls().Now()); }
+
+    int answers = 0;
+};
+
+TEST_F(Chests, AChestOpensIsHurriedForCrystalsAndGivesItsAwards) {
+    Controller().OpenChest(0, Store());
+    Settle();
+    ASSERT_EQ(answers, 1);
+    ASSERT_GT(SecondsLeft(), 0);
+
+    const int credits = profile.credits;
+    const int price = ChestRewardController::GetTimeCreditsPrice(SecondsLeft());
+    Controller().BoostChestByCristals(0, price, Store());
+    Settle();
+    ASSERT_EQ(answers, 2);
+    EXPECT_LE(SecondsLeft(), 0);
+    EXPECT_EQ(profile.credits, credits - price);
+
+    std::optional<Awards> awards;
+    Controller().CollectChest(0, {Owner::Forever(), [&](const Awards& given) { awards = given; }});
+    Settle();
+    ASSERT_TRUE(awards && !awards->empty());
+    const int coins = profile.coins;
+    Receiving().InitProfile(*awards);
+    profile.chests.at(0).reset();
+    EXPECT_GT(profile.coins, coins);
+    ExpectInStep();
+}
+
+TEST_F(Chests, AVideoHurriesAChest) {
+    Controller().OpenChest(0, Store());
+    Controller().BoostChestByAds(0, Store());
+    Settle();
+    EXPECT_EQ(answers, 2);
+    EXPECT_LE(SecondsLeft(), 0);
+    ExpectInStep();
+}
+
+TEST_F(Chests, RefusalsAreShownAndCallNothing) {
+    Controller().CollectChest(0, {Owner::Forever(), [&](const Awards&) { ++answers; }});
+    Settle();
+    EXPECT_EQ(answers, 0) << "a chest that was never opened can't be collected";
+    EXPECT_NE(LastShownError(), ErrorEnum::OK);
+    EXPECT_FALSE(feedback.loading);
+
+    sync.errors.clear();
+    Controller().BoostChestByCristals(0, profile.credits + 1, Store());
+    Settle();
+    EXPECT_EQ(answers, 0) << "too few crystals: nothing is sent";
+    ExpectInStep();
+}
+
+TEST_F(Chests, TimersAreDueEveryFifteenSeconds) {
+    int due = 0;
+    Controller().TimersDue.Subscribe(Owner::Forever(), [&] { ++due; });
+    Controller().Tick(0);
+    EXPECT_EQ(due, 1);
+    Controller().Tick(0);
+    EXPECT_EQ(due, 1);
+    RunFor(15.5);
+    Controller().Tick(0);
+    EXPECT_EQ(due, 2);
+}
+
+TEST(ChestPrice, OneCrystalBuysUpTo720Seconds) {
+    const std::pair<int, int> cases[] = {{0, 0}, {1, 1}, {720, 1}, {721, 2}, {3600, 5}, {3601, 6}, {86400, 120}};
+    for (const auto& [seconds, credits] : cases)
+        EXPECT_EQ(ChestRewardController::GetTimeCreditsPrice(seconds), credits);
+}
+
+class StageRewards : public test::FeaturesFixture {
+protected:
+    static StageRewardController& Controller() { return Get<StageRewardController>(); }
+
+    std::optional<bool> Take(const config::StageRewardResource& reward) {
+        std::optional<bool> taken;
+        Controller().TakeReward(reward, {Owner::Forever(), [&](bool ok) { taken = ok; }}, false);
+        Settle();
+        return taken;
+    }
+};
+
+TEST_F(StageRewards, AReachedMilestoneIsTakenOnce) {
+    const config::StageRewardResource& first = *Get<config::ResourceManager>().GetStageRewardResource(1);
+    EXPECT_EQ(Controller().GetAvailableRewardsCount(), 0);
+    EXPECT_EQ(Controller().GetNextReward(), &first);
+    Grant("stage", first.stage);
+    ASSERT_EQ(Controller().GetAvailableReward(), &first);
+
+    const int coins = profile.coins;
+    EXPECT_EQ(Take(first), true);
+    EXPECT_TRUE(Controller().IsRewarded(first.id));
+    EXPECT_EQ(profile.coins, coins + 100);
+    EXPECT_EQ(menus.shownAwards.size(), 1u);
+    EXPECT_EQ(Controller().GetAvailableRewardsCount(), 0);
+    ExpectInStep();
+
+    EXPECT_EQ(Take(first), false) << "the second claim is refused";
+    EXPECT_EQ(profile.coins, coins + 100);
+    ExpectInStep();
+}
+
+TEST_F(StageRewards, AnUnreachedMilestoneIsRefused) {
+    const config::StageRewardResource& first = *Get<config::ResourceManager>().GetStageRewardResource(1);
+    EXPECT_EQ(Take(first), false);
+    EXPECT_FALSE(Controller().IsRewarded(first.id));
+    ExpectInStep();
+}
+
+class TimeRewards : public test::FeaturesFixture {
+protected:
+    static TimeRewardController& Controller() { return Get<TimeRewardController>(); }
+
+    void Ask() {
+        bool arrived = false;
+        Controller().GetTimeReward({Owner::Forever(), [&] { arrived = true; }});
+        ASSERT_TRUE(RunUntil([&] { return arrived; }, 60));
+    }
+};
+
+TEST_F(TimeRewards, WhatGathersWithTimeIsTakenAndStartsAgain) {
+    server.Controls().SkipTime(6 * 3600);
+    Ask();
+    ASSERT_TRUE(Controller().HasRewards());
+    EXPECT_NEAR(Controller().TimeRewardFactor(), 0.5f, 0.01f);
+    EXPECT_TRUE(Controller().GetReadyToShowPopupOnStartup());
+
+    const int coins = profile.coins;
+    bool taken = false;
+    Controller().TakeReward(WithdrawKindEnum::NONE, {Owner::Forever(), [&] { taken = true; }});
+    Settle();
+    EXPECT_TRUE(taken);
+    EXPECT_FALSE(Controller().HasRewards());
+    EXPECT_EQ(Controller().CurrentTimeRewardValue(), 0);
+    EXPECT_GT(profile.coins, coins);
+    ExpectInStep();
+}
+
+TEST_F(TimeRewards, ADoublingThePlayerCannotPayForIsIgnored) {
+    server.Controls().SkipTime(3600);
+    Ask();
+    server.Controls().Edit([](server::Player& player) { player.profile.credits = 0; });
+    profile.SetCredits(0);
+    const test::Balances before = test::Balances::Of(profile);
+    bool taken = false;
+    Controller().TakeReward(WithdrawKindEnum::CREDITS, {Owner::Forever(), [&] { taken = true; }});
+    Settle();
+    EXPECT_FALSE(taken);
+    EXPECT_TRUE(Controller().HasRewards());
+    EXPECT_EQ(test::Balances::Of(profile), before);
+    ExpectInStep();
+}
+
+class BattlePass : public test::FeaturesFixture {
+protected:
+    static BattlePassController& Controller() { return Get<BattlePassController>(); }
+
+    std::optional<BattlePassRewardResponse> Claim(int tier, int grade) {
+        std::optional<BattlePassRewardResponse> answer;
+        Controller().SendBattlePassRewardRequest(
+            tier, grade, {Owner::Forever(), [&](const BattlePassRewardResponse& response) { answer = response; }},
+            {Owner::Forever(), [&] { ++failures; }});
+        Settle();
+        return answer;
+    }
+
+    int failures = 0;
+};
+
+TEST_F(BattlePass, AFinishedTiersAwardIsClaimedOnce) {
+    // The season comes with the handshake, which the application hands on; the info request brings it too.
+    Controller().RefreshBattlePassInfo();
+    Settle();
+    ASSERT_TRUE(Controller().checkBattlePassAndSeason());
+    EXPECT_EQ(Controller().GetUnlockedTiersCount(), 0);
+    EXPECT_EQ(Controller().GetAwailableAwards(), 0);
+    const int firstTier = Controller().battleSeason->tiers.at(0).amount;
+    server.Controls().Grant("pass", firstTier);
+    Controller().RefreshBattlePassInfo();
+    Settle();
+    ASSERT_EQ(Controller().GetUnlockedTiersCount(), 1);
+    ASSERT_GT(Controller().GetAwailableAwards(), 0);
+
+    const auto answer = Claim(0, static_cast<int>(BattlePassGrade::BASE));
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(Controller().IsAwardTaken(0, BattlePassGrade::BASE));
+    for (const BattlePassReward& reward : answer->rewards) Receiving().InitProfile(reward.awards);
+    ExpectInStep();
+
+    EXPECT_FALSE(Claim(0, static_cast<int>(BattlePassGrade::BASE)));
+    EXPECT_EQ(failures, 1);
+    EXPECT_NE(LastShownError(), ErrorEnum::OK);
+    ExpectInStep();
+}
+
+TEST_F(BattlePass, AClaimWithNoAnswerIsShownAndFails) {
+    server.Stop();
+    EXPECT_FALSE(Claim(0, 0));
+    EXPECT_EQ(failures, 1);
+    EXPECT_TRUE(net::ErrorEnumX::IsNetworkError(LastShownError()));
+    EXPECT_THAT(console.TakeErrors(), testing::Contains(testing::HasSubstr("MAIN HTTP FAILED")));
+    server.Start();
+}
+
+class Inbox : public test::FeaturesFixture {
+protected:
+    static InboxController& Controller() { return Get<InboxController>(); }
+};
+
+TEST_F(Inbox, TheWelcomeLetterIsReadAndItsAwardTaken) {
+    ASSERT_EQ(Controller().Inbox().size(), 1u);
+    const InboxMessageStructure letter = Controller().Inbox().front();
+    EXPECT_EQ(menus.letters, std::pair(true, 1));
+
+    Controller().MarkAsRead(letter.id);
+    Settle();
+    EXPECT_TRUE(Controller().Inbox().front().read);
+    EXPECT_EQ(menus.letters, std::pair(true, 0));
+    ASSERT_FALSE(letter.awardsString.empty());
+
+    const test::Balances before = test::Balances::Of(profile);
+    Controller().CollectReward(letter.id);
+    Settle();
+    EXPECT_NE(test::Balances::Of(profile), before);
+    EXPECT_EQ(menus.shownAwards.size(), 1u);
+    EXPECT_TRUE(Controller().Inbox().front().awardsString.empty());
+    ExpectInStep();
+
+    Controller().CollectReward(letter.id);
+    Settle();
+    EXPECT_EQ(menus.shownAwards.size(), 1u) << "an award is taken once";
+    ExpectInStep();
+}
+
+}  // namespace
+}  // namespace zarn::controllers
