@@ -1,0 +1,91 @@
+#include "controllers/energy_controller.h"
+#include "controllers/enter_scene_controller.h"
+#include "controllers/tables/chapter_run_dao.h"
+#include "controllers/user_progress_controller.h"
+#include "tests/controllers/features_fixture.h"
+
+namespace zarn::controllers {
+namespace {
+
+using namespace protocol;
+
+class ChapterProgress : public test::FeaturesFixture {
+protected:
+    static UserProgressController& Progress() { return Get<UserProgressController>(); }
+
+    /// A run of the first chapter that has cleared so many stages and picked up so many coins.
+    void Play(int stages, float coins) {
+        Get<EnterSceneController>().EnterToScene(1, false, model::GameState::draskel);
+        model::SceneData& scene = profile.sceneData;
+        scene.stageProgress = stages;
+        scene.passedLevelsId.assign(stages, 1);
+        scene.coins = coins;
+    }
+};
+
+TEST_F(ChapterProgress, ARunOfMoreCoinsThanANumberHoldsIsCreditedWhole) {
+    const int coins = ServerCoins();
+    Play(3, 70000.9f);
+    Progress().ChapterRunCompleted(3);
+    ASSERT_EQ(Get<ChapterRunDao>().RowCount(), 1);
+    EXPECT_EQ(Get<ChapterRunDao>().Item(0).coins, (std::vector<int16_t>{32767, 32767, 4466}));
+    Settle();
+    EXPECT_EQ(Get<ChapterRunDao>().RowCount(), 0) << "reported in the background";
+    // The experience may bring a level and its coins with it, on both sides alike.
+    EXPECT_GE(ServerCoins() - coins, 70000);
+    EXPECT_LT(ServerCoins() - coins, 70000 + 1000);
+    EXPECT_EQ(profile.coins, ServerCoins());
+    EXPECT_EQ(profile.chapterProgress, 3);
+    ExpectInStep();
+}
+
+TEST_F(ChapterProgress, AnAbandonedRunEarnsNothingButIsReported) {
+    const test::Balances before = test::Balances::Of(profile);
+    Play(2, 500);
+    Progress().ChapterRunAborted();
+    Settle();
+    EXPECT_EQ(Get<ChapterRunDao>().RowCount(), 0);
+    EXPECT_EQ(test::Balances::Of(profile).coins, before.coins);
+    ExpectInStep();
+}
+
+TEST_F(ChapterProgress, ARunEarnsHalfItsExperienceForTurningUp) {
+    const float full = static_cast<float>(GameSettings::Current().OneGameExp);
+    const std::pair<int, float> cases[] = {{0, full / 2}, {5, full * 0.75f}, {10, full}};
+    for (const auto& [stages, experience] : cases) {
+        Play(stages, 0);
+        EXPECT_FLOAT_EQ(Progress().GetExpFromRun(), experience) << stages << " of 10 stages";
+    }
+}
+
+TEST_F(ChapterProgress, EitherRevivalSpendsALifeAndCountsAgainstBothLimits) {
+    Play(1, 0);
+    profile.AddBonus(BonusType::LIFE, 5 - profile.GetBonusCount(BonusType::LIFE));
+    EXPECT_TRUE(Progress().IsAvailableRevivalByWastedLife());
+    Progress().OnRevivedByPurchasedLife();
+    EXPECT_FALSE(Progress().IsAvailableRevivalByWastedLife());
+    EXPECT_EQ(profile.GetBonusCount(BonusType::LIFE), 4);
+    Progress().OnRevivedByWastedLife();
+    EXPECT_TRUE(Progress().IsAvailableRevivalByPurchasedLife());
+    Progress().OnRevivedByWastedLife();
+    EXPECT_FALSE(Progress().IsAvailableRevivalByPurchasedLife());
+}
+
+TEST_F(ChapterProgress, EnergyIsSpentLocallyAndItsClockStartsAtTheTop) {
+    auto& energy = Get<EnergyController>();
+    ASSERT_FALSE(GameSettings::Current().IsUnlimitedEnergy);
+    profile.SetEnergy(GameSettings::MAX_ENERGY);
+    profile.lastEnergyUpdateTime = 0;
+    energy.SpendEnergy(5);
+    EXPECT_EQ(profile.energy, GameSettings::MAX_ENERGY - 5);
+    const int64_t started = profile.lastEnergyUpdateTime;
+    EXPECT_GT(started, 0);
+    energy.SpendEnergy(20);
+    EXPECT_EQ(profile.energy, -5);
+    EXPECT_EQ(profile.lastEnergyUpdateTime, started);
+    energy.RestoreEnergy(100, started + 7200);
+    EXPECT_EQ(profile.energy, GameSettings::MAX_ENERGY);
+}
+
+}  // namespace
+}  // namespace zarn::controllers
