@@ -17,7 +17,7 @@ using Dismissal = net::IDialogs::Dismissal;
 namespace {
 
 /// Seconds that must pass between two posts.
-constexpr double kIntervalTimeout = 1;
+constexpr double INTERVAL_TIMEOUT = 1;
 
 void ShowBox(const std::string& text, Dismissal dismissal = Dismissal::AnyTap) {
     GameRegister::Get<net::IDialogs>().Inform(LocalizationHelper::Localize("Attention"), text, dismissal);
@@ -58,7 +58,7 @@ ChatController::ChatController() : lastTimeSent_(Time::RealTime()) {
 
 void ChatController::SendMessage(std::string text, bool toGlobal) {
     const double now = Time::RealTime();
-    if (now - lastTimeSent_ <= kIntervalTimeout) {
+    if (now - lastTimeSent_ <= INTERVAL_TIMEOUT) {
         ShowBox(LocalizationHelper::Localize("ChatFlooder"), Dismissal::ButtonOnly);
         return;
     }

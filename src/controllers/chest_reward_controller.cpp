@@ -18,7 +18,7 @@ using protocol::WithdrawKindEnum;
 namespace {
 
 /// How often the timers that the menus show are refreshed, in server seconds.
-constexpr int64_t kUpdateTimeInSeconds = 15;
+constexpr int64_t UpdateTimeInSeconds = 15;
 
 }  // namespace
 
@@ -95,7 +95,7 @@ int ChestRewardController::GetTimeCreditsPrice(int seconds) {
 
 void ChestRewardController::Tick(float) {
     const int64_t now = Get<ServerTimeSynchronization>().GetCurrentServerTime();
-    if (now - lastTime_ < kUpdateTimeInSeconds) return;
+    if (now - lastTime_ < UpdateTimeInSeconds) return;
     lastTime_ = now;
     TimersDue.Emit();
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "config/resources/economy.h"
 #include "controllers/abstract_controller.h"
 #include "foundation/timing/tick_engine.h"
 #include "protocol/features/chests.h"
@@ -13,6 +14,9 @@ namespace zarn::controllers {
 class ChestRewardController : public AbstractController, public ITickable {
 public:
     using ChestCallback = Callback<void(const protocol::ChestItem& chest, int serverTime)>;
+
+    /// Crystals for each hour that a chest has left.
+    static constexpr int BoostHourCreditsPrice = config::kBoostHourCreditsPrice;
 
     void OpenChest(int chestIndex, ChestCallback onSuccess);
     void BoostChestByCristals(int chestIndex, int price, ChestCallback onSuccess);

@@ -40,7 +40,7 @@ void EnergyController::RestoreEnergy(int points, int64_t energyUpdateTime) {
 }
 
 int EnergyController::GetEnergyRestorePeriod() {
-    return config::kEnergyRestorePeriod;
+    return ENERGY_RESTORE_PERIOD;
 }
 
 void EnergyController::BuyEnergyByCredits(PurchaseCallback onSuccess) {

@@ -22,9 +22,9 @@ using config::NumberChances;
 namespace {
 
 /// A beginner's first item of equipment: how many, up to level 2 and from level 3, and on which stages.
-constexpr std::string_view kStartDropAmountChances = "0:0.5, 1:0.5";
-constexpr std::string_view kGuaranteedStartDropAmount = "1:1";
-constexpr std::string_view kStartDropStageChances = "1-4:0.5, 6-10:0.5";
+constexpr std::string_view StartDropAmountChances = "0:0.5, 1:0.5";
+constexpr std::string_view GuaranteedStartDropAmount = "1:1";
+constexpr std::string_view StartDropStageChances = "1-4:0.5, 6-10:0.5";
 constexpr float kStarterItemWeight = 0.25f;
 constexpr int kLastLevelOfChanceStart = 2;
 
@@ -37,7 +37,7 @@ config::ResourceManager& Tables() {
 }
 
 /// Weighs equipment by the category factors of the handshake.
-DropChances ScaleByCategory(const DropChances& chances) {
+DropChances ModifyChancesByCurrencyCategory(const DropChances& chances) {
     std::vector<DropChances::Entry> scaled = chances.Values();
     bool changed = false;
     for (DropChances::Entry& entry : scaled) {
@@ -52,8 +52,8 @@ DropChances ScaleByCategory(const DropChances& chances) {
 }
 
 /// The equipment slot of a run, which for a beginner may be a starter item on early stages.
-DropSlotParams EquipSlot(const config::ChapterLootConfig& loot, const model::UserProfile& profile, int heroId,
-                         NumberChances& stageChances) {
+DropSlotParams CheckSpecialEquipDrop(const config::ChapterLootConfig& loot, const model::UserProfile& profile,
+                                     int heroId, NumberChances& stageChances) {
     const auto& progress = GameRegister::Get<UserProgressController>();
     if (progress.HasEquipmentUnlocked()) return loot.equipDropSlot;
     if (!progress.HasTalentsUnlocked()) {
@@ -69,9 +69,9 @@ DropSlotParams EquipSlot(const config::ChapterLootConfig& loot, const model::Use
             if (isMissing && item->CanEquip(heroId)) starters.push_back({item->type, kStarterItemWeight});
         }
         const std::string_view amount =
-            profile.level > kLastLevelOfChanceStart ? kGuaranteedStartDropAmount : kStartDropAmountChances;
+            profile.level > kLastLevelOfChanceStart ? GuaranteedStartDropAmount : StartDropAmountChances;
         DropSlotParams slot(ParseNumbers(amount), DropChances(std::move(starters)));
-        stageChances = ParseNumbers(kStartDropStageChances);
+        stageChances = ParseNumbers(StartDropStageChances);
         MobileLogger::log(
             Format("Applied beginner's drop chances: {0} at stages {1}", slot.ToString(), stageChances.ToString()));
         return slot;
@@ -120,14 +120,14 @@ void EnterSceneController::GenerateDropLayout(model::SceneData& sceneData, int p
 
     const int heroId = sceneData.hero ? sceneData.hero->id : profile_.currentHeroId;
     NumberChances stageChances = loot->stageChances;
-    DropSlotParams equip = EquipSlot(*loot, profile_, heroId, stageChances);
+    DropSlotParams equip = CheckSpecialEquipDrop(*loot, profile_, heroId, stageChances);
     const float foreign = static_cast<float>(GameSettings::Current().ForeignHeroEquipDropChancePercent);
     equip = equip.AdjustChancesByPartition(
         [heroId](protocol::CurrencyType type) { return Tables().CanEquip(type, heroId); }, 100 - foreign, foreign);
 
     config::DropLayout& layout = sceneData.dropLayout;
     if (Get<UserProgressController>().HasEquipmentUnlocked()) {
-        equip = equip.TransformChances(ScaleByCategory);
+        equip = equip.TransformChances(ModifyChancesByCurrencyCategory);
         layout.PreDistributeItems(loot->scrollDropSlot.DiceDropAmount(), loot->scrollDropSlot.dropChances,
                                   stageChances);
     }

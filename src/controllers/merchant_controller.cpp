@@ -17,13 +17,13 @@ using protocol::MerchantStructure;
 namespace {
 
 // Merchants stand in the middle of a chapter, never too close together.
-constexpr float kMerchantMinStageCoeff = 0.2f;
-constexpr float kMerchantMaxStageCoeff = 0.8f;
-constexpr int kMerchantStageMinInterval = 3;
-constexpr float kMerchantStartSpawnChance = 0.2f;
-constexpr int kMerchantGenerateAttempts = 10;
+constexpr float MerchantMinStageCoeff = 0.2f;
+constexpr float MerchantMaxStageCoeff = 0.8f;
+constexpr int MerchantStageMinInterval = 3;
+constexpr float MerchantStartSpawnChance = 0.2f;
+constexpr int MerchantGenerateAttempts = 10;
 /// Metres from the far edge of the walk area.
-constexpr float kMerchantSpawnPointOffset = 0.8f;
+constexpr float MerchantSpawnPointOffset = 0.8f;
 
 void TypeStages(std::vector<StageType>& types, const config::IChapterDef& chapter) {
     const auto set = [&types](int stage, StageType type) {
@@ -46,8 +46,8 @@ int PlaceMerchants(std::vector<StageType>& types, int count, int first, int last
     int lastPlaced = 0;
     for (int stage = 0; count > 0 && stage < static_cast<int>(types.size()); ++stage) {
         if (stage < first || stage > last || types[stage] != StageType::Default) continue;
-        if (RandomSource::Shared().Value() > kMerchantStartSpawnChance) continue;
-        if (lastPlaced > 0 && stage - lastPlaced <= kMerchantStageMinInterval) continue;
+        if (RandomSource::Shared().Value() > MerchantStartSpawnChance) continue;
+        if (lastPlaced > 0 && stage - lastPlaced <= MerchantStageMinInterval) continue;
         types[stage] = StageType::Merchant;
         --count;
         lastPlaced = stage;
@@ -65,9 +65,9 @@ void MerchantController::GenerateMerchantsOnChapter(model::SceneData& sceneData,
 
     PrepareAvailableMerchants(sceneData);
     int left = static_cast<int>(sceneData.availableMerchants.size());
-    const int first = static_cast<int>(static_cast<float>(stageCount) * kMerchantMinStageCoeff);
-    const int last = static_cast<int>(static_cast<float>(stageCount) * kMerchantMaxStageCoeff);
-    for (int attempt = 0; left > 0 && attempt < kMerchantGenerateAttempts; ++attempt) {
+    const int first = static_cast<int>(static_cast<float>(stageCount) * MerchantMinStageCoeff);
+    const int last = static_cast<int>(static_cast<float>(stageCount) * MerchantMaxStageCoeff);
+    for (int attempt = 0; left > 0 && attempt < MerchantGenerateAttempts; ++attempt) {
         left = PlaceMerchants(sceneData.stageTypes, left, first, last);
     }
     if (left > 0) {
@@ -125,7 +125,7 @@ Vector3 MerchantController::GetMerchantPosition(const BoxCollider* walkArea) {
     }
     const Vector3 position = walkArea->Node().Position();
     const Vector3 center = walkArea->Center();
-    return {position.x + center.x, 0, position.z + center.z + walkArea->Size().z * 0.5f - kMerchantSpawnPointOffset};
+    return {position.x + center.x, 0, position.z + center.z + walkArea->Size().z * 0.5f - MerchantSpawnPointOffset};
 }
 
 }  // namespace zarn::controllers

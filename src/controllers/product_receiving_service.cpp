@@ -60,6 +60,36 @@ std::optional<BonusType> BonusOf(AwardKindEnum kind) {
     }
 }
 
+// The log lines of bonuses, as the support team searches for them.
+std::string_view AddBonusLine(AwardKindEnum kind) {
+    switch (kind) {
+        case AwardKindEnum::LIFE: return "=0= AddBonus, LIFE:{0}";
+        case AwardKindEnum::GOLD_CHEST_KEY: return "=0= AddBonus, GOLD_CHEST_KEY:{0}";
+        case AwardKindEnum::EPIC_CHEST_KEY: return "=0= AddBonus, EPIC_CHEST_KEY:{0}";
+        case AwardKindEnum::ABILITY_TOKEN: return "=0= AddBonus, ABILITY_TOKEN:{0}";
+        case AwardKindEnum::FAST_BATTLE_TOKEN: return "=0= AddBonus, FAST_BATTLE_TOKEN:{0}";
+        default: return "=0= AddBonus, EQUIP_REROLL_RUNE:{0}";
+    }
+}
+
+std::string MinusBonusLine(WithdrawKindEnum kind, BonusType bonus, int amount) {
+    switch (kind) {
+        case WithdrawKindEnum::GOLD_CHEST_KEY: return Format("=0=  minus Bonus, GOLD_CHEST_KEY:{0}", amount);
+        case WithdrawKindEnum::EPIC_CHEST_KEY: return Format("=0= minus Bonus, EPIC_CHEST_KEY:{0}", amount);
+        default: return Format("=0= minus Bonus, {0}:{1}", EnumName(bonus), amount);
+    }
+}
+
+std::string_view ComponentBonusLine(WithdrawKindEnum kind) {
+    switch (kind) {
+        case WithdrawKindEnum::GOLD_CHEST_KEY: return "=0=  minus Bonus, GOLD_CHEST_KEY:{0}";
+        case WithdrawKindEnum::EPIC_CHEST_KEY: return "=0= minus Bonus, EPIC_CHEST_KEY:{0}";
+        case WithdrawKindEnum::ABILITY_TOKEN: return "=0=  minus Bonus, ABILITY_TOKEN:{0}";
+        case WithdrawKindEnum::FAST_BATTLE_TOKEN: return "=0= minus Bonus, FAST_BATTLE_TOKEN:{0}";
+        default: return "=0= minus Bonus, EQUIP_REROLL_RUNE:{0}";
+    }
+}
+
 void LogFailedPurchase(net::ErrorEnum error, const std::string& message) {
     MobileLogger::logError("=0= OnPurchaseResponse error: " + ErrorText(error, message));
 }
@@ -229,7 +259,7 @@ void ProductReceivingService::AddAward(const GenericAwardStructure& award) {
     const int count = award.count;
     if (const std::optional<BonusType> bonus = BonusOf(award.awardKind)) {
         profile_.AddBonus(*bonus, count);
-        LogStep(Format("=0= AddBonus, {0}:{1}", EnumName(award.awardKind), count));
+        LogStep(Format(AddBonusLine(award.awardKind), count));
         return;
     }
     switch (award.awardKind) {
@@ -294,7 +324,7 @@ void ProductReceivingService::SubtractPrice(const Product& product, int value, K
         case Kind::FREE: break;
         default:
             if (const std::optional<BonusType> bonus = BonusOf(priceKind)) {
-                LogStep(Format("=0= minus Bonus, {0}:{1}", EnumName(*bonus), value));
+                LogStep(MinusBonusLine(priceKind, *bonus, value));
                 profile_.AddBonus(*bonus, -value);
             } else {
                 MobileLogger::logError(Format("=0= minus {0}: do not know how to subtract!", EnumName(priceKind)));
@@ -337,7 +367,7 @@ void ProductReceivingService::SubtractPriceComponent(Kind kind, int amount) {
         case Kind::LIFE: break;
         default:
             if (const std::optional<BonusType> bonus = BonusOf(kind)) {
-                LogStep(Format("=0= minus Bonus, {0}:{1}", EnumName(*bonus), amount));
+                LogStep(Format(ComponentBonusLine(kind), amount));
                 profile_.AddBonus(*bonus, -amount);
             }
     }
