@@ -93,13 +93,7 @@ protected:
     void ExpectInStep() {
         Settle();
         const Balances before = Balances::Of(profile);
-        std::optional<net::ErrorEnum> outcome;
-        CheckIns().SendRequest(
-            false, {Owner::Forever(), [&](const protocol::CheckInResponse&) { outcome = net::ErrorEnum::OK; }},
-            {Owner::Forever(), [&](const net::AbstractResponse& refusal) { outcome = refusal.ErrEnum(); }},
-            {Owner::Forever(), [&](net::ErrorEnum error) { outcome = error; }}, true);
-        ASSERT_TRUE(RunUntil([&] { return outcome.has_value(); }, 60));
-        ASSERT_EQ(outcome, net::ErrorEnum::OK);
+        ASSERT_EQ(CheckIn(), net::ErrorEnum::OK);
         EXPECT_EQ(Balances::Of(profile), before) << "the next check-in changes no balance";
     }
 
@@ -109,14 +103,17 @@ protected:
         ExpectGrantArrives();
     }
 
-    void ExpectGrantArrives() {
+    void ExpectGrantArrives() { ASSERT_EQ(CheckIn(), net::ErrorEnum::OK); }
+
+    /// A check-in that reports the runs, and how it ended.
+    net::ErrorEnum CheckIn() {
         std::optional<net::ErrorEnum> outcome;
         CheckIns().SendRequest(
             false, {Owner::Forever(), [&](const protocol::CheckInResponse&) { outcome = net::ErrorEnum::OK; }},
             {Owner::Forever(), [&](const net::AbstractResponse& refusal) { outcome = refusal.ErrEnum(); }},
             {Owner::Forever(), [&](net::ErrorEnum error) { outcome = error; }}, true);
-        ASSERT_TRUE(RunUntil([&] { return outcome.has_value(); }, 60));
-        ASSERT_EQ(outcome, net::ErrorEnum::OK);
+        EXPECT_TRUE(RunUntil([&] { return outcome.has_value(); }, 60));
+        return outcome.value_or(net::ErrorEnum::ERROR);
     }
 
     /// The error that `sync` heard last, or `OK`.
