@@ -49,6 +49,20 @@ TEST_F(ChapterProgress, AnAbandonedRunEarnsNothingButIsReported) {
     ExpectInStep();
 }
 
+TEST_F(ChapterProgress, ANewChapterRunPlansItsStagesAndAResumedOneKeepsItsPlan) {
+    ASSERT_FALSE(profile.merchants.empty()) << "a new player meets merchants";
+    Play(0, 0);
+    const model::SceneData& scene = profile.sceneData;
+    EXPECT_EQ(scene.stageTypes.size(), 10u);
+    EXPECT_EQ(scene.stageTypes.front(), config::StageType::Start);
+    EXPECT_FALSE(scene.availableMerchants.empty());
+
+    profile.sceneData.stageTypes.assign(10, config::StageType::Merchant);
+    Get<EnterSceneController>().EnterToScene(1, true, model::GameState::draskel);
+    EXPECT_EQ(std::ranges::count(profile.sceneData.stageTypes, config::StageType::Merchant), 10);
+    console.TakeErrors();
+}
+
 TEST_F(ChapterProgress, ARunEarnsHalfItsExperienceForTurningUp) {
     const float full = static_cast<float>(GameSettings::Current().OneGameExp);
     const std::pair<int, float> cases[] = {{0, full / 2}, {5, full * 0.75f}, {10, full}};
