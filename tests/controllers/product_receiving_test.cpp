@@ -1,4 +1,5 @@
 #include "config/resources/resource_manager.h"
+#include "config/resources/reward_resources.h"
 #include "controllers/product_receiving_service.h"
 #include "controllers/spend_money_controller.h"
 #include "tests/controllers/features_fixture.h"
@@ -145,6 +146,28 @@ TEST_F(Purchases, ExperienceAwardsAreAddedUpIntoOneLevelUp) {
     EXPECT_EQ(profile.experience, 10);
     EXPECT_GE(profile.coins, coins + 100);
     EXPECT_EQ(menus.levelUps.size() + feedback.toasts.size(), 1u) << "one level-up, shown once";
+}
+
+TEST_F(Purchases, AWheelPaysExactlyOneOfItsPrizes) {
+    Receiving().RefreshDailyAttempts();
+    const int attempts = profile.adsWheelAttempts;
+    for (const auto& [key, kind, type] :
+         {std::tuple("wheel.free.1", WithdrawKindEnum::FREE, FortuneWheelType::FINISH),
+          std::tuple("wheel.advertising.1", WithdrawKindEnum::ADS_PER_DAY, FortuneWheelType::ADVERTISING)}) {
+        std::optional<Awards> prize;
+        // The key names the chapter being played, and the price is that of the wheel's product.
+        Receiving().ReceiveProduct(*ProductPrices::FindProduct(key), kind,
+                                   {Owner::Forever(), [&](const PurchaseResponse& response,
+                                                          const config::PaymentResource&) { prize = response.awards; }},
+                                   {}, key);
+        Settle();
+        ASSERT_TRUE(prize) << key;
+        const auto sectors = Get<config::ResourceManager>().GetFortuneWheelResourcesByType(type);
+        EXPECT_TRUE(std::ranges::any_of(sectors, [&](const auto& sector) { return sector.IsSameReward(*prize); }))
+            << key << " paid what no sector of its wheel holds";
+    }
+    EXPECT_EQ(profile.adsWheelAttempts, attempts - 1);
+    ExpectInStep();
 }
 
 /// The price that the shop shows, for a product of a key price and a crystal price.
