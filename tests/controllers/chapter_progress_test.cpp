@@ -39,6 +39,28 @@ TEST_F(ChapterProgress, ARunOfMoreCoinsThanANumberHoldsIsCreditedWhole) {
     ExpectInStep();
 }
 
+TEST_F(ChapterProgress, ALevelUpsAwardsAreGivenAgainOnceForAVideo) {
+    Play(10, 0);
+    Progress().ChapterRunCompleted(10);
+    Settle();
+    ASSERT_EQ(menus.levelUps, (std::vector<std::vector<int32_t>>{{2}}));
+    const int credits = profile.credits;
+    int repeats = 0;
+    const auto repeat = [&] {
+        Receiving().RepeatLevelUpAwardRequest({2}, {Owner::Forever(), [&](const RepeatAwardResponse&) { ++repeats; }});
+        Settle();
+    };
+    repeat();
+    EXPECT_EQ(repeats, 1);
+    EXPECT_EQ(profile.credits, credits + 10);
+    ExpectInStep();
+
+    repeat();
+    EXPECT_EQ(repeats, 1) << "a refused repeat only logs";
+    EXPECT_TRUE(sync.errors.empty());
+    EXPECT_EQ(profile.credits, credits + 10);
+}
+
 TEST_F(ChapterProgress, AnAbandonedRunEarnsNothingButIsReported) {
     const test::Balances before = test::Balances::Of(profile);
     Play(2, 500);
