@@ -1,5 +1,7 @@
 #include "controllers/time_reward_controller.h"
 
+#include "config/resources/economy.h"
+#include "config/resources/resource_manager.h"
 #include "controllers/product_receiving_service.h"
 #include "controllers/roles/main_menu_view.h"
 #include "controllers/roles/reward_presenter.h"
@@ -8,6 +10,7 @@
 #include "engine/platform/preferences.h"
 #include "foundation/game_settings.h"
 #include "foundation/logging/mobile_logger.h"
+#include "model/profile/user_profile.h"
 #include "services/analytics/statistic_events_utils.h"
 
 namespace zarn::controllers {
@@ -57,15 +60,29 @@ void TimeRewardController::OnState(const TimeRewardStateResponse& response) {
     UpdateTimeRewardLabel();
 }
 
+int TimeRewardController::DoublingPrice() const {
+    if (!state_) return 0;
+    const auto coins =
+        std::ranges::find(state_->awards, protocol::AwardKindEnum::COINS, &protocol::GenericAwardStructure::awardKind);
+    if (coins == state_->awards.end()) return 0;
+    return config::CoinBonusFor(Get<config::ResourceManager>(), profile_.currentChapter, coins->count).creditsPrice;
+}
+
 void TimeRewardController::TakeReward(protocol::WithdrawKindEnum bonus, Action onSuccess) {
     ShowLoading();
     protocol::TakeTimeRewardRequest request;
     request.bonus = bonus;
+    // The server takes the same price by the same formula; the answer carries only the awards.
+    const int price = bonus == protocol::WithdrawKindEnum::CREDITS ? DoublingPrice() : 0;
     connection_.Send<TakeTimeRewardResponse>(std::move(request),
                                              {Owner::Forever(),
-                                              [this, onSuccess](const TakeTimeRewardResponse& response) {
+                                              [this, onSuccess, price](const TakeTimeRewardResponse& response) {
                                                   HideLoading();
                                                   if (!response.IsOk()) return;
+                                                  if (price > 0) {
+                                                      Get<ProductReceivingService>().SubtractPriceComponent(
+                                                          protocol::WithdrawKindEnum::CREDITS, price);
+                                                  }
                                                   OnTaken(response.awards);
                                                   onSuccess();
                                               }},

@@ -18,6 +18,7 @@ public:
     /// Asks what has gathered; `callback` finds it in `GetState`.
     void GetTimeReward(Action callback);
     /// Gives and shows the awards. `bonus` is `NONE`, or what pays for doubling them: `CREDITS` or `ADVERTISING`.
+    /// Crystals are taken off here, at the price of the coins last shown.
     void TakeReward(protocol::WithdrawKindEnum bonus, Action onSuccess = {});
 
     const std::optional<protocol::TimeRewardStateResponse>& GetState() const { return state_; }
@@ -37,6 +38,8 @@ public:
 
 private:
     void OnState(const protocol::TimeRewardStateResponse& response);
+    /// In crystals; 0 while there is nothing to double.
+    int DoublingPrice() const;
     void OnTaken(const protocol::Awards& awards);
     void StoreValues() const;
     void UpdateTimeRewardLabel() const;

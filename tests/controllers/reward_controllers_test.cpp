@@ -168,6 +168,21 @@ TEST_F(TimeRewards, WhatGathersWithTimeIsTakenAndStartsAgain) {
     ExpectInStep();
 }
 
+TEST_F(TimeRewards, ADoublingForCrystalsTakesTheirPrice) {
+    server.Controls().SkipTime(3 * 3600);
+    Ask();
+    const int shownCoins = Controller().GetState()->awards.at(0).count;
+    const int coins = profile.coins;
+    const int credits = profile.credits;
+    bool taken = false;
+    Controller().TakeReward(WithdrawKindEnum::CREDITS, {Owner::Forever(), [&] { taken = true; }});
+    Settle();
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(profile.coins, coins + 2 * shownCoins);
+    EXPECT_LT(profile.credits, credits);
+    ExpectInStep();
+}
+
 TEST_F(TimeRewards, ADoublingThePlayerCannotPayForIsIgnored) {
     server.Controls().SkipTime(3600);
     Ask();
