@@ -82,6 +82,18 @@ TEST_F(Chests, RefusalsAreShownAndCallNothing) {
     ExpectInStep();
 }
 
+TEST_F(Chests, TwoOpeningsInFlightEachHearOfTheirOwnAnswer) {
+    Grant("run_chest", 2);
+    ASSERT_TRUE(profile.chests.at(1).has_value());
+    std::vector<int> first, second;
+    Controller().OpenChest(0, {Owner::Forever(), [&](const ChestItem& chest, int) { first.push_back(chest.index); }});
+    Controller().OpenChest(1, {Owner::Forever(), [&](const ChestItem& chest, int) { second.push_back(chest.index); }});
+    Settle();
+    EXPECT_EQ(first, std::vector{0});
+    EXPECT_TRUE(second.empty()) << "one chest opens at a time, and the refusal is the second one's";
+    EXPECT_NE(LastShownError(), ErrorEnum::OK);
+}
+
 TEST_F(Chests, TimersAreDueEveryFifteenSeconds) {
     int due = 0;
     Controller().TimersDue.Subscribe(Owner::Forever(), [&] { ++due; });
