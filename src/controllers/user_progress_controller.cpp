@@ -255,8 +255,7 @@ EarnedThingsInRun UserProgressController::GetEarnings(bool isVictory, int levelN
     if (place <= 0) place = isVictory ? 0 : -1;
     const config::RunLevelRewardResource* row = Tables().GetRunLevelRewards(levelNum, isVictory, place);
     if (!row) return {};
-    constexpr float kCoinsBonus = 1;
-    const int base = static_cast<int>(kCoinsBonus * row->GetCoinsFromRange(place, qualificationCount));
+    const int base = static_cast<int>(GetCoinsBonus() * row->GetCoinsFromRange(place, qualificationCount));
     needShowFortuneWheels = row->displayedWheelsSet;
     return AddUpEarnings(row->awards, base);
 }
@@ -269,7 +268,11 @@ bool UserProgressController::HasTalentsUnlocked() const {
 
 bool UserProgressController::HasEquipmentUnlocked() const {
     if (!GameSettings::Current().GUI_TUTORIAL || profile_.inventoryHasBeenUnlocked) return true;
-    return std::ranges::any_of(InitialEquipTypes, [this](auto type) { return HasObtainedEquipOfType(type); });
+    return HasObtainedAnyOf(InitialEquipTypes);
+}
+
+bool UserProgressController::HasObtainedAnyOf(std::span<const protocol::EquipmentType> types) const {
+    return std::ranges::any_of(types, [this](auto type) { return HasObtainedEquipOfType(type); });
 }
 
 bool UserProgressController::HasObtainedEquipOfType(protocol::EquipmentType type) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <set>
+#include <span>
 #include <vector>
 
 #include "config/resources/economy.h"
@@ -58,6 +59,9 @@ public:
     bool HasTalentsUnlocked() const;
     bool HasEquipmentUnlocked() const;
     bool HasObtainedEquipOfType(protocol::EquipmentType type) const;
+    bool HasObtainedAnyOf(std::span<const protocol::EquipmentType> types) const;
+    /// What a race's coins are multiplied by.
+    static float GetCoinsBonus() { return 1; }
 
 private:
     void OnLevelUp(const config::EarnedThingsByExp& earned, bool showDoubleAwardBtn, bool showTweens);

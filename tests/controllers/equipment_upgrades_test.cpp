@@ -72,6 +72,19 @@ TEST_F(ItemUpgrade, AnItemRisesOneLevelForCoinsAndScrolls) {
     ExpectInStep();
 }
 
+TEST_F(ItemUpgrade, AStoredRunIsReportedFirstAndTheItemFoundAgain) {
+    const EquipmentRef belt = GrantBelt();
+    Grant("belt_scroll", 1);
+    const int coins = profile.coins;
+    StoreRun(100);
+    EXPECT_EQ(Upgrade(belt), std::pair(std::optional(ErrorEnum::OK), true));
+    EXPECT_EQ(Get<ChapterRunDao>().RowCount(), 0) << "the run went first";
+    EXPECT_EQ(profile.backpack.back().level, 2);
+    EXPECT_EQ(profile.coins, ServerCoins());
+    EXPECT_GE(profile.coins, coins + 100 - 40);
+    ExpectInStep();
+}
+
 TEST_F(ItemUpgrade, WhatIsShortIsToldBeforeAsking) {
     const EquipmentRef belt = GrantBelt();
     EXPECT_EQ(Upgrade(belt), std::pair(std::optional(ErrorEnum::NOT_ENOUGH_SCROLLS), false));
