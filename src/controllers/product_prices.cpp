@@ -27,7 +27,7 @@ config::ResourceManager& Tables() {
 }
 
 bool IsChestKey(WithdrawKindEnum kind) {
-    return kind == WithdrawKindEnum::GOLD_CHEST_KEY || kind == WithdrawKindEnum::EPIC_CHEST_KEY;
+    return protocol::WithdrawKindEnumX::IsChestKey(kind);
 }
 
 bool IsAdvertisement(WithdrawKindEnum kind) {

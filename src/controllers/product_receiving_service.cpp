@@ -35,29 +35,16 @@ void LogStep(std::string_view line) {
     MobileLogger::log(Format("{0}{1}", kIndent, line));
 }
 
-/// The bonus that a withdraw kind of the same name takes from, if any.
-std::optional<BonusType> BonusOf(WithdrawKindEnum kind) {
-    switch (kind) {
-        case WithdrawKindEnum::LIFE: return BonusType::LIFE;
-        case WithdrawKindEnum::GOLD_CHEST_KEY: return BonusType::GOLD_CHEST_KEY;
-        case WithdrawKindEnum::EPIC_CHEST_KEY: return BonusType::EPIC_CHEST_KEY;
-        case WithdrawKindEnum::ABILITY_TOKEN: return BonusType::ABILITY_TOKEN;
-        case WithdrawKindEnum::FAST_BATTLE_TOKEN: return BonusType::FAST_BATTLE_TOKEN;
-        case WithdrawKindEnum::EQUIP_REROLL_RUNE: return BonusType::EQUIP_REROLL_RUNE;
-        default: return std::nullopt;
+/// The bonus of the same name, if any.
+template <class Kind>
+std::optional<BonusType> BonusOf(Kind kind) {
+    BonusType bonus = BonusType::INDEFINITE;
+    if constexpr (std::is_same_v<Kind, AwardKindEnum>) {
+        bonus = protocol::AwardKindEnumX::AsBonusType(kind);
+    } else {
+        bonus = protocol::WithdrawKindEnumX::AsBonusType(kind);
     }
-}
-
-std::optional<BonusType> BonusOf(AwardKindEnum kind) {
-    switch (kind) {
-        case AwardKindEnum::LIFE: return BonusType::LIFE;
-        case AwardKindEnum::GOLD_CHEST_KEY: return BonusType::GOLD_CHEST_KEY;
-        case AwardKindEnum::EPIC_CHEST_KEY: return BonusType::EPIC_CHEST_KEY;
-        case AwardKindEnum::ABILITY_TOKEN: return BonusType::ABILITY_TOKEN;
-        case AwardKindEnum::FAST_BATTLE_TOKEN: return BonusType::FAST_BATTLE_TOKEN;
-        case AwardKindEnum::EQUIP_REROLL_RUNE: return BonusType::EQUIP_REROLL_RUNE;
-        default: return std::nullopt;
-    }
+    return bonus == BonusType::INDEFINITE ? std::nullopt : std::optional(bonus);
 }
 
 // The log lines of bonuses, as the support team searches for them.
