@@ -117,6 +117,32 @@ TEST_F(Purchases, OverlappingPurchasesEachKeepTheirOwnPriceAndCallbacks) {
     ExpectInStep();
 }
 
+TEST_F(Purchases, ATrainerShortOfCrystalsSendsThePlayerToTheBankFirst) {
+    server.Controls().Edit([](server::Player& player) { player.profile.credits = 0; });
+    profile.SetCredits(0);
+    std::optional<ErrorEnum> outcome;
+    const auto buy = [&] {
+        Get<SpendMoneyController>().BuyNpcAbilityByCredits(
+            {Owner::Forever(),
+             [&](const PurchaseResponse&, const config::PaymentResource&) { outcome = ErrorEnum::OK; }},
+            {Owner::Forever(), [&](ErrorEnum error) { outcome = error; }});
+    };
+    buy();
+    Settle();
+    ASSERT_FALSE(outcome) << "nothing is asked while the bank is open";
+    menus.simpleBankClose();
+    EXPECT_EQ(outcome, ErrorEnum::NOT_ENOUGH_CREDITS);
+
+    outcome.reset();
+    buy();
+    Grant("credits", 50);
+    menus.simpleBankClose();
+    Settle();
+    EXPECT_EQ(outcome, ErrorEnum::OK) << "crystals bought meanwhile pay for it";
+    EXPECT_EQ(profile.credits, 50 - ProductPrices::GetNpcAbilityCostInCredits());
+    ExpectInStep();
+}
+
 TEST_F(Purchases, CoinsAreBoughtForTheCrystalsTheyCost) {
     const int credits = profile.credits;
     const int coins = profile.coins;
