@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/clock.h"
+
+namespace zarn::inline engine {
+class Engine;
+}
+
+namespace zarn::server {
+class LocalServer;
+}
+
+namespace zarn::drive {
+
+class Driver;
+
+/// The whole game and a local server in this process, on one virtual clock, with the commands that act on them:
+///
+///     restart               ends the game without warning and starts it again on the same data
+///     server down|up        stops or starts answering; the game finds out as a phone would
+///     server grant WHAT N   gives the player something, which the game learns of at its next check-in
+///     server skip SECONDS   moves the server's clock alone
+///     device NAME           goes on as another installation, with data of its own ("first" is the one at the start)
+///     account NAME          the account that the sign-in provider signs in with from the next start; "none" cancels
+class GameSession {
+public:
+    /// The game keeps its data in `dataFolder`/NAME for each device, and the server in `dataFolder`/server.
+    GameSession(std::filesystem::path dataFolder, uint64_t seed);
+    ~GameSession();
+
+    /// Before `Start`.
+    void AddCommands(Driver& driver);
+    /// Starts the server and the game.
+    void Start();
+
+private:
+    void StartGame();
+    void StopGame();
+    void Restart();
+    server::LocalServer& Server() { return *server_; }
+
+    std::filesystem::path dataFolder_;
+    uint64_t seed_;
+    VirtualClock clock_;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<server::LocalServer> server_;
+    std::string device_ = "first";
+    std::map<std::string, std::string> accounts_;  // By device.
+    int starts_ = 0;
+};
+
+}  // namespace zarn::drive
