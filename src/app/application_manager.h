@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/core/component.h"
+#include "engine/core/routine.h"
 
 namespace zarn::inline engine {
 class Light;
@@ -18,6 +19,7 @@ class MainMenu;
 
 namespace zarn::app {
 
+class ABTestService;
 class PostInitializeService;
 
 /// Starts the game: what needs no server when it is enabled, the initial check-in when it starts, and sign-in and
@@ -31,6 +33,7 @@ public:
     // Set by the scene.
     Ref<ui::MainMenu> mainMenu;
     Ref<Light> menuCharacterLight;
+    Ref<ABTestService> abTestService;
 
 private:
     void OnCreated() override;
@@ -46,6 +49,7 @@ private:
     void InitControllers();
     void OnInitialCheckIn(const protocol::CheckInResponse& response);
     void SignIn();
+    Routine WaitBeforeLaunchTutorial();
     void RequestAdvertisingIdentifier();
     void LogStep(std::string_view step) const;
 

@@ -1,5 +1,6 @@
 #include "app/first_scene.h"
 
+#include "app/ab_test_service.h"
 #include "app/application_manager.h"
 #include "app/start_up_services.h"
 #include "config/resources/data_provider.h"
@@ -21,11 +22,19 @@ void BuildFirstScene() {
     canvas.Node().KeepAcrossScenes();
     ui::MainMenu& menu = ui::MainMenu::Layout().Build(&canvas.Node()).Node().Get<ui::MainMenu>();
 
+    GameObject& tests = GameObject::Create("ABTestService");
+    tests.KeepAcrossScenes();
+    auto& abTestService = tests.Add<ABTestService>();
+    GameObject::Create("InitialHeroSelection", &tests).Add<InitialHeroSelectionComponent>();
+    GameObject::Create("StartModePriority", &tests).Add<StartModePriorityComponent>();
+
     // Its fields are filled before it is enabled, as a scene file would have them.
     GameObject& host = GameObject::Create("ApplicationManager");
     host.KeepAcrossScenes();
     host.SetActive(false);
-    host.Add<ApplicationManager>().mainMenu = menu;
+    auto& manager = host.Add<ApplicationManager>();
+    manager.mainMenu = menu;
+    manager.abTestService = abTestService;
     host.SetActive(true);
 }
 

@@ -130,7 +130,8 @@ void BottomMenu::FollowScrolling() {
     const float x = rect.AnchoredPosition().x + (position - index) * rect.Size().x;
     const float bank = ButtonOf(MainMenuScreenIndex::BANK)->bigBtnRect->AnchoredPosition().x;
     const float top = ButtonOf(MainMenuScreenIndex::TOP)->bigBtnRect->AnchoredPosition().x;
-    indicator->SetAnchoredPosition({std::clamp(x, std::min(bank, top), std::max(bank, top)), indicator->AnchoredPosition().y});
+    indicator->SetAnchoredPosition(
+        {std::clamp(x, std::min(bank, top), std::max(bank, top)), indicator->AnchoredPosition().y});
 }
 
 }  // namespace zarn::ui

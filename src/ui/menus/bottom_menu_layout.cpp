@@ -27,13 +27,12 @@ View TabButton(BottomMenu& bar, const TabLook& look) {
     return kit::Part<MainMenuTabBtn>(std::string(look.name) + "Tab", [&bar, look](MainMenuTabBtn& self) -> Views {
         self.type = look.type;
         bar.tabBtns.emplace_back(self);
-        const View small =
-            kit::TapArea(look.name, {kit::Icon("Icon", look.sprite, 110).Bind(self.tabIcon),
-                                     kit::Icon("Lock", "tabLock", 90).Bind(self.lockIcon),
-                                     NotificationLabel::Layout().Bind(self.btnNotificationLabel)})
-                .At(Align::kCenter, {150, kBarHeight}, {0, 0})
-                .Bind(self.btn)
-                .Bind(self.btnRect);
+        const View small = kit::TapArea(look.name, {kit::Icon("Icon", look.sprite, 110).Bind(self.tabIcon),
+                                                    kit::Icon("Lock", "tabLock", 90).Bind(self.lockIcon),
+                                                    NotificationLabel::Layout().Bind(self.btnNotificationLabel)})
+                               .At(Align::kCenter, {150, kBarHeight}, {0, 0})
+                               .Bind(self.btn)
+                               .Bind(self.btnRect);
         const View big = kit::Group(std::string(look.name) + "Big",
                                     {kit::Icon("Icon", look.sprite, 130).At(Align::kCenter, {0, 28}),
                                      kit::Label("Caption", 36).Term(look.term).At(Align::kBottom, {280, 50}, {0, 22}),
@@ -49,16 +48,19 @@ View TabButton(BottomMenu& bar, const TabLook& look) {
 }  // namespace
 
 View BottomMenu::Layout() {
-    return kit::Part<BottomMenu>("BottomMenu", [](BottomMenu& self) -> Views {
-        Views buttons;
-        for (const TabLook& look : kTabs) buttons.push_back(TabButton(self, look));
-        return {kit::Card("Back", {}, palette::kPanelShade).Fill({-20, 0, -20, -30}),
-                kit::Group("Buttons", {kit::Shape("Indicator", kit::RaisedStyle(palette::kYellow, 44))
-                                           .At(Align::kCenter, {300, kBarHeight - 24}, {0, 0})
-                                           .Bind(self.indicator)})
-                    .Add(std::move(buttons))
-                    .Bind(self.btnsContainer)};
-    }).Bottom(kBarHeight);
+    return kit::Part<BottomMenu>(
+               "BottomMenu",
+               [](BottomMenu& self) -> Views {
+                   Views buttons;
+                   for (const TabLook& look : kTabs) buttons.push_back(TabButton(self, look));
+                   return {kit::Card("Back", {}, palette::kPanelShade).Fill({-20, 0, -20, -30}),
+                           kit::Group("Buttons", {kit::Shape("Indicator", kit::RaisedStyle(palette::kYellow, 44))
+                                                      .At(Align::kCenter, {300, kBarHeight - 24}, {0, 0})
+                                                      .Bind(self.indicator)})
+                               .Add(std::move(buttons))
+                               .Bind(self.btnsContainer)};
+               })
+        .Bottom(kBarHeight);
 }
 
 }  // namespace zarn::ui

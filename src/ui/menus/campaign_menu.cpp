@@ -77,10 +77,10 @@ void CampaignMenu::OnPlayBtnClick() {
         {this,
          [this](ErrorEnum error) {
              LockPlay(false);
-             DebugUtils::reportBug("LoadSceneFailure",
-                                   "Failed to enter scene " + selectedChapter_->sceneName + ": CheckIn failed with" +
-                                       EnumName(error),
-                                   true);
+             DebugUtils::reportBug(
+                 "LoadSceneFailure",
+                 "Failed to enter scene " + selectedChapter_->sceneName + ": CheckIn failed with" + EnumName(error),
+                 true);
              BankMessage::ShowError(error);
          }},
         true, false);
@@ -102,7 +102,8 @@ void CampaignMenu::LoadChapter(int chapterNumber, services::ChapterStartParams p
         GameRegister::Get<config::ResourceManager>().GetChapterSceneByNumber(chapterNumber);
     GameRegister::Get<battle::SceneLoader>().LoadScene(
         chapter ? chapter->sceneName : std::to_string(chapterNumber),
-        {this, [this, chapterNumber, params, callback](bool ok) { OnChapterLoaded(ok, chapterNumber, params, callback); }},
+        {this,
+         [this, chapterNumber, params, callback](bool ok) { OnChapterLoaded(ok, chapterNumber, params, callback); }},
         params);
 }
 
@@ -116,9 +117,8 @@ void CampaignMenu::OnChapterLoaded(bool ok, int chapterNumber, services::Chapter
     }
     const config::ChapterResource* chapter =
         GameRegister::Get<config::ResourceManager>().GetChapterSceneByNumber(chapterNumber);
-    GameRegister::Get<controllers::EnterSceneController>().EnterToScene(chapter ? chapter->id : 0,
-                                                                        params.resumeFromSavePoint,
-                                                                        model::GameState::draskel);
+    GameRegister::Get<controllers::EnterSceneController>().EnterToScene(
+        chapter ? chapter->id : 0, params.resumeFromSavePoint, model::GameState::draskel);
     if (callback) callback();
 }
 

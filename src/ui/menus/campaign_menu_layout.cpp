@@ -19,14 +19,14 @@ View CampaignMenu::Layout() {
                       {kit::FittedLabel("Caption", 60).Term("Play"), kit::Icon("EnergyIcon", "energyIcon", 70),
                        kit::FittedLabel("Cost", 56).Says("5")})
                  .Fill({24, 8, 24, 20})});
-        return {kit::Group("Content",
-                           {kit::Group("Art", std::move(art)).Fill({0, 420, 0, 160}),
-                            kit::Title("ChapterName", 64).At(Align::kTop, {900, 90}, {0, -20}).Bind(self.chapterName),
-                            kit::Label("ChapterProgress", 44)
-                                .At(Align::kTop, {900, 60}, {0, -110})
-                                .Bind(self.curChapterProgress),
-                            play.At(Align::kBottom, {560, 170}, {0, 90}).Bind(self.playBtn)})
-                    .After([&self](Widget& content) { self.HideWhenAway(content.Node()); })};
+        return {
+            kit::Group(
+                "Content",
+                {kit::Group("Art", std::move(art)).Fill({0, 420, 0, 160}),
+                 kit::Title("ChapterName", 64).At(Align::kTop, {900, 90}, {0, -20}).Bind(self.chapterName),
+                 kit::Label("ChapterProgress", 44).At(Align::kTop, {900, 60}, {0, -110}).Bind(self.curChapterProgress),
+                 play.At(Align::kBottom, {560, 170}, {0, 90}).Bind(self.playBtn)})
+                .After([&self](Widget& content) { self.HideWhenAway(content.Node()); })};
     });
 }
 

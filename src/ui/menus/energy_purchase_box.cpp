@@ -52,12 +52,13 @@ void EnergyPurchaseBox::Close() {
 
 void EnergyPurchaseBox::OnWatchAd() {
     GameRegister::Get<services::AdvertisingBehaviour>().ShowRewardedVideo(
-        services::Placement::ENERGY, {this, [this] {
-            GameRegister::Get<controllers::EnergyController>().ReceiveEnergyByAds(
-                {this, [this](const protocol::PurchaseResponse& answer, const config::PaymentResource&) {
-                     OnBought(answer.awards, "Rewards");
-                 }});
-        }});
+        services::Placement::ENERGY,
+        {this, [this] {
+             GameRegister::Get<controllers::EnergyController>().ReceiveEnergyByAds(
+                 {this, [this](const protocol::PurchaseResponse& answer, const config::PaymentResource&) {
+                      OnBought(answer.awards, "Rewards");
+                  }});
+         }});
     Audio::Play("Click");
     Close();
 }

@@ -31,7 +31,8 @@ void MainMenu::Init() {
     campaignMenu->Init();
     runnerMenu->Init();
 
-    const auto saved = static_cast<MainMenuScreenIndex>(Preferences::GetInt(kSavedTabKey, static_cast<int>(kDefaultTab)));
+    const auto saved =
+        static_cast<MainMenuScreenIndex>(Preferences::GetInt(kSavedTabKey, static_cast<int>(kDefaultTab)));
     GoToScreen(IsPlayTab(saved) ? saved : kDefaultTab, true, false);
     StartRoutine(StartMusicNextFrame());
     screenMenuScrollView->selectionChanged.Subscribe(this, &MainMenu::OnTabChanged);

@@ -83,20 +83,19 @@ void RunnerMenu::OnPlayBtnClick() {
     LockPlay(true);
     GameRegister::Get<net::MainConnection>().SendMessage(
         std::make_shared<protocol::PvpPlayRequest>(),
-        net::Narrow<protocol::PvpPlayResponse>({this, [this](const protocol::PvpPlayResponse& answer) {
-                                                    OnPlayAnswer(answer);
-                                                }}),
+        net::Narrow<protocol::PvpPlayResponse>(
+            {this, [this](const protocol::PvpPlayResponse& answer) { OnPlayAnswer(answer); }}),
         net::MatchesType<protocol::PvpPlayResponse>, {this, [this](ErrorEnum error) {
-            LockPlay(false);
-            BankMessage::ShowRetryLaterPopup(error, true);
-        }});
+                                                          LockPlay(false);
+                                                          BankMessage::ShowRetryLaterPopup(error, true);
+                                                      }});
 }
 
 void RunnerMenu::OnPlayAnswer(const protocol::PvpPlayResponse& answer) {
     if (answer.IsOk()) {
         GameRegister::Get<controllers::CheckInController>().SyncIfNeedAndThen(
-            {this, [this] { TryLoadRunnerScene(); }}, {this, [this](ErrorEnum error) { OnAttemptFailed(error); }},
-            true, false);
+            {this, [this] { TryLoadRunnerScene(); }}, {this, [this](ErrorEnum error) { OnAttemptFailed(error); }}, true,
+            false);
     } else {
         LockPlay(false);
         BankMessage::ShowError(answer.ErrEnum());
@@ -137,8 +136,8 @@ void RunnerMenu::LoadRunnerScene(bool tutorial) {
     AppMenu::Main().Hide();
     const int episode = selectedChapter_ ? selectedChapter_->chapterNumber : 1;
     try {
-        GameRegister::Get<IEpisodeStarter>().StartEpisode(
-            episode, tutorial, {this, [this](ErrorEnum code) { OnEpisodeStarted(code); }});
+        GameRegister::Get<IEpisodeStarter>().StartEpisode(episode, tutorial,
+                                                          {this, [this](ErrorEnum code) { OnEpisodeStarted(code); }});
     } catch (const std::exception& error) {
         DebugUtils::reportBug(error);
         BackToMenu();

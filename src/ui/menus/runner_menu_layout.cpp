@@ -7,10 +7,11 @@ namespace zarn::ui {
 
 View RunnerMenu::Layout() {
     return kit::Part<RunnerMenu>("RunnerPage", [](RunnerMenu& self) -> Views {
-        const View scenery = kit::Group("Scenery", {kit::Sunburst("Shine", 900).At(Align::kCenter, {0, 120}),
-                                                   kit::Icon("Runner", "tabRunner", 360).At(Align::kCenter, {-60, 160}),
-                                                   kit::Icon("Rival", "titleLeft", 240).At(Align::kCenter, {220, 60}),
-                                                   kit::Icon("Cup", "titlePrize", 200).At(Align::kCenter, {0, 430})});
+        const View scenery =
+            kit::Group("Scenery", {kit::Sunburst("Shine", 900).At(Align::kCenter, {0, 120}),
+                                   kit::Icon("Runner", "tabRunner", 360).At(Align::kCenter, {-60, 160}),
+                                   kit::Icon("Rival", "titleLeft", 240).At(Align::kCenter, {220, 60}),
+                                   kit::Icon("Cup", "titlePrize", 200).At(Align::kCenter, {0, 430})});
         const View price = kit::Row("PlayContent", {.spacing = 14},
                                     {kit::FittedLabel("Caption", 60).Term("Race"),
                                      kit::Icon("PriceIcon", "coinIcon", 70).Bind(self.Pvp1Icon),
@@ -18,17 +19,17 @@ View RunnerMenu::Layout() {
                                      kit::Icon("FreeIcon", "raceFree", 70).Bind(self.Pvp1IconPre)})
                                .Fill({24, 8, 24, 20})
                                .Bind(self.Pvp1ButtonContainer);
-        return {kit::Group("Content",
-                           {scenery.Fill({0, 420, 0, 100}),
-                            kit::Title("ChapterName", 64).At(Align::kTop, {900, 90}, {0, -20}).Bind(self.chapterName),
-                            kit::Label("ChapterProgress", 44)
-                                .At(Align::kTop, {900, 60}, {0, -110})
-                                .Bind(self.curChapterProgress),
-                            kit::BlankButton("Play", kit::Role::Main, {price})
-                                .At(Align::kBottom, {560, 170}, {0, 90})
-                                .Bind(self.playBtn),
-                            kit::Label("ReachLevel", 44).At(Align::kBottom, {900, 80}, {0, 130}).Bind(self.reachLevelText)})
-                    .After([&self](Widget& content) { self.HideWhenAway(content.Node()); })};
+        return {
+            kit::Group(
+                "Content",
+                {scenery.Fill({0, 420, 0, 100}),
+                 kit::Title("ChapterName", 64).At(Align::kTop, {900, 90}, {0, -20}).Bind(self.chapterName),
+                 kit::Label("ChapterProgress", 44).At(Align::kTop, {900, 60}, {0, -110}).Bind(self.curChapterProgress),
+                 kit::BlankButton("Play", kit::Role::Main, {price})
+                     .At(Align::kBottom, {560, 170}, {0, 90})
+                     .Bind(self.playBtn),
+                 kit::Label("ReachLevel", 44).At(Align::kBottom, {900, 80}, {0, 130}).Bind(self.reachLevelText)})
+                .After([&self](Widget& content) { self.HideWhenAway(content.Node()); })};
     });
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/console.h"
 #include "engine/core/localization.h"
 #include "engine/core/scene.h"
+#include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
@@ -15,7 +16,6 @@
 #include "foundation/game_register.h"
 #include "foundation/game_settings.h"
 #include "foundation/logging/mobile_logger.h"
-#include "engine/core/text.h"
 #include "model/profile/user_profile.h"
 #include "scene/visuals/mobile_shadow.h"
 #include "services/platform/abstract_platform_dependent.h"
@@ -31,7 +31,6 @@ constexpr const char* kSoundKey = "SoundSettings";
 constexpr const char* kLanguageKey = "Language";
 constexpr const char* kOn = "on";
 constexpr const char* kOff = "off";
-
 
 struct QualityLevel {
     const char* name;
@@ -163,9 +162,7 @@ void SettingsMenu::InitGraphicsSettings() {
 }
 
 void SettingsMenu::ReInitGraphicsSettings() {
-    const QualityLevel& level = highGraphicsBtn->IsChecked()     ? kHigh
-                                : mediumGraphicsBtn->IsChecked() ? kMedium
-                                                                 : kLow;
+    const QualityLevel& level = highGraphicsBtn->IsChecked() ? kHigh : mediumGraphicsBtn->IsChecked() ? kMedium : kLow;
     Apply(level);
     Preferences::Save();
 }

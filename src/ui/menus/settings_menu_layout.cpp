@@ -9,8 +9,10 @@ namespace {
 /// A line of the settings: an icon and a caption on the left, its control on the right.
 View Line(std::string name, std::string sprite, std::string term, View control) {
     return kit::Card(std::move(name), {kit::Icon("Icon", std::move(sprite), 84).At(Align::kLeft, {30, 0}),
-                                       kit::Label("Caption", 46).Term(std::move(term)).TextAlign(Align::kLeft).At(
-                                           Align::kLeft, {420, 80}, {140, 0}),
+                                       kit::Label("Caption", 46)
+                                           .Term(std::move(term))
+                                           .TextAlign(Align::kLeft)
+                                           .At(Align::kLeft, {420, 80}, {140, 0}),
                                        control.At(Align::kRight, {-30, 0})})
         .Size(960, 150);
 }
@@ -40,19 +42,21 @@ View SettingsMenu::Layout() {
                                                      .At(Align::kRight, {-30, 0})
                                                      .OnClick(self, &SettingsMenu::OnChangeNameBtnClick)})
                               .Size(960, 150);
-        const View links = kit::Row(
-            "Links", {.spacing = 20},
-            {kit::IconButton("VideoChannel", "linkVideo").OnClick({self, [] { OpenPage(kVideoChannelUrl, true); }}),
-             kit::IconButton("PhotoProfile", "linkPhotos").OnClick({self, [] { OpenPage(kPhotoProfileUrl, true); }}),
-             kit::ActionButton("TermsOfUse", kit::Role::Quiet)
-                 .Term("TermsOfUse")
-                 .Size(300, 116)
-                 .OnClick({self, [] { OpenPage(kTermsOfUseUrl, false); }}),
-             kit::ActionButton("PrivacyPolicy", kit::Role::Quiet)
-                 .Term("PrivacyPolicy")
-                 .Size(300, 116)
-                 .OnClick({self, [] { OpenPage(kPrivacyPolicyUrl, false); }})})
-                                .Size(960, 130);
+        const View links =
+            kit::Row(
+                "Links", {.spacing = 20},
+                {kit::IconButton("VideoChannel", "linkVideo").OnClick({self, [] { OpenPage(kVideoChannelUrl, true); }}),
+                 kit::IconButton("PhotoProfile", "linkPhotos")
+                     .OnClick({self, [] { OpenPage(kPhotoProfileUrl, true); }}),
+                 kit::ActionButton("TermsOfUse", kit::Role::Quiet)
+                     .Term("TermsOfUse")
+                     .Size(300, 116)
+                     .OnClick({self, [] { OpenPage(kTermsOfUseUrl, false); }}),
+                 kit::ActionButton("PrivacyPolicy", kit::Role::Quiet)
+                     .Term("PrivacyPolicy")
+                     .Size(300, 116)
+                     .OnClick({self, [] { OpenPage(kPrivacyPolicyUrl, false); }})})
+                .Size(960, 130);
         const View body = kit::Column(
             "Lines", {.spacing = 24, .align = Align::kTop},
             {Line("SoundLine", "soundOn", "Sound", kit::Switch("Sound").Bind(self.soundBtn)),
@@ -61,8 +65,7 @@ View SettingsMenu::Layout() {
              kit::Card("GraphicsLine", {kit::Icon("Icon", "graphicsIcon", 84).At(Align::kLeft, {30, 0}),
                                         graphics.At(Align::kRight, {-30, 0})})
                  .Size(960, 150),
-             name, links,
-             kit::Label("PlayerId", 40).TextColor(palette::kSoftText).Size(900, 56).Bind(self.uID),
+             name, links, kit::Label("PlayerId", 40).TextColor(palette::kSoftText).Size(900, 56).Bind(self.uID),
              kit::Label("DebugInfo", 30).TextColor(palette::kSoftText).Size(900, 44).Bind(self.debugInfo)});
         const kit::Frame frame{.title = "Settings", .onClose = {self, [&self] { self.Hide(); }}};
         return {kit::Sheet(self, frame, {body.Fill()}),

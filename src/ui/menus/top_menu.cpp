@@ -102,9 +102,9 @@ void TopMenu::OnBarButton(GameObject& button, Action then) {
     button.SetLocalScale(Vector3(1));
     Audio::Play("Click");
     Tweens::PunchScale(button, Vector3(0.15f), kPunchSeconds, 5, 0.5f).OnComplete({this, [this, then] {
-        EnableBtns(true);
-        then();
-    }});
+                                                                                       EnableBtns(true);
+                                                                                       then();
+                                                                                   }});
 }
 
 void TopMenu::EnableBtns(bool enable) {
