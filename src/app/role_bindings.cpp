@@ -2,12 +2,14 @@
 
 #include "app/post_initialize_service.h"
 #include "controllers/roles/bank_messages.h"
+#include "controllers/roles/chapter_roles.h"
 #include "foundation/game_register.h"
 #include "ui/core/app_menu.h"
 #include "ui/core/bank_message.h"
 #include "ui/core/loading_popup.h"
 #include "ui/core/message_box.h"
 #include "ui/core/popup_message.h"
+#include "ui/menus/campaign_menu.h"
 #include "ui/menus/main_menu.h"
 
 namespace zarn::app {
@@ -25,6 +27,14 @@ public:
     void ShowNetworkNotReachablePopup() override { ui::BankMessage::ShowNetworkNotReachablePopup(); }
 };
 
+/// Resumes a saved chapter from the campaign page.
+class ChapterLauncher final : public Object, public controllers::IChapterLauncher {
+public:
+    void LoadSavedChapter(int16_t sceneId, Action onLoaded) override {
+        ui::AppMenu::Main().campaignMenu->LoadChapter(sceneId, {.resumeFromSavePoint = true}, std::move(onLoaded));
+    }
+};
+
 }  // namespace
 
 void BindRoles() {
@@ -33,6 +43,7 @@ void BindRoles() {
     GameRegister::Bind<net::ILoadingIndicator, ui::LoadingPopup>();
     GameRegister::Bind<controllers::ISyncListener, PostInitializeService>();
     GameRegister::Bind<controllers::IBankMessages, BankMessages>();
+    GameRegister::Bind<controllers::IChapterLauncher, ChapterLauncher>();
     GameRegister::AddFactory<controllers::IMainMenuView>(
         []() -> controllers::IMainMenuView& { return ui::AppMenu::Main(); });
 }

@@ -1,5 +1,9 @@
 #include "tools/drive/game_session.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
 #include "app/game.h"
 #include "engine/core/engine.h"
 #include "engine/core/error.h"
@@ -43,12 +47,28 @@ void GameSession::AddCommands(Driver& driver) {
         device_ = arguments[0].text;
         StartGame();
     });
+    driver.AddCommand("logged \"TEXT\" COUNT", [this](Driver::Arguments arguments) {
+        const std::string& text = arguments[0].text;
+        const std::scoped_lock lock(linesMutex_);
+        const auto count = std::ranges::count_if(lines_, [&](const std::string& line) {
+            return line.find(text) != std::string::npos;
+        });
+        if (count != static_cast<long>(arguments[1].Number()))
+            throw Error(fmt::format("\"{}\" was logged {} times", text, count));
+    });
+    driver.AddCommand("closed", [](Driver::Arguments) {
+        if (!Engine::Current().QuitRequested()) throw Error("the game has not asked to end");
+    });
     driver.AddCommand("account NAME", [this](Driver::Arguments arguments) {
         accounts_[device_] = arguments[0].text == "none" ? "" : arguments[0].text;
     });
 }
 
 void GameSession::Start() {
+    listening_ = Console::Listen([this](const ConsoleMessage& message) {
+        const std::scoped_lock lock(linesMutex_);
+        lines_.emplace_back(message.text);
+    });
     server_->Start();
     StartGame();
 }
@@ -56,6 +76,10 @@ void GameSession::Start() {
 void GameSession::StartGame() {
     if (!engine_) engine_ = std::make_unique<Engine>(EngineOptions{.clock = &clock_, .seed = seed_ + starts_});
     ++starts_;
+    {
+        const std::scoped_lock lock(linesMutex_);
+        lines_.clear();
+    }
     app::ConfigureApplication(dataFolder_ / device_, server_->CertificateFile());
     services::UserSettings::TryLoadUserSettings().platformId = accounts_[device_];
     app::StartGame(server_->Origin());

@@ -3,10 +3,13 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/clock.h"
+#include "engine/core/console.h"
 
 namespace zarn::inline engine {
 class Engine;
@@ -28,6 +31,8 @@ class Driver;
 ///     server skip SECONDS   moves the server's clock alone
 ///     device NAME           goes on as another installation, with data of its own ("first" is the one at the start)
 ///     account NAME          the account that the sign-in provider signs in with from the next start; "none" cancels
+///     logged "TEXT" COUNT   so many lines of the console so far, in this start of the game, contain the text
+///     closed                the game has asked to end
 class GameSession {
 public:
     /// The game keeps its data in `dataFolder`/NAME for each device, and the server in `dataFolder`/server.
@@ -53,6 +58,9 @@ private:
     std::string device_ = "first";
     std::map<std::string, std::string> accounts_;  // By device.
     int starts_ = 0;
+    std::mutex linesMutex_;           // Any thread may log.
+    std::vector<std::string> lines_;  // Since the game last started.
+    Console::Subscription listening_;
 };
 
 }  // namespace zarn::drive

@@ -17,8 +17,13 @@ View Line(std::string name, std::string sprite, std::string term, View control) 
         .Size(960, 150);
 }
 
+/// Sound and music are on until the player says otherwise.
+void SwitchedOn(Widget& widget) {
+    widget.Node().Get<Toggle>().SetCheckedSilently(true);
+}
+
 View Quality(std::string name, std::string term, Ref<Toggle>& toggle) {
-    return kit::Tab(std::move(name)).Term(std::move(term)).Size(190, 100).Bind(toggle);
+    return kit::Tab(std::move(name)).Term(std::move(term)).Size(180, 100).Bind(toggle);
 }
 
 }  // namespace
@@ -30,7 +35,7 @@ View SettingsMenu::Layout() {
                                         Quality("Medium", "GraphicsMedium", self.mediumGraphicsBtn),
                                         Quality("High", "GraphicsHigh", self.highGraphicsBtn)})
                                   .With<ToggleGroup>()
-                                  .Size(600, 100);
+                                  .Size(560, 100);
         const View name = kit::Card("NameLine", {kit::Icon("Icon", "nameEdit", 84).At(Align::kLeft, {30, 0}),
                                                  kit::Label("Nickname", 50)
                                                      .TextAlign(Align::kLeft)
@@ -59,12 +64,10 @@ View SettingsMenu::Layout() {
                 .Size(960, 130);
         const View body = kit::Column(
             "Lines", {.spacing = 24, .align = Align::kTop},
-            {Line("SoundLine", "soundOn", "Sound", kit::Switch("Sound").Bind(self.soundBtn)),
-             Line("MusicLine", "musicOn", "Music", kit::Switch("Music").Bind(self.musicBtn)),
+            {Line("SoundLine", "soundOn", "Sound", kit::Switch("Sound").After(SwitchedOn).Bind(self.soundBtn)),
+             Line("MusicLine", "musicOn", "Music", kit::Switch("Music").After(SwitchedOn).Bind(self.musicBtn)),
              Line("LanguageLine", "languageIcon", "Language", kit::DropDown("Language").Bind(self.languageSettings)),
-             kit::Card("GraphicsLine", {kit::Icon("Icon", "graphicsIcon", 84).At(Align::kLeft, {30, 0}),
-                                        graphics.At(Align::kRight, {-30, 0})})
-                 .Size(960, 150),
+             Line("GraphicsLine", "graphicsIcon", "Graphics", graphics),
              name, links, kit::Label("PlayerId", 40).TextColor(palette::kSoftText).Size(900, 56).Bind(self.uID),
              kit::Label("DebugInfo", 30).TextColor(palette::kSoftText).Size(900, 44).Bind(self.debugInfo)});
         const kit::Frame frame{.title = "Settings", .onClose = {self, [&self] { self.Hide(); }}};

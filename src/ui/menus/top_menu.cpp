@@ -60,7 +60,7 @@ void TopMenu::UpdateAllParameters(bool updateCoins, bool updateCredits) {
     userLevel->SetLiteralText(std::to_string(profile.level));
     const int needed = std::max(GameRegister::Get<config::ResourceManager>().GetExperience(profile.level), 1);
     experienceProgressbar->SetWidth(std::min(static_cast<float>(profile.experience) / needed, 1.f) *
-                                    kInternalProgressWidth);
+                                    kExperienceBarWidth);
 
     defaultEnergyPanel->SetActive(true);
     if (profile.energy != lastEnergy_) {
@@ -69,7 +69,7 @@ void TopMenu::UpdateAllParameters(bool updateCoins, bool updateCredits) {
                                           std::to_string(GameSettings::MAX_ENERGY));
         energyProgressbar->SetWidth(
             std::clamp(static_cast<float>(profile.energy) / GameSettings::MAX_ENERGY, 0.f, 1.f) *
-            kInternalProgressWidth);
+            kEnergyBarWidth);
     }
     RefreshTimerVisibility();
 }

@@ -19,7 +19,8 @@ class View;
 /// settings button.
 class TopMenu final : public Component {
 public:
-    static constexpr float kInternalProgressWidth = 200;
+    static constexpr float kExperienceBarWidth = 110;
+    static constexpr float kEnergyBarWidth = 170;
     static constexpr int kFramesBetweenRefreshes = 30;
 
     static View Layout(MainMenu& menu);
