@@ -26,6 +26,7 @@
 #include "engine/core/type_name.h"
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
+#include "engine/widgets/sprites.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/protected_store.h"
 #include "foundation/game_register.h"
@@ -119,7 +120,7 @@ void ApplicationManager::OnEnabled() {
 }
 
 void ApplicationManager::LoadResources() {
-    GameRegister::Get<config::ResourceManager>().Initialize(config::DataProvider::Instance());
+    GameRegister::Get<config::ResourceManager>().Initialize(config::DataProvider::Instance(), Sprites::Names());
     GameRegister::Get<controllers::FastBattleService>().OnAppInit();
 }
 

@@ -43,12 +43,12 @@ public:
     void AddCommands(Driver& driver);
     /// Starts the server and the game.
     void Start();
+    server::LocalServer& Server() { return *server_; }
 
 private:
     void StartGame();
     void StopGame();
     void Restart();
-    server::LocalServer& Server() { return *server_; }
 
     std::filesystem::path dataFolder_;
     uint64_t seed_;

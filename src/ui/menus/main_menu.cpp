@@ -36,6 +36,10 @@ void MainMenu::Init() {
     GoToScreen(IsPlayTab(saved) ? saved : kDefaultTab, true, false);
     StartRoutine(StartMusicNextFrame());
     screenMenuScrollView->selectionChanged.Subscribe(this, &MainMenu::OnTabChanged);
+    // The first page was chosen before anyone listened, so the bar is told now.
+    bottomMenu->instantIndicatorMove = true;
+    bottomMenu->OnSelectionChange();
+    bottomMenu->instantIndicatorMove = false;
     changeNamePopup->Init();
 }
 
