@@ -22,7 +22,8 @@ TEST_F(GameFixture, LostProfileLookupLetsStartUpGoOn) {
     Run(R"(
         allow "MAIN HTTP FAILED"
         allow "NetworkMonitor: ServerPingResult"
-    )" + std::string(kToTheMenu) + R"(
+    )" + std::string(kToTheMenu) +
+        R"(
         logged "Start > SigniIn >> OnCredentialsChanged" 1
         logged "Start > LaunchTutorialIfNeededAfterSync >> shouldStartTutorial=True" 1
     )");
