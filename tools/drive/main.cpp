@@ -3,15 +3,32 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
-#include "engine/core/clock.h"
-#include "engine/core/engine.h"
-#include "engine/platform/application.h"
+#include "engine/core/error.h"
 #include "engine/platform/files.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/game_session.h"
 
 using namespace zarn;
 
 namespace {
+
+/// A new folder, removed with everything in it at the end.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zarnfolk-drive-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw Error("cannot make a temporary folder");
+        path_ = pattern;
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
 
 struct Options {
     std::string script;
@@ -22,10 +39,13 @@ struct Options {
 void Play(const Options& options) {
     const std::optional<std::string> script = ReadFile(options.script);
     if (!script) throw Error("cannot read the script");
-    Application::Settings().dataFolder = options.dataFolder;
-    VirtualClock clock;
-    Engine engine({.clock = &clock, .seed = options.seed});
+    // Without a folder of its own a script starts as a new player, and leaves nothing behind.
+    const TemporaryFolder scratch;
+    drive::GameSession session(options.dataFolder.empty() ? scratch.Path() : std::filesystem::path(options.dataFolder),
+                               options.seed);
     drive::Driver driver;
+    session.AddCommands(driver);
+    session.Start();
     driver.Run(*script);
 }
 

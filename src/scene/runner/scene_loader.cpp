@@ -1,5 +1,6 @@
 #include "scene/runner/scene_loader.h"
 
+#include "config/resources/resource_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/core/scene_manager.h"
 #include "foundation/game_register.h"
@@ -26,6 +27,12 @@ void SceneLoader::LoadScene(std::string sceneName, Completion callback,
     GameRegister::Get<ILoadingScreen>().Show();
     loaderCoroutine_.Stop();
     loaderCoroutine_ = StartRoutine(this, Load(std::move(sceneName), std::move(callback), params));
+}
+
+void SceneLoader::LoadScene(int16_t chapterId, Completion callback,
+                            std::optional<services::ChapterStartParams> params) {
+    LoadScene(GameRegister::Get<config::ResourceManager>().GetChapterById(chapterId).sceneName, std::move(callback),
+              params);
 }
 
 void SceneLoader::Hide() {

@@ -28,6 +28,8 @@ public:
 
     /// A load under way is dropped, along with its callback. Only chapters have `params`.
     void LoadScene(std::string sceneName, Completion callback, std::optional<services::ChapterStartParams> params = {});
+    /// The scene of the chapter table's row. Throws for an id that the table lacks; no load starts then.
+    void LoadScene(int16_t chapterId, Completion callback, std::optional<services::ChapterStartParams> params = {});
     void Hide();
     bool IsLoading() const { return isLoading_; }
 

@@ -1,0 +1,47 @@
+#include "app/first_scene.h"
+
+#include "app/ab_test_service.h"
+#include "app/application_manager.h"
+#include "app/start_up_services.h"
+#include "config/resources/data_provider.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/widgets/canvas.h"
+#include "foundation/game_register.h"
+#include "ui/core/view.h"
+#include "ui/menus/main_menu.h"
+
+namespace zarn::app {
+namespace {
+
+void BuildFirstScene() {
+    GameRegister::Self().Node().Add<StartUpServices>();
+    config::DataProvider::Instance();
+
+    Canvas& canvas = Canvas::Create("MenuCanvas");
+    canvas.Node().KeepAcrossScenes();
+    ui::MainMenu& menu = ui::MainMenu::Layout().Build(&canvas.Node()).Node().Get<ui::MainMenu>();
+
+    GameObject& tests = GameObject::Create("ABTestService");
+    tests.KeepAcrossScenes();
+    auto& abTestService = tests.Add<ABTestService>();
+    GameObject::Create("InitialHeroSelection", &tests).Add<InitialHeroSelectionComponent>();
+    GameObject::Create("StartModePriority", &tests).Add<StartModePriorityComponent>();
+
+    // Its fields are filled before it is enabled, as a scene file would have them.
+    GameObject& host = GameObject::Create("ApplicationManager");
+    host.KeepAcrossScenes();
+    host.SetActive(false);
+    auto& manager = host.Add<ApplicationManager>();
+    manager.mainMenu = menu;
+    manager.abTestService = abTestService;
+    host.SetActive(true);
+}
+
+}  // namespace
+
+void RegisterFirstScene() {
+    SceneManager::Register(kFirstSceneName, BuildFirstScene);
+}
+
+}  // namespace zarn::app

@@ -1,0 +1,59 @@
+#include "app/game.h"
+
+#include "app/first_scene.h"
+#include "app/role_bindings.h"
+#include "app/start_up_services.h"
+#include "config/resources/data_provider.h"
+#include "content/figures/skins.h"
+#include "content/race/race_props.h"
+#include "content/race/race_scene.h"
+#include "engine/core/assets.h"
+#include "engine/core/error.h"
+#include "engine/core/scene_manager.h"
+#include "engine/platform/application.h"
+#include "foundation/logging/mobile_logger.h"
+#include "services/services.h"
+
+namespace zarn::app {
+namespace {
+
+/// A few files without which nothing could be shown.
+constexpr const char* kEssentialAssets[] = {"Tables/Currencies.json", "settings/ServiceSettings.json"};
+
+}  // namespace
+
+std::filesystem::path DefaultDataFolder() {
+    return Application::DefaultDataFolder("zarnfolk");
+}
+
+void ConfigureApplication(const std::filesystem::path& dataFolder, const std::filesystem::path& caFile) {
+    ApplicationSettings& settings = Application::Settings();
+    settings.identifier = "org.zarnfolk.game";
+    settings.version = "0.2.0";
+    settings.dataFolder = dataFolder;
+    settings.caFile = caFile;
+}
+
+void CheckAssets() {
+    const std::filesystem::path root = Assets::Root();
+    if (!std::filesystem::is_directory(root)) throw Error("the game's data is missing: no folder " + root.string());
+    for (const char* name : kEssentialAssets) {
+        if (!Assets::Exists(name)) throw Error("the game's data is incomplete: " + std::string(name) + " is missing");
+    }
+}
+
+void StartGame(const std::string& serverOrigin) {
+    if (!Application::Settings().dataFolder.empty()) MobileLogger::Open(Application::PersistentDataPath());
+    services::RegisterServices(serverOrigin);
+    StartUpServices::RegisterFactories();
+    BindRoles();
+    // Read now, so that broken data ends the program with its reason rather than leaving an empty screen.
+    config::DataProvider::Instance();
+    content::RegisterSkins();
+    content::RegisterRaceEffects();
+    content::RegisterRaceScenes();
+    RegisterFirstScene();
+    if (!SceneManager::Load(kFirstSceneName)) throw Error("the first scene could not be built");
+}
+
+}  // namespace zarn::app

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace zarn::app {
+
+/// Where the game keeps its data when nobody says: "zarnfolk" under the user's XDG data folder.
+std::filesystem::path DefaultDataFolder();
+
+/// What the program says about itself, before the engine exists. An empty `caFile` trusts only the system.
+void ConfigureApplication(const std::filesystem::path& dataFolder, const std::filesystem::path& caFile = {});
+
+/// Throws with one line naming what is missing when the shipped data is not beside the program.
+void CheckAssets();
+
+/// Registers the game's scenes and services in the running engine and loads the first scene. An empty
+/// `serverOrigin` talks to the build's server. Throws when the shipped data can't be read.
+void StartGame(const std::string& serverOrigin = {});
+
+}  // namespace zarn::app

@@ -1,0 +1,114 @@
+#include "app/post_initialize_service.h"
+
+#include "app/ab_test_service.h"
+#include "config/resources/resource_manager.h"
+#include "controllers/battle_pass_controller.h"
+#include "controllers/product_receiving_service.h"
+#include "controllers/time_reward_controller.h"
+#include "engine/core/console.h"
+#include "engine/core/error.h"
+#include "engine/platform/device.h"
+#include "foundation/game_register.h"
+#include "foundation/game_settings.h"
+#include "foundation/timing/server_time_synchronization.h"
+#include "model/profile/user_profile.h"
+#include "protocol/profile/handshake.h"
+#include "services/advertising/advertising_behaviour.h"
+#include "services/advertising/offer_wall.h"
+#include "services/analytics/profile_event_service.h"
+#include "services/platform/abstract_platform_dependent.h"
+#include "ui/core/app_menu.h"
+#include "ui/menus/main_menu.h"
+#include "ui/menus/settings_menu.h"
+
+namespace zarn::app {
+namespace {
+
+/// Device credentials belong to no social account.
+constexpr int16_t kDevicePlatformId = 10;
+
+}  // namespace
+
+void PostInitializeService::OnProfileInitialized() {
+    if (profileInitialized_) {
+        Console::LogError("OnProfileInitialized called multiple times, this is an error.\n" +
+                          Error("called here").Trace());
+        return;
+    }
+    GameRegister::Get<services::ProfileEventService>().FireProfileEventAsync(
+        services::ProfileEventService::APP_LAUNCH,
+        {{"deviceModel", Device::Model()}, {"os", Device::OperatingSystem()}, {"ver", GameSettings::PROTOCOL_VERSION}});
+    ui::AppMenu::Main().Init();
+    profileInitialized_ = true;
+
+    if (GameRegister::Get<model::UserProfile>().id < 1) {
+        GameRegister::Get<services::AdvertisingBehaviour>().InitByUserId(
+            GameRegister::Get<services::AbstractPlatformDependent>().GetLogin());
+    } else {
+        InitAdsByProfileId();
+        RefreshSettingsMenu();
+        adsInitialized_ = true;
+    }
+    RefreshDailyAdCounters();
+}
+
+void PostInitializeService::OnServerProfileStored() {
+    GameRegister::Get<ABTestService>().OnSync();
+}
+
+void PostInitializeService::OnProfileSyncedWithServer(bool updateCoins, bool updateCredits) {
+    InitialSyncSucceeded = true;
+    ui::AppMenu::Main().UpdateAllParameters(updateCoins, updateCredits);
+    if (!adsInitialized_) InitAdsByProfileId();
+    RefreshDailyAdCounters();
+    RefreshSettingsMenu();
+}
+
+void PostInitializeService::OnServerConnectionEstablished() {
+    GameRegister::Get<services::AbstractPlatformDependent>().PostInitialize();
+    GameRegister::Get<services::OfferWall>().SetAuthorized();
+}
+
+void PostInitializeService::OnConfigurationReceived(const protocol::HandshakeNotification& handshake) {
+    GameRegister::Get<ABTestService>().OnHandshake(handshake);
+    GameRegister::Get<ServerTimeSynchronization>().Init(handshake.serverTime);
+    GameRegister::Get<controllers::TimeRewardController>().ChangeMaxTimeRewardValue(handshake.maxRewardedTime);
+    controllers::ProductPrices::UpdateAdsPerDayCountRestrictions(handshake.advertisingPerDayCountRestrictions);
+    GameRegister::Get<controllers::BattlePassController>().InitBattleSeason(handshake.battleSeason);
+    ui::AppMenu::Main().UpdateAllParameters(true, true);
+
+    auto& resources = GameRegister::Get<config::ResourceManager>();
+    resources.disassembleConfig = handshake.disassembleConfig;
+    resources.InitPaymentsDiffResources(handshake.paymentsDiff);
+    resources.UpdateDropParamsFromServer(handshake.roundRewardsConfig, handshake.currencyCategoryFactors);
+    resources.UpdateDifficultyParamsFromServer(handshake.chaptersConfig, handshake.sandboxSettings,
+                                               handshake.currencyCategoryFactors);
+    resources.ParseLevelsIndexList();
+}
+
+void PostInitializeService::InitAdsByProfileId() {
+    GameRegister::Get<services::AdvertisingBehaviour>().InitByUserId(
+        std::to_string(GameRegister::Get<model::UserProfile>().id));
+}
+
+void PostInitializeService::RefreshSettingsMenu() {
+    const services::PlatformCredentials credentials =
+        GameRegister::Get<services::AbstractPlatformDependent>().GetCredentials();
+    const std::optional<std::string> social =
+        credentials.platformId == kDevicePlatformId ? std::nullopt : std::optional(credentials.login);
+    ui::SettingsMenu& settings = *ui::AppMenu::Main().settingsMenu;
+    settings.InitId(GameRegister::Get<model::UserProfile>().id, social);
+    settings.RefreshName();
+}
+
+void PostInitializeService::RefreshDailyAdCounters() {
+    using controllers::ProductPrices;
+    model::UserProfile& profile = GameRegister::Get<model::UserProfile>();
+    const auto& counters = profile.advertisingCountPurchases;
+    profile.buyByAdEnergyAttempts = ProductPrices::GetBuyByAdEnergyAttempts(counters);
+    profile.buyByAdCoinsAttempts = ProductPrices::GetBuyByAdCoinsAttempts(counters);
+    profile.repeatChapterAwardAttempts = ProductPrices::GetRepeatChapterAwardAttempts(counters);
+    profile.adsWheelAttempts = ProductPrices::GetBuyByAdWheelAttempts(counters);
+}
+
+}  // namespace zarn::app

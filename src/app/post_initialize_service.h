@@ -1,0 +1,34 @@
+#pragma once
+
+#include "controllers/roles/sync_listener.h"
+#include "engine/core/object.h"
+
+namespace zarn::app {
+
+class ApplicationManager;
+
+/// Where start-up work that needs the profile, the server or its handshake comes together: it shows the menus from
+/// the stored profile once, refreshes them whenever the server has replaced the profile, and applies each handshake.
+class PostInitializeService final : public Object, public controllers::ISyncListener {
+public:
+    /// Once, when start-up has loaded everything local.
+    void OnProfileInitialized();
+    void OnServerProfileStored() override;
+    void OnProfileSyncedWithServer(bool updateCoins, bool updateCredits) override;
+    /// Once, when the server has first answered.
+    void OnServerConnectionEstablished();
+    void OnConfigurationReceived(const protocol::HandshakeNotification& handshake) override;
+
+    bool InitialSyncSucceeded = false;
+    Ref<ApplicationManager> AppManager;
+
+private:
+    void InitAdsByProfileId();
+    void RefreshSettingsMenu();
+    static void RefreshDailyAdCounters();
+
+    bool profileInitialized_ = false;
+    bool adsInitialized_ = false;
+};
+
+}  // namespace zarn::app

@@ -1,0 +1,51 @@
+#include "app/role_bindings.h"
+
+#include "app/post_initialize_service.h"
+#include "controllers/roles/bank_messages.h"
+#include "controllers/roles/chapter_roles.h"
+#include "foundation/game_register.h"
+#include "ui/core/app_menu.h"
+#include "ui/core/bank_message.h"
+#include "ui/core/loading_popup.h"
+#include "ui/core/message_box.h"
+#include "ui/core/popup_message.h"
+#include "ui/menus/campaign_menu.h"
+#include "ui/menus/main_menu.h"
+
+namespace zarn::app {
+namespace {
+
+/// The purchase layer's messages, as the controllers ask for them.
+class BankMessages final : public Object, public controllers::IBankMessages {
+public:
+    void ShowError(net::ErrorEnum code, const std::string& details, Callback<void(const std::string&)> log) override {
+        ui::BankMessage::ShowError(code, details, [log](const std::string& text) {
+            if (log) log(text);
+        });
+    }
+    void ShowNotEnoughPopup(protocol::WithdrawKindEnum kind) override { ui::BankMessage::ShowNotEnoughPopup(kind); }
+    void ShowNetworkNotReachablePopup() override { ui::BankMessage::ShowNetworkNotReachablePopup(); }
+};
+
+/// Resumes a saved chapter from the campaign page.
+class ChapterLauncher final : public Object, public controllers::IChapterLauncher {
+public:
+    void LoadSavedChapter(int16_t sceneId, Action onLoaded) override {
+        ui::AppMenu::Main().campaignMenu->LoadChapter(sceneId, {.resumeFromSavePoint = true}, std::move(onLoaded));
+    }
+};
+
+}  // namespace
+
+void BindRoles() {
+    GameRegister::Bind<net::IToasts, ui::PopupMessage>();
+    GameRegister::Bind<net::IDialogs, ui::MessageBox>();
+    GameRegister::Bind<net::ILoadingIndicator, ui::LoadingPopup>();
+    GameRegister::Bind<controllers::ISyncListener, PostInitializeService>();
+    GameRegister::Bind<controllers::IBankMessages, BankMessages>();
+    GameRegister::Bind<controllers::IChapterLauncher, ChapterLauncher>();
+    GameRegister::AddFactory<controllers::IMainMenuView>(
+        []() -> controllers::IMainMenuView& { return ui::AppMenu::Main(); });
+}
+
+}  // namespace zarn::app

@@ -1,0 +1,107 @@
+#include "app/sign_in_controller.h"
+
+#include "app/post_initialize_service.h"
+#include "controllers/battle_pass_controller.h"
+#include "controllers/tables/user_profile_dao.h"
+#include "engine/core/console.h"
+#include "engine/core/format.h"
+#include "engine/core/localization.h"
+#include "engine/platform/protected_store.h"
+#include "foundation/game_register.h"
+#include "model/profile/user_profile.h"
+#include "net/connection/main_connection.h"
+#include "protocol/profile/profile_link.h"
+#include "services/platform/abstract_platform_dependent.h"
+#include "ui/core/app_menu.h"
+#include "ui/core/intro.h"
+#include "ui/core/message_box.h"
+#include "ui/menus/campaign_menu.h"
+#include "ui/menus/main_menu.h"
+
+namespace zarn::app {
+
+using protocol::GetProfileRequest;
+using protocol::GetProfileResponse;
+using protocol::LinkProfileRequest;
+using protocol::LinkProfileResponse;
+
+void SignInController::OnCredentialsChanged(const services::PlatformCredentials& signInCredentials, Action callback) {
+    signInCredentials_ = signInCredentials;
+    onCredentialsChangedCallback_ = std::move(callback);
+    newProfile_.reset();
+
+    auto request = std::make_shared<GetProfileRequest>();
+    request->platformId = signInCredentials.platformId;
+    request->platformUserId = signInCredentials.login;
+    request->platformToken = signInCredentials.authKey;
+    request->sentFromBackground = true;
+    // Only this request's answer counts, and a refusal or a lost answer is a failed lookup.
+    connection_.SendMessage(request,
+                            {this,
+                             [this](const net::BasicCommand& answer) {
+                                 OnProfileAnswer(static_cast<const net::AbstractResponse&>(answer));
+                             }},
+                            net::MatchesRequest<GetProfileResponse, net::ErrorResponse>(request),
+                            {this, [this](controllers::ErrorEnum) { Continue(); }});
+    Console::LogWarning("Should change current credentials to " + signInCredentials.ToString());
+}
+
+void SignInController::OnProfileAnswer(const net::AbstractResponse& answer) {
+    const auto* found = dynamic_cast<const GetProfileResponse*>(&answer);
+    if (!found || !found->IsOk()) return Continue();
+    if (!found->profileStructure) {
+        Continue();
+        return SendLink(profile_.id);
+    }
+    newProfile_ = found->profileStructure;
+    GameRegister::Get<ui::Intro>().HideIfShown();
+    auto& box = GameRegister::Get<ui::MessageBox>();
+    box.Show(Localization::Translate("AccountAlreadyExists"),
+             Format(Localization::Translate("AccountAlreadyExistsDescription"), newProfile_->level),
+             {this, [this] { SendLink(newProfile_->id); }});
+    box.DisableCloseByBackground();
+}
+
+void SignInController::SendLink(int32_t profileId) {
+    auto request = std::make_shared<LinkProfileRequest>();
+    request->linkProfileId = profileId;
+    request->platformId = signInCredentials_.platformId;
+    request->platformUserId = signInCredentials_.login;
+    request->platformToken = signInCredentials_.authKey;
+    connection_.SendMessage(
+        request,
+        {this,
+         [this](const net::BasicCommand& answer) { OnLinkAnswer(static_cast<const net::AbstractResponse&>(answer)); }},
+        net::MatchesRequest<LinkProfileResponse, net::ErrorResponse>(request));
+}
+
+void SignInController::OnLinkAnswer(const net::AbstractResponse& answer) {
+    // A refused link changes nothing: neither the profile, nor the credentials, nor the token.
+    const auto* linked = dynamic_cast<const LinkProfileResponse*>(&answer);
+    if (!linked || !linked->IsOk()) return logError(answer);
+    if (newProfile_ && newProfile_->id != profile_.id) {
+        HandleLinkedProfileChange();
+    } else {
+        Continue();
+    }
+    GameRegister::Get<services::AbstractPlatformDependent>().SaveCredentials(signInCredentials_);
+    ProtectedStore::Set(net::kUserTokenKey, linked->token);
+    GameRegister::Get<net::MainConnection>().InitializeAuthenticator();
+}
+
+void SignInController::HandleLinkedProfileChange() {
+    GameRegister::Get<controllers::UserProfileDao>().OnSync(*newProfile_, true);
+    GameRegister::Get<PostInitializeService>().OnProfileSyncedWithServer(true, true);
+    if (auto* battlePass = GameRegister::Find<controllers::BattlePassController>()) battlePass->RefreshBattlePassInfo();
+    RestoreChapter();
+}
+
+void SignInController::RestoreChapter() {
+    ui::AppMenu::Main().campaignMenu->RestoreChapterOnReinstall(true);
+}
+
+void SignInController::Continue() {
+    if (Action callback = std::move(onCredentialsChangedCallback_)) callback();
+}
+
+}  // namespace zarn::app

@@ -1,0 +1,125 @@
+#include "ui/menus/campaign_menu.h"
+
+#include "config/resources/resource_manager.h"
+#include "controllers/check_in_controller.h"
+#include "controllers/energy_controller.h"
+#include "controllers/enter_scene_controller.h"
+#include "engine/audio/audio.h"
+#include "engine/core/console.h"
+#include "engine/core/enum_names.h"
+#include "engine/core/format.h"
+#include "engine/widgets/button.h"
+#include "foundation/game_register.h"
+#include "foundation/logging/debug_utils.h"
+#include "model/profile/user_profile.h"
+#include "net/monitor/network_monitor.h"
+#include "scene/runner/scene_loader.h"
+#include "ui/core/app_menu.h"
+#include "ui/core/bank_message.h"
+#include "ui/menus/main_menu.h"
+#include "ui/menus/top_menu.h"
+
+namespace zarn::ui {
+
+using net::ErrorEnum;
+
+void CampaignMenu::Init() {
+    Type = MainMenuScreenIndex::CAMPAIGN;
+    InitChapter();
+    playBtn->clicked.Subscribe(this, &CampaignMenu::OnPlayBtnClick);
+    UpdateMenu();
+}
+
+void CampaignMenu::UpdateMenu() {
+    CheckSelectedChapter();
+    if (!selectedChapter_) return;
+    const size_t shown = std::min<size_t>(selectedChapter_->chapterNumber, chapters.size()) - 1;
+    for (size_t i = 0; i < chapters.size(); ++i) chapters[i]->SetActive(i == shown);
+    ShowTitleAndProgress();
+}
+
+void CampaignMenu::SelectChapter(int number) {
+    model::UserProfile& profile = GameRegister::Get<model::UserProfile>();
+    if (profile.currentChapter < number) {
+        profile.currentChapter = number;
+        profile.chapterProgress = 0;
+    }
+    StoreSelectedChapter(number);
+}
+
+void CampaignMenu::RestoreChapterOnReinstall(bool force) {
+    if (!force && !freshInstall) return;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{freshInstall};
+    Console::LogWarning(Format("MapMenu.RestoreChapterOnReinstall: freshInstall={0}, force={1}", freshInstall, force));
+    const model::UserProfile& profile = GameRegister::Get<model::UserProfile>();
+    if (!profile.sceneData.AtMainMenu()) return Console::Log("MapMenu.RestoreChapterOnReinstall: not in main menu");
+    const int selected = selectedChapter_ ? selectedChapter_->chapterNumber : 0;
+    if (selected < profile.currentChapter) {
+        Console::Log(Format("MapMenu.RestoreChapterOnReinstall: changing chapters {0} -> {1}", selected,
+                            profile.currentChapter));
+        SelectChapter(profile.currentChapter);
+        UpdateMenu();
+    } else {
+        Console::Log(Format("MapMenu.RestoreChapterOnReinstall: same chapter {0}", selected));
+    }
+}
+
+void CampaignMenu::OnPlayBtnClick() {
+    Audio::Play("ButtonPlay");
+    if (!GameRegister::Get<net::NetworkMonitor>().IsServerReachable())
+        return BankMessage::ShowNetworkNotReachablePopup();
+    LockPlay(true);
+    GameRegister::Get<controllers::CheckInController>().SyncIfNeedAndThen(
+        {this, [this] { TryLoadDraskelScene(); }},
+        {this,
+         [this](ErrorEnum error) {
+             LockPlay(false);
+             DebugUtils::reportBug(
+                 "LoadSceneFailure",
+                 "Failed to enter scene " + selectedChapter_->sceneName + ": CheckIn failed with" + EnumName(error),
+                 true);
+             BankMessage::ShowError(error);
+         }},
+        true, false);
+}
+
+void CampaignMenu::TryLoadDraskelScene() {
+    if (!HasEnergyToPlay()) return LockPlay(false);
+    GameRegister::Get<controllers::EnergyController>().SpendEnergy(ENERGY_PLAY_COST);
+    TopMenu& top = *AppMenu::Main().topMenu;
+    top.UpdateAllParameters(true, true);
+    const int number = selectedChapter_->chapterNumber;
+    top.ShowSpendEnergyInformer({this, [this, number] { LoadChapter(number, {}); }});
+}
+
+void CampaignMenu::LoadChapter(int chapterNumber, services::ChapterStartParams params, Action callback) {
+    LockPlay(true);
+    AppMenu::Main().Hide();
+    const config::ChapterResource* chapter =
+        GameRegister::Get<config::ResourceManager>().GetChapterSceneByNumber(chapterNumber);
+    GameRegister::Get<battle::SceneLoader>().LoadScene(
+        chapter ? chapter->sceneName : std::to_string(chapterNumber),
+        {this,
+         [this, chapterNumber, params, callback](bool ok) { OnChapterLoaded(ok, chapterNumber, params, callback); }},
+        params);
+}
+
+void CampaignMenu::OnChapterLoaded(bool ok, int chapterNumber, services::ChapterStartParams params,
+                                   const Action& callback) {
+    LockPlay(false);
+    if (!ok) {
+        // Nothing else would ever bring the menu back.
+        AppMenu::Main().Show(true, true, MainMenuScreenIndex::CAMPAIGN);
+        return;
+    }
+    const config::ChapterResource* chapter =
+        GameRegister::Get<config::ResourceManager>().GetChapterSceneByNumber(chapterNumber);
+    GameRegister::Get<controllers::EnterSceneController>().EnterToScene(
+        chapter ? chapter->id : 0, params.resumeFromSavePoint, model::GameState::draskel);
+    if (callback) callback();
+}
+
+}  // namespace zarn::ui

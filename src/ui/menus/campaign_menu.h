@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+
+#include "net/command/error_enum.h"
+#include "services/chapter_start_params.h"
+#include "ui/menus/play_tab.h"
+
+namespace zarn::ui {
+
+class View;
+
+/// The page that starts a chapter of the campaign.
+class CampaignMenu final : public PlayTab {
+public:
+    static View Layout();
+
+    void Init();
+    void UpdateMenu() override;
+    void SelectChapter(int number) override;
+    /// A new installation follows the chapter the server knows of; `force` does so on any installation.
+    void RestoreChapterOnReinstall(bool force);
+    void LoadChapter(int chapterNumber, services::ChapterStartParams params, Action callback = {});
+
+    /// One picture for each chapter, in chapter order.
+    std::vector<Ref<GameObject>> chapters;
+
+private:
+    void OnPlayBtnClick();
+    void TryLoadDraskelScene();
+    void OnChapterLoaded(bool ok, int chapterNumber, services::ChapterStartParams params, const Action& callback);
+};
+
+}  // namespace zarn::ui

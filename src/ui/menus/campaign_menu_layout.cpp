@@ -1,0 +1,33 @@
+#include "ui/core/kit.h"
+#include "ui/menus/campaign_menu.h"
+
+namespace zarn::ui {
+
+View CampaignMenu::Layout() {
+    return kit::Part<CampaignMenu>("CampaignPage", [](CampaignMenu& self) -> Views {
+        Views art;
+        for (const char* sprite : {"chapterWood", "chapterCaves", "chapterPeak"}) {
+            art.push_back(kit::Group(std::string("Chapter_") + sprite,
+                                     {kit::Sunburst("Shine", 900, palette::kTeal).At(Align::kCenter, {0, 0}),
+                                      kit::Icon("Art", sprite, 420).At(Align::kCenter, {0, 0})})
+                              .Hidden()
+                              .Bind(self.chapters));
+        }
+        const View play = kit::BlankButton(
+            "Play", kit::Role::Main,
+            {kit::Row("PlayContent", {.spacing = 14},
+                      {kit::FittedLabel("Caption", 60).Term("Play"), kit::Icon("EnergyIcon", "energyIcon", 70),
+                       kit::FittedLabel("Cost", 56).Says("5")})
+                 .Fill({24, 8, 24, 20})});
+        return {
+            kit::Group(
+                "Content",
+                {kit::Group("Art", std::move(art)).Fill({0, 420, 0, 160}),
+                 kit::Title("ChapterName", 64).At(Align::kTop, {900, 90}, {0, -20}).Bind(self.chapterName),
+                 kit::Label("ChapterProgress", 44).At(Align::kTop, {900, 60}, {0, -110}).Bind(self.curChapterProgress),
+                 play.At(Align::kBottom, {560, 170}, {0, 90}).Bind(self.playBtn)})
+                .After([&self](Widget& content) { self.HideWhenAway(content.Node()); })};
+    });
+}
+
+}  // namespace zarn::ui

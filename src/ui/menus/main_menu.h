@@ -1,0 +1,97 @@
+#pragma once
+
+#include <array>
+
+#include "controllers/roles/main_menu_view.h"
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "ui/menus/main_menu_tab.h"
+
+namespace zarn::inline engine {
+class Carousel;
+}
+
+namespace zarn::ui {
+
+class BottomMenu;
+class CampaignMenu;
+class ChangeNamePopup;
+class EnergyPurchaseBox;
+class IntroBehaviour;
+class LoadingScreen;
+class MessageBoxBehaviour;
+class NetworkIndicator;
+class PopupMessageBehaviour;
+class RunnerMenu;
+class SettingsMenu;
+class TopMenu;
+class View;
+
+/// The screen between games. It owns every menu window and the pages, which the bottom bar or a swipe changes.
+class MainMenu final : public Component, public controllers::IMainMenuView {
+public:
+    static constexpr const char* kSavedTabKey = "SavedMainTabIndex";
+
+    /// The whole menu, with the windows that cover it in drawing order.
+    static View Layout();
+
+    /// Once the profile is known.
+    void Init();
+    /// Back from a level or a race, or into one.
+    void Show(bool updateCoins, bool updateCredits, MainMenuScreenIndex index);
+    void Hide();
+    /// Only `RUNNER` and `CAMPAIGN` are remembered across starts.
+    void GoToScreen(MainMenuScreenIndex screen, bool instant, bool store);
+
+    void UpdateAllParameters(bool coins, bool credits) override;
+    void UpdateEquipmentTab() override {}
+    void UpdatePlayTabs() override;
+    void SetTimeRewardMark(bool visible) override;
+    void SetLetterButtons(bool visible, int unreadCount) override;
+
+    /// Full-screen windows hide the pages and bars behind them.
+    void SetEnableTabRender(bool enable, bool mindTopPanel);
+    void EnableTab(MainMenuScreenIndex type);
+    void DisableTab(MainMenuScreenIndex type);
+    bool IsTabActive(MainMenuScreenIndex type) const;
+    bool IsShowed() const;
+    bool IsRunnerTabActive() const;
+    MainMenuTab* GetSelectedTab() const;
+    MainMenuScreenIndex GetSelectedIndex() const;
+    MainMenuTab* TabOf(MainMenuScreenIndex type) const { return tabs[static_cast<size_t>(type)].Get(); }
+    void EnableSwipeDetection(bool value);
+    /// The back key at the main menu.
+    void OnExit();
+
+    /// In `MainMenuScreenIndex` order; empty where that page does not exist yet.
+    std::array<Ref<MainMenuTab>, kMainMenuTabCount> tabs;
+    Ref<RunnerMenu> runnerMenu;
+    Ref<CampaignMenu> campaignMenu;
+    Ref<TopMenu> topMenu;
+    Ref<BottomMenu> bottomMenu;
+    Ref<GameObject> background;
+    Ref<GameObject> pages;
+    Ref<Carousel> screenMenuScrollView;
+
+    Ref<SettingsMenu> settingsMenu;
+    Ref<ChangeNamePopup> changeNamePopup;
+    Ref<EnergyPurchaseBox> energyPurchaseBox;
+
+    // Shared views that start-up gives to services.
+    Ref<LoadingScreen> loadingScreen;
+    Ref<IntroBehaviour> intro;
+    Ref<PopupMessageBehaviour> popupMessage;
+    Ref<NetworkIndicator> networkIndicator;
+    Ref<MessageBoxBehaviour> msgBox;
+    Ref<GameObject> loadingPopup;
+
+    Event<MainMenuScreenIndex> OnScreenChanged;
+
+private:
+    void OnTabChanged(GameObject& page);
+    void Reselect(GameObject* page);
+    Routine StartMusicNextFrame();
+    Routine ReselectNextFrame(MainMenuScreenIndex type);
+};
+
+}  // namespace zarn::ui

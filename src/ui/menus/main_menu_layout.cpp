@@ -1,0 +1,56 @@
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/carousel.h"
+#include "ui/core/intro.h"
+#include "ui/core/kit.h"
+#include "ui/core/loading_popup.h"
+#include "ui/core/loading_screen.h"
+#include "ui/core/message_box_behaviour.h"
+#include "ui/core/network_indicator.h"
+#include "ui/core/popup_message.h"
+#include "ui/menus/bottom_menu.h"
+#include "ui/menus/campaign_menu.h"
+#include "ui/menus/change_name_popup.h"
+#include "ui/menus/energy_purchase_box.h"
+#include "ui/menus/main_menu.h"
+#include "ui/menus/runner_menu.h"
+#include "ui/menus/settings_menu.h"
+#include "ui/menus/top_menu.h"
+
+namespace zarn::ui {
+namespace {
+
+constexpr Insets kPagesInsets{0, 200, 0, 180};
+
+}  // namespace
+
+View MainMenu::Layout() {
+    return kit::Part<MainMenu>("MainMenu", [](MainMenu& self) -> Views {
+        // Only the pages that exist are on the carousel; the bottom bar locks the others.
+        const View pages = kit::Group("Pages", {RunnerMenu::Layout().Bind(self.runnerMenu).Bind(self.tabs[2]),
+                                                CampaignMenu::Layout().Bind(self.campaignMenu).Bind(self.tabs[3])})
+                               .Before([](Widget& widget) {
+                                   widget.Add<Clipper>();
+                                   widget.Add<Carousel>(CarouselOptions{.fitElements = true});
+                               })
+                               .Fill(kPagesInsets)
+                               .Bind(self.pages)
+                               .Bind(self.screenMenuScrollView);
+        return {
+            kit::Wallpaper("Background").Bind(self.background),
+            pages,
+            BottomMenu::Layout().Bind(self.bottomMenu),
+            TopMenu::Layout(self).Bind(self.topMenu),
+            NetworkIndicator::Layout().At(Align::kTopLeft, {24, -190}).Bind(self.networkIndicator),
+            SettingsMenu::Layout().Bind(self.settingsMenu),
+            ChangeNamePopup::Layout().Bind(self.changeNamePopup),
+            EnergyPurchaseBox::Layout().Bind(self.energyPurchaseBox),
+            IntroBehaviour::Layout().Bind(self.intro),
+            LoadingScreen::Layout().Bind(self.loadingScreen),
+            MessageBoxBehaviour::Layout().Bind(self.msgBox),
+            LoadingPopup::Layout().Bind(self.loadingPopup),
+            PopupMessageBehaviour::Layout().Bind(self.popupMessage),
+        };
+    });
+}
+
+}  // namespace zarn::ui

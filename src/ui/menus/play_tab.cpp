@@ -1,0 +1,70 @@
+#include "ui/menus/play_tab.h"
+
+#include "config/resources/resource_manager.h"
+#include "engine/core/format.h"
+#include "engine/core/localization.h"
+#include "engine/platform/preferences.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/text.h"
+#include "foundation/game_register.h"
+#include "model/profile/user_profile.h"
+#include "ui/core/app_menu.h"
+#include "ui/menus/energy_purchase_box.h"
+#include "ui/menus/main_menu.h"
+
+namespace zarn::ui {
+
+void PlayTab::InitChapter() {
+    const model::UserProfile& profile = GameRegister::Get<model::UserProfile>();
+    int number = Preferences::GetInt(SELECTED_CHAPTER_NUMBER_PREF, 0);
+    freshInstall = number == 0;
+    if (number == 0 || number > profile.currentChapter) {
+        number = profile.currentChapter;
+        Preferences::SetInt(SELECTED_CHAPTER_NUMBER_PREF, number);
+    }
+    selectedChapter_ = GameRegister::Get<config::ResourceManager>().GetEpisodeSceneByNumber(number);
+}
+
+void PlayTab::CheckSelectedChapter() {
+    const int current = GameRegister::Get<model::UserProfile>().currentChapter;
+    if (!selectedChapter_) SelectChapter(1);
+    if (selectedChapter_ && current < selectedChapter_->chapterNumber) SelectChapter(current);
+}
+
+void PlayTab::StoreSelectedChapter(int number) {
+    selectedChapter_ = GameRegister::Get<config::ResourceManager>().GetEpisodeSceneByNumber(number);
+    Preferences::SetInt(SELECTED_CHAPTER_NUMBER_PREF, number);
+    Preferences::Save();
+}
+
+void PlayTab::ShowTitleAndProgress() {
+    if (!selectedChapter_) return;
+    const int number = selectedChapter_->chapterNumber;
+    const int stages = selectedChapter_->stages;
+    const model::UserProfile& profile = GameRegister::Get<model::UserProfile>();
+    const int done = number == profile.currentChapter ? profile.rating : number > profile.currentChapter ? 0 : stages;
+    chapterName->SetLiteralText(
+        Format("{0}. {1}", number, Localization::Translate("ChapterName" + std::to_string(number))));
+    std::string progress = Localization::Translate("ChapterProgress");
+    const std::string count = std::to_string(done) + "/" + std::to_string(stages);
+    if (const size_t at = progress.find("{count}"); at != std::string::npos) progress.replace(at, 7, count);
+    curChapterProgress->SetLiteralText(progress);
+}
+
+void PlayTab::LockPlay(bool locked) {
+    playLocked_ = locked;
+    playBtn->SetInteractable(playAvailable_ && !playLocked_);
+}
+
+void PlayTab::SetPlayAvailable(bool available) {
+    playAvailable_ = available;
+    playBtn->SetInteractable(playAvailable_ && !playLocked_);
+}
+
+bool PlayTab::HasEnergyToPlay() {
+    if (GameRegister::Get<model::UserProfile>().energy >= ENERGY_PLAY_COST) return true;
+    AppMenu::Main().energyPurchaseBox->Show();
+    return false;
+}
+
+}  // namespace zarn::ui

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ui/menus/main_menu_tab.h"
+
+namespace zarn::inline engine {
+class Button;
+class Text;
+}  // namespace zarn::inline engine
+
+namespace zarn::config {
+struct SceneResource;
+}
+
+namespace zarn::ui {
+
+/// What the campaign and runner pages share: the chapter that both show and play, its title and progress, and the
+/// play button, which stays locked from the first tap until the game has loaded or the attempt has failed.
+class PlayTab : public MainMenuTab {
+public:
+    static constexpr int ENERGY_PLAY_COST = 5;
+    static constexpr const char* SELECTED_CHAPTER_NUMBER_PREF = "SELECTED_CHAPTER_NUMBER_PREF";
+
+    virtual void UpdateMenu() = 0;
+    virtual void SelectChapter(int number) = 0;
+    const config::SceneResource* SelectedChapter() const { return selectedChapter_; }
+    bool IsPlayLocked() const { return playLocked_; }
+
+    Ref<Button> playBtn;
+    Ref<Text> chapterName;
+    Ref<Text> curChapterProgress;
+
+protected:
+    /// The chapter from the preference, lowered to the profile's when it is beyond it.
+    void InitChapter();
+    /// Selects the profile's chapter when none is selected or the selected one is beyond it.
+    void CheckSelectedChapter();
+    void ShowTitleAndProgress();
+    void StoreSelectedChapter(int number);
+    void LockPlay(bool locked);
+    /// The button may be pressed only when this and `LockPlay` both allow it.
+    void SetPlayAvailable(bool available);
+    /// The energy purchase box when the player has less than a game costs.
+    static bool HasEnergyToPlay();
+
+    const config::SceneResource* selectedChapter_ = nullptr;
+    bool freshInstall = false;
+
+private:
+    bool playLocked_ = false;
+    bool playAvailable_ = true;
+};
+
+}  // namespace zarn::ui

@@ -1,0 +1,36 @@
+#include "engine/widgets/layout.h"
+#include "ui/core/kit.h"
+#include "ui/core/off_bounds_object_disabler.h"
+#include "ui/menus/runner_menu.h"
+
+namespace zarn::ui {
+
+View RunnerMenu::Layout() {
+    return kit::Part<RunnerMenu>("RunnerPage", [](RunnerMenu& self) -> Views {
+        const View scenery =
+            kit::Group("Scenery", {kit::Sunburst("Shine", 900).At(Align::kCenter, {0, 120}),
+                                   kit::Icon("Runner", "tabRunner", 360).At(Align::kCenter, {-60, 160}),
+                                   kit::Icon("Rival", "titleLeft", 240).At(Align::kCenter, {220, 60}),
+                                   kit::Icon("Cup", "titlePrize", 200).At(Align::kCenter, {0, 430})});
+        const View price = kit::Row("PlayContent", {.spacing = 14},
+                                    {kit::FittedLabel("Caption", 60).Term("Race"),
+                                     kit::Icon("PriceIcon", "coinIcon", 70).Bind(self.Pvp1Icon),
+                                     kit::FittedLabel("Price", 56).Bind(self.Pvp1PriceButtonText),
+                                     kit::Icon("FreeIcon", "raceFree", 70).Bind(self.Pvp1IconPre)})
+                               .Fill({24, 8, 24, 20})
+                               .Bind(self.Pvp1ButtonContainer);
+        return {
+            kit::Group(
+                "Content",
+                {scenery.Fill({0, 420, 0, 100}),
+                 kit::Title("ChapterName", 64).At(Align::kTop, {900, 90}, {0, -20}).Bind(self.chapterName),
+                 kit::Label("ChapterProgress", 44).At(Align::kTop, {900, 60}, {0, -110}).Bind(self.curChapterProgress),
+                 kit::BlankButton("Play", kit::Role::Main, {price})
+                     .At(Align::kBottom, {560, 170}, {0, 90})
+                     .Bind(self.playBtn),
+                 kit::Label("ReachLevel", 44).At(Align::kBottom, {900, 80}, {0, 130}).Bind(self.reachLevelText)})
+                .After([&self](Widget& content) { self.HideWhenAway(content.Node()); })};
+    });
+}
+
+}  // namespace zarn::ui

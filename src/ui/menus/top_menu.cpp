@@ -1,0 +1,120 @@
+#include "ui/menus/top_menu.h"
+
+#include <algorithm>
+
+#include "config/resources/resource_manager.h"
+#include "controllers/restore_energy_service.h"
+#include "engine/audio/audio.h"
+#include "engine/tween/tweens.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/text.h"
+#include "foundation/game_register.h"
+#include "foundation/game_settings.h"
+#include "foundation/timing/time_utils.h"
+#include "model/profile/user_profile.h"
+#include "ui/menus/energy_purchase_box.h"
+#include "ui/menus/main_menu.h"
+#include "ui/menus/settings_menu.h"
+
+namespace zarn::ui {
+namespace {
+
+constexpr float kInformerStartY = -32;
+constexpr float kInformerDrop = 100;
+constexpr float kInformerSeconds = 0.5f;
+constexpr float kPunchSeconds = 0.15f;
+
+}  // namespace
+
+void TopMenu::OnCreated() {
+    auto& restore = GameRegister::Get<controllers::RestoreEnergyService>();
+    restore.OnRestoreEnergy.Subscribe(this, &TopMenu::ShowTimer);
+    restore.OnChangeEnergy.Subscribe(this, &TopMenu::ShowTimer);
+}
+
+void TopMenu::Init() {
+    UpdateAllParameters(true, true);
+    const auto wire = [this](GameObject& button, Action then) {
+        Button& control = button.Get<Button>();
+        control.clicked.Clear();
+        control.clicked.Subscribe(this, [this, &button, then] { OnBarButton(button, then); });
+    };
+    wire(*energyBtn, {this, [this] { mainMenu->energyPurchaseBox->Show(); }});
+    wire(*coinsBtn, {this, [this] { mainMenu->GoToScreen(MainMenuScreenIndex::BANK, false, true); }});
+    wire(*creditsBtn, {this, [this] { mainMenu->GoToScreen(MainMenuScreenIndex::BANK, false, true); }});
+    spendEnergyInformer->SetActive(false);
+    restoreTimerText->Node().SetActive(false);
+}
+
+void TopMenu::Update() {
+    if (++frameCounter_ < kFramesBetweenRefreshes) return;
+    frameCounter_ = 0;
+    UpdateAllParameters(false, false);
+}
+
+void TopMenu::UpdateAllParameters(bool updateCoins, bool updateCredits) {
+    const model::UserProfile& profile = GameRegister::Get<model::UserProfile>();
+    if (updateCoins) coins->SetLiteralText(std::to_string(profile.coins));
+    if (updateCredits) credits->SetLiteralText(std::to_string(profile.credits));
+
+    userLevel->SetLiteralText(std::to_string(profile.level));
+    const int needed = std::max(GameRegister::Get<config::ResourceManager>().GetExperience(profile.level), 1);
+    experienceProgressbar->SetWidth(std::min(static_cast<float>(profile.experience) / needed, 1.f) *
+                                    kExperienceBarWidth);
+
+    defaultEnergyPanel->SetActive(true);
+    if (profile.energy != lastEnergy_) {
+        lastEnergy_ = profile.energy;
+        currentEnergyText->SetLiteralText(std::to_string(profile.energy) + "/" +
+                                          std::to_string(GameSettings::MAX_ENERGY));
+        energyProgressbar->SetWidth(
+            std::clamp(static_cast<float>(profile.energy) / GameSettings::MAX_ENERGY, 0.f, 1.f) *
+            kEnergyBarWidth);
+    }
+    RefreshTimerVisibility();
+}
+
+void TopMenu::ShowTimer(int64_t seconds) {
+    restoreTimerText->SetLiteralText(TimeUtils::StringTime(seconds));
+    RefreshTimerVisibility();
+}
+
+void TopMenu::RefreshTimerVisibility() {
+    restoreTimerText->Node().SetActive(GameRegister::Get<model::UserProfile>().energy < GameSettings::MAX_ENERGY);
+}
+
+void TopMenu::ShowSpendEnergyInformer(Action callback) {
+    GameObject& informer = *spendEnergyInformer;
+    Widget& widget = Widget::Of(informer);
+    widget.SetAnchoredPosition({widget.AnchoredPosition().x, kInformerStartY});
+    informer.SetActive(true);
+    Tweens::LocalMove(informer, Tweens::kY, informer.LocalPosition().y - kInformerDrop, kInformerSeconds)
+        .OnComplete({this, [this, callback] {
+                         spendEnergyInformer->SetActive(false);
+                         if (callback) callback();
+                     }});
+}
+
+void TopMenu::OnBarButton(GameObject& button, Action then) {
+    if (!mainMenu->IsShowed()) return;
+    EnableBtns(false);
+    Tweens::Kill(button);
+    button.SetLocalScale(Vector3(1));
+    Audio::Play("Click");
+    Tweens::PunchScale(button, Vector3(0.15f), kPunchSeconds, 5, 0.5f).OnComplete({this, [this, then] {
+                                                                                       EnableBtns(true);
+                                                                                       then();
+                                                                                   }});
+}
+
+void TopMenu::EnableBtns(bool enable) {
+    for (GameObject* button : {energyBtn.Get(), coinsBtn.Get(), creditsBtn.Get()})
+        button->Get<Button>().SetInteractable(enable);
+}
+
+void TopMenu::OnSettingsBtnClick() {
+    Audio::Play("Click");
+    mainMenu->settingsMenu->Show();
+}
+
+}  // namespace zarn::ui

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "tests/support/temporary_data_folder.h"
+#include "tools/drive/driver.h"
+#include "tools/drive/game_session.h"
+
+namespace zarn::test {
+
+/// The whole game and the local server, played by script lines as the scenarios are.
+class GameFixture : public ::testing::Test {
+protected:
+    GameFixture() { session.AddCommands(driver); }
+
+    void Run(std::string_view script) { driver.Run(script); }
+    server::TestControls& Server() { return session.Server().Controls(); }
+
+    TemporaryDataFolder folder;
+    drive::GameSession session{folder.dataFolder, 1};
+    drive::Driver driver;
+};
+
+}  // namespace zarn::test

@@ -1,0 +1,78 @@
+#include "engine/platform/http.h"
+#include "foundation/game_register.h"
+#include "model/profile/user_profile.h"
+#include "server/local_server.h"
+#include "tests/app/game_fixture.h"
+#include "ui/core/app_menu.h"
+#include "ui/menus/episode_starter.h"
+#include "ui/menus/main_menu.h"
+#include "ui/menus/runner_menu.h"
+
+namespace zarn::test {
+namespace {
+
+/// Stands in for the races, which start at once.
+class EpisodeSpy final : public Object, public ui::IEpisodeStarter {
+public:
+    bool IsPvpEnabled() const override { return true; }
+    void StartEpisode(int /*episodeId*/, bool tutorial, Callback<void(net::ErrorEnum)> onStarted) override {
+        starts.push_back(tutorial);
+        onStarted(net::ErrorEnum::OK);
+    }
+
+    std::vector<bool> starts;
+};
+
+class RunnerPlayTest : public GameFixture {
+protected:
+    RunnerPlayTest() {
+        session.Start();
+        Run(R"(
+            allow "IEpisodeStarter is not registered"
+            until RunnerPage/Play 30
+            wait 1
+        )");
+        GameRegister::Set<ui::IEpisodeStarter>(episodes);
+        coinsBefore = Server().Profile().coins;
+    }
+
+    model::UserProfile& profile = GameRegister::Get<model::UserProfile>();
+    EpisodeSpy episodes;
+    int coinsBefore = 0;
+};
+
+// The server takes the fee as it answers the race request, so a player without energy must not send it.
+TEST_F(RunnerPlayTest, WithoutEnergyTheRaceIsNotAskedFor) {
+    profile.energy = 4;
+    Run(R"(
+        tap RunnerPage/Play
+        until EnergyPurchaseBox/Close
+        wait 2
+        logged "PvpPlayRequest" 0
+    )");
+    EXPECT_EQ(profile.energy, 4);
+}
+
+// The local server knows no races yet, so the request goes unanswered; what matters is the button in the meantime.
+TEST_F(RunnerPlayTest, PlayStaysLockedWhileTheRaceIsAskedFor) {
+    profile.energy = 10;
+    Http::SetVirtualDelay(3);
+    Run(R"(
+        allow "MAIN HTTP FAILED"
+        tap RunnerPage/Play
+        wait 0.5
+        is RunnerPage/Play disabled
+    )");
+    // A check-in that brings the fee meanwhile must not free the button.
+    ui::AppMenu::Main().runnerMenu->SetPrice(20, true);
+    Run(R"(
+        is RunnerPage/Play disabled
+        wait 5
+        is RunnerPage/Play enabled
+    )");
+    EXPECT_TRUE(episodes.starts.empty());
+    EXPECT_EQ(profile.energy, 10);
+}
+
+}  // namespace
+}  // namespace zarn::test

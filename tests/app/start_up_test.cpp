@@ -1,0 +1,73 @@
+#include "engine/platform/protected_store.h"
+#include "foundation/game_register.h"
+#include "model/profile/user_profile.h"
+#include "net/connection/connection_identity.h"
+#include "protocol/profile/profile_link.h"
+#include "server/local_server.h"
+#include "tests/app/game_fixture.h"
+
+namespace zarn::test {
+namespace {
+
+// The races come later; until then starting the tutorial race fails and the runner page comes back.
+constexpr std::string_view kToTheMenu = R"(
+    allow "IEpisodeStarter is not registered"
+    until RunnerPage/Play 30
+)";
+
+TEST_F(GameFixture, LostProfileLookupLetsStartUpGoOn) {
+    Run("account alice");
+    Server().DropNext<protocol::GetProfileRequest>();
+    session.Start();
+    Run(R"(
+        allow "MAIN HTTP FAILED"
+        allow "NetworkMonitor: ServerPingResult"
+    )" + std::string(kToTheMenu) +
+        R"(
+        logged "Start > SigniIn >> OnCredentialsChanged" 1
+        logged "Start > LaunchTutorialIfNeededAfterSync >> shouldStartTutorial=True" 1
+    )");
+    EXPECT_EQ(GameRegister::Get<model::UserProfile>().id, 1);
+}
+
+TEST_F(GameFixture, UnansweredLinkKeepsTheGuestAndItsToken) {
+    session.Start();
+    Run(std::string(kToTheMenu) + "account alice\nrestart\n" + std::string(kToTheMenu) + "wait 2\ndevice second\n" +
+        std::string(kToTheMenu));
+    const std::string guestToken = ProtectedStore::Get(net::kUserTokenKey);
+    ASSERT_FALSE(guestToken.empty());
+    ASSERT_EQ(GameRegister::Get<model::UserProfile>().id, 2);
+
+    Run("account alice\nrestart");
+    Server().DropNext<protocol::LinkProfileRequest>();
+    Run(R"(
+        allow "MAIN HTTP FAILED"
+        allow "NetworkMonitor: ServerPingResult"
+        until MessageBox/Ok 30
+        wait 0.5
+        tap MessageBox/Ok
+        wait 40
+    )");
+    EXPECT_EQ(GameRegister::Get<model::UserProfile>().id, 2);
+    EXPECT_EQ(ProtectedStore::Get(net::kUserTokenKey), guestToken);
+}
+
+TEST_F(GameFixture, SecondDeviceTakesTheLinkedProfileAndItsToken) {
+    session.Start();
+    Run(std::string(kToTheMenu) + "account alice\nrestart\n" + std::string(kToTheMenu) + "wait 2\ndevice second\n" +
+        std::string(kToTheMenu));
+    const std::string guestToken = ProtectedStore::Get(net::kUserTokenKey);
+    Run(R"(
+        account alice
+        restart
+        until MessageBox/Ok 30
+        wait 0.5
+        tap MessageBox/Ok
+        wait 3
+    )");
+    EXPECT_EQ(GameRegister::Get<model::UserProfile>().id, 1);
+    EXPECT_NE(ProtectedStore::Get(net::kUserTokenKey), guestToken);
+}
+
+}  // namespace
+}  // namespace zarn::test

@@ -1,0 +1,102 @@
+#include "tools/drive/game_session.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "app/game.h"
+#include "engine/core/engine.h"
+#include "engine/core/error.h"
+#include "server/local_server.h"
+#include "services/settings/user_settings.h"
+#include "tools/drive/driver.h"
+
+namespace zarn::drive {
+
+GameSession::GameSession(std::filesystem::path dataFolder, uint64_t seed)
+    : dataFolder_(std::move(dataFolder)), seed_(seed) {
+    engine_ = std::make_unique<Engine>(EngineOptions{.clock = &clock_, .seed = seed_});
+    server_ = std::make_unique<server::LocalServer>(
+        server::LocalServer::Options{.dataFolder = dataFolder_ / "server", .seed = seed_});
+}
+
+GameSession::~GameSession() {
+    if (server_) server_->Stop();
+    server_.reset();
+    engine_.reset();
+}
+
+void GameSession::AddCommands(Driver& driver) {
+    driver.AddCommand("restart", [this](Driver::Arguments) { Restart(); });
+    driver.AddCommand("server WHAT ...", [this](Driver::Arguments arguments) {
+        const std::string& what = arguments[0].text;
+        if (what == "down" && arguments.size() == 1) {
+            Server().Stop();
+        } else if (what == "up" && arguments.size() == 1) {
+            Server().Start();
+        } else if (what == "grant" && arguments.size() == 3) {
+            Server().Controls().Grant(arguments[1].text, static_cast<int32_t>(arguments[2].Number()));
+        } else if (what == "skip" && arguments.size() == 2) {
+            Server().Controls().SkipTime(static_cast<int32_t>(arguments[1].Number()));
+        } else {
+            throw Error("use: server down, server up, server grant WHAT N or server skip SECONDS");
+        }
+    });
+    driver.AddCommand("device NAME", [this](Driver::Arguments arguments) {
+        StopGame();
+        device_ = arguments[0].text;
+        StartGame();
+    });
+    driver.AddCommand("logged \"TEXT\" COUNT", [this](Driver::Arguments arguments) {
+        const std::string& text = arguments[0].text;
+        const std::scoped_lock lock(linesMutex_);
+        const auto count = std::ranges::count_if(lines_, [&](const std::string& line) {
+            return line.find(text) != std::string::npos;
+        });
+        if (count != static_cast<long>(arguments[1].Number()))
+            throw Error(fmt::format("\"{}\" was logged {} times", text, count));
+    });
+    driver.AddCommand("closed", [](Driver::Arguments) {
+        if (!Engine::Current().QuitRequested()) throw Error("the game has not asked to end");
+    });
+    driver.AddCommand("account NAME", [this](Driver::Arguments arguments) {
+        accounts_[device_] = arguments[0].text == "none" ? "" : arguments[0].text;
+    });
+}
+
+void GameSession::Start() {
+    listening_ = Console::Listen([this](const ConsoleMessage& message) {
+        const std::scoped_lock lock(linesMutex_);
+        lines_.emplace_back(message.text);
+    });
+    server_->Start();
+    StartGame();
+}
+
+void GameSession::StartGame() {
+    if (!engine_) engine_ = std::make_unique<Engine>(EngineOptions{.clock = &clock_, .seed = seed_ + starts_});
+    ++starts_;
+    {
+        const std::scoped_lock lock(linesMutex_);
+        lines_.clear();
+    }
+    app::ConfigureApplication(dataFolder_ / device_, server_->CertificateFile());
+    services::UserSettings::TryLoadUserSettings().platformId = accounts_[device_];
+    app::StartGame(server_->Origin());
+}
+
+void GameSession::StopGame() {
+    // The server reads the engine's clock, so it must not be answering while there is none.
+    const bool wasRunning = server_->IsRunning();
+    if (wasRunning) server_->Stop();
+    engine_.reset();
+    engine_ = std::make_unique<Engine>(EngineOptions{.clock = &clock_, .seed = seed_ + starts_});
+    if (wasRunning) server_->Start();
+}
+
+void GameSession::Restart() {
+    StopGame();
+    StartGame();
+}
+
+}  // namespace zarn::drive

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/clock.h"
+#include "engine/core/console.h"
+
+namespace zarn::inline engine {
+class Engine;
+}
+
+namespace zarn::server {
+class LocalServer;
+}
+
+namespace zarn::drive {
+
+class Driver;
+
+/// The whole game and a local server in this process, on one virtual clock, with the commands that act on them:
+///
+///     restart               ends the game without warning and starts it again on the same data
+///     server down|up        stops or starts answering; the game finds out as a phone would
+///     server grant WHAT N   gives the player something, which the game learns of at its next check-in
+///     server skip SECONDS   moves the server's clock alone
+///     device NAME           goes on as another installation, with data of its own ("first" is the one at the start)
+///     account NAME          the account that the sign-in provider signs in with from the next start; "none" cancels
+///     logged "TEXT" COUNT   so many lines of the console so far, in this start of the game, contain the text
+///     closed                the game has asked to end
+class GameSession {
+public:
+    /// The game keeps its data in `dataFolder`/NAME for each device, and the server in `dataFolder`/server.
+    GameSession(std::filesystem::path dataFolder, uint64_t seed);
+    ~GameSession();
+
+    /// Before `Start`.
+    void AddCommands(Driver& driver);
+    /// Starts the server and the game.
+    void Start();
+    server::LocalServer& Server() { return *server_; }
+
+private:
+    void StartGame();
+    void StopGame();
+    void Restart();
+
+    std::filesystem::path dataFolder_;
+    uint64_t seed_;
+    VirtualClock clock_;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<server::LocalServer> server_;
+    std::string device_ = "first";
+    std::map<std::string, std::string> accounts_;  // By device.
+    int starts_ = 0;
+    std::mutex linesMutex_;           // Any thread may log.
+    std::vector<std::string> lines_;  // Since the game last started.
+    Console::Subscription listening_;
+};
+
+}  // namespace zarn::drive
