@@ -163,7 +163,7 @@ void CheckInController::HandleResponse(const net::AbstractResponse& response, si
     }
     Get<ChapterRunDao>().OnSync(reportedRuns);
     Get<ServerTimeSynchronization>().Init(checkIn->serverTime);
-    if (auto* battlePass = GameRegister::Find<BattlePassController>()) battlePass->InitBattlePass(checkIn->battlePass);
+    Get<BattlePassController>().InitBattlePass(checkIn->battlePass);
     Succeed(*checkIn, receivers);
 }
 
