@@ -47,7 +47,11 @@ public:
     void AddAgent(std::shared_ptr<Agent> agent) { agents.push_back(std::move(agent)); }
     /// For a battle without a scene, where nothing else moves the agents.
     void Update(float dTime) {
-        for (const auto& agent : agents) agent->pos.Add(agent->direction.x * dTime, 0, agent->direction.z * dTime);
+        const size_t count = agents.size();  // Those added meanwhile wait for the next update.
+        for (size_t i = 0; i < count; ++i) {
+            Agent& agent = *agents[i];
+            agent.pos.Add(agent.direction.x * dTime, 0, agent.direction.z * dTime);
+        }
     }
 
     std::vector<std::shared_ptr<Agent>> agents;

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "model/battle/agent.h"
+#include "model/battle/creature_body.h"
 #include "model/battle/damage_instance.h"
 #include "model/battle/effects.h"
 #include "model/battle/param_value.h"
 
 namespace zarn::battle {
 
-class CreatureBehaviour;
 class Navigation;
 
 /// An agent with hit points.
@@ -38,7 +38,7 @@ public:
     float lastFreezeTime = -std::numeric_limits<float>::infinity();
 
     Ref<Navigation> navigation;
-    Ref<CreatureBehaviour> behaviour;  ///< Empty after death, and once its object is back in the pool.
+    Ref<CreatureBody> behaviour;  ///< Empty after death, and once its object is back in the pool.
     /// Each hit that this creature has dealt, resolved.
     Event<const DamageInstance&> OnDamage;
 };

@@ -37,6 +37,7 @@ struct DVector3 {
     friend DVector3 operator-(DVector3 a, const DVector3& b) { return a.Sub(b); }
     friend DVector3 operator*(DVector3 v, double s) { return v.Scale(s); }
     bool operator==(const DVector3&) const = default;
+    bool Equals(double a, double b, double c) const { return x == a && y == b && z == c; }
 
     double Dot(const DVector3& v) const { return x * v.x + y * v.y + z * v.z; }
     double SqrLength() const { return Dot(*this); }

@@ -18,11 +18,11 @@ public:
     void Update(float dt);
     /// Waiting effects stay.
     void RemoveAll();
-    void SetOwnerObject(CreatureBehaviour& owner);
+    void SetOwnerObject(CreatureBody& owner);
 
 private:
     OrderedMap<std::string, EffectPtr> pendingEffects_;
-    Ref<CreatureBehaviour> ownerObj_;
+    Ref<CreatureBody> ownerObj_;
 };
 
 }  // namespace zarn::battle

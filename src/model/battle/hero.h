@@ -12,7 +12,6 @@
 namespace zarn::battle {
 
 class ActiveSkill;
-class HeroBehaviour;
 class HeroMeleeSkill;
 class HeroWeaponSkill;
 class IHeroSkill;
@@ -24,7 +23,7 @@ class WeaponSkill;
 class Hero final : public Creature, public config::SoundGroup {
 public:
     /// Listeners that the hero's behaviour calls with the creature it hit or killed.
-    using CreatureActions = Event<HeroBehaviour&, CreatureBehaviour&>;
+    using CreatureActions = Event<Hero&, Creature&>;
 
     Hero(int id, const model::HeroParams& params);
 
@@ -32,8 +31,6 @@ public:
     HeroWeaponSkill* RangedWeapon() const;
     HeroMeleeSkill* MeleeWeapon() const;
     IHeroSkill* HeroWeapon() const;
-    /// Null while dead.
-    HeroBehaviour* GetHeroBehaviour() const;
 
     /// Takes a new `maxHp`, keeping the share of hit points.
     void ReloadHeroParams() { hp.SetMaxValue(heroParams.maxHp, true, false); }
@@ -47,9 +44,11 @@ public:
     std::vector<EffectPtr> effectsOnHit;  ///< The weapon puts a copy of each on whatever it hits.
     CreatureActions actionsOnHit;
     CreatureActions actionsOnKill;
-    Event<HeroBehaviour&, const DamageInstance&> actionsOnDamaged;
+    Event<Hero&, const DamageInstance&> actionsOnDamaged;
     /// Before a hit is resolved, with its target and the modifiers that a listener may change.
     Event<Hero&, Creature&, const DamageInstance&, DamageModifiers&> OnHit;
+    /// A wave has gone out from the hero, for its behaviour to show.
+    Event<> OnShockWave;
 
     std::shared_ptr<WeaponSkill> weapon;
     std::shared_ptr<IWeaponFeature> weaponFeature;

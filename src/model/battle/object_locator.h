@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/object.h"
 #include "model/battle/dvector3.h"
 
 namespace zarn::battle {
@@ -11,10 +12,13 @@ class AiCreature;
 class Creature;
 class DraskelGame;
 
-/// Finds a battle's living creatures by where they stand.
-class ObjectLocator {
+/// Finds a battle's living creatures by where they stand. Each level registers its own, for the damage patterns.
+class ObjectLocator final : public Object {
 public:
     explicit ObjectLocator(const DraskelGame& game) : game_(game) {}
+
+    /// The running level's. Throws when none is registered.
+    static ObjectLocator& Current();
 
     std::vector<Creature*> GetCreaturesInRadius(const DVector3& centre, float radius, bool lookForEnemies) const;
     /// Those whose body reaches into the circle, hidden ones excepted.

@@ -4,19 +4,15 @@
 #include "model/battle/dvector3.h"
 #include "model/battle/temporal_effect.h"
 
-namespace zarn::inline engine {
-class GameObject;
-}
-
 namespace zarn::battle {
 
-class HeroBehaviour;
+class Hero;
 
 /// An effect with a pooled visual on its creature for as long as it runs.
 class VisibleEffect : public TemporalEffect {
 public:
-    void OnPlaced(CreatureBehaviour& owner) override;
-    void OnRemoved(CreatureBehaviour& owner) override;
+    void OnPlaced(CreatureBody& owner) override;
+    void OnRemoved(CreatureBody& owner) override;
 
 protected:
     VisibleEffect(float period, float duration, const char* vfxName)
@@ -24,7 +20,6 @@ protected:
 
 private:
     const char* vfxName_;
-    Ref<GameObject> vfx_;
 };
 
 /// Damage over time.
@@ -41,7 +36,7 @@ protected:
         : VisibleEffect(period, duration, vfxName), element(element), totalDamage(totalDamage) {}
 
 private:
-    void Trigger(CreatureBehaviour& owner) override;
+    void Trigger(CreatureBody& owner) override;
 };
 
 class BurnEffect final : public DotEffect {
@@ -80,9 +75,9 @@ public:
 
     std::string GetName() const override { return kName; }
     EffectPtr Clone() const override { return std::make_shared<FreezeEffect>(expireTime); }
-    void OnPlaced(CreatureBehaviour& owner) override;
-    void OnRemoved(CreatureBehaviour& owner) override;
-    void Merge(CreatureBehaviour& owner, const TemporalEffect& other) override;
+    void OnPlaced(CreatureBody& owner) override;
+    void OnRemoved(CreatureBody& owner) override;
+    void Merge(CreatureBody& owner, const TemporalEffect& other) override;
 };
 
 class StunEffect final : public VisibleEffect {
@@ -93,8 +88,8 @@ public:
 
     std::string GetName() const override { return kName; }
     EffectPtr Clone() const override { return std::make_shared<StunEffect>(expireTime); }
-    void OnPlaced(CreatureBehaviour& owner) override;
-    void OnRemoved(CreatureBehaviour& owner) override;
+    void OnPlaced(CreatureBody& owner) override;
+    void OnRemoved(CreatureBody& owner) override;
 };
 
 class SlowdownEffect final : public TemporalEffect {
@@ -105,8 +100,8 @@ public:
 
     std::string GetName() const override { return kName; }
     EffectPtr Clone() const override { return std::make_shared<SlowdownEffect>(expireTime, slowFactor); }
-    void OnPlaced(CreatureBehaviour& owner) override;
-    void OnRemoved(CreatureBehaviour& owner) override;
+    void OnPlaced(CreatureBody& owner) override;
+    void OnRemoved(CreatureBody& owner) override;
 
     const float slowFactor;
 };
@@ -119,8 +114,8 @@ public:
 
     std::string GetName() const override { return kName; }
     EffectPtr Clone() const override { return std::make_shared<ImmunityEffect>(expireTime); }
-    void OnPlaced(CreatureBehaviour& owner) override;
-    void OnRemoved(CreatureBehaviour& owner) override;
+    void OnPlaced(CreatureBody& owner) override;
+    void OnRemoved(CreatureBody& owner) override;
 };
 
 class PeriodicImmunityEffect final : public TemporalEffect {
@@ -131,12 +126,12 @@ public:
 
     std::string GetName() const override { return kName; }
     EffectPtr Clone() const override { return std::make_shared<PeriodicImmunityEffect>(period, immunityDuration); }
-    void Merge(CreatureBehaviour&, const TemporalEffect&) override {}
+    void Merge(CreatureBody&, const TemporalEffect&) override {}
 
     const float immunityDuration;
 
 private:
-    void Trigger(CreatureBehaviour& owner) override;
+    void Trigger(CreatureBody& owner) override;
 };
 
 /// Slides a creature by `push` over a moment. Add it through `DamageEffects`.
@@ -153,7 +148,7 @@ public:
     const DVector3 direction;  ///< The step of each tick.
 
 private:
-    void Trigger(CreatureBehaviour& owner) override;
+    void Trigger(CreatureBody& owner) override;
 };
 
 /// Nothing can touch the creature meanwhile.
@@ -165,8 +160,8 @@ public:
 
     std::string GetName() const override { return kName; }
     EffectPtr Clone() const override { return std::make_shared<LeapEvasionEffect>(expireTime); }
-    void OnPlaced(CreatureBehaviour& owner) override;
-    void OnRemoved(CreatureBehaviour& owner) override;
+    void OnPlaced(CreatureBody& owner) override;
+    void OnRemoved(CreatureBody& owner) override;
 };
 
 /// The hero answers a dodged hit with a wave, at most once in `wavePeriod` seconds.
@@ -178,12 +173,12 @@ public:
 
     std::string GetName() const override { return kName; }
     EffectPtr Clone() const override { return std::make_shared<ShockWaveOnDodgeEffect>(nextWavePeriod_); }
-    void OnPlaced(CreatureBehaviour& owner) override;
-    void OnRemoved(CreatureBehaviour& owner) override;
+    void OnPlaced(CreatureBody& owner) override;
+    void OnRemoved(CreatureBody& owner) override;
 
 private:
-    void AfterUpdate(CreatureBehaviour& owner, float dt) override;
-    void OnDamaged(HeroBehaviour& behaviour, const DamageInstance& instance);
+    void AfterUpdate(CreatureBody& owner, float dt) override;
+    void OnDamaged(Hero& hero, const DamageInstance& instance);
 
     float nextWavePeriod_;
     float nextWaveTimeout_ = 0;

@@ -7,7 +7,7 @@
 
 namespace zarn::battle {
 
-class CreatureBehaviour;
+class CreatureBody;
 
 /// A state that sits on a creature for a while and may act at intervals. Times are seconds of its own clock.
 class TemporalEffect : public Object {
@@ -20,14 +20,14 @@ public:
     /// A fresh one like this, for another creature.
     virtual std::shared_ptr<TemporalEffect> Clone() const = 0;
 
-    virtual void OnPlaced(CreatureBehaviour& /*owner*/) {}
-    virtual void OnRemoved(CreatureBehaviour& /*owner*/) {}
+    virtual void OnPlaced(CreatureBody& /*owner*/) {}
+    virtual void OnRemoved(CreatureBody& /*owner*/) {}
     /// Runs on for the newcomer's duration, even when more was left.
-    virtual void Merge(CreatureBehaviour& /*owner*/, const TemporalEffect& other) {
+    virtual void Merge(CreatureBody& /*owner*/, const TemporalEffect& other) {
         expireTime = lifeTime + other.expireTime;
     }
 
-    void Update(CreatureBehaviour& owner, float dt);
+    void Update(CreatureBody& owner, float dt);
     bool IsExpired() const { return lifeTime > expireTime; }
 
     const float period;
@@ -36,8 +36,8 @@ public:
     float expireTime;
 
 protected:
-    virtual void Trigger(CreatureBehaviour& /*owner*/) {}
-    virtual void AfterUpdate(CreatureBehaviour& /*owner*/, float /*dt*/) {}
+    virtual void Trigger(CreatureBody& /*owner*/) {}
+    virtual void AfterUpdate(CreatureBody& /*owner*/, float /*dt*/) {}
 };
 
 using EffectPtr = std::shared_ptr<TemporalEffect>;

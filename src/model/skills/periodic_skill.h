@@ -40,6 +40,11 @@ protected:
         : def_(def), owner_(owner), totalTime_(def.totalTime), range_(def.range) {}
 
     bool IsInstant() const { return totalTime_ < 1e-5f; }
+    /// The level's clock, as the owner's body has it; 0 for an owner without one.
+    float Now() const {
+        const CreatureBody* body = owner_.behaviour.Get();
+        return body ? body->GameTime() : 0;
+    }
     /// The definition's sound, where the owner stands.
     void PlaySound(SoundKey key) const { SoundGroupEx::PlaySound(&def_, key, owner_); }
     const config::CfgRecord& Params() const { return def_.customParams; }

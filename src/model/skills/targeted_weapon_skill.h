@@ -2,7 +2,23 @@
 
 #include "model/skills/weapon_skill.h"
 
+namespace zarn::inline engine {
+class GameObject;
+}
+
 namespace zarn::battle {
+
+/// Shows a skill's aiming line in the scene. A level registers one; a battle without a scene has none and shows no aim.
+class AimPainter {
+public:
+    virtual ~AimPainter() = default;
+
+    /// A line from `origin` along the unit `direction`, turned back by walls up to `bounces` times; empty when the first
+    /// ray meets nothing.
+    virtual Ref<GameObject> DrawAim(const Creature& owner, Vector3 origin, Vector3 direction, int bounces,
+                                    bool ignoresWalls) = 0;
+    virtual void DisposeAim(GameObject& aim) = 0;
+};
 
 /// A weapon skill that remembers where its target stood, and can draw a line to there.
 class TargetedWeaponSkill : public WeaponSkill {

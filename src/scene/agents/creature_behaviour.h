@@ -2,6 +2,7 @@
 
 #include "config/combat/skill_def.h"
 #include "model/battle/creature.h"
+#include "model/battle/creature_body.h"
 #include "scene/agents/agent_behaviour.h"
 #include "scene/agents/floating_text.h"
 
@@ -19,30 +20,34 @@ class CreatureEffects;
 class HealthBar;
 
 /// The scene side of a hero, monster or pet: it takes the hits, shows them, and is the only place where one dies.
-class CreatureBehaviour : public AgentBehaviour {
+class CreatureBehaviour : public AgentBehaviour, public CreatureBody {
 public:
     void SetAgent(std::shared_ptr<Agent> newAgent) override;
     /// Also false once the creature is dead.
     bool CanUpdate() const override;
 
     /// Takes a hit that has been resolved. To deal one, call `DamageController`.
-    virtual void Damage(const DamageInstance& instance);
-    virtual void Headstrike();
-    virtual void Heal(int amount);
+    Creature& GetCreature() const override { return *creature; }
+    float GameTime() const override;
+    std::optional<Vector3> MuzzlePoint() const override;
+    void Damage(const DamageInstance& instance) override;
+    void Headstrike() override;
+    void Heal(int amount) override;
     virtual bool CanBePushed() const { return false; }
     virtual bool IsWeaponActive() const = 0;
     virtual void SetObstacleAvoidance(bool enabled) { EnableCollider(enabled); }
 
-    void Push(Vector3 offset);
-    void Freeze();
-    /// Any hit but damage over time thaws.
-    void BreakFreeze(DamageType type);
-    void Stun();
-    void RemoveStun();
+    void Push(Vector3 offset) override;
+    void Freeze() override;
+    void BreakFreeze(DamageType type) override;
+    void Stun() override;
+    void RemoveStun() override;
+    void ToggleEffect(config::CreatureEffectType type, bool active) override;
+    void ShowEffectVfx(std::string_view name, bool shown) override;
+    void ShowText(std::string_view text) override;
 
-    void ToggleEffect(config::CreatureEffectType type, bool active);
     void EnableHealthBar(bool enabled);
-    void EnableCollider(bool enabled);
+    void EnableCollider(bool enabled) override;
     void HandleAttackAnimation(int typeId);
     void RemoveFromScene();
     FloatingText GetFloatingText() const { return FloatingText(Node()); }

@@ -1,0 +1,222 @@
+#include "model/battle/plain_battle.h"
+
+#include "engine/core/random_source.h"
+#include "foundation/game_register.h"
+#include "model/skills/active_skill.h"
+#include "model/skills/passive_hero_skill.h"
+#include "model/skills/weapon_feature.h"
+#include "model/skills/weapon_skill.h"
+
+namespace zarn::battle {
+
+namespace {
+
+// Once a run, a killing blow on a hero with more than the larger leaves it hit points between the two.
+constexpr int kMinLastChanceHp = 10;
+constexpr int kMaxLastChanceHp = 35;
+
+}  // namespace
+
+PlainCreatureBody::PlainCreatureBody(PlainBattle& battle, std::shared_ptr<Creature> creature)
+    : battle_(battle), creature_(std::move(creature)) {
+    creature_->lifetime = 0;
+    creature_->effects.SetOwnerObject(*this);
+    creature_->behaviour = Ref<CreatureBody>(this);
+}
+
+float PlainCreatureBody::GameTime() const {
+    return battle_.GameTime();
+}
+
+void PlainCreatureBody::Damage(const DamageInstance& instance) {
+    Creature& creature = *creature_;
+    auto* hero = dynamic_cast<Hero*>(&creature);
+    int hpBefore = creature.hp.value;
+    if (hero) {
+        if (creature.lifetime < hero->lastHitTime + kHeroGraceAfterHit) return;
+        hero->lastHitTime = creature.lifetime;
+        hpBefore = hero->hp.value;
+    }
+    if (creature.immune || creature.hp.value == 0) return;
+    if (!instance.missed) creature.hp.Change(-instance.value);
+    if (instance.missed) {
+        ShowText("miss");
+    } else {
+        texts.push_back(std::to_string(instance.value) + (instance.isCrit ? "!" : ""));
+        BreakFreeze(instance.damageType);
+    }
+    if (!hero) return;
+    hero->stats.OnReceivedDamage(instance);
+    if (hero->hp.value <= 0 && hpBefore > kMaxLastChanceHp && !hero->lastChanceUsed) {
+        hero->hp.ChangeTo(RandomSource::Shared().Range(kMinLastChanceHp, kMaxLastChanceHp), false);
+        hero->lastChanceUsed = true;
+    }
+    if (hero->activeSkill) hero->activeSkill->IncreaseCharge();
+    hero->actionsOnDamaged.Emit(*hero, instance);
+}
+
+void PlainCreatureBody::Headstrike() {
+    creature_->hp.ChangeTo(0, true);
+    ShowText("headshot");
+}
+
+void PlainCreatureBody::Heal(int amount) {
+    Creature& creature = *creature_;
+    if (auto* hero = dynamic_cast<Hero*>(&creature)) {
+        const int before = hero->hp.value;
+        hero->hp.Change(amount);
+        if (hero->hp.value != before) hero->stats.OnHeal(hero->hp.value - before);
+        return;
+    }
+    if (creature.hp.value == 0) return;
+    amount = std::min(amount, creature.hp.maxValue - creature.hp.value);
+    if (amount > 0) creature.hp.Change(amount);
+}
+
+void PlainCreatureBody::Push(Vector3 offset) {
+    // Only monsters give way; the hero stands its ground.
+    if (creature_->AsMonster()) creature_->pos.Add(offset.x, 0, offset.z);
+}
+
+void PlainCreatureBody::Freeze() {
+    if (creature_->frozen) return;
+    creature_->frozen = true;
+    creature_->lastFreezeTime = GameTime();
+}
+
+void PlainCreatureBody::BreakFreeze(DamageType type) {
+    if (type != DamageType::Dot) creature_->frozen = false;
+}
+
+void PlainCreatureBody::Stun() {
+    if (creature_->stunned) return;
+    creature_->stunned = true;
+    if (AiCreature* monster = creature_->AsMonster()) monster->StopCurrentSkill();
+}
+
+void PlainCreatureBody::RemoveStun() {
+    creature_->stunned = false;
+}
+
+void PlainCreatureBody::ShowEffectVfx(std::string_view name, bool shown) {
+    if (shown) {
+        shownVfx.emplace(name);
+    } else if (const auto found = shownVfx.find(name); found != shownVfx.end()) {
+        shownVfx.erase(found);
+    }
+}
+
+void PlainCreatureBody::Update(float dTime) {
+    Creature& creature = *creature_;
+    creature.lifetime += dTime;
+    if (!creature.active || creature.behaviour != this) return;
+    creature.effects.Update(dTime);
+    if (creature.hp.value <= 0) return Die();
+    if (auto* hero = dynamic_cast<Hero*>(&creature)) {
+        UpdateHero(*hero, dTime);
+    } else if (AiCreature* monster = creature.AsMonster()) {
+        UpdateMonster(*monster, dTime);
+    }
+}
+
+void PlainCreatureBody::UpdateHero(Hero& hero, float dTime) {
+    moving = hero.GetSpeedValue() > 0;
+    if (const Creature* target = hero.target.Get(); target && (!target->active || target->hidden)) hero.target = nullptr;
+    if (!hero.target) {
+        hero.target = battle_.locator.GetNearestCreature(hero.pos, std::numeric_limits<float>::max(),
+                                                         [](const AiCreature& c) { return !c.hidden; });
+    }
+    if (hero.activeSkill) hero.activeSkill->Update(dTime);
+    bool passiveActive = false;
+    for (const auto& skill : std::vector(hero.passiveSkills)) {
+        skill->Update(dTime);
+        if (auto* passive = dynamic_cast<PassiveHeroSkill*>(skill.get())) passive->UpdateMoving(moving);
+        passiveActive = passiveActive || skill->IsActive();
+    }
+    if (WeaponSkill* weapon = hero.weapon.get()) {
+        if (weapon->IsActive() && moving && !weapon->HasAttacked()) weapon->Halt();
+        if (!weapon->IsActive() && weapon->CanStart() && !passiveActive && !moving) weapon->Start();
+        weapon->Update(dTime);
+        weapon->UpdateCooldown(dTime);
+    }
+    if (hero.weaponFeature) hero.weaponFeature->Update(dTime);
+}
+
+void PlainCreatureBody::UpdateMonster(AiCreature& monster, float dTime) {
+    if (monster.frozen || monster.stunned) return;
+    if (autoAttack && monster.currentSkill && monster.currentSkill->CanStart()) monster.currentSkill->Start();
+    if (monster.currentSkill) monster.currentSkill->Update(dTime);
+    monster.UpdateSkillsCooldown(dTime);
+    monster.UpdatePassiveSkills(dTime);
+    monster.UpdateCollisionSkills(dTime);
+}
+
+void PlainCreatureBody::Die() {
+    Creature& creature = *creature_;
+    creature.active = false;
+    creature.effects.RemoveAll();
+    creature.Stop();
+    if (AiCreature* monster = creature.AsMonster()) {
+        monster->HandleSkillsOnDeath();
+        battle_.OnMonsterDied(*monster);
+    }
+    creature.behaviour = nullptr;
+}
+
+PlainBattle::PlainBattle() {
+    GameRegister::Set<ObjectLocator>(locator);
+}
+
+Hero& PlainBattle::AddHero(const model::HeroParams& params) {
+    auto hero = std::make_shared<Hero>(game.GetNextId(), params);
+    game.AddPlayer(1, hero);
+    Bind(hero);
+    return *hero;
+}
+
+AiCreature& PlainBattle::AddMonster(const config::CreatureDef& def, double x, double z,
+                                    const LevelParams& levelParams) {
+    auto monster = std::make_shared<AiCreature>(game.GetNextId(), def, levelParams);
+    monster->Place(x, z);
+    if (Hero* hero = GetHero()) monster->target = hero;
+    game.AddCreature(monster);
+    Bind(monster);
+    return *monster;
+}
+
+PlainCreatureBody& PlainBattle::Bind(std::shared_ptr<Creature> creature) {
+    return *bodies_.emplace_back(std::make_shared<PlainCreatureBody>(*this, std::move(creature)));
+}
+
+void PlainBattle::Frame(float dTime) {
+    gameTime_ += dTime;
+    for (const auto& body : std::vector(bodies_)) body->Update(dTime);
+    game.GetWorld().Update(dTime);
+}
+
+void PlainBattle::Run(float seconds, float dTime) {
+    for (float left = seconds; left > 1e-6f; left -= dTime) {
+        Frame(dTime);
+        sinceStep_ += dTime;
+        if (sinceStep_ >= kStepTime) {
+            sinceStep_ = 0;
+            Step();
+        }
+    }
+}
+
+PlainCreatureBody* PlainBattle::BodyOf(const Creature& creature) const {
+    for (const auto& body : bodies_) {
+        if (&body->GetCreature() == &creature) return body.get();
+    }
+    return nullptr;
+}
+
+void PlainBattle::OnMonsterDied(AiCreature& monster) {
+    Hero* hero = GetHero();
+    if (!hero || !hero->active) return;
+    if (hero->activeSkill) hero->activeSkill->IncreaseCharge();
+    hero->actionsOnKill.Emit(*hero, monster);
+}
+
+}  // namespace zarn::battle
