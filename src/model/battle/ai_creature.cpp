@@ -30,7 +30,8 @@ void AiCreature::SetSkills(Skills list) {
 void AiCreature::UpdateSkillsSpeed() {
     for (const SkillPtr& skill : skills) {
         if (auto* weapon = dynamic_cast<WeaponSkill*>(skill.get()))
-            weapon->ModifySpeed(weapon->BaseSpeed() * combatParams.GetAttackSpeed(), combatParams.skillDurationModifier);
+            weapon->ModifySpeed(weapon->BaseSpeed() * combatParams.GetAttackSpeed(),
+                                combatParams.skillDurationModifier);
     }
 }
 

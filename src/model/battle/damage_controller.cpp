@@ -60,8 +60,9 @@ void DamageController::CreatureDamage(DamageInstance instance, bool canHeadstrik
     if (hero) {
         instance.isCrit = CheckCrit(hero->heroParams.critChance + dm.critChanceIncrease);
         d = ApplyHeroBonuses(*hero, instance, dm);
-        const bool headshot = d < static_cast<float>(target->hp.value) &&
-                              (dm.isHeadshot || (canHeadstrike && CheckHeadstrike(*target, hero->heroParams.headshotChance)));
+        const bool headshot =
+            d < static_cast<float>(target->hp.value) &&
+            (dm.isHeadshot || (canHeadstrike && CheckHeadstrike(*target, hero->heroParams.headshotChance)));
         if (headshot) {
             const bool wasAlive = target->hp.value > 0;
             CountDamageToEnemy(run, *target, static_cast<float>(target->hp.value));
@@ -117,8 +118,8 @@ float DamageController::ApplyHeroBonuses(const Hero& hero, const DamageInstance&
     const bool flying = monster && monster->def.flying;
     a += static_cast<float>(flying ? p.airBonus : p.groundBonus);
     // A monster whose first skill reaches beyond 2 units counts as one that fights from afar.
-    const bool rangedTarget = monster && !monster->skills.empty() && monster->skills.front() &&
-                              monster->skills.front()->SqrRange() > 4;
+    const bool rangedTarget =
+        monster && !monster->skills.empty() && monster->skills.front() && monster->skills.front()->SqrRange() > 4;
     a += static_cast<float>(rangedTarget ? p.rangedBonus : p.meleeBonus);
     return a;
 }

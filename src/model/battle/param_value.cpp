@@ -1,8 +1,8 @@
 #include "model/battle/param_value.h"
 
-#include "engine/core/math.h"
-
 #include <fmt/format.h>
+
+#include "engine/core/math.h"
 
 namespace zarn::battle {
 

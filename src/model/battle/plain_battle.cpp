@@ -121,7 +121,8 @@ void PlainCreatureBody::Update(float dTime) {
 
 void PlainCreatureBody::UpdateHero(Hero& hero, float dTime) {
     moving = hero.GetSpeedValue() > 0;
-    if (const Creature* target = hero.target.Get(); target && (!target->active || target->hidden)) hero.target = nullptr;
+    if (const Creature* target = hero.target.Get(); target && (!target->active || target->hidden))
+        hero.target = nullptr;
     if (!hero.target) {
         hero.target = battle_.locator.GetNearestCreature(hero.pos, std::numeric_limits<float>::max(),
                                                          [](const AiCreature& c) { return !c.hidden; });

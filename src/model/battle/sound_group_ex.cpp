@@ -41,7 +41,8 @@ Voice SoundGroupEx::PlaySoundFollowTransform(const SoundGroup* group, SoundKey k
     return name.empty() ? Voice() : Audio::PlayFollowing(name, source);
 }
 
-Routine SoundGroupEx::PlaySoundAndWait(const SoundGroup* group, SoundKey key, Ref<GameObject> at, std::string fallback) {
+Routine SoundGroupEx::PlaySoundAndWait(const SoundGroup* group, SoundKey key, Ref<GameObject> at,
+                                       std::string fallback) {
     const std::string name = SoundName(group, key, fallback);
     if (name.empty()) co_return;
     const Voice voice = at ? Audio::PlayAt(name, *at) : Audio::Play(name);

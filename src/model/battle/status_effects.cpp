@@ -143,7 +143,8 @@ ShockWaveOnDodgeEffect::ShockWaveOnDodgeEffect(float wavePeriod)
     : TemporalEffect(kForever, kForever), nextWavePeriod_(wavePeriod) {}
 
 void ShockWaveOnDodgeEffect::OnPlaced(CreatureBody& owner) {
-    if (auto* hero = dynamic_cast<Hero*>(&owner.GetCreature())) hero->actionsOnDamaged.Subscribe(this, &ShockWaveOnDodgeEffect::OnDamaged);
+    if (auto* hero = dynamic_cast<Hero*>(&owner.GetCreature()))
+        hero->actionsOnDamaged.Subscribe(this, &ShockWaveOnDodgeEffect::OnDamaged);
 }
 
 void ShockWaveOnDodgeEffect::OnRemoved(CreatureBody& owner) {

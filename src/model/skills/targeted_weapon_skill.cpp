@@ -70,7 +70,8 @@ void TargetedWeaponSkill::DrawAim(Vector3 direction) {
     if (!painter) return;
     const Vector3 origin{static_cast<float>(owner_.pos.x), kAimHeight, static_cast<float>(owner_.pos.z)};
     const bool ignoresWalls = def_.missileDef && def_.missileDef->ignoresWalls;
-    if (Ref<GameObject> aim = painter->DrawAim(owner_, origin, direction, bounces, ignoresWalls)) aimObjects_.push_back(aim);
+    if (Ref<GameObject> aim = painter->DrawAim(owner_, origin, direction, bounces, ignoresWalls))
+        aimObjects_.push_back(aim);
 }
 
 void TargetedWeaponSkill::DisposeAim() {

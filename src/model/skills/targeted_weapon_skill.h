@@ -13,8 +13,8 @@ class AimPainter {
 public:
     virtual ~AimPainter() = default;
 
-    /// A line from `origin` along the unit `direction`, turned back by walls up to `bounces` times; empty when the first
-    /// ray meets nothing.
+    /// A line from `origin` along the unit `direction`, turned back by walls up to `bounces` times; empty when the
+    /// first ray meets nothing.
     virtual Ref<GameObject> DrawAim(const Creature& owner, Vector3 origin, Vector3 direction, int bounces,
                                     bool ignoresWalls) = 0;
     virtual void DisposeAim(GameObject& aim) = 0;

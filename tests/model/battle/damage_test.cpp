@@ -185,12 +185,12 @@ TEST_F(DamageTest, AreasLookForTheOtherSide) {
     battle::AiCreature& near = AddMonster(0, 1.5);
     battle::AiCreature& far = AddMonster(0, 5);
     int heroListeners = 0;
-    hero.OnHit.Subscribe(Owner::Forever(), [&](battle::Hero&, battle::Creature&, const DamageInstance& d,
-                                                DamageModifiers& dm) {
-        ++heroListeners;
-        EXPECT_EQ(d.damageType, DamageType::Area);
-        dm.damageBonusIncrease = 1;
-    });
+    hero.OnHit.Subscribe(Owner::Forever(),
+                         [&](battle::Hero&, battle::Creature&, const DamageInstance& d, DamageModifiers& dm) {
+                             ++heroListeners;
+                             EXPECT_EQ(d.damageType, DamageType::Area);
+                             dm.damageBonusIncrease = 1;
+                         });
     const auto hit = battle::DamagePatterns::Area(&hero, hero.pos, 40, 2);
     EXPECT_THAT(hit, ::testing::ElementsAre(&near));
     EXPECT_EQ(near.hp.maxValue - near.hp.value, 80);

@@ -57,8 +57,8 @@ struct ChangeCase {
 
 TEST(ParamValueTest, ChangesStayWithinTheBoundsAndReportTheRealDelta) {
     const ChangeCase cases[] = {
-        {100, 70, true, 70, {-30}},  {10, -40, true, 0, {-10}},   {0, -50, true, 0, {0}},
-        {70, 70, true, 70, {}},      {100, 500, false, 100, {}},  {50, 120, true, 100, {50}},
+        {100, 70, true, 70, {-30}}, {10, -40, true, 0, {-10}},  {0, -50, true, 0, {0}},
+        {70, 70, true, 70, {}},     {100, 500, false, 100, {}}, {50, 120, true, 100, {50}},
     };
     for (const ChangeCase& c : cases) {
         ParamValue value(100, 0, c.start);
