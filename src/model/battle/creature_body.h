@@ -45,6 +45,13 @@ public:
     virtual void ShowEffectVfx(std::string_view name, bool shown) = 0;
     /// A word such as "miss" over the creature's head.
     virtual void ShowText(std::string_view text) = 0;
+    /// A pooled visual played once at a place beside the creature, `scale` times its size.
+    virtual void PlayEffect(std::string_view name, Vector3 position, float scale) = 0;
+    virtual void EnableHealthBar(bool enabled) = 0;
+    /// Whether it keeps clear of others, and they of it.
+    virtual void SetObstacleAvoidance(bool enabled) = 0;
+    /// The attack animation of a skill's `animationTypeId`.
+    virtual void HandleAttackAnimation(int typeId) = 0;
 };
 
 }  // namespace zarn::battle

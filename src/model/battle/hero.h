@@ -47,8 +47,6 @@ public:
     Event<Hero&, const DamageInstance&> actionsOnDamaged;
     /// Before a hit is resolved, with its target and the modifiers that a listener may change.
     Event<Hero&, Creature&, const DamageInstance&, DamageModifiers&> OnHit;
-    /// A wave has gone out from the hero, for its behaviour to show.
-    Event<> OnShockWave;
 
     std::shared_ptr<WeaponSkill> weapon;
     std::shared_ptr<IWeaponFeature> weaponFeature;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/event.h"
 #include "model/battle/agent.h"
 #include "model/battle/components.h"
 #include "model/battle/damage_instance.h"
@@ -9,9 +10,8 @@
 
 namespace zarn::battle {
 
-class CreatureBehaviour;
+class Creature;
 class Missile;
-class MissileBehaviour;
 class MissileMovement;
 
 /// Has a say in what a missile's contacts lead to. A contact clears the missile's `active`; set it again to fly on.
@@ -20,7 +20,7 @@ public:
     virtual ~MissileComponent() = default;
 
     /// After the damage. A melee blow has no missile.
-    virtual void OnCreatureCollision(MissileBehaviour* /*missile*/, CreatureBehaviour& /*target*/) {}
+    virtual void OnCreatureCollision(Missile* /*missile*/, Creature& /*target*/) {}
     virtual void OnObstacleCollision(Missile& /*missile*/) {}
     virtual void OnUpdate(Missile& /*missile*/) {}
 };
@@ -53,10 +53,14 @@ public:
     float damageFactor = 1;  ///< On each hit. Bounces and earlier hits wear it down.
     float maxLifetime;
     int hitCount = 0;
+    std::string hitVfx;     ///< Shown where it hits, instead of its template's.
+    std::string trailName;  ///< Empty for its template's own trail.
     std::shared_ptr<MissileMovement> movement;
     Ref<Creature> target;  ///< Whom it homes in on, or returns to.
     Components<MissileComponent> components;
     Skills skillsOnDestroy;
+    /// Once, when its start delay is over.
+    Event<Missile&> OnStartMove;
 
 private:
     Ref<CreatureSkill> ownerSkill_;

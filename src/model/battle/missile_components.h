@@ -7,6 +7,14 @@
 
 namespace zarn::battle {
 
+/// Shows lightning from creature to creature. The level's scene effects register one; a battle without a scene shows
+/// none.
+class ChainVisual {
+public:
+    virtual ~ChainVisual() = default;
+    virtual void ShowChain(const std::vector<Creature*>& chain, const char* vfxName) = 0;
+};
+
 /// Flies on after meeting a wall.
 class Bounce final : public MissileComponent {
 public:
@@ -30,7 +38,7 @@ class Pierce final : public MissileComponent {
 public:
     static constexpr const char* kName = "Pierce";
 
-    void OnCreatureCollision(MissileBehaviour* missile, CreatureBehaviour& target) override;
+    void OnCreatureCollision(Missile* missile, Creature& target) override;
 };
 
 /// Turns from the monster it has hit to that monster's nearest neighbour.
@@ -41,7 +49,7 @@ public:
 
     explicit Ricochet(int ricochets) : ricochets_(ricochets) {}
 
-    void OnCreatureCollision(MissileBehaviour* missile, CreatureBehaviour& target) override;
+    void OnCreatureCollision(Missile* missile, Creature& target) override;
 
 private:
     int ricochets_;
@@ -57,7 +65,7 @@ public:
 
     explicit ChainBolt(int damage, int jumps = kUsualJumps) : damage_(damage), jumps_(jumps) {}
 
-    void OnCreatureCollision(MissileBehaviour* missile, CreatureBehaviour& target) override;
+    void OnCreatureCollision(Missile* missile, Creature& target) override;
     /// Hurts the chain's other monsters and shows the beams.
     void Strike(AiCreature& start) const;
 
@@ -71,7 +79,7 @@ class Knockback final : public MissileComponent {
 public:
     static constexpr const char* kName = "Knockback";
 
-    void OnCreatureCollision(MissileBehaviour* missile, CreatureBehaviour& target) override;
+    void OnCreatureCollision(Missile* missile, Creature& target) override;
 };
 
 /// Runs a hero's on-hit actions and hands out effects. It looks at the hero only when it hits, so an ability reaches
@@ -83,7 +91,7 @@ public:
     /// With `ownEffect`, that is placed instead of the hero's on-hit effects.
     explicit EffectPlacer(Hero& hero, EffectPtr ownEffect = nullptr);
 
-    void OnCreatureCollision(MissileBehaviour* missile, CreatureBehaviour& target) override;
+    void OnCreatureCollision(Missile* missile, Creature& target) override;
 
 private:
     Ref<Hero> hero_;

@@ -19,6 +19,7 @@ public:
 
     /// The running level's. Throws when none is registered.
     static ObjectLocator& Current();
+    const DraskelGame& Game() const { return game_; }
 
     std::vector<Creature*> GetCreaturesInRadius(const DVector3& centre, float radius, bool lookForEnemies) const;
     /// Those whose body reaches into the circle, hidden ones excepted.

@@ -1,9 +1,14 @@
 #include "model/battle/plain_battle.h"
 
+#include <cmath>
+
 #include "engine/core/random_source.h"
 #include "foundation/game_register.h"
+#include "model/battle/damage_controller.h"
+#include "model/battle/damage_patterns.h"
 #include "model/skills/active_skill.h"
 #include "model/skills/passive_hero_skill.h"
+#include "model/skills/skill_factory.h"
 #include "model/skills/weapon_feature.h"
 #include "model/skills/weapon_skill.h"
 
@@ -14,6 +19,8 @@ namespace {
 // Once a run, a killing blow on a hero with more than the larger leaves it hit points between the two.
 constexpr int kMinLastChanceHp = 10;
 constexpr int kMaxLastChanceHp = 35;
+/// What is left of a missile's damage after it has passed through a creature.
+constexpr float kCreatureCollisionDamageFactor = 0.7f;
 
 }  // namespace
 
@@ -106,9 +113,21 @@ void PlainCreatureBody::ShowEffectVfx(std::string_view name, bool shown) {
     }
 }
 
+void PlainCreatureBody::Jump(const DVector3& to, float /*height*/, float seconds, Callback<void()> landed) {
+    jump_ = PendingJump{.to = to, .secondsLeft = seconds, .landed = std::move(landed)};
+}
+
 void PlainCreatureBody::Update(float dTime) {
     Creature& creature = *creature_;
     creature.lifetime += dTime;
+    if (jump_) {
+        jump_->secondsLeft -= dTime;
+        if (jump_->secondsLeft <= 0) {
+            PendingJump done = std::move(*std::exchange(jump_, std::nullopt));
+            creature.Place(done.to);
+            done.landed();
+        }
+    }
     if (!creature.active || creature.behaviour != this) return;
     creature.effects.Update(dTime);
     if (creature.hp.value <= 0) return Die();
@@ -166,6 +185,126 @@ void PlainCreatureBody::Die() {
 
 PlainBattle::PlainBattle() {
     GameRegister::Set<ObjectLocator>(locator);
+    GameRegister::Set<MissileLauncher>(*this);
+    GameRegister::Set<MonsterMaker>(*this);
+    GameRegister::Set<LevelGround>(*this);
+}
+
+std::optional<DVector3> PlainBattle::TakeFreeTile() {
+    if (freeTiles.empty()) return std::nullopt;
+    const auto index = static_cast<size_t>(RandomSource::Shared().Range(0, static_cast<int>(freeTiles.size())));
+    const DVector3 tile = freeTiles[index];
+    freeTiles.erase(freeTiles.begin() + static_cast<std::ptrdiff_t>(index));
+    return tile;
+}
+
+Missile& PlainBattle::CreateMissile(const config::MissileDef& def, Agent& owner, const DVector3& position,
+                                    int baseDamage, bool ownerIsHero, CreatureSkill* ownerSkill) {
+    auto missile = std::make_shared<Missile>(game.GetNextId(), def, baseDamage);
+    missile->owner = &owner;
+    missile->ownerIsHero = ownerIsHero;
+    missile->ignoresWalls = def.ignoresWalls;
+    missile->SetOwnerSkill(ownerSkill);
+    missile->pos = position;
+    if (auto* creature = dynamic_cast<Creature*>(&owner)) {
+        missile->skillsOnDestroy = MakeSkillInstances(def.skillsOnDestroy, *creature);
+        for (const SkillPtr& skill : missile->skillsOnDestroy) {
+            if (skill) skill->SetTriggerAgent(missile.get());
+        }
+    }
+    return *flights_.emplace_back(Flight{.missile = missile, .startDelay = def.moveStartDelay}).missile;
+}
+
+void PlainBattle::Launch(Missile& missile) {
+    for (Flight& flight : flights_) {
+        if (flight.missile.get() == &missile) flight.launched = true;
+    }
+}
+
+std::vector<Missile*> PlainBattle::Missiles() const {
+    std::vector<Missile*> flying;
+    for (const Flight& flight : flights_) {
+        if (flight.launched && flight.missile->active) flying.push_back(flight.missile.get());
+    }
+    return flying;
+}
+
+void PlainBattle::Fly(Flight& flight, float dTime) {
+    Missile& missile = *flight.missile;
+    missile.lifetime += dTime;
+    if (!flight.started) {
+        flight.startDelay -= dTime;
+        if (flight.startDelay > 0) return;
+        flight.started = true;
+        missile.OnStartMove.Emit(missile);
+    }
+    if (missile.lifetime > missile.maxLifetime + kLifetimeGrace) return EndMissile(flight);
+    if (const Creature* target = missile.target.Get(); target && target->active) {
+        DVector3 toTarget = target->pos - missile.pos;
+        toTarget.y = 0;
+        if (toTarget.SafeNormalize()) missile.direction = toTarget;
+    }
+    for (const auto& component : missile.components.GetAll()) component->OnUpdate(missile);
+    missile.pos.Add(missile.direction.x * missile.speed * dTime, 0, missile.direction.z * missile.speed * dTime);
+    if (Creature* victim = FindContact(flight)) HitCreature(flight, *victim);
+}
+
+Creature* PlainBattle::FindContact(const Flight& flight) const {
+    const Missile& missile = *flight.missile;
+    if (missile.def.ignoresCreatures) return nullptr;
+    const auto touches = [&](const Creature& c) {
+        const double reach = static_cast<double>(c.radius + kMissileRadius);
+        const double dx = c.pos.x - missile.pos.x;
+        const double dz = c.pos.z - missile.pos.z;
+        return c.active && c.behaviour && dx * dx + dz * dz < reach * reach &&
+               std::ranges::find(flight.hit, &c) == flight.hit.end();
+    };
+    if (!missile.ownerIsHero) {
+        Hero* hero = GetHero();
+        return hero && touches(*hero) ? hero : nullptr;
+    }
+    for (AiCreature* monster : game.GetCreatures()) {
+        if (!monster->hidden && touches(*monster)) return monster;
+    }
+    return nullptr;
+}
+
+void PlainBattle::HitCreature(Flight& flight, Creature& victim) {
+    Missile& missile = *flight.missile;
+    flight.hit.push_back(&victim);
+    Creature* source = missile.OwnerCreature();
+    const DamageInstance instance{
+        .damageType = DamageType::Ranged,
+        .element = missile.element,
+        .source = source,
+        .sourceSkill = missile.OwnerSkill(),
+        .target = &victim,
+        .value = RoundToInt(static_cast<double>(missile.damageFactor * static_cast<float>(missile.damage)))};
+    DamageModifiers dm;
+    if (auto* hero = dynamic_cast<Hero*>(source); hero && hero->OnHit.HasListeners())
+        hero->OnHit.Emit(*hero, victim, instance, dm);
+    DamageController::CreatureDamage(instance, true, dm);
+    ++missile.hitCount;
+    missile.active = false;
+    for (const auto& component : missile.components.GetAll()) component->OnCreatureCollision(&missile, victim);
+    if (missile.active) {
+        missile.damageFactor *= kCreatureCollisionDamageFactor;
+    } else {
+        EndMissile(flight);
+    }
+}
+
+void PlainBattle::EndMissile(Flight& flight) {
+    Missile& missile = *flight.missile;
+    if (flight.launched == false) return;
+    flight.launched = false;  // Ends once.
+    missile.active = false;
+    for (const SkillPtr& skill : missile.skillsOnDestroy) {
+        if (skill) skill->Start();
+    }
+    if (!std::isnan(missile.def.damageRadius))
+        DamagePatterns::Area(missile.OwnerCreature(), missile.pos, missile.damage, missile.def.damageRadius,
+                             missile.element);
 }
 
 Hero& PlainBattle::AddHero(const model::HeroParams& params) {
@@ -193,6 +332,10 @@ void PlainBattle::Frame(float dTime) {
     gameTime_ += dTime;
     for (const auto& body : std::vector(bodies_)) body->Update(dTime);
     game.GetWorld().Update(dTime);
+    for (size_t i = 0; i < flights_.size(); ++i) {
+        if (flights_[i].launched) Fly(flights_[i], dTime);  // By index: a missile may fire more.
+    }
+    std::erase_if(flights_, [](const Flight& f) { return !f.launched && !f.missile->active; });
 }
 
 void PlainBattle::Run(float seconds, float dTime) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -11,6 +12,10 @@
 #include "model/battle/creature_body.h"
 #include "model/battle/draskel_game.h"
 #include "model/battle/hero.h"
+#include "model/battle/hero_body.h"
+#include "model/battle/level_ground.h"
+#include "model/battle/missile.h"
+#include "model/battle/missile_launcher.h"
 #include "model/battle/object_locator.h"
 
 namespace zarn::battle {
@@ -19,7 +24,7 @@ class PlainBattle;
 
 /// The body of a creature in a battle without a scene. It keeps the rules of taking hits, healing and dying that the
 /// scene's behaviours keep, and records what they would show.
-class PlainCreatureBody final : public Object, public CreatureBody {
+class PlainCreatureBody final : public Object, public CreatureBody, public HeroBody {
 public:
     /// Seconds of grace after a hit, in which the hero takes no other.
     static constexpr float kHeroGraceAfterHit = 0.5f;
@@ -42,6 +47,27 @@ public:
     void ToggleEffect(config::CreatureEffectType type, bool on) override { toggledEffects[type] = on; }
     void ShowEffectVfx(std::string_view name, bool shown) override;
     void ShowText(std::string_view text) override { texts.emplace_back(text); }
+    void PlayEffect(std::string_view name, Vector3 /*position*/, float /*scale*/) override {
+        playedEffects.emplace_back(name);
+    }
+    void EnableHealthBar(bool enabled) override { healthBarShown = enabled; }
+    void SetObstacleAvoidance(bool enabled) override { obstacleAvoidance = enabled; }
+    void HandleAttackAnimation(int typeId) override { attackAnimations.push_back(typeId); }
+
+    void EnableControls(bool enabled) override { controlsEnabled = enabled; }
+    bool CanReach(const DVector3& /*point*/) const override { return true; }
+    /// Open ground has no path to follow, so the leap lands on the target.
+    DVector3 LeapLandingPoint(const Creature& target, float /*approachRange*/) const override { return target.pos; }
+    void Jump(const DVector3& to, float height, float seconds, Callback<void()> landed) override;
+    void ClearNavigationTarget() override { creature_->Stop(); }
+    void ShowTargetMarker(const Creature* target) override { markedTarget = target; }
+    void HandleSpecialAttackAnimation(int typeId) override { attackAnimations.push_back(typeId); }
+    void AnimateCircleWave() override { ++circleWaves; }
+    void ReInitHealthBar() override {}
+    void UpdateAttackRadius() override {}
+    void ShowShields() override { shieldsShown = true; }
+    void ArmSphere(config::AbilityType sphere, const SphereArms& arms) override { spheres[sphere] = arms; }
+    void ShowExplosion(const DVector3& /*at*/, float /*radius*/) override { ++explosions; }
 
     /// One rendered frame: effects, then skills, then death at no hit points.
     void Update(float dTime);
@@ -50,6 +76,16 @@ public:
 
     std::optional<Vector3> muzzle;
     bool colliderEnabled = true;
+    bool healthBarShown = true;
+    bool obstacleAvoidance = true;
+    std::vector<std::string> playedEffects;
+    std::vector<int> attackAnimations;
+    bool controlsEnabled = true;
+    const Creature* markedTarget = nullptr;
+    int circleWaves = 0;
+    bool shieldsShown = false;
+    std::map<config::AbilityType, SphereArms> spheres;
+    int explosions = 0;
     bool moving = false;  ///< Set by the battle from the hero's velocity.
     std::set<std::string, std::less<>> shownVfx;
     std::map<config::CreatureEffectType, bool> toggledEffects;
@@ -60,15 +96,27 @@ private:
     void UpdateMonster(AiCreature& monster, float dTime);
     void Die();
 
+    struct PendingJump {
+        DVector3 to;
+        float secondsLeft = 0;
+        Callback<void()> landed;
+    };
+
     PlainBattle& battle_;
     std::shared_ptr<Creature> creature_;
+    std::optional<PendingJump> jump_;
 };
 
-/// A level's battle without a scene: a hero and monsters that stand where they are placed, stepped like a level.
-/// Tests and balance runs use it; the chapter scene has its own behaviours instead.
-class PlainBattle final : public Object {
+/// A level's battle without a scene: a hero and monsters that stand where they are placed, stepped like a level, and
+/// missiles that fly straight, or home in, over open ground. Tests and balance runs use it; the chapter scene has its
+/// own behaviours instead.
+class PlainBattle final : public Object, public MissileLauncher, public MonsterMaker, public LevelGround {
 public:
     static constexpr float kStepTime = 0.066f;  ///< Seconds of one fixed game step.
+    /// How close a missile's centre comes to a creature's body before they touch.
+    static constexpr float kMissileRadius = 0.2f;
+    /// Seconds by which a missile outlives its lifetime.
+    static constexpr float kLifetimeGrace = 0.1f;
 
     /// Registers its locator for the damage patterns, for as long as it lives.
     PlainBattle();
@@ -78,7 +126,28 @@ public:
     /// Adds a creature that is made elsewhere, such as a pet.
     PlainCreatureBody& Bind(std::shared_ptr<Creature> creature);
 
-    /// One rendered frame: every body in the order added, then the movement of every agent.
+    Missile& CreateMissile(const config::MissileDef& def, Agent& owner, const DVector3& position, int baseDamage,
+                           bool ownerIsHero, CreatureSkill* ownerSkill) override;
+    void Launch(Missile& missile) override;
+    void MoveTo(Missile& missile, const DVector3& position) override { missile.pos = position; }
+    /// Those still flying.
+    std::vector<Missile*> Missiles() const;
+
+    AiCreature& CreateMonster(const config::CreatureDef& def, double x, double z) override {
+        return AddMonster(def, x, z);
+    }
+    const std::vector<DVector3>& FreeTiles() const override { return freeTiles; }
+    std::optional<DVector3> TakeFreeTile() override;
+    void ReleaseTile(const DVector3& tile) override { freeTiles.push_back(tile); }
+    const std::vector<DVector3>& AllTiles() const override { return allTiles; }
+    /// All ground is open.
+    bool IsOnWalkSurface(const DVector3& /*point*/) const override { return true; }
+    /// All ground is open.
+    std::optional<DVector3> NearestWalkable(const DVector3& place, float /*radius*/) const override { return place; }
+    std::vector<DVector3> freeTiles;
+    std::vector<DVector3> allTiles;
+
+    /// One rendered frame: every body in the order added, then the movement of every agent, then the missiles.
     void Frame(float dTime);
     /// One fixed game step: the queued actions and the frame counter.
     void Step() { game.Step(kStepTime); }
@@ -95,9 +164,22 @@ public:
 private:
     friend class PlainCreatureBody;
 
+    struct Flight {
+        std::shared_ptr<Missile> missile;
+        float startDelay = 0;
+        bool launched = false;
+        bool started = false;
+        std::vector<const Creature*> hit;  // Each is touched once.
+    };
+
     void OnMonsterDied(AiCreature& monster);
+    void Fly(Flight& flight, float dTime);
+    Creature* FindContact(const Flight& flight) const;
+    void HitCreature(Flight& flight, Creature& victim);
+    void EndMissile(Flight& flight);
 
     std::vector<std::shared_ptr<PlainCreatureBody>> bodies_;
+    std::deque<Flight> flights_;  // Stays put while a hit fires more missiles.
     float gameTime_ = 0;
     float sinceStep_ = 0;
 };

@@ -8,6 +8,7 @@
 #include "model/battle/damage_controller.h"
 #include "model/battle/damage_patterns.h"
 #include "model/battle/hero.h"
+#include "model/battle/hero_body.h"
 #include "model/skills/weapon_skill.h"
 
 namespace zarn::battle {
@@ -160,7 +161,7 @@ void ShockWaveOnDodgeEffect::OnDamaged(Hero& hero, const DamageInstance& instanc
     nextWaveTimeout_ = nextWavePeriod_;
     const float radius = hero.weapon ? hero.weapon->Range() : 0;
     DamagePatterns::Area(&hero, hero.pos, hero.heroParams.GetTotalDamage() >> 1, radius);
-    hero.OnShockWave.Emit();
+    if (auto* body = dynamic_cast<HeroBody*>(hero.behaviour.Get())) body->AnimateCircleWave();
 }
 
 }  // namespace zarn::battle

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "config/ability_type.h"
+#include "config/resources/progression_resources.h"
 #include "engine/core/object.h"
 
 namespace zarn::battle {
@@ -14,8 +15,11 @@ class Hero;
 /// counts.
 class AbilityResolver final : public Object {
 public:
+    /// With the ability's row of the resource tables.
     void ApplyAbility(Hero& hero, AbilityType type) const;
     void ApplyAbilities(Hero& hero, const std::vector<AbilityType>& types) const;
+    /// With a row given here. A hero without a body gets nothing.
+    static void ApplyAbility(Hero& hero, const config::AbilityResource& resource);
 };
 
 /// Also re-times the weapon.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/battle/hero_body.h"
 #include "model/skills/passive_hero_skill.h"
 
 namespace zarn::battle {
@@ -19,6 +20,11 @@ public:
     void AddLeapDamageModifier(float share) { leapDamageModifier_ += share; }
     bool shockWave = false;
 
+    /// Seconds for which nothing can touch the hero after it has landed.
+    static constexpr float EvasionDuration = 0.3f;
+    /// Seconds between two immunities that landings give.
+    static constexpr float ImmunityCooldown = 3;
+
 private:
     bool CanCharge() const override;
     void OnCharged() override;
@@ -28,7 +34,8 @@ private:
     Creature* GetReachableTarget() const;
     /// From the hero's centre to the target's when the weapon just reaches.
     float WeaponReach(const Creature& target) const;
-    Vector3 GetLandingPoint(const Creature& target) const;
+    DVector3 GetLandingPoint(const Creature& target) const;
+    HeroBody* Body() const;
 
     void EnterLeapMode(Creature& target);
     void OnTargetReached();
@@ -39,6 +46,7 @@ private:
 
     Ref<Creature> target_;
     bool isLeaping_ = false;
+    bool jumping_ = false;
     float nextImmunityTime_ = 0;
     float immunityDuration_ = 0;
     float stunDuration_ = 0;

@@ -6,6 +6,7 @@
 
 #include "model/battle/hero.h"
 #include "model/battle/missile.h"
+#include "model/battle/missile_components.h"
 #include "model/skills/melee_weapon_skill.h"
 #include "model/skills/missile_weapon_skill.h"
 
@@ -54,11 +55,14 @@ private:
     void OnSpeedModified(float speedFactor) override;
     void ShootMissile(DVector3 dir) override;
     void AddFrontShot() override;
-    MissileBehaviour& CreateMissile(DVector3 dir, bool isFrontShot) override;
+    Missile& CreateMissile(DVector3 dir, bool isFrontShot) override;
 
     Hero& hero_;
     std::string trailName_;
-    bool multishotDue_ = false;
+    bool multishotDone_ = false;
+    // Shared by every missile, since they keep no counters.
+    std::shared_ptr<MissileComponent> effectPlacer_;
+    std::shared_ptr<MissileComponent> knockback_;
 };
 
 class HeroMeleeSkill final : public MeleeWeaponSkill, public IHeroSkill {
@@ -86,9 +90,9 @@ public:
     void AddMaximumWeapons(int count) { weaponsMax_ += count; }
 
 private:
-    MissileBehaviour& CreateMissile(DVector3 dir, bool isFrontShot) override;
+    Missile& CreateMissile(DVector3 dir, bool isFrontShot) override;
     void OnHeroHit();
-    void OnBladeStartMove(MissileBehaviour& blade) const;
+    void OnBladeStartMove(Missile& blade) const;
 
     Hero& hero_;
     const float weaponDamageMultiplier_;

@@ -9,7 +9,6 @@
 namespace zarn::battle {
 
 class Missile;
-class MissileBehaviour;
 
 /// `direction` turned about the vertical; a positive angle turns forward towards the right.
 DVector3 Turned(const DVector3& direction, float degrees);
@@ -36,7 +35,7 @@ protected:
     virtual void AddFrontShot();
     virtual void AddDiagonalShots();
     /// Launches one missile along a unit direction, give or take the spread.
-    virtual MissileBehaviour& CreateMissile(DVector3 dir, bool isFrontShot);
+    virtual Missile& CreateMissile(DVector3 dir, bool isFrontShot);
 
     /// Throws when the definition has none.
     const MissileDef& GetMissileDef() const;
@@ -65,7 +64,7 @@ public:
 
 private:
     void PerformAttack() override;
-    MissileBehaviour& CreateMissile(DVector3 dir, bool isFrontShot) override;
+    Missile& CreateMissile(DVector3 dir, bool isFrontShot) override;
 
     const float widthAngle_;
     const int missileCount_;

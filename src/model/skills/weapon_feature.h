@@ -9,6 +9,7 @@
 namespace zarn::battle {
 
 using config::WeaponFeatureDef;
+class CreatureSkill;
 class Hero;
 
 /// The extra rule of a weapon of epic rarity or better. It lasts for one stage.
@@ -22,7 +23,7 @@ public:
 };
 
 /// Throws for a definition without a class or without values.
-std::shared_ptr<IWeaponFeature> CreateWeaponFeature(const WeaponFeatureDef& def, Hero& hero,
-                                                    protocol::ResourceRarity rarity);
+std::shared_ptr<IWeaponFeature> CreateWeaponFeature(const WeaponFeatureDef& def, const CreatureSkill* weapon,
+                                                    Hero& hero, protocol::ResourceRarity rarity);
 
 }  // namespace zarn::battle

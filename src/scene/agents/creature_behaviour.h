@@ -35,7 +35,7 @@ public:
     void Heal(int amount) override;
     virtual bool CanBePushed() const { return false; }
     virtual bool IsWeaponActive() const = 0;
-    virtual void SetObstacleAvoidance(bool enabled) { EnableCollider(enabled); }
+    void SetObstacleAvoidance(bool enabled) override { EnableCollider(enabled); }
 
     void Push(Vector3 offset) override;
     void Freeze() override;
@@ -46,9 +46,10 @@ public:
     void ShowEffectVfx(std::string_view name, bool shown) override;
     void ShowText(std::string_view text) override;
 
-    void EnableHealthBar(bool enabled);
+    void EnableHealthBar(bool enabled) override;
+    void PlayEffect(std::string_view name, Vector3 position, float scale) override;
     void EnableCollider(bool enabled) override;
-    void HandleAttackAnimation(int typeId);
+    void HandleAttackAnimation(int typeId) override;
     void RemoveFromScene();
     FloatingText GetFloatingText() const { return FloatingText(Node()); }
 
