@@ -13,7 +13,7 @@ namespace zarn::test {
 
 /// A battle without a scene, with a profile whose run counts the kills and the damage.
 class BattleFixture : public FoundationFixture {
-protected:
+public:
     using CreatureDef = config::CreatureDef;
     using SkillDef = config::SkillDef;
 
