@@ -18,6 +18,9 @@ public:
     void AddImmunityDuration(float seconds) { immunityDuration_ += seconds; }
     void AddStunDuration(float seconds) { stunDuration_ += seconds; }
     void AddLeapDamageModifier(float share) { leapDamageModifier_ += share; }
+    float ImmunityDuration() const { return immunityDuration_; }
+    float StunDuration() const { return stunDuration_; }
+    float LeapDamageModifier() const { return leapDamageModifier_; }
     bool shockWave = false;
 
     /// Seconds for which nothing can touch the hero after it has landed.

@@ -158,13 +158,10 @@ std::vector<AbilityCase> AbilityCases() {
          },
          {{"xpBonus", 25}, {"maxLevelBonus", 2}}},
         {AbilityType::DamageDecrease, 10, W::Bow, [](auto& t) { EXPECT_FLOAT_EQ(t.P().generalDamageReduction, 0.1f); }},
-        {AbilityType::ShieldOnRush, 1, W::Sword,
-         [](auto& t) {
-             t.TheLeap().AddImmunityDuration(0);  // Reached the same leap.
-             EXPECT_TRUE(t.hero->passiveSkills.size() == 1);
-         }},
-        {AbilityType::StunOnRush, 1, W::Sword, [](auto& t) { EXPECT_TRUE(t.hero->passiveSkills.size() == 1); }},
-        {AbilityType::RushDamageBoost, 50, W::Sword, [](auto& t) { EXPECT_TRUE(t.hero->passiveSkills.size() == 1); }},
+        {AbilityType::ShieldOnRush, 1, W::Sword, [](auto& t) { EXPECT_EQ(t.TheLeap().ImmunityDuration(), 1); }},
+        {AbilityType::StunOnRush, 1, W::Sword, [](auto& t) { EXPECT_EQ(t.TheLeap().StunDuration(), 1); }},
+        {AbilityType::RushDamageBoost, 50, W::Sword,
+         [](auto& t) { EXPECT_EQ(t.TheLeap().LeapDamageModifier(), 1.5f); }},
         {AbilityType::AttackAngleBoost, 60, W::Sword,
          [](auto& t) {
              EXPECT_EQ(t.Sword().cleaveAngle, 60);
