@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "config/combat/config_repository.h"
 #include "engine/core/random_source.h"
 #include "foundation/game_register.h"
 #include "model/battle/damage_controller.h"
@@ -128,7 +129,7 @@ void PlainCreatureBody::Update(float dTime) {
             done.landed();
         }
     }
-    if (!creature.active || creature.behaviour != this) return;
+    if (!creature.active || creature.behaviour != this || dormant) return;
     creature.effects.Update(dTime);
     if (creature.hp.value <= 0) return Die();
     if (auto* hero = dynamic_cast<Hero*>(&creature)) {
@@ -336,6 +337,39 @@ void PlainBattle::Frame(float dTime) {
         if (flights_[i].launched) Fly(flights_[i], dTime);  // By index: a missile may fire more.
     }
     std::erase_if(flights_, [](const Flight& f) { return !f.launched && !f.missile->active; });
+    for (auto& [at, done] : std::exchange(portals_, {})) {
+        if (gameTime_ >= at) {
+            done();
+        } else {
+            portals_.emplace_back(at, std::move(done));
+        }
+    }
+}
+
+AiCreature* PlainBattle::CreateWaveMonster(const config::CreatureInfo& slot) {
+    if (slot.monsterId <= 0) return nullptr;
+    const config::CreatureDef* def = GameRegister::Get<config::ConfigRepository>().GetCreatureDef(slot.monsterId);
+    if (!def) return nullptr;
+    const Vector3 place = slot.position.ToVector3({0, 0, 0});
+    AiCreature& monster = AddMonster(*def, place.x, place.z);
+    BodyOf(monster)->dormant = true;
+    return &monster;
+}
+
+void PlainBattle::OpenPortal(const DVector3& /*at*/, Callback<void()> done) {
+    portals_.emplace_back(gameTime_ + kPortalSeconds, std::move(done));
+}
+
+void PlainBattle::Reveal(AiCreature& monster) {
+    if (PlainCreatureBody* body = BodyOf(monster)) body->dormant = false;
+}
+
+void PlainBattle::DistributeDrop(const LootItems& items, const std::vector<AiCreature*>& monsters) {
+    if (items.empty() || monsters.empty()) return;
+    std::vector<AiCreature*> order = monsters;
+    for (size_t i = order.size() - 1; i > 0; --i)
+        std::swap(order[i], order[static_cast<size_t>(RandomSource::Shared().Range(0, static_cast<int>(i) + 1))]);
+    for (size_t i = 0; i < items.size(); ++i) drops[order[i % order.size()]].push_back(items[i]);
 }
 
 void PlainBattle::Run(float seconds, float dTime) {

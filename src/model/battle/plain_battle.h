@@ -17,6 +17,7 @@
 #include "model/battle/missile.h"
 #include "model/battle/missile_launcher.h"
 #include "model/battle/object_locator.h"
+#include "model/battle/wave_spawner.h"
 
 namespace zarn::battle {
 
@@ -73,6 +74,8 @@ public:
     void Update(float dTime);
     /// The monster fights as an AI that has closed in would: it starts its current skill whenever that can start.
     bool autoAttack = true;
+    /// Waiting behind its portal: it neither moves nor fights.
+    bool dormant = false;
 
     std::optional<Vector3> muzzle;
     bool colliderEnabled = true;
@@ -110,7 +113,11 @@ private:
 /// A level's battle without a scene: a hero and monsters that stand where they are placed, stepped like a level, and
 /// missiles that fly straight, or home in, over open ground. Tests and balance runs use it; the chapter scene has its
 /// own behaviours instead.
-class PlainBattle final : public Object, public MissileLauncher, public MonsterMaker, public LevelGround {
+class PlainBattle final : public Object,
+                          public MissileLauncher,
+                          public MonsterMaker,
+                          public LevelGround,
+                          public WaveScene {
 public:
     static constexpr float kStepTime = 0.066f;  ///< Seconds of one fixed game step.
     /// How close a missile's centre comes to a creature's body before they touch.
@@ -147,19 +154,33 @@ public:
     std::vector<DVector3> freeTiles;
     std::vector<DVector3> allTiles;
 
+    static constexpr float kPortalSeconds = 2;
+    AiCreature* CreateWaveMonster(const config::CreatureInfo& slot) override;
+    void OpenPortal(const DVector3& at, Callback<void()> done) override;
+    void Reveal(AiCreature& monster) override;
+    void DistributeDrop(const LootItems& items, const std::vector<AiCreature*>& monsters) override;
+    /// What each monster will drop.
+    std::map<const AiCreature*, LootItems> drops;
+
     /// One rendered frame: every body in the order added, then the movement of every agent, then the missiles.
     void Frame(float dTime);
-    /// One fixed game step: the queued actions and the frame counter.
-    void Step() { game.Step(kStepTime); }
+    /// One fixed game step: the queued actions, the frame counter and the waves.
+    void Step() {
+        game.Step(kStepTime);
+        if (waveSpawner) waveSpawner->Update();
+    }
+    /// Won once every wave has come and no monster is left.
+    bool IsWon() const { return (!waveSpawner || waveSpawner->AllWavesSpawned()) && game.ActiveCreaturesCount() == 0; }
     /// Frames of `dTime` until `seconds` have passed, with a game step every `kStepTime`.
     void Run(float seconds, float dTime = 1.0f / 60);
 
     PlainCreatureBody* BodyOf(const Creature& creature) const;
-    float GameTime() const { return gameTime_; }
+    float GameTime() const override { return gameTime_; }
     Hero* GetHero() const { return game.mainPlayer; }
 
     DraskelGame game;
     ObjectLocator locator{game};
+    std::shared_ptr<WaveSpawner> waveSpawner;
 
 private:
     friend class PlainCreatureBody;
@@ -180,6 +201,7 @@ private:
 
     std::vector<std::shared_ptr<PlainCreatureBody>> bodies_;
     std::deque<Flight> flights_;  // Stays put while a hit fires more missiles.
+    std::vector<std::pair<float, Callback<void()>>> portals_;
     float gameTime_ = 0;
     float sinceStep_ = 0;
 };
