@@ -53,6 +53,8 @@ public:
     /// Holds a free tile until it is given back; none when every tile is taken.
     virtual std::optional<DVector3> TakeFreeTile() = 0;
     virtual void ReleaseTile(const DVector3& tile) = 0;
+    /// The tiles at least `borderOffset` tiles inside the walk area's edge.
+    virtual std::vector<DVector3> TilesInside(int borderOffset) const = 0;
     /// Every tile of the walk area, row after row.
     virtual const std::vector<DVector3>& AllTiles() const = 0;
     /// Whether a point on the ground lies inside the walk area.

@@ -147,6 +147,7 @@ public:
     std::optional<DVector3> TakeFreeTile() override;
     void ReleaseTile(const DVector3& tile) override { freeTiles.push_back(tile); }
     const std::vector<DVector3>& AllTiles() const override { return allTiles; }
+    std::vector<DVector3> TilesInside(int /*borderOffset*/) const override { return allTiles; }
     /// All ground is open.
     bool IsOnWalkSurface(const DVector3& /*point*/) const override { return true; }
     /// All ground is open.
