@@ -50,9 +50,8 @@ void GameSession::AddCommands(Driver& driver) {
     driver.AddCommand("logged \"TEXT\" COUNT", [this](Driver::Arguments arguments) {
         const std::string& text = arguments[0].text;
         const std::scoped_lock lock(linesMutex_);
-        const auto count = std::ranges::count_if(lines_, [&](const std::string& line) {
-            return line.find(text) != std::string::npos;
-        });
+        const auto count = std::ranges::count_if(
+            lines_, [&](const std::string& line) { return line.find(text) != std::string::npos; });
         if (count != static_cast<long>(arguments[1].Number()))
             throw Error(fmt::format("\"{}\" was logged {} times", text, count));
     });

@@ -16,6 +16,7 @@ namespace zarn::ui {
 class BottomMenu;
 class CampaignMenu;
 class ChangeNamePopup;
+class RewardingPopup;
 class EnergyPurchaseBox;
 class IntroBehaviour;
 class LoadingScreen;
@@ -76,6 +77,7 @@ public:
     Ref<SettingsMenu> settingsMenu;
     Ref<ChangeNamePopup> changeNamePopup;
     Ref<EnergyPurchaseBox> energyPurchaseBox;
+    Ref<RewardingPopup> rewardingPopup;
 
     // Shared views that start-up gives to services.
     Ref<LoadingScreen> loadingScreen;

@@ -12,6 +12,7 @@
 #include "ui/menus/change_name_popup.h"
 #include "ui/menus/energy_purchase_box.h"
 #include "ui/menus/main_menu.h"
+#include "ui/menus/rewarding_popup.h"
 #include "ui/menus/runner_menu.h"
 #include "ui/menus/settings_menu.h"
 #include "ui/menus/top_menu.h"
@@ -44,6 +45,7 @@ View MainMenu::Layout() {
             SettingsMenu::Layout().Bind(self.settingsMenu),
             ChangeNamePopup::Layout().Bind(self.changeNamePopup),
             EnergyPurchaseBox::Layout().Bind(self.energyPurchaseBox),
+            RewardingPopup::Layout().Bind(self.rewardingPopup),
             IntroBehaviour::Layout().Bind(self.intro),
             LoadingScreen::Layout().Bind(self.loadingScreen),
             MessageBoxBehaviour::Layout().Bind(self.msgBox),
