@@ -28,7 +28,6 @@ protected:
     RunnerPlayTest() {
         session.Start();
         Run(R"(
-            allow "IEpisodeStarter is not registered"
             until RunnerPage/Play 30
             wait 1
         )");

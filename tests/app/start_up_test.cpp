@@ -9,9 +9,7 @@
 namespace zarn::test {
 namespace {
 
-// The races come later; until then starting the tutorial race fails and the runner page comes back.
 constexpr std::string_view kToTheMenu = R"(
-    allow "IEpisodeStarter is not registered"
     until RunnerPage/Play 30
 )";
 
