@@ -106,7 +106,9 @@ void ApplicationManager::OnEnabled() {
     services::StartInstallAttribution();
     services::AttributionCrm::initialize();
     GameRegister::Get<ui::Intro>().Show();
-    GameRegister::Get<ui::AppMenu>().mainMenu = mainMenu;
+    auto& appMenu = GameRegister::Get<ui::AppMenu>();
+    appMenu.mainMenu = mainMenu;
+    appMenu.coinsPurchaseBox = mainMenu->coinsPurchaseBox;
     AddTickables();
     GameRegister::Get<net::MainConnection>().Initialize();
     auto& networkMonitor = GameRegister::Get<net::NetworkMonitor>();
