@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "server/local_server.h"
 #include "tests/support/temporary_data_folder.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/game_session.h"

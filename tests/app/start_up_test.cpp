@@ -18,8 +18,8 @@ class LinkTest : public GameFixture {
 protected:
     void GuestOnSecondDevice() {
         session.Start();
-        Run(std::string(kToTheMenu) + "account alice\nrestart\n" + std::string(kToTheMenu) +
-            "wait 2\ndevice second\n" + std::string(kToTheMenu));
+        Run(std::string(kToTheMenu) + "account alice\nrestart\n" + std::string(kToTheMenu) + "wait 2\ndevice second\n" +
+            std::string(kToTheMenu));
     }
 
     /// The second device signs in with Alice's account, and the player agrees to take her profile.
