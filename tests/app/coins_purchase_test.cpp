@@ -29,7 +29,7 @@ public:
 class CoinsPurchaseTest : public GameFixture {
 protected:
     CoinsPurchaseTest() {
-        session.Start();
+        game.Start();
         Run("until RunnerPage/Play 30\nwait 1");
         GameRegister::Set<controllers::IShopNavigation>(bank);
         // Inside a level the main menu is hidden.

@@ -12,7 +12,7 @@ namespace {
 class MenuWindowsTest : public GameFixture {
 protected:
     MenuWindowsTest() {
-        session.Start();
+        game.Start();
         Run("until RunnerPage/Play 30\nwait 1");
     }
 

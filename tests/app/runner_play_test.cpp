@@ -26,7 +26,7 @@ public:
 class RunnerPlayTest : public GameFixture {
 protected:
     RunnerPlayTest() {
-        session.Start();
+        game.Start();
         Run(R"(
             until RunnerPage/Play 30
             wait 1

@@ -12,7 +12,7 @@ namespace {
 class SavePointStartTest : public GameFixture {
 protected:
     SavePointStartTest() {
-        session.Start();
+        game.Start();
         Run("until RunnerPage/Play 30\nwait 1");
         model::SceneData run(1, model::GameState::draskel);
         run.stageProgress = 2;

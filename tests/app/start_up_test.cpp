@@ -17,7 +17,7 @@ constexpr std::string_view kToTheMenu = R"(
 class LinkTest : public GameFixture {
 protected:
     void GuestOnSecondDevice() {
-        session.Start();
+        game.Start();
         Run(std::string(kToTheMenu) + "account alice\nrestart\n" + std::string(kToTheMenu) + "wait 2\ndevice second\n" +
             std::string(kToTheMenu));
     }
@@ -36,7 +36,7 @@ protected:
 TEST_F(GameFixture, LostProfileLookupLetsStartUpGoOn) {
     Run("account alice");
     Server().DropNext<protocol::GetProfileRequest>();
-    session.Start();
+    game.Start();
     Run(R"(
         allow "MAIN HTTP FAILED"
         allow "NetworkMonitor: ServerPingResult"
