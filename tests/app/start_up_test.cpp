@@ -13,6 +13,16 @@ constexpr std::string_view kToTheMenu = R"(
     until RunnerPage/Play 30
 )";
 
+TEST_F(GameFixture, TheNextStartUsesTheTokenItWasGiven) {
+    game.Start();
+    Run(std::string(kToTheMenu));
+    const std::string token = ProtectedStore::Get(net::kUserTokenKey);
+    ASSERT_FALSE(token.empty());
+    Run("restart\n" + std::string(kToTheMenu));
+    EXPECT_EQ(ProtectedStore::Get(net::kUserTokenKey), token);
+    EXPECT_EQ(GameRegister::Get<model::UserProfile>().id, 1);
+}
+
 /// Alice's account holds the first device's profile, and a second device plays as a guest.
 class LinkTest : public GameFixture {
 protected:
