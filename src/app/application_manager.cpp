@@ -26,9 +26,9 @@
 #include "engine/core/type_name.h"
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
-#include "engine/widgets/sprites.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/protected_store.h"
+#include "engine/widgets/sprites.h"
 #include "foundation/game_register.h"
 #include "foundation/game_settings.h"
 #include "foundation/logging/debug_utils.h"
@@ -106,7 +106,9 @@ void ApplicationManager::OnEnabled() {
     services::StartInstallAttribution();
     services::AttributionCrm::initialize();
     GameRegister::Get<ui::Intro>().Show();
-    GameRegister::Get<ui::AppMenu>().mainMenu = mainMenu;
+    auto& appMenu = GameRegister::Get<ui::AppMenu>();
+    appMenu.mainMenu = mainMenu;
+    appMenu.coinsPurchaseBox = mainMenu->coinsPurchaseBox;
     AddTickables();
     GameRegister::Get<net::MainConnection>().Initialize();
     auto& networkMonitor = GameRegister::Get<net::NetworkMonitor>();

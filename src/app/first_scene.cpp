@@ -14,6 +14,9 @@
 namespace zarn::app {
 namespace {
 
+/// Over the menus and the levels' own canvases.
+constexpr int kSharedCanvasOrder = 100;
+
 void BuildFirstScene() {
     GameRegister::Self().Node().Add<StartUpServices>();
     config::DataProvider::Instance();
@@ -21,6 +24,9 @@ void BuildFirstScene() {
     Canvas& canvas = Canvas::Create("MenuCanvas");
     canvas.Node().KeepAcrossScenes();
     ui::MainMenu& menu = ui::MainMenu::Layout().Build(&canvas.Node()).Node().Get<ui::MainMenu>();
+    Canvas& shared = Canvas::Create("SharedCanvas", kSharedCanvasOrder);
+    shared.Node().KeepAcrossScenes();
+    ui::MainMenu::SharedLayout(menu).Build(&shared.Node());
 
     GameObject& tests = GameObject::Create("ABTestService");
     tests.KeepAcrossScenes();

@@ -13,6 +13,7 @@
 #include "engine/platform/application.h"
 #include "foundation/logging/mobile_logger.h"
 #include "services/services.h"
+#include "services/settings/main_server_data.h"
 
 namespace zarn::app {
 namespace {
@@ -34,7 +35,8 @@ void ConfigureApplication(const std::filesystem::path& dataFolder, const std::fi
     settings.caFile = caFile;
 }
 
-void CheckAssets() {
+void CheckArguments(const std::string& serverOrigin) {
+    if (!serverOrigin.empty()) services::MainServerData::AndroidServerAt(serverOrigin);
     const std::filesystem::path root = Assets::Root();
     if (!std::filesystem::is_directory(root)) throw Error("the game's data is missing: no folder " + root.string());
     for (const char* name : kEssentialAssets) {

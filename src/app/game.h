@@ -11,8 +11,9 @@ std::filesystem::path DefaultDataFolder();
 /// What the program says about itself, before the engine exists. An empty `caFile` trusts only the system.
 void ConfigureApplication(const std::filesystem::path& dataFolder, const std::filesystem::path& caFile = {});
 
-/// Throws with one line naming what is missing when the shipped data is not beside the program.
-void CheckAssets();
+/// Throws with one line naming what is wrong: the shipped data missing beside the program, or a malformed server.
+/// Nothing is opened or written before.
+void CheckArguments(const std::string& serverOrigin);
 
 /// Registers the game's scenes and services in the running engine and loads the first scene. An empty
 /// `serverOrigin` talks to the build's server. Throws when the shipped data can't be read.

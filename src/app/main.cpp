@@ -19,7 +19,7 @@ struct Options {
 };
 
 void Play(const Options& options) {
-    app::CheckAssets();
+    app::CheckArguments(options.server);
     app::ConfigureApplication(options.dataFolder, options.caFile);
     Engine engine;
     Engine::Install<Window>(WindowOptions{.title = "Zarnfolk"});

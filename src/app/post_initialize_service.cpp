@@ -18,6 +18,7 @@
 #include "services/analytics/profile_event_service.h"
 #include "services/platform/abstract_platform_dependent.h"
 #include "ui/core/app_menu.h"
+#include "ui/menus/gui_instructor_controller.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/settings_menu.h"
 
@@ -39,6 +40,7 @@ void PostInitializeService::OnProfileInitialized() {
         services::ProfileEventService::APP_LAUNCH,
         {{"deviceModel", Device::Model()}, {"os", Device::OperatingSystem()}, {"ver", GameSettings::PROTOCOL_VERSION}});
     ui::AppMenu::Main().Init();
+    GameRegister::Get<ui::GuiInstructorController>().Init();
     profileInitialized_ = true;
 
     if (GameRegister::Get<model::UserProfile>().id < 1) {
@@ -59,6 +61,7 @@ void PostInitializeService::OnServerProfileStored() {
 void PostInitializeService::OnProfileSyncedWithServer(bool updateCoins, bool updateCredits) {
     InitialSyncSucceeded = true;
     ui::AppMenu::Main().UpdateAllParameters(updateCoins, updateCredits);
+    GameRegister::Get<ui::GuiInstructorController>().OnProfileUpdated();
     if (!adsInitialized_) InitAdsByProfileId();
     RefreshDailyAdCounters();
     RefreshSettingsMenu();

@@ -3,6 +3,8 @@
 #include "app/post_initialize_service.h"
 #include "controllers/roles/bank_messages.h"
 #include "controllers/roles/chapter_roles.h"
+#include "controllers/roles/reward_presenter.h"
+#include "engine/audio/audio.h"
 #include "foundation/game_register.h"
 #include "ui/core/app_menu.h"
 #include "ui/core/bank_message.h"
@@ -11,6 +13,7 @@
 #include "ui/core/popup_message.h"
 #include "ui/menus/campaign_menu.h"
 #include "ui/menus/main_menu.h"
+#include "ui/menus/rewarding_popup.h"
 
 namespace zarn::app {
 namespace {
@@ -35,6 +38,22 @@ public:
     }
 };
 
+/// Shows what the server has given in the main menu's reward popup.
+class RewardPresenter final : public Object, public controllers::IRewardPresenter {
+public:
+    void ShowRewards(const protocol::Awards& awards) override {
+        ui::AppMenu::Main().rewardingPopup->Show(awards, "Rewards");
+    }
+    // Without its own window yet, a level-up lists its awards like any other, and offers no video to double them.
+    void ShowLevelUp(const std::vector<int32_t>& /*levels*/, const protocol::Awards& awards, bool /*closeByTap*/,
+                     bool showTweensOnClose) override {
+        Audio::Play("NewLevel");
+        ui::AppMenu::Main().rewardingPopup->Show(awards, "Rewards", true, {}, showTweensOnClose);
+    }
+    void RefreshLevelUpButtons() override {}
+    void ShowTimeRewardPopup() override {}
+};
+
 }  // namespace
 
 void BindRoles() {
@@ -44,6 +63,7 @@ void BindRoles() {
     GameRegister::Bind<controllers::ISyncListener, PostInitializeService>();
     GameRegister::Bind<controllers::IBankMessages, BankMessages>();
     GameRegister::Bind<controllers::IChapterLauncher, ChapterLauncher>();
+    GameRegister::Bind<controllers::IRewardPresenter, RewardPresenter>();
     GameRegister::AddFactory<controllers::IMainMenuView>(
         []() -> controllers::IMainMenuView& { return ui::AppMenu::Main(); });
 }

@@ -16,6 +16,7 @@
 #include "ui/core/intro.h"
 #include "ui/core/message_box.h"
 #include "ui/menus/campaign_menu.h"
+#include "ui/menus/gui_instructor_controller.h"
 #include "ui/menus/main_menu.h"
 
 namespace zarn::app {
@@ -92,6 +93,7 @@ void SignInController::OnLinkAnswer(const net::AbstractResponse& answer) {
 void SignInController::HandleLinkedProfileChange() {
     GameRegister::Get<controllers::UserProfileDao>().OnSync(*newProfile_, true);
     GameRegister::Get<PostInitializeService>().OnProfileSyncedWithServer(true, true);
+    GameRegister::Get<ui::GuiInstructorController>().FinishTutorial();
     if (auto* battlePass = GameRegister::Find<controllers::BattlePassController>()) battlePass->RefreshBattlePassInfo();
     RestoreChapter();
 }

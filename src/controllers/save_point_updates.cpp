@@ -130,11 +130,12 @@ void SavePointService::ResumeFromSavePoint() {
     auto resume = [this, restored = *restored] {
         profile_.sceneData = restored;
         stageCompleted_ = true;
-        Get<IChapterLauncher>().LoadSavedChapter(restored.sceneId, {this, [this] {
-                                                     StartUpdater();
-                                                     if (auto* chapter = GameRegister::Find<IRunningChapter>())
-                                                         chapter->ResumeFromSavePoint();
-                                                 }});
+        Get<IChapterLauncher>().LoadSavedChapter(restored.sceneId,
+                                                 {this, [this] {
+                                                      StartUpdater();
+                                                      if (auto* chapter = GameRegister::Find<IRunningChapter>())
+                                                          chapter->ResumeFromSavePoint();
+                                                  }});
     };
     auto abandon = [this, restored = *restored] {
         Reset();

@@ -26,9 +26,8 @@ public:
 class RunnerPlayTest : public GameFixture {
 protected:
     RunnerPlayTest() {
-        session.Start();
+        game.Start();
         Run(R"(
-            allow "IEpisodeStarter is not registered"
             until RunnerPage/Play 30
             wait 1
         )");

@@ -9,16 +9,44 @@
 namespace zarn::test {
 namespace {
 
-// The races come later; until then starting the tutorial race fails and the runner page comes back.
 constexpr std::string_view kToTheMenu = R"(
-    allow "IEpisodeStarter is not registered"
     until RunnerPage/Play 30
 )";
+
+TEST_F(GameFixture, TheNextStartUsesTheTokenItWasGiven) {
+    game.Start();
+    Run(std::string(kToTheMenu));
+    const std::string token = ProtectedStore::Get(net::kUserTokenKey);
+    ASSERT_FALSE(token.empty());
+    Run("restart\n" + std::string(kToTheMenu));
+    EXPECT_EQ(ProtectedStore::Get(net::kUserTokenKey), token);
+    EXPECT_EQ(GameRegister::Get<model::UserProfile>().id, 1);
+}
+
+/// Alice's account holds the first device's profile, and a second device plays as a guest.
+class LinkTest : public GameFixture {
+protected:
+    void GuestOnSecondDevice() {
+        game.Start();
+        Run(std::string(kToTheMenu) + "account alice\nrestart\n" + std::string(kToTheMenu) + "wait 2\ndevice second\n" +
+            std::string(kToTheMenu));
+    }
+
+    /// The second device signs in with Alice's account, and the player agrees to take her profile.
+    void SignInAndAgree(std::string_view allowed = {}) {
+        Run("account alice\nrestart\n" + std::string(allowed) + R"(
+            until MessageBox/Ok 30
+            wait 0.5
+            tap MessageBox/Ok
+            wait 40
+        )");
+    }
+};
 
 TEST_F(GameFixture, LostProfileLookupLetsStartUpGoOn) {
     Run("account alice");
     Server().DropNext<protocol::GetProfileRequest>();
-    session.Start();
+    game.Start();
     Run(R"(
         allow "MAIN HTTP FAILED"
         allow "NetworkMonitor: ServerPingResult"
@@ -30,41 +58,22 @@ TEST_F(GameFixture, LostProfileLookupLetsStartUpGoOn) {
     EXPECT_EQ(GameRegister::Get<model::UserProfile>().id, 1);
 }
 
-TEST_F(GameFixture, UnansweredLinkKeepsTheGuestAndItsToken) {
-    session.Start();
-    Run(std::string(kToTheMenu) + "account alice\nrestart\n" + std::string(kToTheMenu) + "wait 2\ndevice second\n" +
-        std::string(kToTheMenu));
+TEST_F(LinkTest, UnansweredLinkKeepsTheGuestAndItsToken) {
+    GuestOnSecondDevice();
     const std::string guestToken = ProtectedStore::Get(net::kUserTokenKey);
     ASSERT_FALSE(guestToken.empty());
     ASSERT_EQ(GameRegister::Get<model::UserProfile>().id, 2);
 
-    Run("account alice\nrestart");
     Server().DropNext<protocol::LinkProfileRequest>();
-    Run(R"(
-        allow "MAIN HTTP FAILED"
-        allow "NetworkMonitor: ServerPingResult"
-        until MessageBox/Ok 30
-        wait 0.5
-        tap MessageBox/Ok
-        wait 40
-    )");
+    SignInAndAgree("allow \"MAIN HTTP FAILED\"\nallow \"NetworkMonitor: ServerPingResult\"\n");
     EXPECT_EQ(GameRegister::Get<model::UserProfile>().id, 2);
     EXPECT_EQ(ProtectedStore::Get(net::kUserTokenKey), guestToken);
 }
 
-TEST_F(GameFixture, SecondDeviceTakesTheLinkedProfileAndItsToken) {
-    session.Start();
-    Run(std::string(kToTheMenu) + "account alice\nrestart\n" + std::string(kToTheMenu) + "wait 2\ndevice second\n" +
-        std::string(kToTheMenu));
+TEST_F(LinkTest, SecondDeviceTakesTheLinkedProfileAndItsToken) {
+    GuestOnSecondDevice();
     const std::string guestToken = ProtectedStore::Get(net::kUserTokenKey);
-    Run(R"(
-        account alice
-        restart
-        until MessageBox/Ok 30
-        wait 0.5
-        tap MessageBox/Ok
-        wait 3
-    )");
+    SignInAndAgree();
     EXPECT_EQ(GameRegister::Get<model::UserProfile>().id, 1);
     EXPECT_NE(ProtectedStore::Get(net::kUserTokenKey), guestToken);
 }

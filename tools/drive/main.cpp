@@ -6,7 +6,7 @@
 #include "engine/core/error.h"
 #include "engine/platform/files.h"
 #include "tools/drive/driver.h"
-#include "tools/drive/game_session.h"
+#include "tools/drive/local_game.h"
 
 using namespace zarn;
 
@@ -41,11 +41,11 @@ void Play(const Options& options) {
     if (!script) throw Error("cannot read the script");
     // Without a folder of its own a script starts as a new player, and leaves nothing behind.
     const TemporaryFolder scratch;
-    drive::GameSession session(options.dataFolder.empty() ? scratch.Path() : std::filesystem::path(options.dataFolder),
-                               options.seed);
+    drive::LocalGame game(options.dataFolder.empty() ? scratch.Path() : std::filesystem::path(options.dataFolder),
+                          options.seed);
     drive::Driver driver;
-    session.AddCommands(driver);
-    session.Start();
+    game.AddCommands(driver);
+    game.Start();
     driver.Run(*script);
 }
 

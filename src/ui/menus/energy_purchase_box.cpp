@@ -2,7 +2,6 @@
 
 #include "controllers/energy_controller.h"
 #include "controllers/product_prices.h"
-#include "controllers/roles/reward_presenter.h"
 #include "engine/audio/audio.h"
 #include "engine/core/format.h"
 #include "engine/core/localization.h"
@@ -17,6 +16,7 @@
 #include "services/advertising/placement.h"
 #include "ui/core/app_menu.h"
 #include "ui/menus/main_menu.h"
+#include "ui/menus/rewarding_popup.h"
 #include "ui/menus/top_menu.h"
 
 namespace zarn::ui {
@@ -71,9 +71,9 @@ void EnergyPurchaseBox::OnBuyForCredits() {
     Close();
 }
 
-void EnergyPurchaseBox::OnBought(const protocol::Awards& awards, std::string_view /*titleKey*/) {
+void EnergyPurchaseBox::OnBought(const protocol::Awards& awards, std::string_view titleKey) {
     AppMenu::Main().topMenu->UpdateAllParameters(true, true);
-    if (auto* rewards = GameRegister::Find<controllers::IRewardPresenter>()) rewards->ShowRewards(awards);
+    AppMenu::Main().rewardingPopup->Show(awards, titleKey);
 }
 
 }  // namespace zarn::ui

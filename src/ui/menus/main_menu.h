@@ -16,6 +16,8 @@ namespace zarn::ui {
 class BottomMenu;
 class CampaignMenu;
 class ChangeNamePopup;
+class CoinsPurchaseBox;
+class RewardingPopup;
 class EnergyPurchaseBox;
 class IntroBehaviour;
 class LoadingScreen;
@@ -34,6 +36,9 @@ public:
 
     /// The whole menu, with the windows that cover it in drawing order.
     static View Layout();
+    /// What must show in levels too, over the menu and over the levels' own windows: the shared popups, the splash,
+    /// the loading screen, the message box, the spinner and the toasts.
+    static View SharedLayout(MainMenu& menu);
 
     /// Once the profile is known.
     void Init();
@@ -76,6 +81,8 @@ public:
     Ref<SettingsMenu> settingsMenu;
     Ref<ChangeNamePopup> changeNamePopup;
     Ref<EnergyPurchaseBox> energyPurchaseBox;
+    Ref<RewardingPopup> rewardingPopup;
+    Ref<CoinsPurchaseBox> coinsPurchaseBox;
 
     // Shared views that start-up gives to services.
     Ref<LoadingScreen> loadingScreen;

@@ -10,8 +10,10 @@
 #include "ui/menus/bottom_menu.h"
 #include "ui/menus/campaign_menu.h"
 #include "ui/menus/change_name_popup.h"
+#include "ui/menus/coins_purchase_box.h"
 #include "ui/menus/energy_purchase_box.h"
 #include "ui/menus/main_menu.h"
+#include "ui/menus/rewarding_popup.h"
 #include "ui/menus/runner_menu.h"
 #include "ui/menus/settings_menu.h"
 #include "ui/menus/top_menu.h"
@@ -40,17 +42,25 @@ View MainMenu::Layout() {
             pages,
             BottomMenu::Layout().Bind(self.bottomMenu),
             TopMenu::Layout(self).Bind(self.topMenu),
-            NetworkIndicator::Layout().At(Align::kTopLeft, {24, -190}).Bind(self.networkIndicator),
             SettingsMenu::Layout().Bind(self.settingsMenu),
             ChangeNamePopup::Layout().Bind(self.changeNamePopup),
             EnergyPurchaseBox::Layout().Bind(self.energyPurchaseBox),
-            IntroBehaviour::Layout().Bind(self.intro),
-            LoadingScreen::Layout().Bind(self.loadingScreen),
-            MessageBoxBehaviour::Layout().Bind(self.msgBox),
-            LoadingPopup::Layout().Bind(self.loadingPopup),
-            PopupMessageBehaviour::Layout().Bind(self.popupMessage),
         };
     });
+}
+
+View MainMenu::SharedLayout(MainMenu& menu) {
+    return kit::Group("SharedViews",
+                      {
+                          NetworkIndicator::Layout().At(Align::kTopLeft, {24, -190}).Bind(menu.networkIndicator),
+                          CoinsPurchaseBox::Layout().Bind(menu.coinsPurchaseBox),
+                          RewardingPopup::Layout().Bind(menu.rewardingPopup),
+                          IntroBehaviour::Layout().Bind(menu.intro),
+                          LoadingScreen::Layout().Bind(menu.loadingScreen),
+                          MessageBoxBehaviour::Layout().Bind(menu.msgBox),
+                          LoadingPopup::Layout().Bind(menu.loadingPopup),
+                          PopupMessageBehaviour::Layout().Bind(menu.popupMessage),
+                      });
 }
 
 }  // namespace zarn::ui

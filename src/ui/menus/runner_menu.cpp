@@ -127,6 +127,8 @@ void RunnerMenu::StartTutorial() {
     const bool should = !tutorial.IsTutorialSessionComplete();
     Console::Log(Node().Name() + " StartTutorial: ShouldStartTutorial=" + (should ? "True" : "False"));
     if (!should) return;
+    // A build without races has nothing to start, which is not the player's fault nor a bug to report.
+    if (!GameRegister::Find<IEpisodeStarter>()) return Console::LogWarning("There are no races to start the tutorial");
     GameRegister::Get<controllers::EnergyController>().SpendEnergy(ENERGY_PLAY_COST);
     LoadRunnerScene(true);
 }

@@ -67,8 +67,8 @@ View SettingsMenu::Layout() {
             {Line("SoundLine", "soundOn", "Sound", kit::Switch("Sound").After(SwitchedOn).Bind(self.soundBtn)),
              Line("MusicLine", "musicOn", "Music", kit::Switch("Music").After(SwitchedOn).Bind(self.musicBtn)),
              Line("LanguageLine", "languageIcon", "Language", kit::DropDown("Language").Bind(self.languageSettings)),
-             Line("GraphicsLine", "graphicsIcon", "Graphics", graphics),
-             name, links, kit::Label("PlayerId", 40).TextColor(palette::kSoftText).Size(900, 56).Bind(self.uID),
+             Line("GraphicsLine", "graphicsIcon", "Graphics", graphics), name, links,
+             kit::Label("PlayerId", 40).TextColor(palette::kSoftText).Size(900, 56).Bind(self.uID),
              kit::Label("DebugInfo", 30).TextColor(palette::kSoftText).Size(900, 44).Bind(self.debugInfo)});
         const kit::Frame frame{.title = "Settings", .onClose = {self, [&self] { self.Hide(); }}};
         return {kit::Sheet(self, frame, {body.Fill()}),

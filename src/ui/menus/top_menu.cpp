@@ -68,8 +68,7 @@ void TopMenu::UpdateAllParameters(bool updateCoins, bool updateCredits) {
         currentEnergyText->SetLiteralText(std::to_string(profile.energy) + "/" +
                                           std::to_string(GameSettings::MAX_ENERGY));
         energyProgressbar->SetWidth(
-            std::clamp(static_cast<float>(profile.energy) / GameSettings::MAX_ENERGY, 0.f, 1.f) *
-            kEnergyBarWidth);
+            std::clamp(static_cast<float>(profile.energy) / GameSettings::MAX_ENERGY, 0.f, 1.f) * kEnergyBarWidth);
     }
     RefreshTimerVisibility();
 }

@@ -1,4 +1,4 @@
-#include "tools/drive/game_session.h"
+#include "tools/drive/local_game.h"
 
 #include <algorithm>
 
@@ -13,20 +13,20 @@
 
 namespace zarn::drive {
 
-GameSession::GameSession(std::filesystem::path dataFolder, uint64_t seed)
+LocalGame::LocalGame(std::filesystem::path dataFolder, uint64_t seed)
     : dataFolder_(std::move(dataFolder)), seed_(seed) {
     engine_ = std::make_unique<Engine>(EngineOptions{.clock = &clock_, .seed = seed_});
     server_ = std::make_unique<server::LocalServer>(
         server::LocalServer::Options{.dataFolder = dataFolder_ / "server", .seed = seed_});
 }
 
-GameSession::~GameSession() {
+LocalGame::~LocalGame() {
     if (server_) server_->Stop();
     server_.reset();
     engine_.reset();
 }
 
-void GameSession::AddCommands(Driver& driver) {
+void LocalGame::AddCommands(Driver& driver) {
     driver.AddCommand("restart", [this](Driver::Arguments) { Restart(); });
     driver.AddCommand("server WHAT ...", [this](Driver::Arguments arguments) {
         const std::string& what = arguments[0].text;
@@ -50,9 +50,8 @@ void GameSession::AddCommands(Driver& driver) {
     driver.AddCommand("logged \"TEXT\" COUNT", [this](Driver::Arguments arguments) {
         const std::string& text = arguments[0].text;
         const std::scoped_lock lock(linesMutex_);
-        const auto count = std::ranges::count_if(lines_, [&](const std::string& line) {
-            return line.find(text) != std::string::npos;
-        });
+        const auto count = std::ranges::count_if(
+            lines_, [&](const std::string& line) { return line.find(text) != std::string::npos; });
         if (count != static_cast<long>(arguments[1].Number()))
             throw Error(fmt::format("\"{}\" was logged {} times", text, count));
     });
@@ -64,7 +63,7 @@ void GameSession::AddCommands(Driver& driver) {
     });
 }
 
-void GameSession::Start() {
+void LocalGame::Start() {
     listening_ = Console::Listen([this](const ConsoleMessage& message) {
         const std::scoped_lock lock(linesMutex_);
         lines_.emplace_back(message.text);
@@ -73,7 +72,7 @@ void GameSession::Start() {
     StartGame();
 }
 
-void GameSession::StartGame() {
+void LocalGame::StartGame() {
     if (!engine_) engine_ = std::make_unique<Engine>(EngineOptions{.clock = &clock_, .seed = seed_ + starts_});
     ++starts_;
     {
@@ -85,7 +84,7 @@ void GameSession::StartGame() {
     app::StartGame(server_->Origin());
 }
 
-void GameSession::StopGame() {
+void LocalGame::StopGame() {
     // The server reads the engine's clock, so it must not be answering while there is none.
     const bool wasRunning = server_->IsRunning();
     if (wasRunning) server_->Stop();
@@ -94,7 +93,7 @@ void GameSession::StopGame() {
     if (wasRunning) server_->Start();
 }
 
-void GameSession::Restart() {
+void LocalGame::Restart() {
     StopGame();
     StartGame();
 }

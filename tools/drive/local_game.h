@@ -33,11 +33,11 @@ class Driver;
 ///     account NAME          the account that the sign-in provider signs in with from the next start; "none" cancels
 ///     logged "TEXT" COUNT   so many lines of the console so far, in this start of the game, contain the text
 ///     closed                the game has asked to end
-class GameSession {
+class LocalGame {
 public:
     /// The game keeps its data in `dataFolder`/NAME for each device, and the server in `dataFolder`/server.
-    GameSession(std::filesystem::path dataFolder, uint64_t seed);
-    ~GameSession();
+    LocalGame(std::filesystem::path dataFolder, uint64_t seed);
+    ~LocalGame();
 
     /// Before `Start`.
     void AddCommands(Driver& driver);

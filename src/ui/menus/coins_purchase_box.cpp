@@ -1,0 +1,67 @@
+#include "ui/menus/coins_purchase_box.h"
+
+#include "controllers/product_prices.h"
+#include "controllers/roles/shop_navigation.h"
+#include "controllers/spend_money_controller.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/text.h"
+#include "foundation/game_register.h"
+#include "model/profile/user_profile.h"
+#include "ui/core/app_menu.h"
+#include "ui/menus/main_menu.h"
+#include "ui/menus/top_menu.h"
+
+namespace zarn::ui {
+
+void CoinsPurchaseBox::Show(int needToBuy, Callback<void(bool)> callback) {
+    needToBuy_ = needToBuy;
+    callback_ = std::move(callback);
+    if (!OpenPopup()) return;
+    buyBtn->clicked.Clear();
+    buyBtn->clicked.Subscribe(this, &CoinsPurchaseBox::OnBuy);
+    price->SetLiteralText("x" + std::to_string(controllers::ProductPrices::GetCoinExchangePrice(needToBuy)));
+}
+
+void CoinsPurchaseBox::Close() {
+    ClosePopup();
+}
+
+void CoinsPurchaseBox::OnBuy() {
+    GameRegister::Get<controllers::SpendMoneyController>().BuyCoins(needToBuy_,
+                                                                    {this, [this](bool bought) { OnResult(bought); }});
+    Close();
+}
+
+void CoinsPurchaseBox::OnResult(bool bought) {
+    MainMenu& menu = AppMenu::Main();
+    if (menu.IsShowed()) {
+        if (bought) {
+            menu.topMenu->UpdateAllParameters(true, true);
+        } else {
+            menu.GoToScreen(MainMenuScreenIndex::BANK, false, true);
+        }
+        if (auto callback = std::move(callback_)) callback(bought);
+        return;
+    }
+    if (bought) {
+        if (auto callback = std::move(callback_)) callback(true);
+        return;
+    }
+    GameRegister::Get<controllers::IShopNavigation>().ShowSimpleBank({this, [this] { BuyAfterBank(); }});
+}
+
+// Crystals bought in the bank don't buy the coins by themselves: the purchase is made now, and its result reported.
+void CoinsPurchaseBox::BuyAfterBank() {
+    const int credits = GameRegister::Get<model::UserProfile>().credits;
+    if (credits < controllers::ProductPrices::GetCoinExchangePrice(needToBuy_)) {
+        if (auto callback = std::move(callback_)) callback(false);
+        return;
+    }
+    GameRegister::Get<controllers::SpendMoneyController>().BuyCoins(needToBuy_,
+                                                                    {this, [this](bool bought) {
+                                                                         if (auto callback = std::move(callback_))
+                                                                             callback(bought);
+                                                                     }});
+}
+
+}  // namespace zarn::ui

@@ -1,0 +1,114 @@
+#include "ui/menus/rewarding_popup.h"
+
+#include <algorithm>
+
+#include "config/resources/icon_keys.h"
+#include "config/resources/resource_manager.h"
+#include "engine/audio/audio.h"
+#include "engine/core/localization.h"
+#include "engine/tween/tweens.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "foundation/game_register.h"
+#include "foundation/pools/object_pool.h"
+#include "ui/core/app_menu.h"
+#include "ui/menus/main_menu.h"
+#include "ui/menus/top_menu.h"
+
+namespace zarn::ui {
+namespace {
+
+using protocol::AwardKindEnum;
+
+constexpr float kPopSeconds = 0.5f;
+constexpr float kQuickPopSeconds = 0.3f;
+constexpr size_t kCellsForQuickPops = 10;
+
+}  // namespace
+
+void CommonRewardCell::Init(const protocol::GenericAwardStructure& award) {
+    icon->SetSprite(config::AwardHelper::GetAwardIconKey(award));
+    label->SetLiteralText("x" + std::to_string(award.count));
+    const bool counted = award.awardKind != AwardKindEnum::EQUIPMENT;
+    label->Node().SetActive(counted);
+    if (LabelBack) LabelBack->SetActive(counted);
+    if (!Back) return;
+    if (award.awardKind == AwardKindEnum::EQUIPMENT) {
+        const auto& item = GameRegister::Get<config::ResourceManager>().GetCurrencyResource(award.itemId);
+        Back->SetSprite(config::IconsHelper::AdjustEquipmentBackByRarity(item.rarity));
+    } else {
+        Back->SetSprite(config::IconsHelper::AdjustBackByAwardKind(award.awardKind));
+    }
+}
+
+void RewardingPopup::Show(const protocol::Awards& awards, std::string_view titleKey, bool enableCloseCollider,
+                          Action closeCallBack, bool showTweensOnClosePopup) {
+    enableCloseCollider_ = enableCloseCollider;
+    title->SetTerm(std::string(titleKey));
+    closeCallBack_ = std::move(closeCallBack);
+    showTweensOnClosePopup_ = showTweensOnClosePopup;
+
+    cellsPool->ReturnAll();
+    rewardCells.clear();
+    for (const protocol::GenericAwardStructure& award : awards) {
+        GameObject& cell = cellsPool->GetObject();
+        cell.SetParent(cellsContainer.Get(), Keep::Local);
+        CommonRewardCell& reward = cell.Get<CommonRewardCell>();
+        reward.Init(award);
+        rewardCells.emplace_back(reward);
+    }
+    const auto has = [&](AwardKindEnum kind) {
+        return std::ranges::any_of(awards, [kind](const auto& award) { return award.awardKind == kind; });
+    };
+    hasCoinsAward_ = has(AwardKindEnum::COINS);
+    hasCreditsAward_ = has(AwardKindEnum::CREDITS);
+
+    closeCollider->clicked.Clear();
+    closeText->SetLocalScale(0);
+    for (const Ref<CommonRewardCell>& cell : rewardCells) cell->Node().SetLocalScale(0);
+    OpenPopup({this, [this] { PopCells(); }});
+}
+
+void RewardingPopup::PopCells() {
+    const float seconds = rewardCells.size() < kCellsForQuickPops ? kPopSeconds : kQuickPopSeconds;
+    float delay = 0;
+    for (const Ref<CommonRewardCell>& cell : rewardCells) {
+        GameObject& node = cell->Node();
+        Tweens::Delay(node, delay)
+            .OnComplete({node,
+                         [&node, seconds] {
+                             WindowTweenHelper::AppearSound(
+                                 Tweens::Scale(node, 1, seconds).SetEase(Ease::OutBounce).Unscaled());
+                         }})
+            .Unscaled();
+        delay += seconds;
+    }
+    if (!enableCloseCollider_) return;
+    Tweens::Delay(*closeText, delay)
+        .OnComplete({this,
+                     [this, seconds] {
+                         Tweens::Scale(*closeText, 1, seconds)
+                             .SetEase(Ease::OutBounce)
+                             .Unscaled()
+                             .OnComplete(
+                                 {this, [this] { closeCollider->clicked.Subscribe(this, &RewardingPopup::Hide); }});
+                     }})
+        .Unscaled();
+}
+
+void RewardingPopup::Hide() {
+    const bool flyIn = showTweensOnClosePopup_ && (hasCoinsAward_ || hasCreditsAward_);
+    const bool coins = hasCoinsAward_;
+    const bool credits = hasCreditsAward_;
+    if (!ClosePopup({this, [flyIn, coins, credits] {
+                         if (!flyIn) return;
+                         AppMenu::Main().topMenu->UpdateAllParameters(true, true);
+                         if (coins) Audio::Play("CoinsFinal");
+                         if (credits) Audio::Play("Gems");
+                     }}))
+        return;
+    if (Action callback = std::move(closeCallBack_)) callback();
+}
+
+}  // namespace zarn::ui

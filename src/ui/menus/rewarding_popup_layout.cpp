@@ -1,0 +1,46 @@
+#include "engine/widgets/layout.h"
+#include "foundation/pools/object_pool.h"
+#include "ui/core/kit.h"
+#include "ui/menus/rewarding_popup.h"
+
+namespace zarn::ui {
+namespace {
+
+constexpr Vector2 kCellSize{230, 250};
+
+}  // namespace
+
+View CommonRewardCell::Layout() {
+    return kit::Part<CommonRewardCell>("RewardCell", [](CommonRewardCell& self) -> Views {
+        return {kit::Card("Back", {kit::Icon("Icon", {}, 150).At(Align::kCenter, {0, 22}).Bind(self.icon)})
+                    .Fill({0, 0, 0, 0})
+                    .Bind(self.Back),
+                kit::Pill("LabelBack", {kit::Label("Count", 44).Fill({10, 2, 10, 2}).Bind(self.label)})
+                    .At(Align::kBottom, {190, 64}, {0, 14})
+                    .Bind(self.LabelBack)};
+    });
+}
+
+View RewardingPopup::Layout() {
+    return kit::Window<RewardingPopup>("RewardingPopup", [](RewardingPopup& self) -> Views {
+        const GridOptions grid{.cellSize = kCellSize,
+                               .spacing = {24, 55},
+                               .columns = kCellsPerRow,
+                               .align = Align::kTop,
+                               .alignLastRow = true};
+        const View cells = kit::ScrollGrid("Cells", grid).Fill({0, 150, 0, 110}).Bind(self.cellsContainer, "Content");
+        // A tap anywhere closes it once the close text is up, so the collider lies over everything.
+        return {kit::Popup(self, {940, 1200}, {.closeOnBackdrop = false},
+                           {cells, kit::Label("TapToClose", 40)
+                                       .Term("TapToClose")
+                                       .At(Align::kBottom, {700, 70}, {0, 10})
+                                       .Bind(self.closeText)})
+                    .Bind(self.title, "Title"),
+                kit::TapArea("CloseCollider").Bind(self.closeCollider),
+                kit::Group("Pool")
+                    .With<ObjectPool>(CommonRewardCell::Layout().Size(kCellSize.x, kCellSize.y).AsTemplate())
+                    .Bind(self.cellsPool)};
+    });
+}
+
+}  // namespace zarn::ui
