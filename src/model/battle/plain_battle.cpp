@@ -332,7 +332,8 @@ PlainCreatureBody& PlainBattle::Bind(std::shared_ptr<Creature> creature) {
 void PlainBattle::Frame(float dTime) {
     gameTime_ += dTime;
     for (const auto& body : std::vector(bodies_)) body->Update(dTime);
-    game.GetWorld().Update(dTime);
+    // Only the hero walks; a monster's direction is where it faces, and its skills move it.
+    if (Hero* hero = GetHero()) hero->pos.Add(hero->direction.x * dTime, 0, hero->direction.z * dTime);
     for (size_t i = 0; i < flights_.size(); ++i) {
         if (flights_[i].launched) Fly(flights_[i], dTime);  // By index: a missile may fire more.
     }

@@ -16,6 +16,7 @@
 #include "model/battle/level_ground.h"
 #include "model/battle/missile.h"
 #include "model/battle/missile_launcher.h"
+#include "model/battle/monster_body.h"
 #include "model/battle/object_locator.h"
 #include "model/battle/wave_spawner.h"
 
@@ -25,7 +26,7 @@ class PlainBattle;
 
 /// The body of a creature in a battle without a scene. It keeps the rules of taking hits, healing and dying that the
 /// scene's behaviours keep, and records what they would show.
-class PlainCreatureBody final : public Object, public CreatureBody, public HeroBody {
+class PlainCreatureBody final : public Object, public CreatureBody, public HeroBody, public MonsterBody {
 public:
     /// Seconds of grace after a hit, in which the hero takes no other.
     static constexpr float kHeroGraceAfterHit = 0.5f;
@@ -70,6 +71,17 @@ public:
     void ArmSphere(config::AbilityType sphere, const SphereArms& arms) override { spheres[sphere] = arms; }
     void ShowExplosion(const DVector3& /*at*/, float /*radius*/) override { ++explosions; }
 
+    void InstantMove(const DVector3& offset) override { creature_->pos.Add(offset.x, 0, offset.z); }
+    void PlaceAt(double x, double z) override { creature_->Place(x, z); }
+    DVector3 ProbeWalkable(const DVector3& /*from*/, const DVector3& to) const override { return to; }
+    void Jump(const DVector3& to, float /*height*/, float seconds, const std::string& /*ease*/, float /*jumpDistance*/,
+              Callback<void()> landed) override {
+        Jump(to, 0, seconds, std::move(landed));
+    }
+    void HandleSkillStage(int stage) override { skillStages.push_back(stage); }
+    void SetModelDepth(float depth) override { modelDepth = depth; }
+    void EnableNavigation(bool enabled) override { navigationEnabled = enabled; }
+
     /// One rendered frame: effects, then skills, then death at no hit points.
     void Update(float dTime);
     /// The monster fights as an AI that has closed in would: it starts its current skill whenever that can start.
@@ -84,6 +96,9 @@ public:
     std::vector<std::string> playedEffects;
     std::vector<int> attackAnimations;
     bool controlsEnabled = true;
+    std::vector<int> skillStages;
+    float modelDepth = 0;
+    bool navigationEnabled = true;
     const Creature* markedTarget = nullptr;
     int circleWaves = 0;
     bool shieldsShown = false;
@@ -110,9 +125,9 @@ private:
     std::optional<PendingJump> jump_;
 };
 
-/// A level's battle without a scene: a hero and monsters that stand where they are placed, stepped like a level, and
-/// missiles that fly straight, or home in, over open ground. Tests and balance runs use it; the chapter scene has its
-/// own behaviours instead.
+/// A level's battle without a scene: a hero that walks as its actions say, monsters that stand where they are placed
+/// unless their skills or a push move them, and missiles that fly straight, or home in, over open ground. Tests and
+/// balance runs use it; the chapter scene has its own behaviours instead.
 class PlainBattle final : public Object,
                           public MissileLauncher,
                           public MonsterMaker,
@@ -163,7 +178,7 @@ public:
     /// What each monster will drop.
     std::map<const AiCreature*, LootItems> drops;
 
-    /// One rendered frame: every body in the order added, then the movement of every agent, then the missiles.
+    /// One rendered frame: every body in the order added, then the hero's walk, then the missiles.
     void Frame(float dTime);
     /// One fixed game step: the queued actions, the frame counter and the waves.
     void Step() {

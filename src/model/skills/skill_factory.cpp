@@ -8,6 +8,7 @@
 #include "model/skills/area_skills.h"
 #include "model/skills/hero_leap_skill.h"
 #include "model/skills/hero_weapon_skills.h"
+#include "model/skills/movement_skills.h"
 #include "model/skills/support_skills.h"
 
 namespace zarn::battle {
@@ -51,19 +52,18 @@ SkillPtr Construct(SkillClass type, const SkillDef& def, Creature& owner) {
         case SkillClass::HeroMeleeSkill: return Make<HeroMeleeSkill>(def, owner);
         case SkillClass::HeroLeapSkill: return Make<HeroLeapSkill>(def, owner);
         case SkillClass::PhantomWeaponSkill: return Make<PhantomWeaponSkill>(def, owner);
-        // The movement tricks need the scene's navigation, and are made there.
-        case SkillClass::ChargeSkill:
-        case SkillClass::ChargeAndHitSkill:
-        case SkillClass::RandomChargeSkill:
-        case SkillClass::BlinkAndHitSkill:
-        case SkillClass::RandomTeleportSkill:
-        case SkillClass::JumpSkill:
-        case SkillClass::JumpAndShootSkill:
-        case SkillClass::WhirlwindChargeSkill:
-        case SkillClass::WhirlwindChaseSkill:
-        case SkillClass::HideSkill:
-        case SkillClass::InvisibilityPassiveSkill:
-        case SkillClass::PassiveHeroSkill: break;
+        case SkillClass::ChargeSkill: return Make<ChargeSkill>(def, owner);
+        case SkillClass::ChargeAndHitSkill: return Make<ChargeAndHitSkill>(def, owner);
+        case SkillClass::RandomChargeSkill: return Make<RandomChargeSkill>(def, owner);
+        case SkillClass::BlinkAndHitSkill: return Make<BlinkAndHitSkill>(def, owner);
+        case SkillClass::RandomTeleportSkill: return Make<RandomTeleportSkill>(def, owner);
+        case SkillClass::JumpSkill: return Make<JumpSkill>(def, owner);
+        case SkillClass::JumpAndShootSkill: return Make<JumpAndShootSkill>(def, owner);
+        case SkillClass::WhirlwindChargeSkill: return Make<WhirlwindChargeSkill>(def, owner);
+        case SkillClass::WhirlwindChaseSkill: return Make<WhirlwindChaseSkill>(def, owner);
+        case SkillClass::HideSkill: return Make<HideSkill>(def, owner);
+        case SkillClass::InvisibilityPassiveSkill: return Make<InvisibilityPassiveSkill>(def, owner);
+        case SkillClass::PassiveHeroSkill: return Make<PassiveHeroSkill>(def, owner);
     }
     throw std::invalid_argument("Skill class " + config::ConfiguredName(type) + " can't be made in the battle model");
 }

@@ -131,6 +131,69 @@ std::vector<MonsterSkillCase> MonsterSkillCases() {
              EXPECT_FALSE(m.immune);
          },
          "shields"},
+        {SkillClass::ChargeSkill,
+         [](config::SkillDef& d) {
+             d.attackTimeStamps = {0.2f};
+             d.totalTime = 2;
+             d.cooldownTime = 5;
+         },
+         Role::Main, 1, [](auto&, AiCreature& m) { EXPECT_LT(m.pos.z, -0.5); }, "a rush through the hero's spot"},
+        {SkillClass::RandomChargeSkill,
+         [](config::SkillDef& d) {
+             d.attackTimeStamps = {0.1f};
+             d.totalTime = 2;
+         },
+         Role::Main, 1, [](auto&, AiCreature& m) { EXPECT_GT(m.pos.Distance({0, 0, 3}), 1); }, "a rush elsewhere"},
+        {SkillClass::ChargeAndHitSkill,
+         [](config::SkillDef& d) {
+             d.attackTimeStamps = {0.1f, 2, 2.5f};
+             d.totalTime = 3;
+             d.cooldownTime = 5;
+         },
+         Role::Main, 1.5f, [](auto& t, auto&) { EXPECT_EQ(t.HeroLoss(), 150); }, "a run that ends in a blast"},
+        {SkillClass::BlinkAndHitSkill, [](config::SkillDef& d) { d.attackTimeStamps = {0.2f, 0.4f}; }, Role::Main, 0.5f,
+         [](auto& t, AiCreature& m) {
+             EXPECT_LE(m.pos.Distance({0, 0, 0}), 2.01);
+             EXPECT_EQ(t.HeroLoss(), 100);
+         },
+         "a blink and a blow"},
+        {SkillClass::RandomTeleportSkill,
+         {},
+         Role::Main,
+         1.1f,
+         [](auto& t, AiCreature& m) { EXPECT_THAT(t.battle.freeTiles, ::testing::Contains(m.pos)); },
+         "a teleport"},
+        {SkillClass::JumpSkill, [](config::SkillDef& d) { d.attackTimeStamps = {0.1f}; }, Role::Main, 0.8f,
+         [](auto&, AiCreature& m) { EXPECT_LT(m.pos.Distance({0, 0, 0}), 0.01); }, "a jump at the hero"},
+        {SkillClass::JumpAndShootSkill,
+         [](config::SkillDef& d) {
+             d.attackTimeStamps = {0.1f, 0.7f};
+             d.missileDef = Bolt();
+             d.customParams.Set("randomJump", false);
+         },
+         Role::Main, 0.9f,
+         [](auto& t, AiCreature& m) {
+             EXPECT_LT(m.pos.Distance({0, 0, 0}), 0.01);
+             EXPECT_EQ(t.HeroLoss(), 125);
+         },
+         "a jump, then a shot"},
+        {SkillClass::WhirlwindChargeSkill,
+         [](config::SkillDef& d) {
+             d.attackTimeStamps = {0.1f};
+             d.totalTime = 2;
+         },
+         Role::Main, 1, [](auto& t, auto&) { EXPECT_GE(t.HeroLoss(), 125); }, "a spinning rush"},
+        {SkillClass::WhirlwindChaseSkill, [](config::SkillDef& d) { d.attackTimeStamps = {0.1f}; }, Role::Main, 1,
+         [](auto& t, auto&) { EXPECT_GE(t.HeroLoss(), 125); }, "a spinning chase"},
+        {SkillClass::HideSkill, [](config::SkillDef& d) { d.attackTimeStamps = {0.2f, 0.5f, 0.8f}; }, Role::Main, 1.1f,
+         [](auto& t, AiCreature& m) {
+             EXPECT_THAT(t.battle.freeTiles, ::testing::Contains(m.pos)) << "the tile is free again after the use";
+             EXPECT_FALSE(m.hidden);
+             EXPECT_EQ(t.Body(m).modelDepth, 0);
+         },
+         "a dive and a return elsewhere"},
+        {SkillClass::InvisibilityPassiveSkill, [](config::SkillDef& d) { d.repeatable = true; }, Role::Passive, 0.1f,
+         [](auto&, AiCreature& m) { EXPECT_TRUE(m.hidden); }, "unseen while not attacking"},
         {SkillClass::PeriodicIncorporealSkill,
          [](config::SkillDef& d) {
              d.customParams.Set("minTime", 0.2);

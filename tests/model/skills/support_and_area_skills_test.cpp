@@ -188,16 +188,19 @@ TEST_F(AreaSkillsTest, BurningStepsFollowAWalkingMonsterOnly) {
     def.repeatable = true;
     def.customParams.Set("prefabName", "Embers");
     AiCreature& walker = MonsterWith(def, Role::Passive, 10);
-    walker.direction = {1, 0, 0};
-    battle.Run(1.05f);
+    const auto walk = [&](float seconds, double speed) {
+        for (float t = 0; t < seconds - 1e-4f; t += 1.0f / 60) {
+            walker.pos.Add(speed / 60, 0, 0);
+            battle.Frame(1.0f / 60);
+        }
+    };
+    walk(1.05f, 1);
     EXPECT_EQ(zoneRecorder.zones.size(), 2u);
-    walker.Stop();
-    battle.Run(2);
+    walk(2, 0);
     EXPECT_EQ(zoneRecorder.zones.size(), 3u) << "where it stopped, which is past the last footprint";
-    battle.Run(2);
+    walk(2, 0);
     EXPECT_EQ(zoneRecorder.zones.size(), 3u);
-    walker.direction = {1, 0, 0};
-    battle.Run(0.02f);
+    walk(0.02f, 1);
     EXPECT_EQ(zoneRecorder.zones.size(), 4u) << "the first step after a pause leaves one at once";
 }
 
@@ -215,6 +218,44 @@ TEST_F(AreaSkillsTest, RadialShotsGoRoundWhileTheMainAttackRuns) {
     monster.currentSkill->Start();
     battle.Run(0.55f, 0.05f);
     EXPECT_EQ(battle.Missiles().size(), 6u);
+}
+
+}  // namespace
+}  // namespace zarn::test
+
+namespace zarn::test {
+namespace {
+
+using namespace battle;
+
+class MovementSkillsTest : public SkillsFixture {};
+
+TEST_F(MovementSkillsTest, WithoutAFreeTileATeleportOrADiveEndsWhereItBegan) {
+    battle.freeTiles.clear();
+    SkillDef& teleport = Skill(config::SkillClass::RandomTeleportSkill);
+    SkillDef& hide = Skill(config::SkillClass::HideSkill, 1, {0.2f, 0.5f, 0.8f});
+    teleport.cooldownTime = hide.cooldownTime = 5;
+    AiCreature& jumper = MonsterWith(teleport, Role::Main, 5);
+    AiCreature& diver = MonsterWith(hide, Role::Main, 7);
+    battle.Run(1.1f);
+    EXPECT_EQ(jumper.pos, DVector3(0, 0, 5));
+    EXPECT_EQ(diver.pos, DVector3(0, 0, 7));
+    EXPECT_FALSE(diver.hidden);
+}
+
+TEST_F(MovementSkillsTest, ADiverHoldsItsTileUntilTheUseEnds) {
+    battle.freeTiles = {{4, 0, 4}};
+    SkillDef& hide = Skill(config::SkillClass::HideSkill, 1, {0.2f, 0.5f, 0.8f});
+    hide.cooldownTime = 5;
+    AiCreature& diver = MonsterWith(hide, Role::Main, 7);
+    battle.Run(0.3f);
+    EXPECT_TRUE(diver.hidden);
+    EXPECT_EQ(Body(diver).modelDepth, 1);
+    battle.Run(0.3f);
+    EXPECT_EQ(diver.pos, DVector3(4, 0, 4));
+    EXPECT_TRUE(battle.freeTiles.empty());
+    battle.Run(0.5f);
+    EXPECT_THAT(battle.freeTiles, ::testing::ElementsAre(DVector3(4, 0, 4)));
 }
 
 }  // namespace
