@@ -70,9 +70,9 @@ public:
     /// Going to the current state enters it again.
     void TransitToState(State* nextState);
 
-    template <class Kind = State>
-    Kind& MakeState() {
-        return static_cast<Kind&>(*ownedStates_.emplace_back(std::make_unique<Kind>()));
+    template <class Kind = State, class... Args>
+    Kind& MakeState(Args&&... args) {
+        return static_cast<Kind&>(*ownedStates_.emplace_back(std::make_unique<Kind>(std::forward<Args>(args)...)));
     }
 
     State anyState;  ///< Updated after the current state, whichever that is.
