@@ -1,0 +1,100 @@
+#include "content/campaign/campaign_levels.h"
+
+#include <fmt/format.h>
+
+#include "content/campaign/chapter_scenery.h"
+#include "engine/core/templates.h"
+#include "engine/physics/collider.h"
+#include "scene/agents/obstacles.h"
+#include "scene/layers.h"
+
+namespace zarn::content {
+namespace {
+
+using battle::Layers;
+
+constexpr int kChapterCount = 3;
+constexpr float kFloorDepth = 40;  ///< Deeper than any level, so the camera never sees the end.
+
+struct Piece {
+    int width;
+    int depth;
+};
+
+constexpr Piece kWalls[] = {{1, 1}, {2, 1}, {1, 2}, {2, 2}, {3, 1}, {1, 3}};
+constexpr Piece kPools[] = {{2, 1}, {2, 2}, {3, 2}, {2, 3}};
+constexpr int kSawTracks[] = {3, 5};
+
+std::string Id(std::string_view kind, Piece piece) {
+    return fmt::format("{}{}x{}", kind, piece.width, piece.depth);
+}
+
+std::string TemplateName(int chapter, std::string_view folder, std::string_view id) {
+    return fmt::format("Chapter{}/{}/{}", chapter, folder, id);
+}
+
+void BuildLevelStub(GameObject& level) {
+    GameObject& surface = level.AddChild("NavMeshSurface");
+    GameObject& walk = surface.AddChild("walkSurface");
+    walk.SetLayer(Layers::kGround);
+    // The depth comes from the chapter; the level runner sets it.
+    walk.Add<BoxCollider>(Vector3(kLevelWidth * kCellSize, 1, 16 * kCellSize), Vector3(0, -0.5f, -8 * kCellSize));
+    level.AddChild("WalkableMeshes");
+    level.AddChild("Creatures");
+}
+
+void AddSaw(GameObject& object, const ChapterLook& look, int length) {
+    GameObject& blade = BuildSawTrack(object, look, length);
+    blade.Add<battle::Spikes>();
+    auto& saw = object.Add<battle::HorizontalSaw>();
+    saw.sawObject = blade;
+    saw.targetMovement = {length * kCellSize - 2 * 0.42f, 0, 0};
+    saw.speed = 2.5f;
+    saw.revertDelay = 0.3f;
+    blade.SetLocalPosition(blade.LocalPosition() - saw.targetMovement / 2.f);
+}
+
+void RegisterChapter(int chapter) {
+    const ChapterLook& look = LookOfChapter(chapter);
+    Templates::Register(fmt::format("Chapter{}/Floor", chapter),
+                        [&look](GameObject& floor) { BuildFloor(floor, look, kLevelWidth * kCellSize, kFloorDepth); });
+    for (const Piece wall : kWalls) {
+        Templates::Register(TemplateName(chapter, "Obstacles", Id("Wall", wall)),
+                            [&look, wall](GameObject& object) { BuildWall(object, look, wall.width, wall.depth); });
+    }
+    for (const Piece pool : kPools) {
+        Templates::Register(TemplateName(chapter, "Water", Id("Water", pool)),
+                            [&look, pool](GameObject& object) { BuildWater(object, look, pool.width, pool.depth); });
+    }
+    for (const int length : kSawTracks) {
+        Templates::Register(TemplateName(chapter, "PeriodicFeatures", Id("Saw", {length, 1})),
+                            [&look, length](GameObject& object) { AddSaw(object, look, length); });
+    }
+    Templates::Register(TemplateName(chapter, "PermanentFeatures", "Spikes1x1"), [&look](GameObject& object) {
+        BuildSpikes(object, look);
+        object.Add<battle::Spikes>();
+    });
+}
+
+}  // namespace
+
+void RegisterCampaignLevels() {
+    Templates::Register(kLevelStub, BuildLevelStub);
+    for (int chapter = 1; chapter <= kChapterCount; ++chapter) RegisterChapter(chapter);
+}
+
+config::ChapterPrefabsRegistry CampaignRegistry(int chapter) {
+    config::ChapterPrefabsRegistry registry{.name = LookOfChapter(chapter).name};
+    const auto record = [chapter](std::string_view folder, const std::string& id, Piece piece) {
+        return config::ChapterItemPrefabRecord{id, TemplateName(chapter, folder, id),
+                                               Vector3(piece.width, 0, piece.depth)};
+    };
+    for (const Piece wall : kWalls) registry.obstacles.push_back(record("Obstacles", Id("Wall", wall), wall));
+    for (const Piece pool : kPools) registry.water.push_back(record("Water", Id("Water", pool), pool));
+    for (const int length : kSawTracks)
+        registry.periodicFeatures.push_back(record("PeriodicFeatures", Id("Saw", {length, 1}), {length, 1}));
+    registry.permanentFeatures.push_back(record("PermanentFeatures", "Spikes1x1", {1, 1}));
+    return registry;
+}
+
+}  // namespace zarn::content

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "config/combat/chapters_config.h"
+
+namespace zarn::content {
+
+/// A level of every chapter starts as this: the walk area, and the places that its meshes and creatures go.
+inline constexpr const char* kLevelStub = "Levels/LevelStub";
+inline constexpr int kLevelWidth = 11;  ///< Cells; a zone wall needs at least 10.
+
+/// The level stub, and every chapter's floor and scenery: "Chapter1/Floor", "Chapter1/Obstacles/Wall2x1" and so on.
+void RegisterCampaignLevels();
+/// What the chapter's registry should hold: each piece of scenery by its id, with its template and footprint.
+config::ChapterPrefabsRegistry CampaignRegistry(int chapter);
+
+}  // namespace zarn::content
