@@ -6,7 +6,7 @@ namespace zarn::battle {
 
 /// A chapter's physics layers. Only the pairs named here meet.
 struct Layers {
-    static constexpr int kDefault = 0;        ///< Meets nothing.
+    static constexpr int kDefault = 0;        ///< Meets none of the layers below.
     static constexpr int kWall = 8;           ///< Hero, missiles, pickups, moving zones. Taller than 1, to stop shots.
     static constexpr int kCreature = 9;       ///< A monster: a trigger capsule with a kinematic body.
     static constexpr int kHero = 10;          ///< A solid capsule with a dynamic body.
