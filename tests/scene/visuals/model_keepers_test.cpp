@@ -1,0 +1,72 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/mesh_renderer.h"
+#include "scene/visuals/animation_controllers.h"
+#include "tests/support/engine_fixture.h"
+
+namespace zarn::battle {
+namespace {
+
+using ::testing::ElementsAre;
+
+class ModelKeepersTest : public test::EngineFixture {
+protected:
+    std::vector<bool> Shown(const std::vector<Ref<GameObject>>& objects) const {
+        std::vector<bool> shown;
+        for (const auto& object : objects) shown.push_back(object->IsActive());
+        return shown;
+    }
+
+    GameObject& hero = GameObject::Create("Hero");
+};
+
+TEST_F(ModelKeepersTest, AWeaponIsChosenByNameWhateverItsCaseAndUnderscores) {
+    auto& keeper = hero.Add<HeroWeaponKeeper>();
+    for (const char* name : {"Bow", "CrossBow", "Staff"}) keeper.weapons.emplace_back(hero.AddChild(name));
+    keeper.Select("cross_bow");
+    EXPECT_EQ(keeper.Selected(), 1);
+    EXPECT_THAT(Shown(keeper.weapons), ElementsAre(false, true, false));
+    keeper.HideWeapon();
+    EXPECT_THAT(Shown(keeper.weapons), ElementsAre(false, false, false));
+    keeper.ShowWeapon();
+    EXPECT_THAT(Shown(keeper.weapons), ElementsAre(false, true, false));
+    keeper.Select("Sword");
+    EXPECT_EQ(keeper.Selected(), -1);
+    EXPECT_THAT(Shown(keeper.weapons), ElementsAre(false, false, false));
+    keeper.Select(7);
+    EXPECT_EQ(keeper.Selected(), -1);
+}
+
+TEST_F(ModelKeepersTest, AWeaponTakesTheMaterialOfItsNameOrKeepsItsOwn) {
+    GameObject& bow = hero.AddChild("Bow");
+    auto& renderer = bow.Add<MeshRenderer>(Shape::Box(Vector3(1)));
+    auto& looks = bow.Add<WeaponMaterialKeeper>();
+    for (const char* name : {"WoodMaterial", "GoldMaterial"})
+        looks.materials.push_back(std::make_shared<Material>(Material{.name = name}));
+    RunFrames();
+    EXPECT_EQ(renderer.SharedMaterial()->name, "WoodMaterial");
+    looks.SetMaterial("Gold");
+    EXPECT_EQ(renderer.SharedMaterial()->name, "GoldMaterial");
+    looks.SetMaterial("Glass");
+    EXPECT_EQ(renderer.SharedMaterial()->name, "GoldMaterial");
+}
+
+TEST_F(ModelKeepersTest, AnUnknownTrailFallsBackToTheFirstWithAnError) {
+    GameObject& arrow = GameObject::Create("Arrow");
+    auto& trails = arrow.Add<MissileTrailKeeper>();
+    for (const char* name : {"Plain", "Fire", "Ice"}) trails.trails.emplace_back(arrow.AddChild(name));
+    trails.SelectTrail("Ice");
+    EXPECT_THAT(Shown(trails.trails), ElementsAre(false, false, true));
+    trails.SelectTrail("Poison");
+    EXPECT_THAT(Shown(trails.trails), ElementsAre(true, false, false));
+    EXPECT_THAT(console.TakeErrors(), ElementsAre("Trail Poison doesn't exist on object Arrow!"));
+    trails.Reset();
+    EXPECT_THAT(Shown(trails.trails), ElementsAre(false, false, false));
+
+    GameObject::Create("Bare").Add<MissileTrailKeeper>();
+    RunFrames();
+    EXPECT_THAT(console.TakeErrors(), ElementsAre("MissileTrailKeeper has empty trail list on object Bare!"));
+}
+
+}  // namespace
+}  // namespace zarn::battle
