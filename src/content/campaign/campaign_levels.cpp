@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include "content/campaign/chapter_scenery.h"
+#include "content/figures/effects.h"
 #include "engine/core/templates.h"
 #include "engine/physics/collider.h"
+#include "scene/agents/effect_callback.h"
 #include "scene/agents/obstacles.h"
 #include "scene/layers.h"
 
@@ -81,6 +83,17 @@ void RegisterChapter(int chapter) {
 void RegisterCampaignLevels() {
     Templates::Register(kLevelStub, BuildLevelStub);
     for (int chapter = 1; chapter <= kChapterCount; ++chapter) RegisterChapter(chapter);
+}
+
+void RegisterCampaignEffects() {
+    Templates::Register(std::string(battle::TemplateFolders::kVfx) + "Portal2", [](GameObject& portal) {
+        AddPortalSwirl(portal);
+        portal.Add<battle::EffectCallback>(2);
+    });
+    Templates::Register(std::string(battle::TemplateFolders::kVfx) + "HitDeath", [](GameObject& puff) {
+        AddPuff(puff, Color::Hex(0xE8E0F0));
+        puff.Add<battle::EffectCallback>(1.5f);
+    });
 }
 
 config::ChapterPrefabsRegistry CampaignRegistry(int chapter) {

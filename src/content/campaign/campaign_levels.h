@@ -12,6 +12,10 @@ inline constexpr int kLevelWidth = 11;  ///< Cells; a zone wall needs at least 1
 
 /// The level stub, and every chapter's floor and scenery: "Chapter1/Floor", "Chapter1/Obstacles/Wall2x1" and so on.
 void RegisterCampaignLevels();
+/// The circle under the hero's target and the arrow over the target of its leap.
+void RegisterCampaignMarkers();
+/// The portal that monster waves come through, and the puff of a monster that has died.
+void RegisterCampaignEffects();
 /// What the chapter's registry should hold: each piece of scenery by its id, with its template and footprint.
 config::ChapterPrefabsRegistry CampaignRegistry(int chapter);
 
