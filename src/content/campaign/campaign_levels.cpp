@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/campaign/chapter_scenery.h"
+#include "content/campaign/scenery_pieces.h"
 #include "content/figures/effects.h"
 #include "engine/core/templates.h"
 #include "engine/physics/collider.h"
@@ -17,23 +18,6 @@ using battle::Layers;
 
 constexpr int kChapterCount = 3;
 constexpr float kFloorDepth = 40;  ///< Deeper than any level, so the camera never sees the end.
-
-struct Piece {
-    int width;
-    int depth;
-};
-
-constexpr Piece kWalls[] = {{1, 1}, {2, 1}, {1, 2}, {2, 2}, {3, 1}, {1, 3}};
-constexpr Piece kPools[] = {{2, 1}, {2, 2}, {3, 2}, {2, 3}};
-constexpr int kSawTracks[] = {3, 5};
-
-std::string Id(std::string_view kind, Piece piece) {
-    return fmt::format("{}{}x{}", kind, piece.width, piece.depth);
-}
-
-std::string TemplateName(int chapter, std::string_view folder, std::string_view id) {
-    return fmt::format("Chapter{}/{}/{}", chapter, folder, id);
-}
 
 void BuildLevelStub(GameObject& level) {
     GameObject& surface = level.AddChild("NavMeshSurface");
@@ -94,20 +78,6 @@ void RegisterCampaignEffects() {
         AddPuff(puff, Color::Hex(0xE8E0F0));
         puff.Add<battle::EffectCallback>(1.5f);
     });
-}
-
-config::ChapterPrefabsRegistry CampaignRegistry(int chapter) {
-    config::ChapterPrefabsRegistry registry{.name = LookOfChapter(chapter).name};
-    const auto record = [chapter](std::string_view folder, const std::string& id, Piece piece) {
-        return config::ChapterItemPrefabRecord{id, TemplateName(chapter, folder, id),
-                                               Vector3(piece.width, 0, piece.depth)};
-    };
-    for (const Piece wall : kWalls) registry.obstacles.push_back(record("Obstacles", Id("Wall", wall), wall));
-    for (const Piece pool : kPools) registry.water.push_back(record("Water", Id("Water", pool), pool));
-    for (const int length : kSawTracks)
-        registry.periodicFeatures.push_back(record("PeriodicFeatures", Id("Saw", {length, 1}), {length, 1}));
-    registry.permanentFeatures.push_back(record("PermanentFeatures", "Spikes1x1", {1, 1}));
-    return registry;
 }
 
 }  // namespace zarn::content
