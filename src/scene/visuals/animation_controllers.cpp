@@ -134,6 +134,7 @@ void AbstractAnimationController::UpdateStrafeParams(float forth, float strafe, 
 void HeroAnimationController::Init(GameObject& unit, HeroBehaviour& behaviour) {
     AbstractAnimationController::Init(unit);
     bhvr_ = behaviour;
+    effectController_ = behaviour.Node().FindInChildren<HeroEffectController>();
 }
 
 void HeroAnimationController::OnStarted() {
@@ -192,6 +193,7 @@ void HeroAnimationController::StopAttack() {
 
 void HeroAnimationController::Revive() {
     AbstractAnimationController::Revive();
+    if (effectController_) effectController_->OnRevive();
 }
 
 void HeroAnimationController::HideWeapon() {
@@ -348,6 +350,28 @@ void NeutralAnimationController::Spawned() {
 void NeutralAnimationController::Dispose() {
     if (animator_) animator_->SetTrigger(kDeath);
     if (!disappearSound.empty()) Audio::PlayAt(disappearSound, Node().Position());
+}
+
+void HeroEffectController::OnStarted() {
+    for (const auto& [ability, effect] : abilityTakenEffects) abilityEffectsMap_[ability] = effect;
+}
+
+void HeroEffectController::Update() {
+    dustTime_ += Time::DeltaTime();
+    if (dustTime_ < DustPeriod || !Node().Parent()) return;
+    const auto* navigation = Node().Parent()->Find<AbstractNavigation>();
+    if (!navigation || navigation->GetCurrentSpeedValue() < kStill) return;
+    if (dust) dust->Play();
+    dustTime_ = 0;
+}
+
+void HeroEffectController::OnAbilityTaken(config::AbilityType ability) {
+    const auto found = abilityEffectsMap_.find(ability);
+    if (found != abilityEffectsMap_.end() && found->second) found->second->Play();
+}
+
+void HeroEffectController::OnRevive() {
+    if (revive) revive->Play();
 }
 
 void AudioFollower::Update() {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "config/ability_type.h"
 #include "engine/core/game_object.h"
 #include "engine/render/material.h"
 
@@ -23,6 +25,7 @@ class AiCreature;
 class CreatureBehaviour;
 class Hero;
 class HeroBehaviour;
+class HeroEffectController;
 class HeroWeaponKeeper;
 
 /// Drives the animator of a creature's model. The model is the animator's object, which turns while the creature's
@@ -106,6 +109,7 @@ private:
     Ref<HeroBehaviour> bhvr_;
     Ref<AbstractNavigation> navigation_;
     Ref<HeroWeaponKeeper> weaponKeeper_;
+    Ref<HeroEffectController> effectController_;
     Ref<CreatureBehaviour> curTarget_;
     Vector3 direction_{0, 0, 1};
     Vector3 dirToTarget_{0, 0, 1};
@@ -207,6 +211,41 @@ private:
     void Activate(GameObject* trail);
 
     Ref<GameObject> activeTrail_;
+};
+
+/// The hero's dust as it sets off, its glow when it comes back to life, and a flash for each ability taken. It sits
+/// on a child of the hero's object.
+class HeroEffectController final : public Component {
+public:
+    static constexpr float DustPeriod = 0.5f;  ///< Seconds.
+
+    void OnAbilityTaken(config::AbilityType ability);
+    void OnRevive();
+
+    Ref<ParticleSystem> dust;
+    Ref<ParticleSystem> revive;
+    /// A later pair for the same ability wins.
+    std::vector<std::pair<config::AbilityType, Ref<ParticleSystem>>> abilityTakenEffects;
+
+private:
+    void OnStarted() override;
+    void Update() override;
+
+    std::map<config::AbilityType, Ref<ParticleSystem>> abilityEffectsMap_;
+    float dustTime_ = 0;
+};
+
+/// Names the animator controller of the hero's model. Figures bring their own motions, so nothing reads it yet.
+class AnimatorSetup final : public Component {
+public:
+    std::string animatorResourceName;
+};
+
+/// Takes the events that animation clips raise and that nothing needs.
+class AnimationEventHandler final : public Component {
+public:
+    void PlayWoodcutSound() {}
+    void PlaySledgehammerSound() {}
 };
 
 /// Keeps the sound listener on the player.
