@@ -166,7 +166,7 @@ Vector3 HeroAnimationController::GetDirection() {
 Vector3 HeroAnimationController::GetDirectionToTarget() {
     const Hero* hero = GetHero();
     if (!hero) return dirToTarget_;
-    const Creature* target = curTarget_ && curTarget_->creature ? curTarget_->creature : hero->target.Get();
+    const Creature* target = curTarget_ ? curTarget_.Get() : hero->target.Get();
     if (!target) return ToVector3(hero->direction);
     if (target->active) dirToTarget_ = ToVector3(target->pos - hero->pos);
     return dirToTarget_;
@@ -176,8 +176,7 @@ void HeroAnimationController::HandleAttack(int animationId) {
     if (startedAttack_) StopAttack();
     AbstractAnimationController::HandleAttack(animationId);
     const Hero* hero = GetHero();
-    const Creature* target = hero ? hero->target.Get() : nullptr;
-    curTarget_ = target ? target->behaviour : nullptr;
+    curTarget_ = hero ? hero->target : nullptr;
 }
 
 void HeroAnimationController::HandleSpecialAttack(int animationId) {

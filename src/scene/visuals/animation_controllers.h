@@ -22,6 +22,7 @@ namespace zarn::battle {
 
 class AbstractNavigation;
 class AiCreature;
+class Creature;
 class CreatureBehaviour;
 class Hero;
 class HeroBehaviour;
@@ -110,7 +111,7 @@ private:
     Ref<AbstractNavigation> navigation_;
     Ref<HeroWeaponKeeper> weaponKeeper_;
     Ref<HeroEffectController> effectController_;
-    Ref<CreatureBehaviour> curTarget_;
+    Ref<Creature> curTarget_;  ///< The one attacked.
     Vector3 direction_{0, 0, 1};
     Vector3 dirToTarget_{0, 0, 1};
     int attackAnimationType_ = 1;
