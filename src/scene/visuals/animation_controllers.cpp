@@ -49,6 +49,13 @@ void AbstractAnimationController::Init(GameObject& unit) {
     unitTransform_ = animator_ ? &animator_->Node() : nullptr;
 }
 
+Vector3 AbstractAnimationController::WalkingDirection() {
+    if (navigation_) {
+        if (const auto direction = navigation_->GetDirection()) direction_ = Flattened(*direction);
+    }
+    return direction_;
+}
+
 void AbstractAnimationController::TurnAgent(Vector3 lookDirection, float smoothRate) {
     const Vector3 flat = Flattened(lookDirection);
     if (LengthSquared(flat) == 0) return;
@@ -157,10 +164,7 @@ float HeroAnimationController::GetAttackSpeed() const {
 }
 
 Vector3 HeroAnimationController::GetDirection() {
-    if (navigation_) {
-        if (const auto direction = navigation_->GetDirection()) direction_ = Flattened(*direction);
-    }
-    return direction_;
+    return WalkingDirection();
 }
 
 Vector3 HeroAnimationController::GetDirectionToTarget() {
@@ -262,10 +266,7 @@ float AiCreatureAnimationController::GetAttackSpeed() const {
 }
 
 Vector3 AiCreatureAnimationController::GetDirection() {
-    if (navigation_) {
-        if (const auto direction = navigation_->GetDirection()) direction_ = Flattened(*direction);
-    }
-    return direction_;
+    return WalkingDirection();
 }
 
 Vector3 AiCreatureAnimationController::GetDirectionToTarget() {

@@ -71,6 +71,11 @@ public:
 protected:
     using Component::Component;
 
+    /// The way the navigation last went, kept while it stands.
+    Vector3 WalkingDirection();
+
+    Ref<AbstractNavigation> navigation_;
+    Vector3 direction_{0, 0, 1};
     Ref<GameObject> unitTransform_;
     Ref<Animator> animator_;
     bool canAim_ = false;
@@ -108,11 +113,9 @@ private:
     Hero* GetHero() const;
 
     Ref<HeroBehaviour> bhvr_;
-    Ref<AbstractNavigation> navigation_;
     Ref<HeroWeaponKeeper> weaponKeeper_;
     Ref<HeroEffectController> effectController_;
     Ref<Creature> curTarget_;  ///< The one attacked.
-    Vector3 direction_{0, 0, 1};
     Vector3 dirToTarget_{0, 0, 1};
     int attackAnimationType_ = 1;
 };
@@ -139,8 +142,6 @@ private:
     AiCreature* Monster() const;
 
     Ref<CreatureBehaviour> bhvr_;
-    Ref<AbstractNavigation> navigation_;
-    Vector3 direction_{0, 0, 1};
     bool raised_ = false;
 };
 
