@@ -3,6 +3,7 @@
 #include <string>
 
 #include "config/combat/chapters_config.h"
+#include "engine/core/game_object.h"
 
 namespace zarn::content {
 
@@ -16,6 +17,14 @@ void RegisterCampaignLevels();
 void RegisterCampaignMarkers();
 /// The portal that monster waves come through, and the puff of a monster that has died.
 void RegisterCampaignEffects();
+/// Where a monster's template lies: this, "Chapter" and its definition's chapter, "/", and its prefab.
+inline constexpr const char* kCreatureFolder = "DraskelPrefabs/Creatures/";
+
+/// Every monster of the three chapters, tagged as an enemy, with its animation controller and agent off.
+void RegisterCampaignCreatures();
+/// The hero's body: solid, upright, and stopped quickly by its own drag.
+void BuildHeroBody(GameObject& hero);
+
 /// What the chapter's registry should hold: each piece of scenery by its id, with its template and footprint.
 config::ChapterPrefabsRegistry CampaignRegistry(int chapter);
 
