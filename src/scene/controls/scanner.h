@@ -46,6 +46,7 @@ public:
     void DisableScanTarget(const GameObject& target);
 
     void SetActive(bool active);
+    void SetTargetLocked(bool locked) { targetLocked = locked; }
     bool HasSelected() const { return selected_ && selected_->IsActive(); }
     const ScanRecord* GetSelected() const { return HasSelected() ? selected_.get() : nullptr; }
     void CleanBeforeCache();

@@ -104,6 +104,8 @@ public:
     void ShowWeapon();
     /// The id to play now; the next one is drawn at random.
     int GetNextAttackAnimationType();
+    /// Plays the next of the hero's attacks.
+    void HandleAttackSeq() { HandleAttack(GetNextAttackAnimationType()); }
 
 private:
     void OnStarted() override;
