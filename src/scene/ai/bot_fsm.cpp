@@ -81,7 +81,11 @@ void BotFsmController::ForceState(BotStateType type) {
 
 void WanderAction::Act(FsmController& controller) {
     BotFsmController& bot = AsBot(controller);
-    if (bot.agent->IsImmobile() || !bot.nav) return bot.TransitToState(stateOnReach_);
+    if (bot.agent->IsImmobile() || !bot.nav) {
+        // Without a state to hand over to, a monster that cannot walk simply stays.
+        if (stateOnReach_) bot.TransitToState(stateOnReach_);
+        return;
+    }
     if (IsTargetReached(*bot.nav)) {
         if (stateOnReach_ && isTargetSet_) {
             isTargetSet_ = false;

@@ -214,6 +214,17 @@ TEST_F(MonsterAiTest, AnImmobileOrUnguidedMonsterRestsInsteadOfWandering) {
     EXPECT_EQ(navigation.targetsSet, 0);
 }
 
+TEST_F(MonsterAiTest, AWanderWithNowhereToGoOnStaysQuietly) {
+    def.maxSpeed = 0;
+    Make<FsmChaser>();
+    State& roaming = fsm->MakeState();
+    roaming.AddAction<NavMeshWanderAction>(nullptr, 4, 6);
+    fsm->currentState = &roaming;
+    Run(0.5);
+    EXPECT_EQ(fsm->currentState, &roaming);
+    EXPECT_EQ(navigation.targetsSet, 0);
+}
+
 TEST_F(MonsterAiTest, AWanderGivesUpATargetThatTakesTooLong) {
     monster->speed = 2;
     Make<FsmPeacefulWander>().ForceInitialWait();
