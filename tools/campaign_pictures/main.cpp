@@ -3,15 +3,18 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "content/campaign/campaign_levels.h"
 #include "content/campaign/chapter_scenery.h"
 #include "content/campaign/monster_figures.h"
 #include "content/figures/skins.h"
 #include "engine/core/clock.h"
 #include "engine/core/console.h"
 #include "engine/core/engine.h"
+#include "engine/core/templates.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "scene/controls/scanner.h"
 
 namespace {
 
@@ -50,6 +53,11 @@ void BuildRoom(GameObject& level, const ChapterLook& look, const std::vector<Mon
         GameObject& monster = Place(level, std::string(monsters[i].name), spots[i], 180);
         monster.SetLocalScale(monsters[i].scale);
         monsters[i].figure.Build(monster.AddChild("Model"));
+        if (i == 4) {  // As the hero's scanner marks its target.
+            GameObject& circle = Templates::Get(battle::EnemyScanner::SelectionPrefab).Instantiate(&monster);
+            circle.SetLocalScale({2 * (monsters[i].radius + 0.1f), 2 * (monsters[i].radius + 0.1f), 1});
+            circle.SetLocalPosition({0, 0.05f, 0});
+        }
     }
     GameObject& hero = Place(level, "Hero", Cell(5, 14.5f));
     Skin(SkinNames().front()).Build(hero.AddChild("Model"));
@@ -95,5 +103,6 @@ int main(int argc, char** argv) {
     Engine engine({.clock = &clock, .seed = 1});
     Console::SetEcho(Console::Echo::Nothing);
     Engine::Install<Window>(WindowOptions{.hidden = true});
+    RegisterCampaignMarkers();
     for (int chapter = 1; chapter <= 3; ++chapter) TakePicture(engine, chapter, folder);
 }

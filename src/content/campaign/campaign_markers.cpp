@@ -18,7 +18,7 @@ void RegisterCampaignMarkers() {
     Templates::Register(battle::EnemyScanner::SelectionPrefab, [](GameObject& circle) {
         circle.Add<battle::InteractionSelection>();
         circle.SetLocalEulerAngles({90, 0, 0});
-        AddShape(circle, "Ring", Shape::Ring(0.42f, 0.5f, kTargetRed, 24).Glowing(0.8f));
+        AddShape(circle, "Ring", Shape::Ring(0.42f, 0.5f, kTargetRed, 24).Turned(-90, 0, 0).Glowing(0.8f));
     });
     Templates::Register(battle::TargetMarker::MarkerPrefab, [](GameObject& marker) {
         AddShape(marker, "Arrow", Shape::Cone(0.3f, 0.5f, kLeapGold, 4).Turned(180, 0, 0).Glowing(0.7f));

@@ -117,14 +117,9 @@ void BuildWater(GameObject& parent, const ChapterLook& look, int width, int dept
     const Vector3 size = Footprint(width, depth, kWaterDepth);
     const Shape rim = Shape::Block({size.x, 0.14f, size.z}, 0.05f, look.waterRim);
     const Shape pool = Shape::Plane({size.x - 0.24f, size.z - 0.24f}, look.water).Glowing(0.35f);
-    const Shape ripples = Shape::Ring(0.12f, 0.18f, look.water.Lighter(0.5f), 10)
-                              .Turned(90, 0, 0)
-                              .Glowing(0.6f)
-                              .At(-size.x / 4, 0.06f, size.z / 5) +
-                          Shape::Ring(0.2f, 0.26f, look.water.Lighter(0.5f), 12)
-                              .Turned(90, 0, 0)
-                              .Glowing(0.6f)
-                              .At(size.x / 5, 0.06f, -size.z / 6);
+    const Shape ripples =
+        Shape::Ring(0.12f, 0.18f, look.water.Lighter(0.5f), 10).Glowing(0.6f).At(-size.x / 4, 0.06f, size.z / 5) +
+        Shape::Ring(0.2f, 0.26f, look.water.Lighter(0.5f), 12).Glowing(0.6f).At(size.x / 5, 0.06f, -size.z / 6);
     AddShape(parent, "Pool", rim.At(0, -0.02f, 0) + pool.At(0, 0.055f, 0) + ripples);
     AddBox(parent, {size.x, 1, size.z}, {0, 0.5f, 0}, Layers::kWater);
 }
@@ -140,7 +135,7 @@ GameObject& BuildSawTrack(GameObject& parent, const ChapterLook& look, int lengt
     // Flat, like a table saw's, so that it reads from above.
     const Shape teeth = Shape::Star(kBladeRadius, 0.08f, look.metal, 10).Turned(90, 0, 0);
     const Shape hub = Shape::Cylinder(0.13f, 0.12f, look.accent, 8) +
-                      Shape::Ring(0.2f, 0.26f, look.metal.Darker(0.3f), 12).Turned(90, 0, 0).At(0, 0.045f, 0);
+                      Shape::Ring(0.2f, 0.26f, look.metal.Darker(0.3f), 12).At(0, 0.045f, 0);
     AddShape(blade, "Disc", (teeth + hub).Glowing(0.15f));
     blade.Add<BlobShadow>(
         ShadowShape{.size = Vector2(kBladeRadius * 2), .height = 0.2f, .offset = {0, -kBladeHeight, 0}});
