@@ -283,6 +283,29 @@ TEST_F(MonsterAiTest, ATargetOutOfChaseRangeIsDropped) {
     EXPECT_FALSE(navigation.target);
 }
 
+TEST_F(MonsterAiTest, TheSpareBuildingBlocksDoWhatTheySay) {
+    const auto bite = AddSkill(false);
+    monster->SelectSkill(0);
+    Make<FsmChaser>();
+    NavMeshAttackAction attack;
+    attack.Act(*fsm);
+    EXPECT_EQ(bite->starts, 0) << "not before the skill is ready";
+    bite->ready = true;
+    attack.Act(*fsm);
+    EXPECT_EQ(bite->starts, 1);
+
+    EXPECT_FALSE(LowHealthDecision().Decide(*fsm));
+    EXPECT_TRUE(NavMeshDetectTargetDecision().Decide(*fsm));
+    GameObject& eye = GameObject::Create("Monster");
+    eye.AddChild("Model");
+    GameObject& ahead = GameObject::Create("Ahead");
+    ahead.SetPosition({1, 0, 3});
+    GameObject& behind = GameObject::Create("Behind");
+    behind.SetPosition({0, 0, -3});
+    EXPECT_TRUE(NavMeshDetectTargetDecision::IsInFront(eye, ahead));
+    EXPECT_FALSE(NavMeshDetectTargetDecision::IsInFront(eye, behind));
+}
+
 TEST_F(MonsterAiTest, StatesAreFoundByTypeAndATypeIsTakenOnce) {
     auto& chaser = Make<FsmChaser>();
     BotState& attack = chaser.AddState(chaser.MakeState<BotAttackState>());
@@ -292,6 +315,11 @@ TEST_F(MonsterAiTest, StatesAreFoundByTypeAndATypeIsTakenOnce) {
     EXPECT_EQ(chaser.currentState, &attack);
     EXPECT_FALSE(chaser.TransitToState(BotStateType::Attack)) << "already there";
     EXPECT_TRUE(chaser.ContainsState(BotStateType::Attack));
+
+    BotState& escape = chaser.AddState(chaser.MakeState<BotEscapeState>());
+    chaser.ForceState(BotStateType::Escape);
+    EXPECT_EQ(chaser.currentState, &escape);
+    EXPECT_EQ(chaser.GetCurrentStateType(), BotStateType::Escape);
 }
 
 }  // namespace
