@@ -1,6 +1,7 @@
 #include "scene/runner/client_event_keeper.h"
 
 #include "engine/core/format.h"
+#include "foundation/collections/array_utils.h"
 #include "model/battle/draskel_game.h"
 
 namespace zarn::battle {
@@ -14,13 +15,8 @@ void LocalClientEventKeeper::ProcessEvents(DraskelGame& game) {
 }
 
 std::string PlayerAction::ToString() const {
-    std::string items;
-    for (const int param : clientParams) {
-        if (!items.empty()) items += ", ";
-        items += std::to_string(param);
-    }
     return Format("Action (player={0}, frame={1}, event={2}, toggle={3}, params={4}", playerId, frameNumber,
-                  EnumName(clientEvent), static_cast<int>(toggle), "[" + items + "]");
+                  EnumName(clientEvent), static_cast<int>(toggle), ArrayUtils::toString(clientParams));
 }
 
 }  // namespace zarn::battle
