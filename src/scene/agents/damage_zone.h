@@ -11,8 +11,6 @@
 
 namespace zarn::battle {
 
-class HeroBehaviour;
-
 /// A pooled patch of ground that hurts. What is set on it lasts for one use. Times are seconds of the game clock.
 class IDamageZone : public Component {
 public:
@@ -67,8 +65,9 @@ private:
 
     void PlayDamagedSound(const Hero& hero) const;
     void OnExpire();
+    void Forget();
 
-    Ref<HeroBehaviour> heroBhvr_;
+    Ref<Hero> hero_;  ///< While it stands inside.
     float expireTime_ = kNever;
     float nextDamageTime_ = 0;
     bool shrinking_ = false;

@@ -33,9 +33,11 @@ protected:
 
 private:
     void OnStarted() override;
+    /// `targetMovement` in the world.
+    Vector3 Leg() const;
     void StartLeg(float delay);
 
-    Vector3 home_;
+    Vector3 home_;  ///< Where the current leg ends.
 };
 
 /// Its blade is mirrored on the way back.
