@@ -6,6 +6,10 @@
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
 
+namespace zarn::inline foundation {
+class PooledObject;
+}
+
 namespace zarn::battle {
 
 /// Times the particles next to it, calls back at a moment of theirs, and returns the object to its pool.
@@ -24,11 +28,13 @@ public:
 private:
     void Update() override;
     void OnDisabled() override;
+    void OnStopped();
     void OnCallback();
     void ReturnObject();
 
     Action callback_;
     ScopedConnection stopped_;
+    Ref<PooledObject> pooled_;  ///< While it plays.
     float triggerTime_ = 0;
     std::optional<float> destroyTime_;
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "foundation/pools/object_pool_container.h"
 
 namespace zarn::battle {
 
@@ -12,6 +13,9 @@ class CreatureBehaviour;
 /// Lends out the scene's pooled visual effects. An unknown name throws. To keep one, hold `Leased(effect)`.
 class Vfx {
 public:
+    /// The chapter's pools of effects; set at each chapter start.
+    static void SetPoolContainer(IObjectPoolContainer* container);
+
     /// The template's own height is added to `position`; a scale of 0 keeps the template's.
     static GameObject& GetFromPool(std::string_view name, Vector3 position, GameObject* parent, float scale = 0);
     /// At the object, and moving with it.
@@ -27,6 +31,8 @@ public:
 
     /// A beam from each object to the next. The template needs a `LinkEffect` and an `EffectCallback`.
     static void PlayChainVfx(std::string_view name, const std::vector<GameObject*>& targets);
+    /// Stops the effect's particles, if it has any.
+    static void ResetParticleSystem(GameObject& effect);
 };
 
 }  // namespace zarn::battle
