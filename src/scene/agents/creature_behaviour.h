@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "config/combat/skill_def.h"
 #include "model/battle/creature.h"
 #include "model/battle/creature_body.h"
@@ -81,9 +84,8 @@ protected:
     virtual void ResetToPreInitialState();
 
 private:
-    void UpdatePause();
-
     Ref<GameObject> freezeVfx_;
+    std::map<std::string, Ref<GameObject>, std::less<>> hungVfx_;  ///< By name, while their effects run.
 };
 
 /// Says which monster an object placed in a level's template is.

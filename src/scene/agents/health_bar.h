@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/tween/tween.h"
 
 namespace zarn::inline engine {
 class PlateRenderer;
@@ -23,11 +24,16 @@ public:
 
     Ref<PlateRenderer> progressbar;
     Ref<PlateRenderer> tweenProgress;
-    Ref<TextRenderer> hpText;  ///< Optional.
+    Ref<TextRenderer> hpText;            ///< Optional.
+    float internalProgressWidth = 1.7f;  ///< Of a full bar, in metres.
 
 private:
+    void SetWidth(PlateRenderer& plate, float width) const;
+    void ShowValue() const;
+
     int maxValue_ = 0;
     int curValue_ = 0;
+    Tween trail_;
 };
 
 }  // namespace zarn::battle
