@@ -15,6 +15,8 @@ class Rigidbody;
 
 namespace zarn::battle {
 
+class CreatureBehaviour;
+
 /// Flies a missile and settles what it hits. Its object needs a `Rigidbody`: a dynamic one if it should ever bounce.
 class MissileBehaviour final : public AgentBehaviour, public ContactListener {
 public:
@@ -51,6 +53,7 @@ private:
     void OnTriggerEnter(Collider& other) override;
     void OnCollisionEnter(const Collision& collision) override;
 
+    GameObject& Model() const;
     void Fly(float dTime);
     void UpdateRotation(float dTime);
     bool IsCloseToTarget() const;

@@ -40,7 +40,6 @@ public:
 protected:
     void MakeStep(float dTime) const;
 
-private:
     Vector3 velocity_;
 };
 
@@ -57,6 +56,47 @@ private:
     Vector3 ToTarget() const;
 
     float turnSpeed_;  // Degrees a second.
+};
+
+/// Leaves the flight to the physics of a free body, which lets it bounce.
+class RigidBodyMissileMovement final : public MissileMovement {
+public:
+    explicit RigidBodyMissileMovement(MissileBehaviour& behaviour);
+
+    void UpdateVelocity() override;
+    void Update(float /*dTime*/) override {}
+};
+
+/// Straight for a while, then snaking about its heading.
+class WaveMissileMovement final : public SimpleMissileMovement {
+public:
+    explicit WaveMissileMovement(MissileBehaviour& behaviour) : SimpleMissileMovement(behaviour) {}
+
+    void UpdateVelocity() override;
+    void Update(float dTime) override;
+    bool IsUpdatingRotation() const override { return true; }
+
+private:
+    float clock_ = 0;
+    float frequency_ = 0;
+    float amplitude_ = 0;
+    float frequencyIncreaseRate_ = 0;
+    float amplitudeIncreaseRate_ = 0;
+    float straightMovementTime_ = 0;
+};
+
+/// Circles its owner.
+class CircleMissileMovement final : public MissileMovement {
+public:
+    explicit CircleMissileMovement(MissileBehaviour& behaviour) : MissileMovement(behaviour) {}
+
+    void UpdateVelocity() override;
+    void Update(float dTime) override;
+
+private:
+    float angle_ = 0;  // Radians.
+    float radius_ = 0;
+    float angularSpeed_ = 0;
 };
 
 class MissileMovementFactory {
