@@ -99,7 +99,9 @@ void MissileBehaviour::UpdateState() {
     }
 }
 
-GameObject& MissileBehaviour::Model() const { return missileTransform ? *missileTransform : Node(); }
+GameObject& MissileBehaviour::Model() const {
+    return missileTransform ? *missileTransform : Node();
+}
 
 void MissileBehaviour::Fly(float dTime) {
     if (vertMovement_) {
@@ -129,8 +131,9 @@ void MissileBehaviour::UpdateRotation(float dTime) {
     const Vector3 heading(static_cast<float>(missile->direction.x), 0, static_cast<float>(missile->direction.z));
     if (glm::length(heading) > 1e-6f) Node().SetForward(heading);
     if (spinSpeed != 0 && missileTransform) {
-        missileTransform->SetLocalRotation(missileTransform->LocalRotation() *
-                                           glm::angleAxis(glm::radians(dTime * 360 * spinSpeed), glm::normalize(spinAxis)));
+        missileTransform->SetLocalRotation(
+            missileTransform->LocalRotation() *
+            glm::angleAxis(glm::radians(dTime * 360 * spinSpeed), glm::normalize(spinAxis)));
     }
 }
 
@@ -190,7 +193,8 @@ void MissileBehaviour::HandleCreatureCollision(CreatureBehaviour& victim) {
 
 bool MissileBehaviour::CanCollideWithAgent(const Creature& creature) const {
     if (missile->def.ignoresCreatures) return false;
-    if (missile->ownerIsHero) return dynamic_cast<const AiCreature*>(&creature) != nullptr && !dynamic_cast<const PetCreature*>(&creature);
+    if (missile->ownerIsHero)
+        return dynamic_cast<const AiCreature*>(&creature) != nullptr && !dynamic_cast<const PetCreature*>(&creature);
     return dynamic_cast<const Hero*>(&creature) != nullptr;
 }
 

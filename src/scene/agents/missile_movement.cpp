@@ -21,9 +21,13 @@ constexpr float kSqrCloseRange = 5.76f;
 constexpr float kDefaultTurnSpeed = 21600;  // Degrees a second.
 constexpr float kCircleHeight = 1;
 
-const config::CfgRecord& Params(const Missile& missile) { return *missile.def.movementParams; }
+const config::CfgRecord& Params(const Missile& missile) {
+    return *missile.def.movementParams;
+}
 
-Vector3 Flat(Vector3 v) { return {v.x, 0, v.z}; }
+Vector3 Flat(Vector3 v) {
+    return {v.x, 0, v.z};
+}
 
 }  // namespace
 
@@ -41,9 +45,13 @@ void SimpleMissileMovement::MakeStep(float dTime) const {
 
 HomingMovement::HomingMovement(MissileBehaviour& behaviour)
     : SimpleMissileMovement(behaviour),
-      turnSpeed_(Params(missile_).Keys().empty() ? 0 : config::Cfg::GetFloat(Params(missile_), "turnSpeed", kDefaultTurnSpeed)) {}
+      turnSpeed_(Params(missile_).Keys().empty()
+                     ? 0
+                     : config::Cfg::GetFloat(Params(missile_), "turnSpeed", kDefaultTurnSpeed)) {}
 
-bool HomingMovement::HasTarget() const { return missile_.target && missile_.target->active; }
+bool HomingMovement::HasTarget() const {
+    return missile_.target && missile_.target->active;
+}
 
 Vector3 HomingMovement::ToTarget() const {
     return Flat(ToVector3(missile_.target->pos) - bhvr_.Node().Position());
@@ -99,9 +107,11 @@ void WaveMissileMovement::UpdateVelocity() {
     frequencyIncreaseRate_ = config::Cfg::GetFloat(params, "frequencyIncreaseRate");
     amplitudeIncreaseRate_ = config::Cfg::GetFloat(params, "amplitudeIncreaseRate");
     const float randomFrequency = config::Cfg::GetFloat(params, "randomFrequency");
-    frequency_ = randomFrequency != 0 ? random.Range(-randomFrequency, randomFrequency) : config::Cfg::GetFloat(params, "frequency");
+    frequency_ = randomFrequency != 0 ? random.Range(-randomFrequency, randomFrequency)
+                                      : config::Cfg::GetFloat(params, "frequency");
     const float randomAmplitude = config::Cfg::GetFloat(params, "randomAmplitude");
-    amplitude_ = randomAmplitude != 0 ? random.Range(0.0f, randomAmplitude) : config::Cfg::GetFloat(params, "amplitude");
+    amplitude_ =
+        randomAmplitude != 0 ? random.Range(0.0f, randomAmplitude) : config::Cfg::GetFloat(params, "amplitude");
     straightMovementTime_ = config::Cfg::GetFloat(params, "straightMovementTime");
 }
 
@@ -130,7 +140,8 @@ void CircleMissileMovement::UpdateVelocity() {
     const config::CfgRecord& params = Params(missile_);
     RandomSource& random = RandomSource::Shared();
     angle_ = static_cast<float>(random.Range(1, 360));
-    radius_ = config::Cfg::GetFloat(params, "radius", 5) + random.Range(0.0f, config::Cfg::GetFloat(params, "radiusRandomIncrease"));
+    radius_ = config::Cfg::GetFloat(params, "radius", 5) +
+              random.Range(0.0f, config::Cfg::GetFloat(params, "radiusRandomIncrease"));
     angularSpeed_ = missile_.def.speed + random.Range(0.0f, config::Cfg::GetFloat(params, "speedRandomIncrease"));
     if (config::Cfg::GetBool(params, "randomDirection") && random.Value() < 0.5f) angularSpeed_ = -angularSpeed_;
 }

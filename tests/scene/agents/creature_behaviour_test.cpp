@@ -9,6 +9,7 @@
 #include "model/battle/ai_creature.h"
 #include "scene/agents/health_bar.h"
 #include "scene/agents/vfx.h"
+#include "tests/scene/agents/test_creature.h"
 #include "tests/support/foundation_fixture.h"
 
 namespace zarn::battle {
@@ -16,30 +17,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-/// What would rise over the creatures, as "text colour".
-class NotifierSpy final : public Object, public IDamageNotifier {
-public:
-    void Show(const GameObject&, std::string_view text, Color color) override {
-        shown.push_back(std::string(text) + (color == FloatingText::Green ? " green" : ""));
-    }
-    std::vector<std::string> shown;
-};
-
-class TestCreatureBehaviour final : public CreatureBehaviour {
-public:
-    using CreatureBehaviour::CreatureBehaviour;
-    bool IsWeaponActive() const override { return false; }
-    int sounds = 0;
-    int disposals = 0;
-
-private:
-    void PlayTakeDamageSound(const DamageInstance&) override { ++sounds; }
-    void OnDisposed() override {
-        ++disposals;
-        CreatureBehaviour::OnDisposed();
-    }
-};
 
 /// A monster of 1000 hit points on an object with a health bar.
 class CreatureBehaviourTest : public test::FoundationFixture {
