@@ -7,9 +7,12 @@
 #include "engine/physics/rigidbody.h"
 #include "foundation/pools/object_pool.h"
 #include "model/battle/ai_creature.h"
+#include "model/battle/draskel_game.h"
 #include "model/battle/missile.h"
 #include "model/battle/missile_components.h"
+#include "scene/agents/missile_maker.h"
 #include "scene/agents/missile_movement.h"
+#include "scene/runner/scene_objects.h"
 #include "tests/scene/agents/test_creature.h"
 #include "tests/support/foundation_fixture.h"
 
@@ -120,6 +123,46 @@ TEST_F(MissileBehaviourTest, AnUnknownMovementIsRefused) {
     MissileBehaviour& arrow = pool->GetObject().Get<MissileBehaviour>();
     arrow.SetAgent(std::make_shared<Missile>(1, def, 1));
     EXPECT_THROW(arrow.Launch(), std::invalid_argument);
+}
+
+TEST_F(MissileBehaviourTest, TheLevelsLauncherMakesItsPoolWhenMissingAndFliesWhatTheSkillsFire) {
+    Templates::Register("DraskelPrefabs/Missiles/Bolt", [](GameObject& bolt) {
+        bolt.Add<Rigidbody>(BodyType::Kinematic);
+        bolt.Add<SphereCollider>(0.2f).SetTrigger(true);
+        bolt.Add<MissileBehaviour>();
+    });
+    auto& pools = GameObject::Create("Pickups").Add<ObjectPoolContainer>();
+    SceneObjects::Current().objectPoolContainer = Leased(pools);
+    DraskelGame game;
+    GameObject& level = GameObject::Create("Level");
+    MissileMaker maker(game, level);
+    MissileLauncher& launcher = maker;
+
+    MissileDef def = Arrow();
+    def.prefab = "Bolt";
+    orc->pos.Set(-5, 0, 0);
+    Missile& bolt = launcher.CreateMissile(def, *orc, DVector3(0, 0.8, 0), 100, true, nullptr);
+    EXPECT_THAT(console.Text(), testing::HasSubstr("Runtime creation of pool for Bolt"));
+    EXPECT_EQ(bolt.owner.Get(), orc.get());
+    bolt.direction.Set(0, 0, 1);
+    launcher.Launch(bolt);
+    RunFor(0.5);
+    EXPECT_NEAR(bolt.pos.z, 5, 0.3);
+    EXPECT_EQ(pools.GetPool("Bolt")->ActiveCount(), 1u);
+    // Its end lets go of it.
+    const Ref<Missile> flying(bolt);
+    RunFor(1);
+    EXPECT_FALSE(flying);
+    EXPECT_EQ(pools.GetPool("Bolt")->ActiveCount(), 0u);
+}
+
+TEST_F(MissileBehaviourTest, AShotLeavesAtTheHeightOfItsFlight) {
+    config::CreatureDef batDef;
+    batDef.flying = true;
+    const AiCreature bat(7, batDef);
+    const MissileDef def = Arrow();
+    EXPECT_FLOAT_EQ(MissileMaker::GetSpawnPos(def, orc.get(), *orc).y, 0.8f);
+    EXPECT_FLOAT_EQ(MissileMaker::GetSpawnPos(def, &bat, bat).y, 1.8f);
 }
 
 }  // namespace
