@@ -1,0 +1,104 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/enum_names.h"
+#include "engine/core/event.h"
+#include "engine/core/game_object.h"
+#include "protocol/profile/items.h"
+
+namespace zarn::inline engine {
+class Rigidbody;
+class TextRenderer;
+}  // namespace zarn::inline engine
+
+namespace zarn::config {
+struct CurrencyResource;
+}
+
+namespace zarn::battle {
+
+class Hero;
+
+ZARN_ENUM(PickupType, Coin, Health, Loot);
+
+/// How a pickup is thrown up where it drops.
+struct PickupBurstParameters {
+    float maxDeviation = 1.2f;
+    float minThrowSpeed = 20;
+    float maxThrowSpeed = 35;
+    float burstSpeedModifier = 1.5f;
+    float gravityModifier = 0.25f;
+};
+
+/// A coin, heart or piece of loot: thrown up, settles, and once collected flies to the hero.
+class PickupBehaviour : public Component {
+public:
+    static constexpr Vector3 CollectAdjustment{0, 1, 0};
+    static constexpr float SqrConsumeDistance = 1;
+    static constexpr float InitialSpeed = 4;
+    static constexpr float Acceleration = 60;  ///< Units a second, each second.
+    static constexpr float MaxSpeed = 72;      ///< The most that one frame adds to the speed.
+
+    explicit PickupBehaviour(PickupType type = PickupType::Coin) : pickupType(type) {}
+
+    void Burst();
+    /// It flies to the hero once it has landed, and is consumed a `lifetime` later at the latest.
+    void Collect();
+    void Consume();
+    /// Back to the pool, as it came.
+    void Reset();
+
+    bool IsSettled() const { return settled_; }
+    bool IsCollected() const { return collected_; }
+
+    float rotationSpeed = 1;  ///< Degrees a frame while it lies.
+    float lifetime = 1;       ///< Seconds.
+    PickupType pickupType;
+    PickupBurstParameters burstParameters;
+    int value = 1;
+
+private:
+    void Update() override;
+    void CheckSettle();
+    void MoveToPlayer();
+
+    bool settled_ = false;
+    bool collected_ = false;
+    float speed_ = InitialSpeed;
+    float consumeTime_ = 0;
+};
+
+/// A pickup that adds an item, scrolls or a bonus to the run.
+class LootPickupBehaviour final : public PickupBehaviour {
+public:
+    LootPickupBehaviour() : PickupBehaviour(PickupType::Loot) {}
+
+    void SetCurrencyResource(protocol::CurrencyType type, int amount);
+    void SetBonusType(protocol::BonusType type, int amount);
+
+    Ref<TextRenderer> itemText;  ///< Optional.
+    const config::CurrencyResource* resource = nullptr;
+    std::optional<protocol::BonusType> bonusType;
+    int count = 0;
+};
+
+/// Turns the pickups that reach the hero into the run's coins, experience, hit points and loot.
+class PickupResolver final : public Object {
+public:
+    static constexpr int XpPerCoin = 2;
+
+    void Consume(const PickupBehaviour& pickup);
+    /// Null, with a warning, while there is no hero.
+    Hero* GetHero() const;
+
+    /// After each pickup has been applied.
+    Event<PickupType> OnPickedUp;
+
+private:
+    void ConsumeCoins(int value) const;
+    void ConsumeHealth() const;
+    static void ConsumeLoot(const LootPickupBehaviour* pickup);
+};
+
+}  // namespace zarn::battle
