@@ -32,6 +32,10 @@ bool CreatureBehaviour::CanUpdate() const {
     return AgentBehaviour::CanUpdate() && creature != nullptr && creature->active;
 }
 
+Navigation* CreatureBehaviour::GetNavigation() const {
+    return navigation_ ? dynamic_cast<Navigation*>(navigation_.Get()) : nullptr;
+}
+
 float CreatureBehaviour::GameTime() const {
     return Time::GameTime();
 }
@@ -44,7 +48,7 @@ std::optional<Vector3> CreatureBehaviour::MuzzlePoint() const {
 void CreatureBehaviour::InitOnStart() {
     AgentBehaviour::InitOnStart();
     GameObject& node = Node();
-    navigation = node.Find<AbstractNavigation>();
+    navigation_ = dynamic_cast<Component*>(node.Find<Navigation>());
     collider = node.Find<Collider>();
     navMeshAgent = node.Find<NavMeshAgent>();
     effects = node.Find<CreatureEffects>();
@@ -107,14 +111,14 @@ void CreatureBehaviour::OnHeal(int amount) {
 }
 
 void CreatureBehaviour::Push(Vector3 offset) {
-    if (CanBePushed() && navigation) navigation->InstantMove(offset);
+    if (Navigation* navigation = GetNavigation(); navigation && CanBePushed()) navigation->InstantMove(offset);
 }
 
 void CreatureBehaviour::Freeze() {
     if (creature == nullptr || creature->frozen) return;
     creature->frozen = true;
     creature->lastFreezeTime = Time::GameTime();
-    if (navigation) navigation->SetPaused(true);
+    if (Navigation* navigation = GetNavigation()) navigation->SetPaused(true);
     freezeVfx_ = Leased(Vfx::GetFromPool(kFreezeVfx, Node()));
 }
 
@@ -122,20 +126,20 @@ void CreatureBehaviour::BreakFreeze(DamageType type) {
     if (type == DamageType::Dot || creature == nullptr || !creature->frozen) return;
     Vfx::Return(std::exchange(freezeVfx_, {}));
     creature->frozen = false;
-    if (navigation) navigation->SetPaused(false);
+    if (Navigation* navigation = GetNavigation()) navigation->SetPaused(false);
 }
 
 void CreatureBehaviour::Stun() {
     if (creature == nullptr || creature->stunned) return;
     creature->stunned = true;
-    if (navigation) navigation->SetPaused(true);
+    if (Navigation* navigation = GetNavigation()) navigation->SetPaused(true);
     if (auto* monster = dynamic_cast<AiCreature*>(creature)) monster->StopCurrentSkill();
 }
 
 void CreatureBehaviour::RemoveStun() {
     if (creature == nullptr || !creature->stunned) return;
     creature->stunned = false;
-    if (navigation) navigation->SetPaused(false);
+    if (Navigation* navigation = GetNavigation()) navigation->SetPaused(false);
 }
 
 void CreatureBehaviour::ToggleEffect(config::CreatureEffectType type, bool active) {
@@ -182,7 +186,7 @@ void CreatureBehaviour::RemoveFromScene() {
 
 void CreatureBehaviour::OnDisposed() {
     if (creature != nullptr) creature->effects.RemoveAll();
-    if (navigation) {
+    if (Navigation* navigation = GetNavigation()) {
         navigation->StopDirectedMovement();
         navigation->ClearTarget();
     }
@@ -192,14 +196,9 @@ void CreatureBehaviour::OnDisposed() {
 
 void CreatureBehaviour::ResetToPreInitialState() {
     Node().SetActive(false);
-    if (navigation) {
-        if (dynamic_cast<NavMeshNavigation*>(navigation.Get()) != nullptr && navMeshAgent) {
-            navMeshAgent->SetEnabled(false);
-        }
-        // The next use brings a navigation of its own.
-        navigation->Destroy();
-        navigation = nullptr;
-    }
+    if (navMeshAgent) navMeshAgent->SetEnabled(false);
+    // The next use brings a navigation of its own.
+    if (navigation_) std::exchange(navigation_, {})->Destroy();
     SetEnabled(false);
     freezeVfx_ = nullptr;
     hungVfx_.clear();

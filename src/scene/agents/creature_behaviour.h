@@ -18,7 +18,7 @@ class ParticleSystem;
 namespace zarn::battle {
 
 class AbstractAnimationController;
-class AbstractNavigation;
+class Navigation;
 class CreatureEffects;
 class HealthBar;
 
@@ -63,7 +63,8 @@ public:
     Creature* creature = nullptr;  ///< The same object as `agent`.
 
     // Found by `InitOnStart`; any may be absent.
-    Ref<AbstractNavigation> navigation;
+    /// The component that moves the object; null without one.
+    Navigation* GetNavigation() const;
     Ref<AbstractAnimationController> animController;
     Ref<Collider> collider;
     Ref<NavMeshAgent> navMeshAgent;
@@ -84,6 +85,7 @@ protected:
     virtual void ResetToPreInitialState();
 
 private:
+    Ref<Component> navigation_;
     Ref<GameObject> freezeVfx_;
     std::map<std::string, Ref<GameObject>, std::less<>> hungVfx_;  ///< By name, while their effects run.
 };
