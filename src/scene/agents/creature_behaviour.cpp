@@ -206,4 +206,11 @@ void CreatureBehaviour::ResetToPreInitialState() {
     creature = nullptr;
 }
 
+void CreatureKillZone::OnTriggerEnter(Collider& other) {
+    auto* behaviour = other.Node().Find<CreatureBehaviour>();
+    if (behaviour == nullptr || dynamic_cast<AiCreature*>(behaviour->creature) == nullptr) return;
+    if (behaviour->creature->hp.value <= 0) return;
+    behaviour->Damage({.target = behaviour->creature, .value = behaviour->creature->hp.value});
+}
+
 }  // namespace zarn::battle

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/combat/skill_def.h"
+#include "engine/physics/contact_listener.h"
 #include "model/battle/creature.h"
 #include "model/battle/creature_body.h"
 #include "scene/agents/agent_behaviour.h"
@@ -88,6 +89,12 @@ private:
     Ref<Component> navigation_;
     Ref<GameObject> freezeVfx_;
     std::map<std::string, Ref<GameObject>, std::less<>> hungVfx_;  ///< By name, while their effects run.
+};
+
+/// Kills any monster that enters it, as a pit would. An immune one is spared.
+class CreatureKillZone final : public Component, public ContactListener {
+private:
+    void OnTriggerEnter(Collider& other) override;
 };
 
 /// Says which monster an object placed in a level's template is.

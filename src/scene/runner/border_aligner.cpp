@@ -6,8 +6,8 @@ namespace zarn::battle {
 
 namespace {
 
-bool Present(bool present, const char* part) {
-    if (!present) Console::LogWarning(std::string("BorderAligner is disabled: ") + part + " is missing");
+bool Present(bool present, const char* warning) {
+    if (!present) Console::LogWarning(warning);
     return present;
 }
 
@@ -15,9 +15,12 @@ bool Present(bool present, const char* part) {
 
 BorderAligner::BorderAligner(const SceneObjectContainer& container)
     : bottomCollider_(container.bottomCollider), bottomBackground_(container.bottomBackground) {
-    enabled_ = Present(static_cast<bool>(bottomCollider_), "bottomCollider");
-    enabled_ = Present(static_cast<bool>(bottomBackground_), "bottomBackground") && enabled_;
-    enabled_ = Present(static_cast<bool>(container.fullGround), "fullGround") && enabled_;
+    enabled_ = Present(static_cast<bool>(bottomCollider_), "BorderAligner is disabled: bottomCollider is missing");
+    enabled_ =
+        Present(static_cast<bool>(bottomBackground_), "BorderAligner is disabled: bottomBackground is missing") &&
+        enabled_;
+    enabled_ = Present(static_cast<bool>(container.fullGround), "BorderAligner is disabled: fullGround is missing") &&
+               enabled_;
     if (!enabled_) return;
     fullGroundLength_ = container.fullGround->WorldBounds().Size().z;
     initialColliderZ_ = bottomCollider_->Position().z;

@@ -7,7 +7,6 @@
 #include "engine/render/camera.h"
 #include "foundation/game_settings.h"
 #include "scene/runner/game_context.h"
-#include "scene/runner/local_level_runner.h"
 #include "scene/runner/scene_objects.h"
 
 namespace zarn::battle {
@@ -52,8 +51,7 @@ void PlayerCamera::LateUpdate() {
 
 void PlayerCamera::Center() {
     cam_->Node().SetPosition(TargetPosition());
-    const LocalLevelRunner* runner = GameContext::Current().levelRunner.Get();
-    if (runner != nullptr && runner->Standalone) return;
+    if (standalone) return;
     if (cameraBounds && cameraBounds->IsActive()) cameraBounds->SetActive(false);
 }
 

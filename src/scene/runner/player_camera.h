@@ -18,6 +18,8 @@ public:
     float teleportDistance = 2;
     /// The scene's `cameraBoundsObject`: its box is as wide as the camera may roam.
     Ref<GameObject> cameraBounds;
+    /// A chapter scene opened directly keeps its bounds object in view.
+    bool standalone = false;
 
 private:
     void OnStarted() override;

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "foundation/game_register.h"
@@ -118,6 +120,26 @@ TEST_F(CreatureBehaviourTest, AFrozenCreatureWearsTheFrostUntilItThaws) {
     EXPECT_FALSE(monster->frozen);
     EXPECT_EQ(pools.GetPool("Freeze")->ActiveCount(), 1u);
     Vfx::SetPoolContainer(nullptr);
+}
+
+TEST_F(CreatureBehaviourTest, APitKillsTheMonstersThatFallInButSparesTheImmune) {
+    GameObject& pit = GameObject::Create("Pit");
+    pit.Add<BoxCollider>(Vector3(2)).SetTrigger(true);
+    pit.Add<CreatureKillZone>();
+    pit.SetPosition({10, 0, 0});
+    object.Add<BoxCollider>(Vector3(0.5f));
+    object.Add<Rigidbody>(BodyType::Kinematic);
+    monster->immune = true;
+    object.SetPosition({10, 0, 0});
+    RunFrames(3);
+    EXPECT_EQ(monster->hp.value, 1000);
+    object.SetPosition({0, 0, 0});
+    RunFrames(3);
+    monster->immune = false;
+    object.SetPosition({10, 0, 0});
+    RunFrames(3);
+    EXPECT_FALSE(monster->active);
+    EXPECT_EQ(behaviour.disposals, 1);
 }
 
 }  // namespace
