@@ -158,7 +158,7 @@ void CreatureBehaviour::ShowEffectVfx(std::string_view name, bool shown) {
 }
 
 void CreatureBehaviour::ShowText(std::string_view text) {
-    GetFloatingText().Show(text, FloatingText::White);
+    GetFloatingText().Show(text, TextColor::White);
 }
 
 void CreatureBehaviour::PlayEffect(std::string_view name, Vector3 position, float scale) {

@@ -9,13 +9,13 @@ std::string FloatingText::DamageText(const DamageInstance& instance) {
     return std::to_string(-instance.value) + (instance.isCrit ? "!" : "");
 }
 
-Color FloatingText::DamageColor(const DamageInstance& instance) {
+TextColor FloatingText::DamageColor(const DamageInstance& instance) {
     switch (instance.element) {
-        case DamageElement::Energy: return YellowBright;
-        case DamageElement::Fire: return Orange;
-        case DamageElement::Frost: return Blue;
-        case DamageElement::Poison: return Purple;
-        default: return instance.isCrit ? Red : White;
+        case DamageElement::Energy: return TextColor::YellowBright;
+        case DamageElement::Fire: return TextColor::Orange;
+        case DamageElement::Frost: return TextColor::Blue;
+        case DamageElement::Poison: return TextColor::Purple;
+        default: return instance.isCrit ? TextColor::Red : TextColor::White;
     }
 }
 
@@ -24,22 +24,22 @@ void FloatingText::ShowDamageNumber(const DamageInstance& instance) const {
 }
 
 void FloatingText::ShowHealNumber(int amount) const {
-    Show("+" + std::to_string(amount), Green);
+    Show("+" + std::to_string(amount), TextColor::Green);
 }
 
 void FloatingText::ShowMiss() const {
-    Show(LocalizationHelper::Localize("miss"), Gray);
+    Show(LocalizationHelper::Localize("miss"), TextColor::Gray);
 }
 
 void FloatingText::ShowHeadstrike() const {
-    Show(LocalizationHelper::Localize("Headshot"), Red);
+    Show(LocalizationHelper::Localize("Headshot"), TextColor::Red);
 }
 
 void FloatingText::ShowNoAbilityTarget() const {
-    Show(LocalizationHelper::Localize("NoAbilityTarget"), Red);
+    Show(LocalizationHelper::Localize("NoAbilityTarget"), TextColor::Red);
 }
 
-void FloatingText::Show(std::string_view text, Color color) const {
+void FloatingText::Show(std::string_view text, TextColor color) const {
     if (IDamageNotifier* notifier = GameRegister::Find<IDamageNotifier>()) notifier->Show(node_, text, color);
 }
 

@@ -142,5 +142,25 @@ TEST_F(CreatureBehaviourTest, APitKillsTheMonstersThatFallInButSparesTheImmune) 
     EXPECT_EQ(behaviour.disposals, 1);
 }
 
+TEST(FloatingTextTest, AHitShowsItsLossInTheColourOfItsElement) {
+    struct Case {
+        DamageElement element;
+        bool crit;
+        std::string text;
+        TextColor color;
+    };
+    for (const auto& [element, crit, text, color] :
+         {Case{DamageElement::Physical, false, "-125", TextColor::White},
+          Case{DamageElement::Physical, true, "-125!", TextColor::Red},
+          Case{DamageElement::Fire, true, "-125!", TextColor::Orange},
+          Case{DamageElement::Energy, false, "-125", TextColor::YellowBright},
+          Case{DamageElement::Frost, false, "-125", TextColor::Blue},
+          Case{DamageElement::Poison, false, "-125", TextColor::Purple}}) {
+        const DamageInstance hit{.element = element, .value = 125, .isCrit = crit};
+        EXPECT_EQ(FloatingText::DamageText(hit), text);
+        EXPECT_EQ(FloatingText::DamageColor(hit), color) << EnumName(element);
+    }
+}
+
 }  // namespace
 }  // namespace zarn::battle

@@ -10,8 +10,8 @@ namespace zarn::battle {
 /// What would rise over the creatures, as "text colour".
 class NotifierSpy final : public Object, public IDamageNotifier {
 public:
-    void Show(const GameObject&, std::string_view text, Color color) override {
-        shown.push_back(std::string(text) + (color == FloatingText::Green ? " green" : ""));
+    void Show(const GameObject&, std::string_view text, TextColor color) override {
+        shown.push_back(std::string(text) + (color == TextColor::Green ? " green" : ""));
     }
     std::vector<std::string> shown;
 };
