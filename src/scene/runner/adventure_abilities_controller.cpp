@@ -47,6 +47,7 @@ model::UserProfile& Profile() {
 
 void AdventureAbilitiesController::Init() {
     GameRegister::Get<SceneLoader>().OnChapterStarted.Subscribe(this, &AdventureAbilitiesController::OnNewGameStart);
+    GameRegister::Set<AbilityOffers>(*this);
 }
 
 void AdventureAbilitiesController::OnNewGameStart(bool /*isResume*/) {

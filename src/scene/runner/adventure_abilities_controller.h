@@ -7,6 +7,7 @@
 #include "config/ability_type.h"
 #include "engine/core/object.h"
 #include "engine/core/ordered_map.h"
+#include "model/skills/weapon_features.h"
 
 namespace zarn::config {
 struct AbilityResource;
@@ -18,7 +19,7 @@ using config::AbilityType;
 
 /// The abilities that a chapter run may still offer: one pool for level-ups and one for each character that hands
 /// them out. A service, rebuilt at every chapter start.
-class AdventureAbilitiesController final : public Object {
+class AdventureAbilitiesController final : public Object, public AbilityOffers {
 public:
     /// Picks left of each ability; -1 for no limit.
     using Pool = OrderedMap<AbilityType, int>;
@@ -27,7 +28,7 @@ public:
     static constexpr const char* TrainerNpcName = "Trainer";
     static constexpr const char* PetPrerequisiteName = "Pet";
 
-    /// Listens for chapter starts.
+    /// Listens for chapter starts, and takes in the abilities that weapons grant.
     void Init();
     void OnNewGameStart(bool isResume);
     /// The picks of the saved run are used up again, without applying them a second time.
@@ -46,6 +47,8 @@ public:
 
     /// Uses up one pick of the ability in every pool, and with `apply` gives it to the hero.
     void OnAbilitySelected(AbilityType ability, bool apply);
+    /// A weapon has granted it: it counts as picked.
+    void TakeOutOfOffers(AbilityType ability) override { OnAbilitySelected(ability, false); }
 
     const Pool& CommonPool() const { return commonAbilitiesPool_; }
     const Pool& AngelPool() const { return angelAbilitiesPool_; }

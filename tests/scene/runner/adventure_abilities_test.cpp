@@ -91,6 +91,12 @@ TEST_F(AdventureAbilitiesTest, AChosenAbilityReachesTheHeroAndTheRunButHealingIs
     EXPECT_THAT(hero.stats.abilities, ElementsAre(AbilityType::MaxHealthBoost));
 }
 
+TEST_F(AdventureAbilitiesTest, AnAbilityThatAWeaponGrantsIsNoLongerOffered) {
+    abilities.Init();
+    GameRegister::Find<AbilityOffers>()->TakeOutOfOffers(AbilityType::Pierce);
+    EXPECT_THAT(AllOffers(), Not(Contains(AbilityType::Pierce)));
+}
+
 TEST_F(AdventureAbilitiesTest, AResumedRunHasTheSamePicksLeft) {
     Run().abilities = {AbilityType::SideShot, AbilityType::Shields};
     abilities.ResumeFromSavePoint();
