@@ -9,7 +9,7 @@
 namespace zarn::runner {
 
 struct RivalInfo {
-    int id = 0;
+    int id = 0;  ///< The rival's profile id, or a stand-in's running number.
     std::string name;
     std::string skinPrefab;
     int rating = 0;
@@ -18,7 +18,16 @@ struct RivalInfo {
 /// The state of one match.
 class EpisodeRunInfo {
 public:
+    EpisodeRunInfo() = default;
+    /// Also grants the match's replays for advertisements.
+    EpisodeRunInfo(std::vector<std::string> levels, std::vector<RivalInfo> rivals);
+
     bool IsLastLevel() const { return CurrentLevel >= std::ssize(Levels) - 1; }
+    /// The current round's scene, by its present name. Empty past the last round.
+    std::string CurrentLevelName() const;
+    /// Keeps the rivals with these ids, in their order.
+    void UpdateRivals(const std::vector<int>& newRivalIds);
+    std::string ToString() const;
 
     int64_t MatchId = 0;
     std::vector<std::string> Levels;  ///< Scene names, one for each round.

@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "foundation/game_register.h"
 #include "model/profile/user_profile.h"
+#include "runner/episodes/episode_loader.h"
 #include "runner/race/ccp_player_input_handler.h"
 #include "runner/race/character_behaviour.h"
 #include "runner/race/race_match.h"
@@ -21,6 +22,11 @@ constexpr int kLocalSceneVersion = 0;
 
 }  // namespace
 
+IRaceMatch& RaceLevelRunner::Match() {
+    if (auto* match = GameRegister::Find<IRaceMatch>()) return *match;
+    return GameRegister::Get<EpisodeLoader>();
+}
+
 void RaceLevelRunner::OnStarted() {
     GameRegister::Set<RaceLevelRunner>(*this);
     Time::SetTargetFrameRate(kRaceFrameRate);
@@ -28,7 +34,7 @@ void RaceLevelRunner::OnStarted() {
     if (level) gameMode_ = level->gameMode;
     charManager_ = Node().Get<CharacterManager>();
 
-    auto& match = GameRegister::Get<IRaceMatch>();
+    IRaceMatch& match = Match();
     isStandalone_ = !match.CurrentRunInfo();
     if (isStandalone_) Console::LogWarning("Standalone run!");
     const EpisodeRunInfo& runInfo = isStandalone_ ? match.GetMockRunInfo() : *match.CurrentRunInfo();
@@ -96,7 +102,7 @@ void RaceLevelRunner::FinishRun(bool finished, int playerPlace) {
     if (isStandalone_) return;
     player_->Get<CharacterActor>().SetEnabled(false);
     const bool isVictory = finished && playerPlace <= qualificationCount_;
-    GameRegister::Get<IRaceMatch>().ProcessFinishLevel(isVictory, isLastLevel_, playerPlace, qualificationCount_);
+    Match().ProcessFinishLevel(isVictory, isLastLevel_, playerPlace, qualificationCount_);
 }
 
 void RaceLevelRunner::StartReplay() {

@@ -7,6 +7,7 @@
 #include "engine/render/orbit_camera.h"
 #include "runner/race/character_manager.h"
 #include "runner/race/game_mode_controller.h"
+#include "runner/race/race_match.h"
 #include "runner/recording/recording_character_brain.h"
 
 namespace zarn::runner {
@@ -46,6 +47,8 @@ public:
     void PrintActor() const;
 
 private:
+    /// A tool's stand-in, or else the match's.
+    static IRaceMatch& Match();
     void OnStarted() override;
     void Update() override;
     void ChooseRecordRegister();

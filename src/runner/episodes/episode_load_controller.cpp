@@ -1,0 +1,144 @@
+#include "runner/episodes/episode_load_controller.h"
+
+#include "config/resources/resource_manager.h"
+#include "controllers/user_progress_controller.h"
+#include "engine/core/console.h"
+#include "engine/core/error.h"
+#include "engine/core/random_source.h"
+#include "foundation/game_register.h"
+#include "foundation/game_settings.h"
+#include "foundation/logging/debug_utils.h"
+#include "model/profile/user_profile.h"
+#include "net/connection/pvp_connection.h"
+#include "net/connection/reliable_messenger.h"
+#include "runner/episodes/episode_data_loader.h"
+#include "runner/recording/record_format.h"
+#include "runner/recording/remote_record_register.h"
+
+namespace zarn::runner {
+
+net::IConnection& EpisodeLoadController::Connection() const {
+    return connection_ ? *connection_ : GameRegister::Get<net::PvpConnection>();
+}
+
+void EpisodeLoadController::RequestMatch(int episodeId, bool isTutorial, MatchResult onRequestMatchResult) {
+    onRequestMatchResult_ = nullptr;
+    onFinishRoundResult_ = nullptr;
+    if (GameSettings::Current().PvpServerUrl.empty())
+        return onRequestMatchResult(net::ErrorEnum::NET_CONNECT_ERROR, std::nullopt);
+
+    onRequestMatchResult_ = std::move(onRequestMatchResult);
+    const int playerLevel = GameRegister::Get<model::UserProfile>().level;
+    protocol::MatchmakeRequest request;
+    request.serialVersion = protocol::kRaceSerialVersion;
+    request.episodeId = episodeId;
+    request.levels = GameRegister::Get<EpisodeDataLoader>().SelectLevelsForRun(episodeId, playerLevel, isTutorial);
+    for (const std::string& level : request.levels) request.levelVersions.push_back(GetLevelVersion(level));
+    Connection().Send<protocol::MatchmakeResponse>(
+        std::move(request), {this, [this](const protocol::MatchmakeResponse& answer) { OnMatchMakeResponse(answer); }},
+        {this, [this](net::ErrorEnum error) {
+             if (auto callback = std::exchange(onRequestMatchResult_, nullptr)) callback(error, std::nullopt);
+         }});
+}
+
+int16_t EpisodeLoadController::GetLevelVersion(std::string_view levelName) {
+    const auto* level = GameRegister::Get<config::ResourceManager>().GetEpisodeLevel(levelName);
+    if (!level) return -1;
+    const int modifier = GameSettings::Current().RestoreOnFall ? GameSettings::RestoreOnFallLevelVersionModifier : 0;
+    return static_cast<int16_t>(level->version + modifier);
+}
+
+void EpisodeLoadController::OnMatchMakeResponse(const protocol::MatchmakeResponse& response) {
+    MatchResult callback = std::exchange(onRequestMatchResult_, nullptr);
+    if (!callback) return;
+    if (response.ErrEnum() != net::ErrorEnum::OK) return callback(response.ErrEnum(), std::nullopt);
+
+    std::vector<RivalInfo> rivals;
+    for (const protocol::RivalInfo& rival : response.rivals) rivals.push_back(RivalInfoFromStruct(rival));
+    EpisodeRunInfo runInfo(response.levels, std::move(rivals));
+    runInfo.MatchId = response.matchId;
+    runInfo.CurrentLevelRewards = response.runLevelRewards;
+
+    auto& records = GameRegister::Get<RemoteRecordRegister>();
+    records.SetPlayerIndex(response.spawnPosition);
+    records.SetRivalRecords(ReadRivalRuns(response.rivalRuns));
+    callback(net::ErrorEnum::OK, std::move(runInfo));
+}
+
+RivalInfo EpisodeLoadController::RivalInfoFromStruct(const protocol::RivalInfo& rival) {
+    const auto* hero = GameRegister::Get<config::ResourceManager>().GetHeroResource(rival.skin);
+    return {rival.profileId, rival.name, hero ? hero->prefab : DefaultRivalSkin, rival.rating};
+}
+
+std::vector<RunRecordPtr> EpisodeLoadController::ReadRivalRuns(const std::vector<protocol::RunStructure>& runs) {
+    std::vector<RunRecordPtr> records;
+    for (const protocol::RunStructure& run : runs) {
+        if (RunRecordPtr record = RivalRunFromStruct(run)) records.push_back(std::move(record));
+    }
+    return records;
+}
+
+RunRecordPtr EpisodeLoadController::RivalRunFromStruct(const protocol::RunStructure& run) {
+    try {
+        return UnpackRecord(run.recordData);
+    } catch (const std::exception& error) {
+        DebugUtils::reportBug(error);
+        return nullptr;
+    }
+}
+
+protocol::RunStructure EpisodeLoadController::RivalRunToStruct(const RunRecord& record) {
+    protocol::RunStructure run;
+    run.recordData = PackRecord(record);
+    protocol::RunRecordMetaStructure meta;
+    meta.serialVersion = RunRecordMeta::kCurrentVersion;
+    meta.spawnPosition = record.Meta.startIndex;
+    meta.totalTimeMillis = static_cast<int32_t>(record.Meta.totalTime * 1000);
+    meta.finished = record.Meta.finished;
+    run.recordMeta = meta;
+    return run;
+}
+
+void EpisodeLoadController::FinishRoundRequest(const EpisodeRunInfo& runInfo, const RunRecordPtr& rec, int place,
+                                               RoundResult onFinishRoundResult) {
+    onFinishRoundResult_ = std::move(onFinishRoundResult);
+    protocol::FinishRoundRequest request;
+    request.serialVersion = protocol::kRaceSerialVersion;
+    request.matchId = runInfo.MatchId;
+    request.roundIndex = runInfo.CurrentLevel;
+    request.levelName = runInfo.CurrentLevel < std::ssize(runInfo.Levels) ? runInfo.Levels[runInfo.CurrentLevel] : "";
+    request.levelVersion = GetLevelVersion(request.levelName);
+    const float uploadDraw = RandomSource::Shared().Range(0.f, 100.f);
+    if (rec && (rec->Meta.finished || uploadDraw <= GameSettings::Current().FailedReplayUploadPercent)) {
+        try {
+            request.run = RivalRunToStruct(*rec);
+        } catch (const Error&) {
+            Console::LogError("Failed to create optimized run record structure!");
+        }
+    }
+    request.place = place;
+
+    const net::ReliableBaseHttpMessenger messenger(Connection(), Owner(*this), kRoundReportAttempts,
+                                                   kRoundReportInterval);
+    messenger.Send<protocol::FinishRoundResponse>(
+        std::move(request),
+        {this, [this](const protocol::FinishRoundResponse& answer) { OnFinishRoundResponse(answer); }},
+        {this, [this](net::ErrorEnum error) {
+             if (auto callback = std::exchange(onFinishRoundResult_, nullptr)) callback(error, std::nullopt);
+         }});
+}
+
+void EpisodeLoadController::OnFinishRoundResponse(const protocol::FinishRoundResponse& response) {
+    GameRegister::Get<controllers::UserProgressController>().AddRoundAwards(response.roundAwards);
+    RoundResult callback = std::exchange(onFinishRoundResult_, nullptr);
+    if (!callback) return;
+    if (response.ErrEnum() != net::ErrorEnum::OK) return callback(response.ErrEnum(), std::nullopt);
+    if (response.roundOutcome == protocol::RoundOutcome::MoveToNextRound) {
+        auto& records = GameRegister::Get<RemoteRecordRegister>();
+        records.SetPlayerIndex(response.nextLevelSpawnPosition);
+        records.SetRivalRecords(ReadRivalRuns(response.rivalRuns));
+    }
+    callback(net::ErrorEnum::OK, response);
+}
+
+}  // namespace zarn::runner

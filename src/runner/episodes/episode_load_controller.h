@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/callback.h"
+#include "engine/core/object.h"
+#include "net/command/error_enum.h"
+#include "runner/episodes/episode_run_info.h"
+#include "runner/recording/run_record.h"
+
+namespace zarn::net {
+class IConnection;
+}
+
+namespace zarn::runner {
+
+/// Asks the race server for matches and reports their rounds. Get it from the registry.
+class EpisodeLoadController : public Object {
+public:
+    static constexpr const char* DefaultRivalSkin = "Chicken";
+    /// Reports go again this many times, so far apart, while the server can't be reached.
+    static constexpr int kRoundReportAttempts = 4;
+    static constexpr float kRoundReportInterval = 10;
+
+    using MatchResult = Callback<void(net::ErrorEnum, std::optional<EpisodeRunInfo>)>;
+    using RoundResult = Callback<void(net::ErrorEnum, std::optional<protocol::FinishRoundResponse>)>;
+
+    /// The answer comes once. The courses are chosen here; a failure to choose them throws out of it.
+    void RequestMatch(int episodeId, bool isTutorial, MatchResult onRequestMatchResult);
+    /// Sends the run along when it finished, or now and then when it did not.
+    void FinishRoundRequest(const EpisodeRunInfo& runInfo, const RunRecordPtr& rec, int place,
+                            RoundResult onFinishRoundResult);
+    /// The version under which the server files a course's runs; -1 for a course the table lacks.
+    static int16_t GetLevelVersion(std::string_view levelName);
+
+    static RivalInfo RivalInfoFromStruct(const protocol::RivalInfo& rival);
+    /// Skips, and reports, a run that can't be read; the others keep their order.
+    static std::vector<RunRecordPtr> ReadRivalRuns(const std::vector<protocol::RunStructure>& runs);
+    static RunRecordPtr RivalRunFromStruct(const protocol::RunStructure& run);
+    /// Throws `Error` when the run cannot be encoded.
+    static protocol::RunStructure RivalRunToStruct(const RunRecord& record);
+
+    /// The race connection; the registry's by default.
+    void SetConnection(net::IConnection* connection) { connection_ = connection; }
+
+private:
+    net::IConnection& Connection() const;
+    void OnMatchMakeResponse(const protocol::MatchmakeResponse& response);
+    void OnFinishRoundResponse(const protocol::FinishRoundResponse& response);
+
+    MatchResult onRequestMatchResult_;
+    RoundResult onFinishRoundResult_;
+    net::IConnection* connection_ = nullptr;
+};
+
+}  // namespace zarn::runner

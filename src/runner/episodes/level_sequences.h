@@ -1,0 +1,57 @@
+#pragma once
+
+#include <set>
+
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+#include "protocol/profile/item_kinds.h"
+
+namespace zarn::runner {
+
+class RaceLevelRunner;
+
+/// Counts a race in: 3, 2, 1 a second apart after a second's pause, then the run, then the arena's music.
+class LevelStartSequence {
+public:
+    static constexpr const char* CountdownSound = "CountdownAndStart";
+
+    /// Runs on the runner's object, so that it ends with the level.
+    static void Start(RaceLevelRunner& runner);
+
+private:
+    static Routine Countdown(Ref<RaceLevelRunner> runner);
+    static void CountdownBreak(RaceLevelRunner& runner);
+};
+
+/// What follows a course: its result, a replay, a wheel, the round's report; and at a match's end its result, the
+/// rewards and the way home. Get it from the registry.
+class LevelFinishSequence : public Object {
+public:
+    static constexpr const char* QualifyByAds = "qualify_by_ads";
+
+    void ProcessFinishLevel(bool isVictory, bool isLastLevel, int place, int qualificationCount);
+    void ShowFortuneWheel();
+    /// Reports the round: the match goes on or ends by the answer.
+    void LoadNextLevel();
+    void OnRestartByAds();
+    void OnRestartByCreditsOrLife() { RestartLevel(); }
+    void RestartLevel();
+
+    void ProcessFinishRun();
+    void OnCloseVictoryMenu(bool isAdsShowed);
+    /// Pays out the match from the profile's run, then goes home.
+    void ApplyRewards();
+    void LoadMainMenu();
+    void OnMainMenuLoaded(bool ok);
+
+    bool IsVictory() const { return isVictory_; }
+    int Place() const { return place_; }
+    const std::set<protocol::FortuneWheelType>& NeedShowFortuneWheels() const { return needShowFortuneWheels_; }
+
+private:
+    bool isVictory_ = false;
+    int place_ = 0;
+    std::set<protocol::FortuneWheelType> needShowFortuneWheels_;
+};
+
+}  // namespace zarn::runner
