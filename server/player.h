@@ -3,6 +3,7 @@
 #include "protocol/features/battle_pass.h"
 #include "protocol/features/inbox.h"
 #include "protocol/profile/user_profile_structure.h"
+#include "protocol/race/race_messages.h"
 
 namespace zarn::server {
 
@@ -13,6 +14,52 @@ struct CreditedRun {
     ZARN_FIELD(creditedAt, int32_t);
     /// The `checkInTime` of the profile that first held it.
     ZARN_FIELD(checkInTime, int32_t);
+};
+
+/// Where a rival's run comes from: a player's upload, or else the shipped run of that number.
+struct RaceRunRef {
+    ZARN_RECORD(RaceRunRef);
+    ZARN_FIELD(uploaded, int64_t);
+    ZARN_FIELD(shipped, int32_t);
+};
+
+/// A run that a rival races with in the current round, with what the rules need of it.
+struct RaceRoundRun {
+    ZARN_RECORD(RaceRoundRun);
+    ZARN_FIELD(ref, RaceRunRef);
+    ZARN_FIELD(startIndex, int32_t);
+    ZARN_FIELD(totalTime, float);
+    ZARN_FIELD(finished, bool);
+};
+
+/// A player whose runs race against ours; a negative id is one of the server's own.
+struct RaceRival {
+    ZARN_RECORD(RaceRival);
+    ZARN_FIELD(id, int32_t);
+    ZARN_FIELD(name, std::string);
+    ZARN_FIELD(skin, int16_t);
+    ZARN_FIELD(rating, int32_t);
+};
+
+/// The player's match, kept after it ends so that a repeated report gets the same answer.
+struct RaceMatch {
+    ZARN_RECORD(RaceMatch);
+    ZARN_FIELD(matchId, int64_t);
+    ZARN_FIELD(levels, std::vector<std::string>);
+    ZARN_FIELD(levelVersions, std::vector<int16_t>);
+    ZARN_FIELD(round, int32_t);
+    /// Those still in the match; the n-th races with the n-th run.
+    ZARN_FIELD(rivals, std::vector<RaceRival>);
+    ZARN_FIELD(runs, std::vector<RaceRoundRun>);
+    ZARN_FIELD(spawnPosition, int32_t);
+    // The match's totals, paid when it ends.
+    ZARN_FIELD(coins, int32_t);
+    ZARN_FIELD(rating, int32_t);
+    ZARN_FIELD(maxChestId, int32_t);
+    ZARN_FIELD(reportedRounds, int32_t);
+    ZARN_FIELD(lastOutcome, protocol::RoundOutcome);
+    ZARN_FIELD(lastAwards, protocol::Awards);
+    ZARN_FIELD(isOver, bool);
 };
 
 /// Everything the server keeps about one player. It is stored as JSON, so a new field needs no migration. Times are
@@ -40,6 +87,7 @@ struct Player {
     ZARN_FIELD(timeRewardShown, int32_t);
 
     ZARN_FIELD(lastChatLineSeen, int64_t);
+    ZARN_FIELD(race, RaceMatch);
 };
 
 }  // namespace zarn::server

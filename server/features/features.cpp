@@ -15,6 +15,7 @@ HandlerTable AllHandlers() {
     AddLeaderboardHandlers(table);
     AddMerchantHandlers(table);
     AddPurchaseHandlers(table);
+    AddRaceHandlers(table);
     AddRewardHandlers(table);
     AddTalentHandlers(table);
     return table;

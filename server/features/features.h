@@ -19,6 +19,7 @@ void AddInboxHandlers(HandlerTable& table);
 void AddLeaderboardHandlers(HandlerTable& table);
 void AddMerchantHandlers(HandlerTable& table);
 void AddPurchaseHandlers(HandlerTable& table);
+void AddRaceHandlers(HandlerTable& table);
 void AddRewardHandlers(HandlerTable& table);
 void AddTalentHandlers(HandlerTable& table);
 

@@ -16,6 +16,10 @@ constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS sessions (token_hash TEXT PRIMARY KEY, player INTEGER);
     CREATE TABLE IF NOT EXISTS chat (id INTEGER PRIMARY KEY, player INTEGER, name TEXT, message TEXT, time INTEGER);
     CREATE TABLE IF NOT EXISTS skipped_time (seconds INTEGER);
+    CREATE TABLE IF NOT EXISTS race_runs (
+        id INTEGER PRIMARY KEY, level TEXT, version INTEGER, player INTEGER, name TEXT, skin INTEGER, rating INTEGER,
+        data BLOB);
+    CREATE INDEX IF NOT EXISTS race_runs_by_course ON race_runs (level, version, id);
 )";
 
 }  // namespace

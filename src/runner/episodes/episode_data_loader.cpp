@@ -74,7 +74,8 @@ std::vector<std::string> EpisodeDataLoader::SelectLevelsForRun(int episodeId, in
         bool byDifficulty, bySize;
         std::string_view by;
     };
-    constexpr Try kTries[] = {{true, true, " by Difficulty & Size"}, {true, false, " by Difficulty"}, {false, false, ""}};
+    constexpr Try kTries[] = {
+        {true, true, " by Difficulty & Size"}, {true, false, " by Difficulty"}, {false, false, ""}};
     std::map<int, std::vector<std::string>> levelsByIndex;
     bool enough = false;
     for (const Try& attempt : kTries) {
@@ -93,7 +94,7 @@ std::vector<std::string> EpisodeDataLoader::SelectLevelsForRun(int episodeId, in
 }
 
 std::map<int, std::vector<std::string>> EpisodeDataLoader::GetLevelsByIndex(int episodeId, int playerLevel,
-                                                                             bool byDifficulty, bool bySize) const {
+                                                                            bool byDifficulty, bool bySize) const {
     std::map<int, std::vector<std::string>> levelsByIndex;
     for (int slot = 0; slot < GameSettings::LevelsInRun; ++slot) levelsByIndex[slot];
     Console::Log(Format("EpisodeDataLoader.GetLevelsByIndex: playerLevel={0} byDifficulty={1} bySize={2}", playerLevel,
@@ -119,8 +120,8 @@ std::map<int, std::vector<std::string>> EpisodeDataLoader::GetLevelsByIndex(int 
 bool EpisodeDataLoader::IsEnoughLevels(const std::map<int, std::vector<std::string>>& levelsByIndex) {
     int filled = 0;
     for (const auto& [slot, names] : levelsByIndex) {
-        Console::Log(
-            Format("EpisodeDataLoader.IsEnoughLevels: {0} -- {1} / {2}", slot + 1, names.size(), GameSettings::LevelsInRun));
+        Console::Log(Format("EpisodeDataLoader.IsEnoughLevels: {0} -- {1} / {2}", slot + 1, names.size(),
+                            GameSettings::LevelsInRun));
         if (std::ssize(names) >= GameSettings::LevelsInRun) ++filled;
     }
     Console::Log(Format("EpisodeDataLoader.IsEnoughLevels: {0} / {1}", filled, GameSettings::LevelsInRun));

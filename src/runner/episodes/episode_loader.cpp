@@ -7,18 +7,22 @@
 #include "foundation/game_register.h"
 #include "foundation/game_settings.h"
 #include "foundation/logging/debug_utils.h"
-#include "scene/runner/scene_loader.h"
-#include "services/analytics/statistic_events_utils.h"
 #include "runner/episodes/episode_data_loader.h"
 #include "runner/episodes/level_sequences.h"
 #include "runner/episodes/race_screens.h"
+#include "scene/runner/scene_loader.h"
+#include "services/analytics/statistic_events_utils.h"
 
 namespace zarn::runner {
 
+battle::ILoadingScreen* EpisodeLoader::LoadingScreen() const {
+    return loadingScreen_ ? loadingScreen_ : GameRegister::Find<battle::ILoadingScreen>();
+}
+
 void EpisodeLoader::StartEpisode(int episodeId, bool isTutorial, StartCallback callback) {
-    if (loadingScreen_) {
-        loadingScreen_->Show();
-        loadingScreen_->Progress(0);
+    if (auto* screen = LoadingScreen()) {
+        screen->Show();
+        screen->Progress(0);
     }
     GameRegister::Get<EpisodeLoadController>().RequestMatch(
         episodeId, isTutorial,
@@ -95,8 +99,8 @@ void EpisodeLoader::OnFinishRoundResult(net::ErrorEnum error,
     if (error != net::ErrorEnum::OK || !runInfo_) return HandleLoadingError(error, isTutorial);
 
     // After the last round there is no next one, whatever the answer says.
-    const bool movesOn = response && response->roundOutcome == protocol::RoundOutcome::MoveToNextRound &&
-                         !runInfo_->IsLastLevel();
+    const bool movesOn =
+        response && response->roundOutcome == protocol::RoundOutcome::MoveToNextRound && !runInfo_->IsLastLevel();
     if (!movesOn) {
         FinishRun();
         if (isTutorial) services::StatisticEventsUtils::SendTutorialCompleteEvent();
@@ -158,7 +162,7 @@ void EpisodeLoader::ProcessFinishLevel(bool isVictory, bool isLastLevel, int pla
 }
 
 void EpisodeLoader::HideLoadingScreen() {
-    if (loadingScreen_) loadingScreen_->Hide();
+    if (auto* screen = LoadingScreen()) screen->Hide();
 }
 
 }  // namespace zarn::runner

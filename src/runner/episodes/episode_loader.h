@@ -20,6 +20,7 @@ class EpisodeLoader : public Object, public IRaceMatch {
 public:
     using StartCallback = Callback<void(net::ErrorEnum)>;
 
+    /// The main menu's; the registry's until then.
     void Init(battle::ILoadingScreen* loadingScreen) { loadingScreen_ = loadingScreen; }
     /// The callback hears once: OK when the first course is there, else why not. A failure to choose the courses
     /// throws out of it.
@@ -57,6 +58,7 @@ private:
     void HandleLoadingError(net::ErrorEnum error, bool isTutorial);
     /// Loads the current round's course, if the game has it; the completion hears whether it came.
     void LoadCurrentLevel(Callback<void(bool loaded)> completion);
+    battle::ILoadingScreen* LoadingScreen() const;
     void HideLoadingScreen();
 
     std::optional<EpisodeRunInfo> runInfo_;

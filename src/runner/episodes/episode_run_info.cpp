@@ -21,7 +21,8 @@ std::string EpisodeRunInfo::CurrentLevelName() const {
 }
 
 void EpisodeRunInfo::UpdateRivals(const std::vector<int>& newRivalIds) {
-    std::erase_if(Rivals, [&](const RivalInfo& rival) { return std::ranges::find(newRivalIds, rival.id) == newRivalIds.end(); });
+    std::erase_if(
+        Rivals, [&](const RivalInfo& rival) { return std::ranges::find(newRivalIds, rival.id) == newRivalIds.end(); });
 }
 
 std::string EpisodeRunInfo::ToString() const {

@@ -3,7 +3,6 @@
 #include "config/resources/resource_manager.h"
 #include "controllers/rating_top_controller.h"
 #include "controllers/tables/user_profile_dao.h"
-#include "controllers/user_progress_controller.h"
 #include "engine/audio/audio.h"
 #include "engine/core/console.h"
 #include "engine/core/format.h"
@@ -13,6 +12,7 @@
 #include "foundation/vorla_utils.h"
 #include "model/profile/user_profile.h"
 #include "runner/episodes/episode_loader.h"
+#include "runner/episodes/race_awards.h"
 #include "runner/episodes/race_screens.h"
 #include "runner/race/race_level_runner.h"
 #include "runner/race/race_overlay.h"
@@ -104,9 +104,7 @@ void LevelFinishSequence::ProcessFinishLevel(bool isVictory, bool isLastLevel, i
     isVictory_ = isVictory;
     place_ = place;
     const std::optional<protocol::RunLevelRewardStructure> row = FindRewardRow(isVictory, place);
-    const controllers::EarnedThingsInRun earned =
-        row ? GameRegister::Get<controllers::UserProgressController>().GetEarnings(row)
-            : controllers::EarnedThingsInRun{};
+    const RoundEarnings earned = GetEarnings(GameRegister::Get<model::UserProfile>().sceneData, row);
     needShowFortuneWheels_.clear();
     if (row && row->fortuneWheelType != protocol::FortuneWheelType::NONE)
         needShowFortuneWheels_.insert(row->fortuneWheelType);
@@ -130,7 +128,8 @@ void LevelFinishSequence::ProcessFinishLevel(bool isVictory, bool isLastLevel, i
 void LevelFinishSequence::ShowFortuneWheel() {
     using protocol::FortuneWheelType;
     auto* screens = GameRegister::Find<IRaceScreens>();
-    const bool adsLevel = GameRegister::Get<model::UserProfile>().level >= GameSettings::Current().FortuneWheelByAdsStartLevel;
+    const bool adsLevel =
+        GameRegister::Get<model::UserProfile>().level >= GameSettings::Current().FortuneWheelByAdsStartLevel;
     const bool finish = needShowFortuneWheels_.contains(FortuneWheelType::FINISH);
     const bool advertising = needShowFortuneWheels_.contains(FortuneWheelType::ADVERTISING);
     const Action next{this, [this] { LoadNextLevel(); }};
@@ -165,7 +164,8 @@ void LevelFinishSequence::RestartLevel() {
 void LevelFinishSequence::ProcessFinishRun() {
     auto* screens = GameRegister::Find<IRaceScreens>();
     if (!screens) return ApplyRewards();
-    screens->ShowMatchResult(isVictory_ ? place_ : 0, {this, [this](bool isAdsShowed) { OnCloseVictoryMenu(isAdsShowed); }});
+    screens->ShowMatchResult(isVictory_ ? place_ : 0,
+                             {this, [this](bool isAdsShowed) { OnCloseVictoryMenu(isAdsShowed); }});
 }
 
 void LevelFinishSequence::OnCloseVictoryMenu(bool isAdsShowed) {
@@ -181,7 +181,11 @@ void LevelFinishSequence::ApplyRewards() {
     auto& profile = GameRegister::Get<model::UserProfile>();
     const model::SceneData& run = profile.sceneData;
     const int coins = static_cast<int>(run.coins);
-    GameRegister::Get<controllers::UserProgressController>().AddExpAndLevel(coins, false, true, false);
+    if (auto* levels = GameRegister::Find<ILevelProgress>()) {
+        levels->AddExpAndLevel(coins);
+    } else {
+        profile.AddExperience(coins);
+    }
     profile.AddCoins(coins);
     profile.AddRating(static_cast<int>(run.rating));
     if (const auto* chest = GameRegister::Get<config::ResourceManager>().GetChestResource(run.maxChestId)) {
@@ -206,7 +210,7 @@ void LevelFinishSequence::LoadMainMenu() {
 void LevelFinishSequence::OnMainMenuLoaded(bool ok) {
     if (!ok) return Console::LogError("Failed to load main menu!");
     VorlaUtils::SetAutorotate(false);
-    GameRegister::Get<controllers::RatingTopController>().Reset();
+    if (auto* top = GameRegister::Find<controllers::RatingTopController>()) top->Reset();
     const model::SceneData& run = GameRegister::Get<model::UserProfile>().sceneData;
     auto* screens = GameRegister::Find<IRaceScreens>();
     const bool runnerTab = screens && screens->IsRunnerTabActive();
