@@ -60,7 +60,8 @@ void CharacterBehaviour::DealDamage(const Collision& collision) {
     const int damage = TruncateToInt(std::sqrt(force) / kImpulsePerDamage);
     hp = std::max(0, hp - damage);
     if (hp == 0 && IsPlayer) {
-        if (auto* mode = GameRegister::Get<RaceLevelRunner>().Mode()) mode->HandlePlayerFall();
+        auto* runner = GameRegister::Find<RaceLevelRunner>();
+        if (auto* mode = runner ? runner->Mode() : nullptr) mode->HandlePlayerFall();
     }
     playerBackground_->fill = static_cast<float>(hp) / kFullHealth;
     Console::LogWarning(Format("damage = {0}", damage));

@@ -16,22 +16,19 @@ constexpr float kRivalRemovalDelay = 0.5f;
 
 }  // namespace
 
-void CheckpointZone::OnStarted() {
-    player_ = GameRegister::Get<RaceLevelRunner>().Player();
-}
-
+// The runner is looked up when someone comes in: the zones may start before it, and must never hold an earlier
+// round's runner.
 void CheckpointZone::OnTriggerEnter(Collider& other) {
     Console::Log(Format("{0}.OnTriggerEnter: {1}", Node().Name(), other.Node().Name()));
-    if (player_ != &other.Node() || !player_->Get<CharacterActor>().IsGrounded()) return;
-    player_->Get<CharacterBehaviour>().RestorePosition = player_->Position();
-}
-
-void ExitZone::OnStarted() {
-    runner_ = GameRegister::Get<RaceLevelRunner>();
+    const auto* runner = GameRegister::Find<RaceLevelRunner>();
+    GameObject* player = runner ? runner->Player() : nullptr;
+    if (player != &other.Node() || !player->Get<CharacterActor>().IsGrounded()) return;
+    player->Get<CharacterBehaviour>().RestorePosition = player->Position();
 }
 
 void ExitZone::OnTriggerEnter(Collider& other) {
-    GameModeController* mode = runner_ ? runner_->Mode() : nullptr;
+    auto* runner = GameRegister::Find<RaceLevelRunner>();
+    GameModeController* mode = runner ? runner->Mode() : nullptr;
     if (!mode || mode->GameEnded()) return;
     if (other.Node().Tag() == tags::kRival) {
         HandleRival(other.Node());
@@ -44,7 +41,7 @@ void ExitZone::HandleRival(GameObject& rival) {
     // A replay's corrections can pull a rival out of a zone and back in.
     bool& isOut = rival.Get<CharacterBehaviour>().isOut;
     if (isOut) return;
-    GameModeController& mode = *runner_->Mode();
+    GameModeController& mode = *GameRegister::Get<RaceLevelRunner>().Mode();
     const bool finished = zoneType_ == ExitZoneType::Finish;
     isOut = finished || mode.FallEliminates();
 

@@ -3,7 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/contact_listener.h"
 
-// The trigger volumes of a course. The level runner must be made before them, so that it has started when they do.
+// The trigger volumes of a course. They report to the runner of the level, whenever it has started.
 
 namespace zarn::runner {
 
@@ -12,10 +12,7 @@ class RaceLevelRunner;
 /// Moves the player's restore position to where the player enters it on foot.
 class CheckpointZone : public Component, public ContactListener {
 private:
-    void OnStarted() override;
     void OnTriggerEnter(Collider& other) override;
-
-    Ref<GameObject> player_;
 };
 
 /// Reports a finish or a fall to the game mode.
@@ -26,12 +23,10 @@ public:
     explicit ExitZone(ExitZoneType zoneType) : zoneType_(zoneType) {}
 
 private:
-    void OnStarted() override;
     void OnTriggerEnter(Collider& other) override;
     void HandleRival(GameObject& rival);
 
     ExitZoneType zoneType_;
-    Ref<RaceLevelRunner> runner_;
 };
 
 /// Throws the characters that stand in it up and forward. The boosts are speeds added to a jump.

@@ -1,0 +1,193 @@
+#include "config/resources/economy.h"
+#include "content/figures/skins.h"
+#include "content/race/race_scene.h"
+#include "engine/core/scene_manager.h"
+#include "net/connection/pvp_connection.h"
+#include "runner/episodes/episode_loader.h"
+#include "runner/episodes/level_sequences.h"
+#include "runner/episodes/race_screens.h"
+#include "runner/race/race_level_runner.h"
+#include "runner/recording/record_format.h"
+#include "runner/recording/remote_record_register.h"
+#include "scene/runner/scene_loader.h"
+#include "tests/controllers/controllers_fixture.h"
+
+namespace zarn::test {
+namespace {
+
+using namespace runner;
+using net::ErrorEnum;
+
+struct QuietLoadingScreen : Object, battle::ILoadingScreen {
+    QuietLoadingScreen() { GameRegister::Set<battle::ILoadingScreen>(*this); }
+    void Show() override { shown = true; }
+    void Hide() override { shown = false; }
+    void Progress(float) override {}
+    bool shown = false;
+};
+
+/// Plays the part of the menus: notes what a race shows, and closes each popup at once.
+struct ScreensSpy : Object, IRaceScreens, ICountDownPopup {
+    ScreensSpy() { GameRegister::Set<IRaceScreens>(*this); }
+
+    ICountDownPopup& CountDown() override { return *this; }
+    void SetCount(int count) override { counts.push_back(count); }
+    void SetEnable(bool) override {}
+    void ShowLevelFinish(const LevelFinishView& view, Action onClose, Action onRestartByAds, Action) override {
+        finishes.push_back(view);
+        if (replayNextForAds) {
+            replayNextForAds = false;
+            return onRestartByAds();
+        }
+        onClose();
+    }
+    void ShowFortuneWheel(protocol::FortuneWheelType type, bool, Action onClose) override {
+        wheels.push_back(type);
+        onClose();
+    }
+    void ShowMatchResult(int place, Callback<void(bool)> onClose) override {
+        results.push_back(place);
+        onClose(true);
+    }
+    void ShowRoundError(ErrorEnum code, Action onClose) override {
+        roundErrors.push_back(code);
+        onClose();
+    }
+    bool IsRunnerTabActive() override { return true; }
+    void ShowMainMenu(bool runnerPage) override { homes.push_back(runnerPage); }
+    void ShowChestReceived(int) override {}
+    bool ShowChangeNameIfNeed() override { return false; }
+
+    std::vector<int> counts;
+    std::vector<LevelFinishView> finishes;
+    std::vector<protocol::FortuneWheelType> wheels;
+    std::vector<int> results;
+    std::vector<ErrorEnum> roundErrors;
+    std::vector<bool> homes;
+    bool replayNextForAds = false;
+};
+
+/// The game and the local server in one process, with the race scenes.
+class MatchTest : public ControllersFixture {
+protected:
+    MatchTest() {
+        content::RegisterSkins();
+        content::RegisterRaceScenes();
+        SceneManager::Register(battle::SceneLoader::MainMenuSceneName, [] {});
+    }
+
+    static EpisodeLoader& Loader() { return GameRegister::Get<EpisodeLoader>(); }
+
+    /// Starts a match as the runner tab does, and waits for the first course's countdown to end.
+    std::optional<ErrorEnum> Start(bool tutorial = false) {
+        std::optional<ErrorEnum> started;
+        Loader().StartEpisode(1, tutorial, {Owner::Forever(), [&](ErrorEnum code) {
+                                                started = code;
+                                                if (code == ErrorEnum::OK)
+                                                    profile.sceneData = model::SceneData(1, model::GameState::runner);
+                                            }});
+        EXPECT_TRUE(RunUntil([&] { return started.has_value(); }, 60));
+        return started;
+    }
+
+    /// Until the current course's run has begun.
+    bool RunStarted() {
+        return RunUntil(
+            [] {
+                auto* runner = GameRegister::Find<RaceLevelRunner>();
+                return runner && runner->Mode() && !runner->Mode()->GameEnded();
+            },
+            30);
+    }
+
+    static RaceLevelRunner& Runner() { return GameRegister::Get<RaceLevelRunner>(); }
+
+    QuietLoadingScreen loading;
+    ScreensSpy screens;
+};
+
+TEST_F(MatchTest, WithoutARaceServerTheMatchFailsAtOnce) {
+    GameSettings::Current().PvpServerUrl.clear();
+    EXPECT_FALSE(EpisodeLoader::IsPvpEnabled());
+    EXPECT_EQ(Start(), ErrorEnum::NET_CONNECT_ERROR);
+    EXPECT_EQ(sync.errors, std::vector{ErrorEnum::NET_CONNECT_ERROR});
+    EXPECT_FALSE(loading.shown);
+    EXPECT_EQ(Loader().RunInfo(), nullptr);
+}
+
+TEST_F(MatchTest, ATutorialNeedsNoPaidRaceAndEveryWonRoundLeadsToTheNext) {
+    StartUp();
+    ASSERT_TRUE(EpisodeLoader::IsPvpEnabled());
+    const protocol::UserProfileStructure before = server.Controls().Profile();
+    ASSERT_EQ(Start(true), ErrorEnum::OK);
+    const std::vector<std::string> levels = Loader().RunInfo()->Levels;
+    ASSERT_EQ(levels.size(), 3u);
+
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(RunStarted()) << "round " << round;
+        EXPECT_EQ(SceneManager::ActiveSceneName(), levels[round]);
+        Runner().Mode()->HandlePlayerFinish();
+    }
+    ASSERT_TRUE(RunUntil([&] { return !screens.homes.empty(); }, 60));
+    EXPECT_EQ(screens.counts, (std::vector{3, 2, 1, 3, 2, 1, 3, 2, 1}));
+    EXPECT_EQ(screens.results, std::vector{1});
+    EXPECT_EQ(Loader().RunInfo(), nullptr);
+
+    // Both sides paid the match once and alike. The levels that its experience reaches are the controllers' to give,
+    // so their coins are left out here.
+    const protocol::UserProfileStructure after = server.Controls().Profile();
+    const int gained = profile.coins - before.coins;
+    int levelCoins = 0;
+    for (const auto& award : config::EarnedByExperience(resources, before.level, before.exp + gained).awards)
+        levelCoins += award.awardKind == protocol::AwardKindEnum::COINS ? award.count : 0;
+    EXPECT_GT(gained, 0);
+    EXPECT_EQ(after.coins - before.coins, gained + levelCoins);
+    EXPECT_EQ(profile.rating, after.rating);
+    EXPECT_GT(after.rating, before.rating);
+    const auto chestTypes = [](const protocol::ChestSlots& slots) {
+        std::vector<int> types;
+        for (const auto& chest : slots) types.push_back(chest ? chest->chestTypeId : 0);
+        return types;
+    };
+    EXPECT_EQ(chestTypes(profile.chests), chestTypes(after.chests));
+    EXPECT_NE(chestTypes(after.chests), chestTypes(before.chests));
+}
+
+TEST_F(MatchTest, ALostRoundEndsTheMatchAndAReplayRacesTheSameRivalsAgain) {
+    StartUp();
+    ASSERT_EQ(Start(), ErrorEnum::OK);
+    ASSERT_TRUE(RunStarted());
+    const int replays = Loader().RunInfo()->AdsReplays;
+    const int startIndex = GameRegister::Get<RemoteRecordRegister>().GetPlayerIndex();
+
+    screens.replayNextForAds = true;
+    Runner().Mode()->HandlePlayerFall();
+    while (Runner().Mode() && !Runner().Mode()->GameEnded()) Runner().Mode()->HandlePlayerFall();
+    ASSERT_TRUE(RunStarted());
+    EXPECT_EQ(Loader().RunInfo()->AdsReplays, replays - 1);
+    EXPECT_EQ(Loader().RunInfo()->CurrentLevel, 0);
+    EXPECT_EQ(GameRegister::Get<RemoteRecordRegister>().GetPlayerIndex(), startIndex);
+
+    while (!Runner().Mode()->GameEnded()) Runner().Mode()->HandlePlayerFall();
+    ASSERT_TRUE(RunUntil([&] { return !screens.homes.empty(); }, 60));
+    EXPECT_EQ(screens.results, std::vector{0});
+    EXPECT_FALSE(screens.finishes.back().isVictory);
+}
+
+TEST_F(MatchTest, ACourseTheGameLacksIsAFailedLoad) {
+    StartUp();
+    // As if the server had named it.
+    Loader().StartEpisode(1, false, nullptr);
+    ASSERT_TRUE(RunUntil([] { return Loader().RunInfo() != nullptr; }, 60));
+    EpisodeRunInfo& runInfo = *Loader().RunInfo();
+    runInfo.Levels[0] = "../../settings";
+    std::optional<ErrorEnum> loaded;
+    Loader().LoadNextLevel({Owner::Forever(), [&](ErrorEnum code) { loaded = code; }});
+    ASSERT_TRUE(RunUntil([&] { return loaded.has_value(); }));
+    EXPECT_EQ(loaded, ErrorEnum::ERROR);
+    EXPECT_EQ(Loader().RunInfo(), nullptr);
+    EXPECT_EQ(console.TakeErrors().size(), 1u);
+}
+
+}  // namespace
+}  // namespace zarn::test
