@@ -181,7 +181,9 @@ void ChooseRuns(Call& call, RaceMatch& match, bool chooseRivals) {
             }
             if (!run) run = findFree(shipped, [&](const Candidate& c) { return c.ref.shipped == -rival.id; });
             if (!run) run = findFree(shipped, [](const Candidate&) { return true; });
-            if (!run) continue;
+            if (!run) run = findFree(uploaded, [](const Candidate&) { return true; });
+            // The game pairs runs with rivals by position: past a rival without a run, none may have one.
+            if (!run) break;
             take(*run);
             rivals.push_back(rival);
         }

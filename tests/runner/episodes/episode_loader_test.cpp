@@ -1,0 +1,237 @@
+#include "runner/episodes/episode_loader.h"
+
+#include "content/figures/skins.h"
+#include "content/race/course.h"
+#include "content/race/race_scene.h"
+#include "engine/core/scene_manager.h"
+#include "foundation/game_settings.h"
+#include "model/profile/user_profile.h"
+#include "net/connection/connection.h"
+#include "runner/episodes/race_screens.h"
+#include "runner/race/race_level_runner.h"
+#include "runner/recording/record_format.h"
+#include "runner/recording/remote_record_register.h"
+#include "scene/runner/scene_loader.h"
+#include "tests/support/config_fixture.h"
+
+namespace zarn::test {
+namespace {
+
+using namespace runner;
+using net::ErrorEnum;
+
+/// A race connection whose answers the test writes.
+struct ScriptedConnection : net::IConnection {
+    void SendMessage(net::CommandPtr cmd) override { sent.push_back(cmd); }
+    void SendMessage(net::CommandPtr cmd, net::CommandCallback callback, net::ResponseMatcher,
+                     net::ErrorCallback networkErrorCallback, net::ServiceHeaders) override {
+        sent.push_back(cmd);
+        pending = {std::move(callback), std::move(networkErrorCallback)};
+    }
+    void SendWhenDue(net::CommandPtr, Action, net::CommandCallback, net::ResponseMatcher, net::ErrorCallback) override {
+    }
+    Connection AddListener(std::type_index, net::CommandCallback) override { return {}; }
+    bool IsInitialized() const override { return true; }
+    bool IsAuthorized() const override { return true; }
+    std::optional<std::string> GetSessionKey() const override { return {}; }
+    void SetSessionKey(std::optional<std::string>) override {}
+
+    void Answer(const net::BasicCommand& answer) { std::exchange(pending, {}).first(answer); }
+    template <class Request>
+    const Request& Last() const {
+        return dynamic_cast<const Request&>(*sent.back());
+    }
+
+    std::vector<net::CommandPtr> sent;
+    std::pair<net::CommandCallback, net::ErrorCallback> pending;
+};
+
+struct Screens : Object, IRaceScreens, ICountDownPopup {
+    Screens() { GameRegister::Set<IRaceScreens>(*this); }
+    ICountDownPopup& CountDown() override { return *this; }
+    void SetCount(int) override {}
+    void SetEnable(bool) override {}
+    void ShowLevelFinish(const LevelFinishView& view, Action onClose, Action, Action) override {
+        finishes.push_back(view);
+        onClose();
+    }
+    void ShowFortuneWheel(protocol::FortuneWheelType, bool, Action onClose) override { onClose(); }
+    void ShowMatchResult(int place, Callback<void(bool)> onClose) override {
+        results.push_back(place);
+        onClose(true);
+    }
+    void ShowRoundError(ErrorEnum, Action onClose) override { onClose(); }
+    bool IsRunnerTabActive() override { return false; }
+    void ShowMainMenu(bool) override { ++homes; }
+    void ShowChestReceived(int) override {}
+    bool ShowChangeNameIfNeed() override { return false; }
+
+    std::vector<LevelFinishView> finishes;
+    std::vector<int> results;
+    int homes = 0;
+};
+
+struct Loading : Object, battle::ILoadingScreen {
+    Loading() { GameRegister::Set<battle::ILoadingScreen>(*this); }
+    void Show() override {}
+    void Hide() override {}
+    void Progress(float) override {}
+};
+
+protocol::RunStructure RunAt(int startIndex, float totalTime) {
+    RunRecord record({.serialVersion = 3, .startIndex = static_cast<uint8_t>(startIndex)}, {});
+    record.AddStop(totalTime, true);
+    return EpisodeLoadController::RivalRunToStruct(record);
+}
+
+class EpisodeLoaderTest : public ConfigFixture {
+protected:
+    EpisodeLoaderTest() {
+        GameSettings::Current().PvpServerUrl = "https://race.invalid/";
+        GameRegister::Get<EpisodeLoadController>().SetConnection(&connection);
+        content::RegisterSkins();
+        content::RegisterRaceScenes();
+        SceneManager::Register(battle::SceneLoader::MainMenuSceneName, [] {});
+    }
+
+    static EpisodeLoader& Loader() { return GameRegister::Get<EpisodeLoader>(); }
+
+    protocol::MatchmakeResponse Match(std::vector<std::string> levels) const {
+        protocol::MatchmakeResponse answer;
+        answer.serialVersion = 3;
+        answer.matchId = 77;
+        answer.levels = std::move(levels);
+        answer.spawnPosition = 3;
+        protocol::RivalInfo rival;
+        rival.profileId = 5;
+        rival.name = "Ada";
+        rival.skin = 9999;
+        answer.rivals = {rival};
+        answer.rivalRuns = {RunAt(0, 20)};
+        return answer;
+    }
+
+    /// Starts a match that the scripted server answers with `answer`.
+    std::optional<ErrorEnum> Start(const protocol::MatchmakeResponse& answer) {
+        std::optional<ErrorEnum> started;
+        Loader().StartEpisode(1, false, {Owner::Forever(), [&](ErrorEnum code) {
+                                             started = code;
+                                             profile.sceneData = model::SceneData(1, model::GameState::runner);
+                                         }});
+        connection.Answer(answer);
+        EXPECT_TRUE(RunUntil([&] { return started.has_value(); }, 30));
+        return started;
+    }
+
+    bool RunStarted() {
+        return RunUntil(
+            [] {
+                auto* runner = GameRegister::Find<RaceLevelRunner>();
+                return runner && runner->Mode() && !runner->Mode()->GameEnded();
+            },
+            30);
+    }
+
+    protocol::FinishRoundResponse MoveOn() const {
+        protocol::FinishRoundResponse answer;
+        answer.serialVersion = 3;
+        answer.roundOutcome = protocol::RoundOutcome::MoveToNextRound;
+        answer.nextLevelSpawnPosition = 4;
+        return answer;
+    }
+
+    model::UserProfile& profile = GameRegister::Get<model::UserProfile>();
+    ScriptedConnection connection;
+    Loading loading;
+    Screens screens;
+};
+
+TEST_F(EpisodeLoaderTest, TheMatchIsTheServersAndItsRivalsRunsAreCheckedOneByOne) {
+    protocol::MatchmakeResponse answer = Match({"E1L34", "E1L33", "E1L37"});
+    protocol::RunStructure damaged = RunAt(1, 30);
+    damaged.recordData.resize(damaged.recordData.size() / 2);
+    answer.rivalRuns = {RunAt(0, 20), damaged, RunAt(2, 25)};
+    ASSERT_EQ(Start(answer), ErrorEnum::OK);
+    EXPECT_EQ(console.TakeErrors().size(), 1u) << "the damaged run is reported";
+
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "E1L34");
+    const EpisodeRunInfo& runInfo = *Loader().RunInfo();
+    EXPECT_EQ(runInfo.MatchId, 77);
+    ASSERT_EQ(runInfo.Rivals.size(), 1u);
+    EXPECT_EQ(runInfo.Rivals[0].skinPrefab, EpisodeLoadController::DefaultRivalSkin);
+    EXPECT_EQ(runInfo.CurrentLevelQualificationCount, GameSettings::Current().QualificationCountPerStage[1]);
+    auto& records = GameRegister::Get<RemoteRecordRegister>();
+    EXPECT_EQ(records.GetPlayerIndex(), 3);
+    std::vector<int> starts;
+    for (const RunRecordPtr& record : records.GetRivalRecords()) starts.push_back(record->Meta.startIndex);
+    EXPECT_EQ(starts, (std::vector{0, 2}));
+
+    const auto& request = dynamic_cast<const protocol::MatchmakeRequest&>(*connection.sent.front());
+    EXPECT_EQ(request.serialVersion, 3u);
+    EXPECT_EQ(request.levels.size(), 3u);
+}
+
+TEST_F(EpisodeLoaderTest, AnErrorAnswerReachesTheStartOnce) {
+    protocol::MatchmakeResponse refused;
+    refused.errCode = 5;
+    int calls = 0;
+    Loader().StartEpisode(1, false, {Owner::Forever(), [&](ErrorEnum code) {
+                                         ++calls;
+                                         EXPECT_EQ(code, ErrorEnum::REQUEST_HEADER_MISSING);
+                                     }});
+    connection.Answer(refused);
+    RunFrames(3);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(Loader().RunInfo(), nullptr);
+}
+
+TEST_F(EpisodeLoaderTest, AMatchEndsWhenItCanGoNoFurther) {
+    struct Case {
+        std::vector<std::string> levels;
+        int roundsRaced;
+        int results;  ///< The match's result shown, or else straight home.
+    };
+    // After the last course a "move on" ends the match; a next course that can't be loaded goes home.
+    for (const Case& c : {Case{{"E1L33"}, 1, 1}, Case{{"E1L33", "E1L99"}, 1, 0}}) {
+        screens = {};
+        GameRegister::Set<IRaceScreens>(screens);
+        ASSERT_EQ(Start(Match(c.levels)), ErrorEnum::OK);
+        for (int round = 0; round < c.roundsRaced; ++round) {
+            ASSERT_TRUE(RunStarted());
+            GameRegister::Get<RaceLevelRunner>().Mode()->HandlePlayerFinish();
+            const auto& report = connection.Last<protocol::FinishRoundRequest>();
+            EXPECT_EQ(report.roundIndex, round);
+            EXPECT_TRUE(report.run.has_value());
+            connection.Answer(MoveOn());
+        }
+        EXPECT_TRUE(RunUntil([&] { return screens.homes > 0; }, 30));
+        EXPECT_EQ(std::ssize(screens.results), c.results);
+        EXPECT_EQ(Loader().RunInfo(), nullptr);
+        console.TakeErrors();
+    }
+}
+
+TEST_F(EpisodeLoaderTest, ALevelWithoutRewardRowsShowsNothingEarned) {
+    ASSERT_EQ(Start(Match({"E1L33"})), ErrorEnum::OK);
+    ASSERT_TRUE(RunStarted());
+    GameRegister::Get<RaceLevelRunner>().Mode()->HandlePlayerFinish();
+    ASSERT_EQ(screens.finishes.size(), 1u);
+    EXPECT_EQ(screens.finishes[0].cups, 0);
+    EXPECT_EQ(screens.finishes[0].gold, 0);
+    EXPECT_TRUE(screens.finishes[0].isVictory);
+}
+
+TEST_F(EpisodeLoaderTest, ACourseOutsideTheTablePlaysStandAloneAndKeepsItsRun) {
+    SceneManager::Register("Sandbox", [] { content::BuildRaceScene(content::Course::Load("E1L33")); });
+    ASSERT_TRUE(SceneManager::Load("Sandbox"));
+    ASSERT_TRUE(RunStarted());
+    auto& runner = GameRegister::Get<RaceLevelRunner>();
+    EXPECT_EQ(runner.GameMode(), config::GameMode::Standalone);
+    runner.Mode()->HandlePlayerFinish();
+    EXPECT_NE(console.Text().find("Saved run: Run[Meta_v3["), std::string::npos);
+    EXPECT_TRUE(screens.finishes.empty());
+    EXPECT_EQ(Loader().RunInfo(), nullptr);
+}
+
+}  // namespace
+}  // namespace zarn::test
