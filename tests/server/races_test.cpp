@@ -121,9 +121,9 @@ TEST_F(Races, UploadedRunsBecomeOtherPlayersRivalsEachFromItsOwnStart) {
         EXPECT_EQ(run.recordMeta->spawnPosition, StartOf(run));
     }
     EXPECT_FALSE(starts.contains(match.spawnPosition));
-    // The newest first; the n-th run is the n-th rival's.
+    // Players before the server's own runners, the newest first; the n-th run is the n-th rival's.
     std::vector<std::pair<int, float>> rivals;
-    for (size_t i = 0; i < match.rivals.size(); ++i)
+    for (size_t i = 0; i < match.rivals.size() && match.rivals[i].profileId > 0; ++i)
         rivals.emplace_back(match.rivals[i].profileId, TimeOf(match.rivalRuns[i]));
     const std::vector<std::pair<int, float>> expected = {
         {e.profile.id, 41}, {devices[1].profile.id, 20}, {devices[0].profile.id, 30}};
@@ -136,13 +136,16 @@ TEST_F(Races, TheRivalsWhoseRunsWouldQualifyRaceOnWithTheirOwnNextRuns) {
         Upload(devices.back(), time + 100, true, {"E1L34"});
     }
     const auto match = ExpectOk<MatchmakeResponse>(Matchmaking({"E1L33", "E1L34", "E1L37"}));
-    ASSERT_EQ(match.rivals.size(), 3u);
+    ASSERT_GE(match.rivals.size(), 3u);
     const auto next = ExpectOk<FinishRoundResponse>(Report(match, 0, 1));
     ASSERT_EQ(next.roundOutcome, RoundOutcome::MoveToNextRound);
     std::vector<float> times;
     for (const RunStructure& run : next.rivalRuns) times.push_back(TimeOf(run));
-    // The newest who finished (b, then a), each with its own run of the second course; c fell.
-    EXPECT_EQ(times, (std::vector<float>{120, 130}));
+    // The newest who finished (b, then a), each with its own run of the second course; c fell. The server's own
+    // runners follow.
+    ASSERT_GE(times.size(), 2u);
+    EXPECT_EQ(std::vector(times.begin(), times.begin() + 2), (std::vector<float>{120, 130}));
+    EXPECT_EQ(std::ranges::count(times, 110.f), 0);
     for (const RunStructure& run : next.rivalRuns) EXPECT_NE(StartOf(run), next.nextLevelSpawnPosition);
 }
 
