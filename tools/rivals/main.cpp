@@ -41,7 +41,18 @@ struct Target {
 RunRecordPtr Record(const std::string& course, int startIndex, const AutopilotSkill& skill) {
     TrialRun trial({.scene = course, .skill = skill, .startIndex = startIndex});
     const RunRecordPtr run = trial.Play(kLongestRun) ? GameRegister::Get<RaceLevelRunner>().GetRecord() : nullptr;
-    return run && run->Meta.finished ? run : nullptr;
+    if (!run || !run->Meta.finished) return nullptr;
+    try {
+        PackRecord(*run);
+    } catch (const Error& error) {
+        // A restore too far back for the format: the course must be mended, so say where.
+        std::string falls;
+        for (const TeleportRec& fall : run->Teleports)
+            falls += fmt::format(" ({:.0f}, {:.0f}, {:.0f})", fall.pos.x, fall.pos.y, fall.pos.z);
+        fmt::print(stderr, "{}: a run can't be encoded ({}); restored at{}\n", course, error.what(), falls);
+        return nullptr;
+    }
+    return run;
 }
 
 /// The fastest rival takes a fifth longer than flawless play and the slowest twice as long, so that a newcomer who
