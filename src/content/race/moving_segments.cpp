@@ -1,6 +1,7 @@
 #include "content/race/race_props.h"
 #include "content/race/segments.h"
 #include "runner/race/character_behaviour.h"
+#include "runner/race/platform_helpers.h"
 
 namespace zarn::content {
 namespace {
@@ -60,9 +61,19 @@ void BuildFerries(CourseKit& kit, const Segment& segment) {
     const float rise = segment.Number("rise", 0);
     const float seconds = segment.Number("seconds", 1.9f);
     for (const int side : {0, 1}) {
-        ActionBasedPlatform& ferry = kit.Platform("Ferry", {Centered(side, 2, kWidth / 2), 0, kSize.y / 2 + 0.1f});
+        const Vector3 at{Centered(side, 2, kWidth / 2), 0, kSize.y / 2 + 0.1f};
+        ActionBasedPlatform& ferry = kit.Platform("Ferry", at);
         kit.Slab(ferry.Node(), kSize, kit.theme.mover, Pattern::Chevrons);
         Shuttle(ferry, {0, rise, length - kSize.y - 0.2f}, seconds, side * 0.5f, 0.6f);
+        // A lamp at the ferry's outer front corner, apart from it so that runners don't catch on it.
+        GameObject& lamp = kit.Loose("FerryLamp", at);
+        const float outer = (side == 0 ? -1.f : 1.f) * (kSize.x / 2 + 0.12f);
+        AddShape(lamp, "Light",
+                 Shape::Cylinder(0.06f, 1.1f, kit.theme.trim).At(outer, 0.45f, kSize.y / 2 - 0.2f) +
+                     Shape::Ball(0.2f, kit.theme.hazard).Glowing(0.9f).At(outer, 1.1f, kSize.y / 2 - 0.2f));
+        auto& follower = lamp.Add<ObjectFollower>();
+        follower.disableIfNoTarget = true;
+        follower.SetTarget(&ferry.Node());
     }
     kit.Guide({0, rise / 2, length / 2}, 2);
     kit.Advance({0, rise, length});
