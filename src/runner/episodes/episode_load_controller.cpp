@@ -1,6 +1,7 @@
 #include "runner/episodes/episode_load_controller.h"
 
 #include "config/resources/resource_manager.h"
+#include "controllers/user_progress_controller.h"
 #include "engine/core/console.h"
 #include "engine/core/error.h"
 #include "engine/core/random_source.h"
@@ -11,7 +12,6 @@
 #include "net/connection/pvp_connection.h"
 #include "net/connection/reliable_messenger.h"
 #include "runner/episodes/episode_data_loader.h"
-#include "runner/episodes/race_awards.h"
 #include "runner/recording/record_format.h"
 #include "runner/recording/remote_record_register.h"
 
@@ -129,7 +129,7 @@ void EpisodeLoadController::FinishRoundRequest(const EpisodeRunInfo& runInfo, co
 }
 
 void EpisodeLoadController::OnFinishRoundResponse(const protocol::FinishRoundResponse& response) {
-    AddRoundAwards(GameRegister::Get<model::UserProfile>().sceneData, response.roundAwards);
+    GameRegister::Get<controllers::UserProgressController>().AddRoundAwards(response.roundAwards);
     RoundResult callback = std::exchange(onFinishRoundResult_, nullptr);
     if (!callback) return;
     if (response.ErrEnum() != net::ErrorEnum::OK) return callback(response.ErrEnum(), std::nullopt);

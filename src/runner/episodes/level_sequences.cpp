@@ -3,6 +3,7 @@
 #include "config/resources/resource_manager.h"
 #include "controllers/rating_top_controller.h"
 #include "controllers/tables/user_profile_dao.h"
+#include "controllers/user_progress_controller.h"
 #include "engine/audio/audio.h"
 #include "engine/core/console.h"
 #include "engine/core/format.h"
@@ -12,7 +13,6 @@
 #include "foundation/vorla_utils.h"
 #include "model/profile/user_profile.h"
 #include "runner/episodes/episode_loader.h"
-#include "runner/episodes/race_awards.h"
 #include "runner/episodes/race_screens.h"
 #include "runner/race/race_level_runner.h"
 #include "runner/race/race_overlay.h"
@@ -104,7 +104,8 @@ void LevelFinishSequence::ProcessFinishLevel(bool isVictory, bool isLastLevel, i
     isVictory_ = isVictory;
     place_ = place;
     const std::optional<protocol::RunLevelRewardStructure> row = FindRewardRow(isVictory, place);
-    const RoundEarnings earned = GetEarnings(GameRegister::Get<model::UserProfile>().sceneData, row);
+    const controllers::EarnedThingsInRun earned =
+        GameRegister::Get<controllers::UserProgressController>().GetEarnings(row);
     needShowFortuneWheels_.clear();
     if (row && row->fortuneWheelType != protocol::FortuneWheelType::NONE)
         needShowFortuneWheels_.insert(row->fortuneWheelType);
@@ -181,11 +182,7 @@ void LevelFinishSequence::ApplyRewards() {
     auto& profile = GameRegister::Get<model::UserProfile>();
     const model::SceneData& run = profile.sceneData;
     const int coins = static_cast<int>(run.coins);
-    if (auto* levels = GameRegister::Find<ILevelProgress>()) {
-        levels->AddExpAndLevel(coins);
-    } else {
-        profile.AddExperience(coins);
-    }
+    GameRegister::Get<controllers::UserProgressController>().AddExpAndLevel(coins, false, true, false);
     profile.AddCoins(coins);
     profile.AddRating(static_cast<int>(run.rating));
     if (const auto* chest = GameRegister::Get<config::ResourceManager>().GetChestResource(run.maxChestId)) {

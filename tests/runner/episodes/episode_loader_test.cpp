@@ -7,6 +7,8 @@
 #include "foundation/game_settings.h"
 #include "model/profile/user_profile.h"
 #include "net/connection/connection.h"
+#include "net/connection/connection_factories.h"
+#include "protocol/command_table.h"
 #include "runner/episodes/race_screens.h"
 #include "runner/race/race_level_runner.h"
 #include "runner/recording/record_format.h"
@@ -87,6 +89,7 @@ protocol::RunStructure RunAt(int startIndex, float totalTime) {
 class EpisodeLoaderTest : public ConfigFixture {
 protected:
     EpisodeLoaderTest() {
+        net::AddConnectionFactories(protocol::DraskModuleContext::INSTANCE);
         GameSettings::Current().PvpServerUrl = "https://race.invalid/";
         GameRegister::Get<EpisodeLoadController>().SetConnection(&connection);
         content::RegisterSkins();

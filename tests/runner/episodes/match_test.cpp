@@ -1,6 +1,6 @@
-#include "config/resources/economy.h"
 #include "content/figures/skins.h"
 #include "content/race/race_scene.h"
+#include "controllers/roles/reward_presenter.h"
 #include "engine/core/scene_manager.h"
 #include "net/connection/pvp_connection.h"
 #include "runner/episodes/episode_loader.h"
@@ -67,6 +67,17 @@ struct ScreensSpy : Object, IRaceScreens, ICountDownPopup {
     bool replayNextForAds = false;
 };
 
+struct LevelUps : Object, controllers::IRewardPresenter {
+    LevelUps() { GameRegister::Set<controllers::IRewardPresenter>(*this); }
+    void ShowRewards(const protocol::Awards&) override {}
+    void ShowLevelUp(const std::vector<int32_t>& levels, const protocol::Awards&, bool, bool) override {
+        shown += static_cast<int>(levels.size());
+    }
+    void RefreshLevelUpButtons() override {}
+    void ShowTimeRewardPopup() override {}
+    int shown = 0;
+};
+
 /// The game and the local server in one process, with the race scenes.
 class MatchTest : public ControllersFixture {
 protected:
@@ -102,8 +113,16 @@ protected:
 
     static RaceLevelRunner& Runner() { return GameRegister::Get<RaceLevelRunner>(); }
 
+    /// First past the post, or the last one standing.
+    static void Win() {
+        GameModeController& mode = *Runner().Mode();
+        if (Runner().GameMode() != config::GameMode::Survival) return mode.HandlePlayerFinish();
+        for (int rival = 1; rival < Runner().PlayerCount(); ++rival) mode.HandleRivalFall();
+    }
+
     QuietLoadingScreen loading;
     ScreensSpy screens;
+    LevelUps levelUps;
 };
 
 TEST_F(MatchTest, WithoutARaceServerTheMatchFailsAtOnce) {
@@ -126,22 +145,18 @@ TEST_F(MatchTest, ATutorialNeedsNoPaidRaceAndEveryWonRoundLeadsToTheNext) {
     for (int round = 0; round < 3; ++round) {
         ASSERT_TRUE(RunStarted()) << "round " << round;
         EXPECT_EQ(SceneManager::ActiveSceneName(), levels[round]);
-        Runner().Mode()->HandlePlayerFinish();
+        Win();
     }
     ASSERT_TRUE(RunUntil([&] { return !screens.homes.empty(); }, 60));
     EXPECT_EQ(screens.counts, (std::vector{3, 2, 1, 3, 2, 1, 3, 2, 1}));
     EXPECT_EQ(screens.results, std::vector{1});
     EXPECT_EQ(Loader().RunInfo(), nullptr);
 
-    // Both sides paid the match once and alike. The levels that its experience reaches are the controllers' to give,
-    // so their coins are left out here.
+    // Both sides paid the match once and alike, level-ups included.
     const protocol::UserProfileStructure after = server.Controls().Profile();
-    const int gained = profile.coins - before.coins;
-    int levelCoins = 0;
-    for (const auto& award : config::EarnedByExperience(resources, before.level, before.exp + gained).awards)
-        levelCoins += award.awardKind == protocol::AwardKindEnum::COINS ? award.count : 0;
-    EXPECT_GT(gained, 0);
-    EXPECT_EQ(after.coins - before.coins, gained + levelCoins);
+    EXPECT_GT(profile.coins, before.coins);
+    EXPECT_EQ(profile.coins, after.coins);
+    EXPECT_EQ(profile.level, after.level);
     EXPECT_EQ(profile.rating, after.rating);
     EXPECT_GT(after.rating, before.rating);
     const auto chestTypes = [](const protocol::ChestSlots& slots) {

@@ -1,0 +1,278 @@
+#include "ui/battle/race_screens.h"
+
+#include "controllers/product_prices.h"
+#include "controllers/spend_money_controller.h"
+#include "engine/audio/audio.h"
+#include "engine/core/console.h"
+#include "engine/core/enum_names.h"
+#include "engine/core/format.h"
+#include "engine/core/localization.h"
+#include "engine/core/text.h"
+#include "engine/core/time.h"
+#include "engine/tween/tweens.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
+#include "foundation/game_register.h"
+#include "foundation/game_settings.h"
+#include "net/connection/player_feedback.h"
+#include "runner/episodes/episode_loader.h"
+#include "runner/race/race_level_runner.h"
+#include "services/advertising/advertising_behaviour.h"
+#include "services/advertising/placement.h"
+#include "ui/core/app_menu.h"
+#include "ui/core/bank_message.h"
+#include "ui/core/view.h"
+#include "ui/menus/change_name_popup.h"
+#include "ui/menus/episode_starter.h"
+#include "ui/menus/main_menu.h"
+
+namespace zarn::ui {
+namespace {
+
+constexpr float kPopIn = 0.4f;
+constexpr float kBannerIn = 0.8f;
+/// Each replay of a lost course costs a life's first price.
+constexpr int kRevivalAttemptNumber = 1;
+
+void SetShown(const Ref<GameObject>& object, bool shown) {
+    if (object && object->IsActive() != shown) object->SetActive(shown);
+}
+
+std::string Upper(std::string_view term) {
+    return ToUpper(Localization::Translate(term));
+}
+
+/// The runner tab starts a match through the loader.
+class EpisodeStarter final : public Object, public IEpisodeStarter {
+public:
+    bool IsPvpEnabled() const override { return runner::EpisodeLoader::IsPvpEnabled(); }
+    void StartEpisode(int episodeId, bool tutorial, Callback<void(net::ErrorEnum)> onStarted) override {
+        GameRegister::Get<runner::EpisodeLoader>().StartEpisode(episodeId, tutorial, std::move(onStarted));
+    }
+};
+
+}  // namespace
+
+const std::array<Color, 3> CountDownPopup::COLORS = {Color(0.6705883f, 0.04313726f, 0.3254902f),
+                                                     Color(0.9254903f, 0.4784314f, 0.1803922f),
+                                                     Color(0.5254902f, 0.7294118f, 0.03921569f)};
+
+void CountDownPopup::SetCount(int count) {
+    counter->SetText(std::to_string(count));
+    counter->SetColor(COLORS[((count % 3) + 3) % 3]);
+    SetEnable(true);
+}
+
+void CountDownPopup::SetEnable(bool enabled) {
+    SetShown(Node(), true);
+    SetShown(Ref<GameObject>(&counter->Node()), enabled);
+    SetShown(turnIcon, enabled);
+    if (!enabled) return;
+    counter->Node().SetLocalScale(Vector3(1.6f));
+    Tweens::Scale(counter->Node(), 1, kPopIn).SetEase(Ease::OutBack).Unscaled();
+    turnIcon->SetLocalScale(Vector3(0.6f));
+    Tweens::Scale(*turnIcon, 1, kPopIn).SetEase(Ease::OutBack).Unscaled();
+}
+
+void RunnerUI::Show() {
+    SetQualifiedLabel();
+    SetRoundCount();
+    SetShown(Node(), true);
+    SetShown(Ref<GameObject>(&popupText->Node()), false);
+    SetShown(exitBtn, GameSettings::Current().RestoreOnFall);
+    const runner::EpisodeRunInfo* runInfo = GameRegister::Get<runner::EpisodeLoader>().RunInfo();
+    const bool debug = GameSettings::Current().SERVER_MAIN.IsTest();
+    SetShown(Ref<GameObject>(debugText->Node().Parent()), debug);
+    if (debug) debugText->SetText(runInfo ? runInfo->CurrentLevelName() : "");
+}
+
+void RunnerUI::Hide() {
+    SetShown(Node(), false);
+}
+
+void RunnerUI::SetQualifiedLabel() {
+    const auto* runner = GameRegister::Find<runner::RaceLevelRunner>();
+    qualificationCount_ = runner ? runner->QualificationCount() : 0;
+    if (runner && runner->GameMode() == config::GameMode::Survival) {
+        qualifiedLabel->SetText(Upper("OfferLabelTitle"));
+        qualifiedCount->SetText(std::to_string(runner->PlayerCount()));
+        return;
+    }
+    qualifiedLabel->SetText(Upper(qualificationCount_ > 0 ? "Qualified" : "Finished"));
+    SetQualified(0);
+}
+
+void RunnerUI::SetQualified(int count) {
+    qualifiedCount->SetText(qualificationCount_ <= 0 ? std::to_string(count)
+                                                     : Format("{0}/{1}", count, qualificationCount_));
+}
+
+void RunnerUI::SetRoundCount() {
+    const runner::EpisodeRunInfo* runInfo = GameRegister::Get<runner::EpisodeLoader>().RunInfo();
+    roundCount->SetText(runInfo ? Format("{0}/{1}", runInfo->CurrentLevel + 1, runInfo->Levels.size()) : "");
+}
+
+void RunnerUI::ShowPopupText(std::string_view key, float duration, Color color) {
+    GameObject& line = popupText->Node();
+    SetShown(Ref<GameObject>(&line), true);
+    line.SetLocalScale(Vector3(0));
+    Tweens::Scale(line, 1, kPopIn).SetEase(Ease::OutBack).Unscaled();
+    popupText->SetColor(color);
+    popupText->SetText(Localization::Translate(key));
+    popupHiding_.Stop();
+    popupHiding_ = StartRoutine([](Ref<GameObject> shown, float seconds) -> Routine {
+        co_await Seconds(seconds);
+        if (shown) shown->SetActive(false);
+    }(Ref<GameObject>(&line), duration));
+}
+
+void RunnerUI::OnExitClick() {
+    Audio::Play("Click");
+    // The pause menu belongs to the scene menu; until it is there, the way out is the same as its home button.
+    GameRegister::Get<net::IDialogs>().Ask(
+        Localization::Translate("Attention"), Localization::Translate("BattleLeaveWarning"),
+        Localization::Translate("Yes"), {this, [] { GameRegister::Get<runner::EpisodeLoader>().QuitToMainMenu(); }},
+        {});
+}
+
+void FinishPopupMenu::Show(const runner::LevelFinishView& view, Action onHide, Action onRestartByAds,
+                           Action onRestartByCreditsOrLife) {
+    Time::SetScale(0);
+    SetShown(tapToClose, false);
+    SetShown(placeContainer, view.isVictory);
+    SetShown(crown, view.isVictory);
+    SetShown(tips, !view.isVictory);
+    if (!view.isVictory) {
+        tips->SetLocalScale({0.5f, 0.5f, 1});
+        Tweens::Scale(*tips, 1, kBannerIn).SetEase(Ease::OutBack).Unscaled();
+    }
+    Widget& block = placeContainer->Get<Widget>();
+    block.SetAnchoredPosition({block.AnchoredPosition().x, view.isVictory ? WON_PLACE_POS_Y : LOSE_PLACE_POS_Y});
+    closeBtn->SetInteractable(false);
+    SetShown(restartByAds, view.canRestartWithAds);
+    SetShown(restartByCreditsOrLife, true);
+
+    onHide_ = std::move(onHide);
+    onRestartByAds_ = std::move(onRestartByAds);
+    onRestartByCreditsOrLife_ = std::move(onRestartByCreditsOrLife);
+    place->SetText(std::to_string(view.place));
+    SetValue(*gold, view.gold);
+    SetValue(*cups, view.cups);
+    SetShown(Ref<GameObject>(gold->Node().Parent()->Parent()), view.isVictory && view.gold != 0);
+    youWonText->SetText(Localization::Translate(!view.isVictory    ? "YouLost"
+                                                : view.isLastLevel ? "YouFinishedStage"
+                                                                   : "YouWon"));
+    youWonText->Node().SetLocalScale(Vector3(0));
+    Tweens::Scale(youWonText->Node(), 1, kBannerIn).SetEase(Ease::OutBack).Unscaled();
+    crown->SetLocalScale(Vector3(0));
+    Tweens::Scale(*crown, 1, 0.5f).SetEase(Ease::Linear).Unscaled();
+    creditsOrLifePrice->SetText(std::to_string(controllers::ProductPrices::GetOneLifeCost(kRevivalAttemptNumber)));
+
+    shownAt_ = Time::RealTime();
+    closable_ = false;
+    SetShown(Node(), true);
+    Console::Log(Format("Rating: {0}", view.cups));
+}
+
+void FinishPopupMenu::SetValue(Text& text, int value) {
+    SetShown(Ref<GameObject>(text.Node().Parent()->Parent()), value != 0);
+    text.SetText("+0");
+    if (value == 0) return;
+    const std::string shown = value > 0 ? Format("+{0}", value) : std::to_string(value);
+    Tweens::Scale(text.Node(), 1.3f, 0.2f)
+        .SetDelay(kPopIn)
+        .SetLoops(2, Loop::Yoyo)
+        .OnStart({text, [&text, shown] { text.SetText(shown); }})
+        .Unscaled();
+}
+
+void FinishPopupMenu::Update() {
+    if (closable_) return;
+    if (Time::RealTime() - shownAt_ > ShowTime) {
+        closable_ = true;
+        SetShown(tapToClose, true);
+        closeBtn->SetInteractable(true);
+    }
+}
+
+void FinishPopupMenu::Hide() {
+    if (!Node().IsActive()) return;
+    Time::SetScale(1);
+    SetShown(Node(), false);
+    if (auto onHide = std::exchange(onHide_, nullptr)) onHide();
+}
+
+void FinishPopupMenu::Restart(Action& restart) {
+    onHide_ = nullptr;
+    if (auto run = std::exchange(restart, nullptr)) run();
+    Hide();
+}
+
+void FinishPopupMenu::OnRestartByAdsClick() {
+    GameRegister::Get<services::AdvertisingBehaviour>().ShowRewardedVideo(services::Placement::QUALIFY,
+                                                                          {this, [this] { Restart(onRestartByAds_); }});
+}
+
+void FinishPopupMenu::OnRestartByCreditsOrLifeClick() {
+    GameRegister::Get<controllers::SpendMoneyController>().BuyOneLifeByCredits(
+        kRevivalAttemptNumber,
+        {this, [this](const protocol::PurchaseResponse&,
+                      const config::PaymentResource&) { Restart(onRestartByCreditsOrLife_); }},
+        {this, [](net::ErrorEnum code) {
+             Console::LogWarning("FinishPopupMenu.OnBuyOneLifeFail: " + EnumName(code));
+             if (code == net::ErrorEnum::NOT_ENOUGH_CREDITS)
+                 BankMessage::ShowNotEnoughPopup(protocol::WithdrawKindEnum::CREDITS);
+         }});
+}
+
+void RaceScreens::ShowLevelFinish(const runner::LevelFinishView& view, Action onClose, Action onRestartByAds,
+                                  Action onRestartByCreditsOrLife) {
+    finishPopup->Show(view, std::move(onClose), std::move(onRestartByAds), std::move(onRestartByCreditsOrLife));
+}
+
+// The wheel is one of the windows inside a level that are still to come; the match goes on without it.
+void RaceScreens::ShowFortuneWheel(protocol::FortuneWheelType, bool, Action onClose) {
+    onClose();
+}
+
+void RaceScreens::ShowMatchResult(int place, Callback<void(bool)> onClose) {
+    const std::string text =
+        place > 0 ? Format(Localization::Translate("RacePlace"), place) : Localization::Translate("YouLost");
+    GameRegister::Get<net::IDialogs>().Demand(Localization::Translate(place > 0 ? "YouWon" : "YouLost"), text,
+                                              Localization::Translate("ok"), {this, [onClose] { onClose(false); }});
+}
+
+void RaceScreens::ShowRoundError(net::ErrorEnum code, Action onClose) {
+    GameRegister::Get<net::IDialogs>().Demand(
+        Localization::Translate("Attention"),
+        BankMessage::GetErrorMessage(code, "ConnectionLost").value_or(Localization::Translate("ConnectionLost")),
+        Localization::Translate("ok"), std::move(onClose));
+}
+
+bool RaceScreens::IsRunnerTabActive() {
+    return AppMenu::Main().IsRunnerTabActive();
+}
+
+void RaceScreens::ShowMainMenu(bool runnerPage) {
+    AppMenu::Main().Show(true, true, runnerPage ? MainMenuScreenIndex::RUNNER : MainMenuScreenIndex::CAMPAIGN);
+}
+
+void RaceScreens::ShowChestReceived(int) {
+    AppMenu::Main().UpdateAllParameters(true, true);
+}
+
+bool RaceScreens::ShowChangeNameIfNeed() {
+    const auto& popup = AppMenu::Main().changeNamePopup;
+    return popup && popup->ShowIfNeed();
+}
+
+void BindRaceRoles() {
+    Canvas& canvas = Canvas::Create("RaceMenu", 5);
+    canvas.Node().KeepAcrossScenes();
+    RaceScreens& screens = RaceScreens::Layout().Build(&canvas.Node()).Node().Get<RaceScreens>();
+    GameRegister::Set<runner::IRaceScreens>(screens);
+    GameRegister::Set<runner::IRaceOverlay>(*screens.runnerUI);
+    GameRegister::Bind<IEpisodeStarter, EpisodeStarter>();
+}
+
+}  // namespace zarn::ui

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/widgets/text.h"
+#include "runner/episodes/race_screens.h"
+#include "runner/race/race_overlay.h"
+
+namespace zarn::inline engine {
+class Button;
+}
+
+namespace zarn::ui {
+
+class View;
+
+/// The big 3, 2, 1 before a race.
+class CountDownPopup final : public Component, public runner::ICountDownPopup {
+public:
+    static const std::array<Color, 3> COLORS;
+
+    void SetCount(int count) override;
+    void SetEnable(bool enabled) override;
+
+    Ref<Text> counter;
+    Ref<GameObject> turnIcon;
+};
+
+/// Over a race: how many have qualified, the round, a line of news, the way out, and the course's name on test
+/// servers.
+class RunnerUI final : public Component, public runner::IRaceOverlay {
+public:
+    void Show() override;
+    void Hide() override;
+    void SetQualified(int count) override;
+    void ShowPopupText(std::string_view key, float duration, Color color) override;
+    void OnExitClick();
+
+    Ref<Text> qualifiedLabel;
+    Ref<Text> qualifiedCount;
+    Ref<Text> roundCount;
+    Ref<Text> popupText;
+    Ref<Text> debugText;
+    Ref<GameObject> exitBtn;
+
+private:
+    void SetQualifiedLabel();
+    void SetRoundCount();
+
+    int qualificationCount_ = 0;
+    RoutineHandle popupHiding_;
+};
+
+/// The end of a course: won or lost, the place, the cups and gold, and two ways to race a lost one again.
+class FinishPopupMenu final : public Component {
+public:
+    static constexpr float WON_PLACE_POS_Y = 110;
+    static constexpr float LOSE_PLACE_POS_Y = 260;
+    /// Real seconds before it may be closed.
+    static constexpr float ShowTime = 2;
+    static constexpr float FadeOutTime = 0.8f;
+
+    void Show(const runner::LevelFinishView& view, Action onHide, Action onRestartByAds,
+              Action onRestartByCreditsOrLife);
+    void Hide();
+    void OnRestartByAdsClick();
+    void OnRestartByCreditsOrLifeClick();
+
+    Ref<GameObject> crown;
+    Ref<Text> youWonText;
+    Ref<Text> place;
+    Ref<GameObject> placeContainer;
+    Ref<Text> cups;
+    Ref<Text> gold;
+    Ref<GameObject> tips;
+    Ref<GameObject> tapToClose;
+    Ref<Button> closeBtn;
+    Ref<GameObject> restartByAds;
+    Ref<GameObject> restartByCreditsOrLife;
+    Ref<Text> creditsOrLifePrice;
+
+private:
+    void Update() override;
+    void Restart(Action& restart);
+    static void SetValue(Text& text, int value);
+
+    Action onHide_;
+    Action onRestartByAds_;
+    Action onRestartByCreditsOrLife_;
+    double shownAt_ = 0;
+    bool closable_ = false;
+};
+
+/// What a race shows: the three above, and the main menu around it. One canvas that outlives the scenes.
+class RaceScreens final : public Component, public runner::IRaceScreens {
+public:
+    static View Layout();
+
+    runner::ICountDownPopup& CountDown() override { return *countDown; }
+    void ShowLevelFinish(const runner::LevelFinishView& view, Action onClose, Action onRestartByAds,
+                         Action onRestartByCreditsOrLife) override;
+    void ShowFortuneWheel(protocol::FortuneWheelType type, bool withAdsOption, Action onClose) override;
+    void ShowMatchResult(int place, Callback<void(bool isAdsShowed)> onClose) override;
+    void ShowRoundError(net::ErrorEnum code, Action onClose) override;
+    bool IsRunnerTabActive() override;
+    void ShowMainMenu(bool runnerPage) override;
+    void ShowChestReceived(int chestTypeId) override;
+    bool ShowChangeNameIfNeed() override;
+
+    Ref<CountDownPopup> countDown;
+    Ref<RunnerUI> runnerUI;
+    Ref<FinishPopupMenu> finishPopup;
+};
+
+/// Builds the race's screens and lets the registry hand them, and the match, to whoever asks: the race itself and the
+/// runner tab. Start-up calls it once, after the main menu exists.
+void BindRaceRoles();
+
+}  // namespace zarn::ui
