@@ -52,7 +52,7 @@ TEST_F(RunnerPlayTest, WithoutEnergyTheRaceIsNotAskedFor) {
     EXPECT_EQ(profile.energy, 4);
 }
 
-// The local server knows no races yet, so the request goes unanswered; what matters is the button in the meantime.
+// What matters is the button while the answer is late; once it comes, the race starts.
 TEST_F(RunnerPlayTest, PlayStaysLockedWhileTheRaceIsAskedFor) {
     profile.energy = 10;
     Http::SetVirtualDelay(3);
@@ -67,10 +67,9 @@ TEST_F(RunnerPlayTest, PlayStaysLockedWhileTheRaceIsAskedFor) {
     Run(R"(
         is RunnerPage/Play disabled
         wait 5
-        is RunnerPage/Play enabled
     )");
-    EXPECT_TRUE(episodes.starts.empty());
-    EXPECT_EQ(profile.energy, 10);
+    EXPECT_EQ(episodes.starts, std::vector{false});
+    EXPECT_EQ(profile.energy, 10 - ui::RunnerMenu::ENERGY_PLAY_COST);
 }
 
 }  // namespace

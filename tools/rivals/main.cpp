@@ -18,6 +18,7 @@
 #include "runner/autopilot/trial_run.h"
 #include "runner/race/race_level_runner.h"
 #include "runner/recording/record_format.h"
+#include "ui/battle/race_screens.h"
 
 namespace {
 
@@ -107,16 +108,32 @@ void RecordRivals(const std::string& course, const fs::path& folder) {
     fmt::print("{}:{}\n", course, report);
 }
 
+void Capture(const fs::path& file) {
+    Engine::Get<Window>().Capture().SavePng(file);
+}
+
 void TakePictures(const std::string& course, const fs::path& folder, float period) {
+    ui::BindRaceRoles();
+    auto& screens = GameRegister::Get<runner::IRaceScreens>();
     TrialRun trial({course, AutopilotSkill{}, kPlayerIndex, TrialRun::ShippedRivals(course), kRivalCount + 1});
     RenderStats most;
+    screens.CountDown().SetCount(3);
     bool ended = trial.Play(0.1f);
+    Capture(folder / fmt::format("{}_countdown.png", course));
+    screens.CountDown().SetEnable(false);
+    GameRegister::Get<runner::IRaceOverlay>().Show();
     for (int shot = 0; !ended && shot * period < kLongestRun; ++shot, ended = trial.Play(period)) {
-        Engine::Get<Window>().Capture().SavePng(folder / fmt::format("{}_{:02}.png", course, shot));
+        Capture(folder / fmt::format("{}_{:02}.png", course, shot));
         const RenderStats stats = RenderSystem::Get().Measure();
         most = {std::max(most.drawCalls, stats.drawCalls), std::max(most.triangles, stats.triangles)};
     }
     const RunRecordPtr run = GameRegister::Get<RaceLevelRunner>().GetRecord();
+    if (const auto& result = trial.GetResult()) {
+        screens.ShowLevelFinish({.isVictory = result->isVictory, .place = result->place, .cups = 4, .gold = 35}, {}, {},
+                                {});
+        for (int frame = 0; frame < 150; ++frame) Engine::Current().RunFrame();
+        Capture(folder / fmt::format("{}_finish.png", course));
+    }
     fmt::print("{}: {}, {} falls; up to {} draw calls and {} triangles\n", course, run->ToString(),
                run->Teleports.size(), most.drawCalls, most.triangles);
     for (const TeleportRec& fall : run->Teleports)
