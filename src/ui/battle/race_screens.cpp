@@ -109,7 +109,8 @@ void RunnerUI::SetQualified(int count) {
 
 void RunnerUI::SetRoundCount() {
     const runner::EpisodeRunInfo* runInfo = GameRegister::Get<runner::EpisodeLoader>().RunInfo();
-    roundCount->SetText(runInfo ? Format("{0}/{1}", runInfo->CurrentLevel + 1, runInfo->Levels.size()) : "");
+    SetShown(Ref<GameObject>(roundCount->Node().Parent()), runInfo != nullptr);
+    if (runInfo) roundCount->SetText(Format("{0}/{1}", runInfo->CurrentLevel + 1, runInfo->Levels.size()));
 }
 
 void RunnerUI::ShowPopupText(std::string_view key, float duration, Color color) {
@@ -149,8 +150,9 @@ void FinishPopupMenu::Show(const runner::LevelFinishView& view, Action onHide, A
     Widget& block = placeContainer->Get<Widget>();
     block.SetAnchoredPosition({block.AnchoredPosition().x, view.isVictory ? WON_PLACE_POS_Y : LOSE_PLACE_POS_Y});
     closeBtn->SetInteractable(false);
-    SetShown(restartByAds, view.canRestartWithAds);
-    SetShown(restartByCreditsOrLife, true);
+    // Only a lost course is worth racing again.
+    SetShown(restartByAds, !view.isVictory && view.canRestartWithAds);
+    SetShown(restartByCreditsOrLife, !view.isVictory);
 
     onHide_ = std::move(onHide);
     onRestartByAds_ = std::move(onRestartByAds);

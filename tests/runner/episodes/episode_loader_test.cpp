@@ -14,6 +14,7 @@
 #include "runner/recording/record_format.h"
 #include "runner/recording/remote_record_register.h"
 #include "scene/runner/scene_loader.h"
+#include "tests/runner/episodes/race_doubles.h"
 #include "tests/support/config_fixture.h"
 
 namespace zarn::test {
@@ -46,38 +47,6 @@ struct ScriptedConnection : net::IConnection {
 
     std::vector<net::CommandPtr> sent;
     std::pair<net::CommandCallback, net::ErrorCallback> pending;
-};
-
-struct Screens : Object, IRaceScreens, ICountDownPopup {
-    Screens() { GameRegister::Set<IRaceScreens>(*this); }
-    ICountDownPopup& CountDown() override { return *this; }
-    void SetCount(int) override {}
-    void SetEnable(bool) override {}
-    void ShowLevelFinish(const LevelFinishView& view, Action onClose, Action, Action) override {
-        finishes.push_back(view);
-        onClose();
-    }
-    void ShowFortuneWheel(protocol::FortuneWheelType, bool, Action onClose) override { onClose(); }
-    void ShowMatchResult(int place, Callback<void(bool)> onClose) override {
-        results.push_back(place);
-        onClose(true);
-    }
-    void ShowRoundError(ErrorEnum, Action onClose) override { onClose(); }
-    bool IsRunnerTabActive() override { return false; }
-    void ShowMainMenu(bool) override { ++homes; }
-    void ShowChestReceived(int) override {}
-    bool ShowChangeNameIfNeed() override { return false; }
-
-    std::vector<LevelFinishView> finishes;
-    std::vector<int> results;
-    int homes = 0;
-};
-
-struct Loading : Object, battle::ILoadingScreen {
-    Loading() { GameRegister::Set<battle::ILoadingScreen>(*this); }
-    void Show() override {}
-    void Hide() override {}
-    void Progress(float) override {}
 };
 
 protocol::RunStructure RunAt(int startIndex, float totalTime) {
@@ -127,12 +96,8 @@ protected:
     }
 
     bool RunStarted() {
-        return RunUntil(
-            [] {
-                auto* runner = GameRegister::Find<RaceLevelRunner>();
-                return runner && runner->Mode() && !runner->Mode()->GameEnded();
-            },
-            30);
+        return test::RunStarted(
+            [this](const std::function<bool()>& done, double seconds) { return RunUntil(done, seconds); });
     }
 
     protocol::FinishRoundResponse MoveOn() const {
@@ -145,8 +110,8 @@ protected:
 
     model::UserProfile& profile = GameRegister::Get<model::UserProfile>();
     ScriptedConnection connection;
-    Loading loading;
-    Screens screens;
+    QuietLoadingScreen loading;
+    ScreensSpy screens;
 };
 
 TEST_F(EpisodeLoaderTest, TheMatchIsTheServersAndItsRivalsRunsAreCheckedOneByOne) {
@@ -196,8 +161,8 @@ TEST_F(EpisodeLoaderTest, AMatchEndsWhenItCanGoNoFurther) {
     };
     // After the last course a "move on" ends the match; a next course that can't be loaded goes home.
     for (const Case& c : {Case{{"E1L33"}, 1, 1}, Case{{"E1L33", "E1L99"}, 1, 0}}) {
-        screens = {};
-        GameRegister::Set<IRaceScreens>(screens);
+        screens.results.clear();
+        screens.homes.clear();
         ASSERT_EQ(Start(Match(c.levels)), ErrorEnum::OK);
         for (int round = 0; round < c.roundsRaced; ++round) {
             ASSERT_TRUE(RunStarted());
@@ -207,7 +172,7 @@ TEST_F(EpisodeLoaderTest, AMatchEndsWhenItCanGoNoFurther) {
             EXPECT_TRUE(report.run.has_value());
             connection.Answer(MoveOn());
         }
-        EXPECT_TRUE(RunUntil([&] { return screens.homes > 0; }, 30));
+        EXPECT_TRUE(RunUntil([&] { return !screens.homes.empty(); }, 30));
         EXPECT_EQ(std::ssize(screens.results), c.results);
         EXPECT_EQ(Loader().RunInfo(), nullptr);
         console.TakeErrors();

@@ -11,61 +11,13 @@
 #include "runner/recording/remote_record_register.h"
 #include "scene/runner/scene_loader.h"
 #include "tests/controllers/controllers_fixture.h"
+#include "tests/runner/episodes/race_doubles.h"
 
 namespace zarn::test {
 namespace {
 
 using namespace runner;
 using net::ErrorEnum;
-
-struct QuietLoadingScreen : Object, battle::ILoadingScreen {
-    QuietLoadingScreen() { GameRegister::Set<battle::ILoadingScreen>(*this); }
-    void Show() override { shown = true; }
-    void Hide() override { shown = false; }
-    void Progress(float) override {}
-    bool shown = false;
-};
-
-/// Plays the part of the menus: notes what a race shows, and closes each popup at once.
-struct ScreensSpy : Object, IRaceScreens, ICountDownPopup {
-    ScreensSpy() { GameRegister::Set<IRaceScreens>(*this); }
-
-    ICountDownPopup& CountDown() override { return *this; }
-    void SetCount(int count) override { counts.push_back(count); }
-    void SetEnable(bool) override {}
-    void ShowLevelFinish(const LevelFinishView& view, Action onClose, Action onRestartByAds, Action) override {
-        finishes.push_back(view);
-        if (replayNextForAds) {
-            replayNextForAds = false;
-            return onRestartByAds();
-        }
-        onClose();
-    }
-    void ShowFortuneWheel(protocol::FortuneWheelType type, bool, Action onClose) override {
-        wheels.push_back(type);
-        onClose();
-    }
-    void ShowMatchResult(int place, Callback<void(bool)> onClose) override {
-        results.push_back(place);
-        onClose(true);
-    }
-    void ShowRoundError(ErrorEnum code, Action onClose) override {
-        roundErrors.push_back(code);
-        onClose();
-    }
-    bool IsRunnerTabActive() override { return true; }
-    void ShowMainMenu(bool runnerPage) override { homes.push_back(runnerPage); }
-    void ShowChestReceived(int) override {}
-    bool ShowChangeNameIfNeed() override { return false; }
-
-    std::vector<int> counts;
-    std::vector<LevelFinishView> finishes;
-    std::vector<protocol::FortuneWheelType> wheels;
-    std::vector<int> results;
-    std::vector<ErrorEnum> roundErrors;
-    std::vector<bool> homes;
-    bool replayNextForAds = false;
-};
 
 struct LevelUps : Object, controllers::IRewardPresenter {
     LevelUps() { GameRegister::Set<controllers::IRewardPresenter>(*this); }
@@ -101,14 +53,9 @@ protected:
         return started;
     }
 
-    /// Until the current course's run has begun.
     bool RunStarted() {
-        return RunUntil(
-            [] {
-                auto* runner = GameRegister::Find<RaceLevelRunner>();
-                return runner && runner->Mode() && !runner->Mode()->GameEnded();
-            },
-            30);
+        return test::RunStarted(
+            [this](const std::function<bool()>& done, double seconds) { return RunUntil(done, seconds); });
     }
 
     static RaceLevelRunner& Runner() { return GameRegister::Get<RaceLevelRunner>(); }
