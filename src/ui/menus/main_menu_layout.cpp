@@ -17,6 +17,9 @@
 #include "ui/menus/runner_menu.h"
 #include "ui/menus/settings_menu.h"
 #include "ui/menus/top_menu.h"
+#include "ui/shop/bank_menu.h"
+#include "ui/shop/open_chest_window.h"
+#include "ui/shop/shop_rewards_popup.h"
 
 namespace zarn::ui {
 namespace {
@@ -28,7 +31,8 @@ constexpr Insets kPagesInsets{0, 200, 0, 180};
 View MainMenu::Layout() {
     return kit::Part<MainMenu>("MainMenu", [](MainMenu& self) -> Views {
         // Only the pages that exist are on the carousel; the bottom bar locks the others.
-        const View pages = kit::Group("Pages", {RunnerMenu::Layout().Bind(self.runnerMenu).Bind(self.tabs[2]),
+        const View pages = kit::Group("Pages", {BankMenu::Layout().Bind(self.tabs[0]),
+                                                RunnerMenu::Layout().Bind(self.runnerMenu).Bind(self.tabs[2]),
                                                 CampaignMenu::Layout().Bind(self.campaignMenu).Bind(self.tabs[3])})
                                .Before([](Widget& widget) {
                                    widget.Add<Clipper>();
@@ -45,6 +49,8 @@ View MainMenu::Layout() {
             SettingsMenu::Layout().Bind(self.settingsMenu),
             ChangeNamePopup::Layout().Bind(self.changeNamePopup),
             EnergyPurchaseBox::Layout().Bind(self.energyPurchaseBox),
+            OpenChestWindow::Layout(),
+            ShopRewardsPopup::Layout(),
         };
     });
 }

@@ -1,0 +1,501 @@
+#include "ui/shop/bank_menu.h"
+
+#include <functional>
+
+#include "config/resources/payment_helper.h"
+#include "config/resources/resource_manager.h"
+#include "controllers/product_receiving_service.h"
+#include "controllers/user_progress_controller.h"
+#include "engine/audio/audio.h"
+#include "engine/core/console.h"
+#include "engine/core/format.h"
+#include "engine/core/game_object.h"
+#include "engine/core/localization.h"
+#include "engine/core/time.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/text.h"
+#include "engine/widgets/toggle.h"
+#include "engine/widgets/widget.h"
+#include "foundation/game_register.h"
+#include "foundation/game_settings.h"
+#include "model/profile/user_profile.h"
+#include "net/connection/player_feedback.h"
+#include "net/monitor/network_monitor.h"
+#include "services/advertising/advertising_behaviour.h"
+#include "services/advertising/placement.h"
+#include "ui/core/app_menu.h"
+#include "ui/core/bank_message.h"
+#include "ui/core/notification_label.h"
+#include "ui/menus/main_menu.h"
+#include "ui/menus/top_menu.h"
+#include "ui/shop/open_chest_window.h"
+#include "ui/shop/shop_rewards_popup.h"
+
+namespace zarn::ui {
+namespace {
+
+using protocol::WithdrawKindEnum;
+using Prices = controllers::ProductPrices;
+
+/// The award display waits this long for a chest, so that the tap's sound and the window do not collide.
+constexpr float kChestWindowDelay = 0.4f;
+/// Frames that the scroll content needs to lay itself out.
+constexpr int kLayoutFrames = 4;
+
+Ref<BankMenu> theBank;
+
+controllers::ProductReceivingService& Receiving() {
+    return GameRegister::Get<controllers::ProductReceivingService>();
+}
+
+/// The active products of one payment type, in the table's order.
+std::vector<BankProduct> ActiveProducts(config::PaymentType type) {
+    std::vector<BankProduct> products;
+    for (const config::PaymentResource* product : GameRegister::Get<config::ResourceManager>().GetPaymentResources()) {
+        if (product->isActive && product->paymentType == type) products.push_back(*product);
+    }
+    return products;
+}
+
+/// Only one of the two epic bunches is for sale.
+std::string_view ExcludedBunchKey() {
+    return GameRegister::Get<GameSettings>().IsEpicChestBunchEqualTenEpicChests ? "chest.epic.10" : "chest.key.epic.10";
+}
+
+template <class Cell, class Fill>
+void FillCells(CellSection<Cell>& section, const std::vector<BankProduct>& products, std::string_view name, Fill fill) {
+    for (const Ref<Cell>& cell : section.cells) cell->Node().SetActive(false);
+    for (size_t i = 0; i < products.size(); ++i) {
+        if (i >= section.cells.size()) {
+            Console::LogWarning(Format("{0}: {1} has no cell left", name, products[i].paymentKey));
+            continue;
+        }
+        section.cells[i]->Node().SetActive(true);
+        fill(*section.cells[i], products[i]);
+    }
+}
+
+}  // namespace
+
+// Screen buttons.
+
+void BankMenuTabBtn::Init(Callback<void(BankMenuTabBtn&)> onClick) {
+    onClick_ = std::move(onClick);
+    btn->SetListener({this, [this] {
+                          if (onClick_) onClick_(*this);
+                      }});
+}
+
+void BankMenuTabBtn::SetEnable(bool enable) {
+    Node().SetActive(enable);
+}
+
+bool BankMenuTabBtn::IsEnable() const {
+    return Node().IsActive();
+}
+
+void BankTopMenu::Init(Callback<void(BankMenuScreenIndex)> onTabClick) {
+    onTabClick_ = std::move(onTabClick);
+    for (const Ref<BankMenuTabBtn>& button : buttons) {
+        button->Init({this, [this](BankMenuTabBtn& clicked) { OnTabBtnClick(clicked); }});
+        button->notificationLabel->SetCountOnRedBubble(0);
+    }
+    ToTab(BankMenuScreenIndex::CURRENCY);
+}
+
+void BankTopMenu::ToTab(BankMenuScreenIndex type) {
+    for (const Ref<BankMenuTabBtn>& button : buttons) button->btn->SetCheckedSilently(button->type == type);
+}
+
+void BankTopMenu::OnTabBtnClick(BankMenuTabBtn& button) {
+    ToTab(button.type);
+    Audio::Play("Click");
+    if (onTabClick_) onTabClick_(button.type);
+}
+
+void BankTopMenu::SetActiveButton(BankMenuScreenIndex type, bool enabled) {
+    if (BankMenuTabBtn* button = GetButton(type)) button->SetEnable(enabled);
+}
+
+BankMenuTabBtn* BankTopMenu::GetButton(BankMenuScreenIndex type) const {
+    for (const Ref<BankMenuTabBtn>& button : buttons) {
+        if (button->type == type) return button.Get();
+    }
+    return nullptr;
+}
+
+void BankTopMenu::UpdateTabs() {
+    int enabled = 0;
+    for (const Ref<BankMenuTabBtn>& button : buttons) enabled += button->IsEnable() ? 1 : 0;
+    container->SetActive(enabled > 1);
+}
+
+void BankTopMenu::SetCountOnRedBubble(BankMenuScreenIndex type, int count) {
+    if (BankMenuTabBtn* button = GetButton(type)) button->notificationLabel->SetCountOnRedBubble(count);
+}
+
+void BankTopMenu::SetMessageOnRedBubble(BankMenuScreenIndex type, std::string text) {
+    if (BankMenuTabBtn* button = GetButton(type)) button->notificationLabel->SetMessageOnRedBubble(std::move(text));
+}
+
+void BankTopMenu::HideNotificationLabel(BankMenuScreenIndex type) {
+    if (BankMenuTabBtn* button = GetButton(type)) button->notificationLabel->SetActive(false);
+}
+
+// Chests.
+
+void ChestSection::Init(const std::vector<BankProduct>& products, BuyCallback buyCallback, BuyByKindCallback buyByKind,
+                        Action refreshBank) {
+    for (const BankProduct& product : products) {
+        if (Prices::IsDefaultGoldChestResource(product)) {
+            goldChest->Init(product, ChestCellBehaviour::ChestType::Gold, buyByKind);
+        } else if (Prices::IsDefaultEpicChestResource(product)) {
+            epicChest->Init(product, ChestCellBehaviour::ChestType::Epic, buyByKind);
+        } else if (Prices::IsDefaultEpicChestBunchResource(product)) {
+            chestsBunch->Init(product, buyCallback);
+        } else if (Prices::IsDefaultFreeChestResource(product)) {
+            freeChest->Init(product, buyByKind, refreshBank);
+        }
+    }
+    isInited_ = true;
+}
+
+void ChestSection::RefreshAdsInfo() {
+    if (!isInited_) return;
+    goldChest->RefreshByAdsInfo();
+    epicChest->RefreshByAdsInfo();
+    freeChest->RefreshByAdsInfo();
+}
+
+void ChestSection::UpdateEverySecond() {
+    freeChest->UpdateEverySecond();
+}
+
+void ChestSection::OpenEpicChestByKey(protocol::Awards keysAwards) {
+    keysAwards_ = std::move(keysAwards);
+    epicChest->BuyByPriceKind(WithdrawKindEnum::EPIC_CHEST_KEY,
+                              {this, std::bind_front(&ChestSection::OnBuyFail, this)});
+}
+
+void ChestSection::OnBuyFail(net::ErrorEnum error) {
+    Console::LogWarning(Format("ChestSection: the chest by key failed with {0}; the keys are shown", error));
+    ShopRewardsPopup::Get().Show(keysAwards_, "PurchaseTitle", {});
+}
+
+// The bank.
+
+BankMenu* BankMenu::Find() {
+    return theBank.Get();
+}
+
+void BankMenu::OnCreated() {
+    Type = MainMenuScreenIndex::BANK;
+    theBank = Ref<BankMenu>(*this);
+}
+
+void BankMenu::OnStarted() {
+    screenIndex_ = BankMenuScreenIndex::CURRENCY;
+    bankTopMenu->Init({this, std::bind_front(&BankMenu::OnTabBtnClick, this)});
+    Init();
+}
+
+void BankMenu::OnEnabled() {
+    canReceiveProduct_ = true;
+    everySecond_.Stop();
+    everySecond_ = StartRoutine(EverySecond());
+}
+
+void BankMenu::OnDisabled() {
+    everySecond_.Stop();
+}
+
+Routine BankMenu::EverySecond() {
+    while (true) {
+        co_await Seconds(1);
+        chestSection->UpdateEverySecond();
+    }
+}
+
+void BankMenu::Update() {
+    refreshIntervalCounter_ -= Time::DeltaTime();
+    if (refreshIntervalCounter_ > 0) return;
+    refreshIntervalCounter_ = REFRESH_INTERVAL;
+    Refresh();
+}
+
+void BankMenu::OnTabBtnClick(BankMenuScreenIndex index) {
+    screenIndex_ = index;
+    ScrollToTop();
+    Init();
+}
+
+void BankMenu::Init() {
+    // A fallback below rebuilds once more, and must not start a third time from its own click.
+    if (rebuilding_) return;
+    rebuilding_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{rebuilding_};
+
+    chestSectionObject->SetActive(false);
+    specialSectionObject->SetActive(false);
+    crystalsSection.section->SetActive(false);
+    coinsSection.section->SetActive(false);
+    UpdateChestNotificationLabel(Receiving().GetChestsFreeAttemptsSum());
+    UpdateSpecialNotificationLabel();
+
+    // Special offers come with their own window; until one arrives, the screen stays shut.
+    bankTopMenu->SetActiveButton(BankMenuScreenIndex::SPECIAL, false);
+    bankTopMenu->SetActiveButton(BankMenuScreenIndex::CHEST,
+                                 GameRegister::Get<controllers::UserProgressController>().HasEquipmentUnlocked());
+    switch (screenIndex_) {
+        case BankMenuScreenIndex::SPECIAL: specialSectionObject->SetActive(true); break;
+        case BankMenuScreenIndex::CHEST: FillChests(); break;
+        case BankMenuScreenIndex::CURRENCY:
+            FillCrystals();
+            FillCoins();
+            break;
+    }
+    bankTopMenu->UpdateTabs();
+
+    BankMenuTabBtn* shown = bankTopMenu->GetButton(screenIndex_);
+    if (!shown || !shown->IsEnable()) {
+        screenIndex_ = BankMenuScreenIndex::CURRENCY;
+        ScrollToTop();
+        rebuilding_ = false;
+        Init();
+        if (BankMenuTabBtn* currency = bankTopMenu->GetButton(BankMenuScreenIndex::CURRENCY))
+            bankTopMenu->OnTabBtnClick(*currency);
+    }
+}
+
+void BankMenu::FillCrystals() {
+    FillCells(crystalsSection, ActiveProducts(config::PaymentType::CREDITS), "CrystalsSection",
+              [this](CrystalCellBehaviour& cell, const BankProduct& product) {
+                  cell.Init(product, {this, std::bind_front(&BankMenu::OnCellClick, this)});
+              });
+    crystalsSection.section->SetActive(true);
+}
+
+void BankMenu::FillCoins() {
+    const std::vector<BankProduct> products = ActiveProducts(config::PaymentType::COINS);
+    FillCells(coinsSection, products, "CoinsSection", [this](CoinCellBehaviour& cell, const BankProduct& product) {
+        cell.Init(product, {this, std::bind_front(&BankMenu::BuyByPriceKind, this)});
+    });
+    const int chapter = GameRegister::Get<model::UserProfile>().currentChapter;
+    coinsDescription->SetLiteralText(Format(Localization::Translate("ChapterPrices"), chapter));
+    discountDescription->Node().Parent()->SetActive(!products.empty());
+    if (!products.empty()) {
+        const float grow = config::PaymentHelper::GetGrow(products.back().paymentParams, chapter + 1);
+        discountDescription->SetLiteralText(
+            Format(Localization::Translate("NextChapterDiscount"), static_cast<int>(std::lround(grow * 100))));
+    }
+    coinsSection.section->SetActive(true);
+}
+
+void BankMenu::FillChests() {
+    std::vector<BankProduct> products;
+    for (BankProduct& product : ActiveProducts(config::PaymentType::CHEST)) {
+        if (product.paymentKey != ExcludedBunchKey()) products.push_back(std::move(product));
+    }
+    chestSection->Init(products, {this, std::bind_front(&BankMenu::OnCellClick, this)},
+                       {this, std::bind_front(&BankMenu::BuyByPriceKind, this)},
+                       {this, std::bind_front(&BankMenu::Refresh, this)});
+    chestSectionObject->SetActive(true);
+}
+
+void BankMenu::Refresh() {
+    Init();
+    chestSection->RefreshAdsInfo();
+    canReceiveProduct_ = true;
+}
+
+void BankMenu::OnCellClick(const BankProduct& product, Vector2 cellPosition) {
+    BuyByPriceKind(product, cellPosition, WithdrawKindEnum::NONE);
+}
+
+void BankMenu::BuyByPriceKind(const BankProduct& product, Vector2 cellPosition, WithdrawKindEnum kind) {
+    if (!GameRegister::Get<net::NetworkMonitor>().IsServerReachable()) {
+        BankMessage::ShowNetworkNotReachablePopup();
+        chestSection->RefreshAdsInfo();
+        return;
+    }
+    if (!canReceiveProduct_) return;
+    chestSection->RefreshAdsInfo();
+    controllers::ProductReceivingService& receiving = Receiving();
+    auto& ads = GameRegister::Get<services::AdvertisingBehaviour>();
+    // The bank rebuilds itself while a video plays, so the callbacks keep their own copy.
+    const BankProduct copy = product;
+
+    if (Prices::IsResourceOfChestFamily(product) && receiving.IsAdsAttemptAvailable(product) &&
+        (kind == WithdrawKindEnum::ADVERTISING || kind == WithdrawKindEnum::NONE)) {
+        if (!IsRewardedVideoAvailable()) return ShowAdsNotAvailablePopup();
+        ads.ShowRewardedVideo(services::Placement::REWARD_CHEST, {this, [this, copy, cellPosition] {
+                                                                      ReceiveByPriceKind(copy, cellPosition,
+                                                                                         WithdrawKindEnum::ADVERTISING);
+                                                                  }});
+        return;
+    }
+    if (Prices::IsResourceOfCoinFamily(product) && GameRegister::Get<model::UserProfile>().buyByAdCoinsAttempts > 0 &&
+        kind == WithdrawKindEnum::ADS_PER_DAY) {
+        if (!IsRewardedVideoAvailable()) return ShowAdsNotAvailablePopup();
+        ads.ShowRewardedVideo(services::Placement::COINS, {this, [this, copy, cellPosition] {
+                                                               ReceiveByPriceKind(copy, cellPosition,
+                                                                                  WithdrawKindEnum::ADS_PER_DAY);
+                                                           }});
+        return;
+    }
+    if (Prices::IsResourceOfSpecialOfferFamily(product)) {
+        if (!IsRewardedVideoAvailable()) return ShowAdsNotAvailablePopup();
+        ads.ShowRewardedVideo(services::Placement::OFFER, {this, [this, copy, cellPosition] {
+                                                               ReceiveByPriceKind(copy, cellPosition,
+                                                                                  WithdrawKindEnum::ADVERTISING);
+                                                           }});
+        return;
+    }
+
+    Console::Log("--- onCellClick " + product.paymentKey + ", покупка за внутриигровую валюту: " + product.priceString);
+    if (kind == WithdrawKindEnum::NONE) kind = receiving.GetPriorityPriceKind(product);
+    if (!receiving.IsEnoughMoneyInProfileByKind(product, kind)) {
+        BankMessage::ShowNotEnoughPopup(kind);
+        ScrollToCrystals();
+        chestSection->RefreshAdsInfo();
+        return;
+    }
+    GameRegister::Get<net::ILoadingIndicator>().Show();
+    canReceiveProduct_ = false;
+    receiving.ReceiveProduct(
+        copy, kind,
+        {this,
+         [this, cellPosition, kind](const protocol::PurchaseResponse& answer, const BankProduct& bought) {
+             ShowAward(bought, answer.awards, cellPosition, kind, {});
+         }},
+        {this, std::bind_front(&BankMenu::OnReceiveProductFail, this)});
+}
+
+void BankMenu::ReceiveByPriceKind(const BankProduct& product, Vector2 cellPosition, WithdrawKindEnum kind) {
+    GameRegister::Get<net::ILoadingIndicator>().Show();
+    Receiving().ReceiveProduct(
+        product, kind,
+        {this,
+         [this, cellPosition, kind](const protocol::PurchaseResponse& answer, const BankProduct& bought) {
+             ShowAward(bought, answer.awards, cellPosition, kind, {});
+         }},
+        {this, std::bind_front(&BankMenu::OnReceiveProductFail, this)});
+}
+
+void BankMenu::ShowAward(const BankProduct& product, const protocol::Awards& awards, Vector2 /*cellPosition*/,
+                         WithdrawKindEnum kind, Action closeCallBack) {
+    GameRegister::Get<net::ILoadingIndicator>().Hide();
+    MainMenu& menu = AppMenu::Main();
+    if (menu.IsShowed()) {
+        switch (product.paymentType) {
+            case config::PaymentType::CREDITS:
+            case config::PaymentType::COINS:
+            case config::PaymentType::BUNDLE:
+            case config::PaymentType::SPECIAL_OFFER:
+                ShopRewardsPopup::Get().Show(awards, "PurchaseTitle", std::move(closeCallBack));
+                canReceiveProduct_ = true;
+                break;
+            case config::PaymentType::CHEST:
+                StartRoutine(ShowChestLater(product, awards, kind, std::move(closeCallBack)));
+                break;
+            default:
+                // A hero, say: nothing to show here, but the bank must take the next purchase.
+                canReceiveProduct_ = true;
+                break;
+        }
+    } else {
+        // Bought inside a level: the level shows it, and the bank takes the next purchase.
+        canReceiveProduct_ = true;
+    }
+    menu.topMenu->UpdateAllParameters(true, true);
+    Init();
+}
+
+Routine BankMenu::ShowChestLater(BankProduct product, protocol::Awards awards, WithdrawKindEnum kind,
+                                 Action closeCallBack) {
+    co_await Seconds(kChestWindowDelay);
+    OpenChestWindowFor(std::move(product), std::move(awards), kind, std::move(closeCallBack));
+}
+
+void BankMenu::OpenChestWindowFor(BankProduct product, protocol::Awards awards, WithdrawKindEnum kind,
+                                  Action closeCallBack) {
+    const bool allEpicKeys = !awards.empty() && std::ranges::all_of(awards, [](const auto& award) {
+        return award.awardKind == protocol::AwardKindEnum::EPIC_CHEST_KEY;
+    });
+    if (allEpicKeys && Prices::IsDefaultEpicChestBunchResource(product)) {
+        canReceiveProduct_ = true;
+        chestSection->OpenEpicChestByKey(std::move(awards));
+        return;
+    }
+    if (awards.empty()) {
+        // Nothing to open: the purchase still went through, so the bank must not stay shut.
+        Console::LogWarning("BankMenu: the chest " + product.paymentKey + " brought no awards");
+        canReceiveProduct_ = true;
+        return;
+    }
+    OpenChestWindow& window = OpenChestWindow::Get();
+    const BuyByKindCallback buy{this, std::bind_front(&BankMenu::BuyByPriceKind, this)};
+    if (Prices::IsResourceOfEpicChestBunchFamily(product)) {
+        window.InitChestBunch(product, kind, awards, buy);
+    } else {
+        window.InitChest(product, kind, awards.front(), buy);
+    }
+    window.Show(std::move(closeCallBack), {this, [this] { canReceiveProduct_ = true; }});
+    AppMenu::Main().topMenu->Init();
+}
+
+void BankMenu::ScrollToTop() {
+    scrollRect->SetNormalizedPosition(1);
+}
+
+void BankMenu::ScrollToCrystals() {
+    screenIndex_ = BankMenuScreenIndex::CURRENCY;
+    ScrollToTop();
+    Init();
+    bankTopMenu->ToTab(BankMenuScreenIndex::CURRENCY);
+    ScrollToTop();
+}
+
+void BankMenu::ScrollToCoins() {
+    screenIndex_ = BankMenuScreenIndex::CURRENCY;
+    ScrollToTop();
+    Init();
+    bankTopMenu->ToTab(BankMenuScreenIndex::CURRENCY);
+    StartRoutine(ScrollToSection(coinsSection.section));
+}
+
+Routine BankMenu::ScrollToSection(Ref<GameObject> section) {
+    for (int i = 0; i < kLayoutFrames; ++i) co_await NextFrame();
+    const Widget& parent = *content->Find<Widget>();
+    while (parent.SizeDelta().y == 0) co_await NextFrame();
+    const float height = parent.Size().y;
+    const Widget& widget = *section->Find<Widget>();
+    scrollRect->SetNormalizedPosition((height + widget.AnchoredPosition().y - widget.Size().y) / height);
+}
+
+void BankMenu::UpdateChestNotificationLabel(int count) {
+    bankTopMenu->SetCountOnRedBubble(BankMenuScreenIndex::CHEST, count);
+}
+
+void BankMenu::UpdateSpecialNotificationLabel() {
+    bankTopMenu->HideNotificationLabel(BankMenuScreenIndex::SPECIAL);
+}
+
+bool BankMenu::IsRewardedVideoAvailable() const {
+    return GameRegister::Get<services::AdvertisingBehaviour>().IsRewardedVideoAvailable(true);
+}
+
+void BankMenu::ShowAdsNotAvailablePopup() const {
+    BankMessage::ShowErrorPopup("AdsNotAvailable", true);
+}
+
+void BankMenu::OnReceiveProductFail(net::ErrorEnum error) {
+    canReceiveProduct_ = true;
+    GameRegister::Get<net::ILoadingIndicator>().Hide();
+    BankMessage::ShowError(error);
+}
+
+}  // namespace zarn::ui

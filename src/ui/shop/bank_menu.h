@@ -1,0 +1,152 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "engine/core/enum_names.h"
+#include "net/command/error_enum.h"
+#include "protocol/profile/awards.h"
+#include "ui/menus/main_menu_tab.h"
+#include "ui/shop/bank_cells.h"
+
+namespace zarn::inline engine {
+class ScrollView;
+class Toggle;
+}  // namespace zarn::inline engine
+
+namespace zarn::ui {
+
+class View;
+
+ZARN_ENUM(BankMenuScreenIndex, SPECIAL = 1, CHEST, CURRENCY);
+
+/// One screen's button over the bank.
+class BankMenuTabBtn final : public Component {
+public:
+    void Init(Callback<void(BankMenuTabBtn&)> onClick);
+    void SetEnable(bool enable);
+    bool IsEnable() const;
+
+    BankMenuScreenIndex type = BankMenuScreenIndex::CURRENCY;
+    Ref<Toggle> btn;
+    Ref<NotificationLabel> notificationLabel;
+
+private:
+    Callback<void(BankMenuTabBtn&)> onClick_;
+};
+
+/// The bar of screen buttons; it hides itself while only one screen is open.
+class BankTopMenu final : public Component {
+public:
+    void Init(Callback<void(BankMenuScreenIndex)> onTabClick);
+    void ToTab(BankMenuScreenIndex type);
+    void OnTabBtnClick(BankMenuTabBtn& button);
+    void SetActiveButton(BankMenuScreenIndex type, bool enabled);
+    BankMenuTabBtn* GetButton(BankMenuScreenIndex type) const;
+    void UpdateTabs();
+    void SetCountOnRedBubble(BankMenuScreenIndex type, int count);
+    void SetMessageOnRedBubble(BankMenuScreenIndex type, std::string text);
+    void HideNotificationLabel(BankMenuScreenIndex type);
+
+    std::vector<Ref<BankMenuTabBtn>> buttons;
+    Ref<GameObject> container;
+
+private:
+    Callback<void(BankMenuScreenIndex)> onTabClick_;
+};
+
+/// The four chests for sale.
+class ChestSection final : public Component {
+public:
+    void Init(const std::vector<BankProduct>& products, BuyCallback buyCallback, BuyByKindCallback buyByKind,
+              Action refreshBank);
+    void RefreshAdsInfo();
+    void UpdateEverySecond();
+    /// Opens one epic chest with the keys just bought; should that fail, the keys are shown instead.
+    void OpenEpicChestByKey(protocol::Awards keysAwards);
+
+    Ref<ChestCellBehaviour> goldChest;
+    Ref<ChestCellBehaviour> epicChest;
+    Ref<ChestsBunchCellBehaviour> chestsBunch;
+    Ref<FreeChestCellBehaviour> freeChest;
+
+private:
+    void OnBuyFail(net::ErrorEnum error);
+
+    bool isInited_ = false;
+    protocol::Awards keysAwards_;
+};
+
+/// A section of fixed cells; products beyond the cells are left out, and logged.
+template <class Cell>
+struct CellSection {
+    Ref<GameObject> section;
+    std::vector<Ref<Cell>> cells;
+};
+
+/// The shop page: chests, crystals and coins, and the one way in which the menus buy with in-game means.
+class BankMenu final : public MainMenuTab {
+public:
+    static constexpr float REFRESH_INTERVAL = 60;
+
+    static View Layout();
+    /// The bank of the main menu, if it has been built.
+    static BankMenu* Find();
+
+    void Init();
+    void Refresh();
+    void OnCellClick(const BankProduct& product, Vector2 cellPosition);
+    void BuyByPriceKind(const BankProduct& product, Vector2 cellPosition, protocol::WithdrawKindEnum priceKind);
+    void ShowAward(const BankProduct& product, const protocol::Awards& awards, Vector2 cellPosition,
+                   protocol::WithdrawKindEnum priceKind, Action closeCallBack);
+    void ScrollToTop();
+    void ScrollToCrystals();
+    void ScrollToCoins();
+    void UpdateChestNotificationLabel(int count);
+    void UpdateSpecialNotificationLabel();
+    bool IsRewardedVideoAvailable() const;
+    void ShowAdsNotAvailablePopup() const;
+    void OnReceiveProductFail(net::ErrorEnum error);
+    BankMenuScreenIndex ScreenIndex() const { return screenIndex_; }
+    bool CanReceiveProduct() const { return canReceiveProduct_; }
+
+    Ref<BankTopMenu> bankTopMenu;
+    Ref<ScrollView> scrollRect;
+    Ref<GameObject> content;
+    Ref<ChestSection> chestSection;
+    Ref<GameObject> chestSectionObject;
+    Ref<GameObject> specialSectionObject;
+    CellSection<CrystalCellBehaviour> crystalsSection;
+    CellSection<CoinCellBehaviour> coinsSection;
+    Ref<Text> coinsDescription;
+    Ref<Text> discountDescription;
+
+protected:
+    void OnCreated() override;
+    void OnStarted() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+private:
+    void Update() override;
+    void OnTabBtnClick(BankMenuScreenIndex index);
+    void FillCrystals();
+    void FillCoins();
+    void FillChests();
+    void ReceiveByPriceKind(const BankProduct& product, Vector2 cellPosition, protocol::WithdrawKindEnum kind);
+    void OpenChestWindowFor(BankProduct product, protocol::Awards awards, protocol::WithdrawKindEnum kind,
+                            Action closeCallBack);
+    Routine EverySecond();
+    Routine ShowChestLater(BankProduct product, protocol::Awards awards, protocol::WithdrawKindEnum kind,
+                           Action closeCallBack);
+    Routine ScrollToSection(Ref<GameObject> section);
+
+    float refreshIntervalCounter_ = REFRESH_INTERVAL;
+    BankMenuScreenIndex screenIndex_ = BankMenuScreenIndex::CURRENCY;
+    bool canReceiveProduct_ = true;
+    bool rebuilding_ = false;
+    RoutineHandle everySecond_;
+};
+
+}  // namespace zarn::ui

@@ -1,0 +1,102 @@
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/toggle.h"
+#include "ui/core/kit.h"
+#include "ui/core/notification_label.h"
+#include "ui/shop/bank_menu.h"
+
+namespace zarn::ui {
+namespace {
+
+constexpr int kCrystalCells = 3;
+constexpr int kCoinCells = 3;
+constexpr float kBarHeight = 130;
+
+View ScreenButton(std::string name, std::string term, BankMenuScreenIndex type) {
+    return kit::Part<BankMenuTabBtn>(name,
+                                     [type, term](BankMenuTabBtn& self) -> Views {
+                                         self.type = type;
+                                         return {kit::Tab("Button").Term(term).Fill().Bind(self.btn),
+                                                 NotificationLabel::Layout().Bind(self.notificationLabel)};
+                                     })
+        .Size(320, 112);
+}
+
+View SectionHeader(std::string name, std::string term, Color color) {
+    return kit::Ribbon(std::move(name), color).Size(900, 110).Term(std::move(term));
+}
+
+}  // namespace
+
+View BankMenu::Layout() {
+    return kit::Part<BankMenu>("BankPage", [](BankMenu& self) -> Views {
+        const View bar = kit::Part<BankTopMenu>("BankTopMenu", [&self](BankTopMenu& top) -> Views {
+            self.bankTopMenu = Ref<BankTopMenu>(top);
+            return {
+                kit::Row("Buttons", {.spacing = 16},
+                         {ScreenButton("SpecialTab", "BankSpecial", BankMenuScreenIndex::SPECIAL).Bind(top.buttons),
+                          ScreenButton("ChestTab", "BankChests", BankMenuScreenIndex::CHEST).Bind(top.buttons),
+                          ScreenButton("CurrencyTab", "BankCurrency", BankMenuScreenIndex::CURRENCY).Bind(top.buttons)})
+                    .Fill()
+                    .Bind(top.container)};
+        });
+
+        Views crystals;
+        for (int i = 0; i < kCrystalCells; ++i)
+            crystals.push_back(
+                CrystalCellBehaviour::Layout("CrystalPack" + std::to_string(i + 1)).Bind(self.crystalsSection.cells));
+        Views coins;
+        for (int i = 0; i < kCoinCells; ++i)
+            coins.push_back(
+                CoinCellBehaviour::Layout("CoinPack" + std::to_string(i + 1)).Bind(self.coinsSection.cells));
+
+        const View chests =
+            kit::Part<ChestSection>(
+                "ChestSection",
+                [&self](ChestSection& section) -> Views {
+                    self.chestSection = Ref<ChestSection>(section);
+                    return {kit::Column("Cells", {.spacing = 24},
+                                        {SectionHeader("ChestsHeader", "BankChestsTitle", palette::kPurple),
+                                         FreeChestCellBehaviour::Layout("FreeChest").Bind(section.freeChest),
+                                         ChestCellBehaviour::Layout("GoldChest").Bind(section.goldChest),
+                                         ChestCellBehaviour::Layout("EpicChest").Bind(section.epicChest),
+                                         ChestsBunchCellBehaviour::Layout("ChestsBunch").Bind(section.chestsBunch)})
+                                .Fill()};
+                })
+                .Size(1040, 134 + 4 * 424)
+                .Bind(self.chestSectionObject);
+
+        const View crystalSection = kit::Column("CrystalsSection", {.spacing = 20},
+                                                {SectionHeader("CrystalsHeader", "BankCrystalsTitle", palette::kBlue),
+                                                 kit::Row("Cells", {.spacing = 20}, crystals).Size(1040, 440)})
+                                        .Size(1040, 580)
+                                        .Bind(self.crystalsSection.section);
+        const View coinSection =
+            kit::Column(
+                "CoinsSection", {.spacing = 16},
+                {SectionHeader("CoinsHeader", "BankCoinsTitle", palette::kOrange),
+                 kit::Label("ChapterPrices", 36).Size(980, 50).Bind(self.coinsDescription),
+                 kit::Row("Cells", {.spacing = 20}, coins).Size(1040, 440),
+                 kit::Group(
+                     "Discount",
+                     {kit::Label("Text", 34).TextColor(palette::kGoodText).Fill().Bind(self.discountDescription)})
+                     .Size(980, 50)})
+                .Size(1040, 720)
+                .Bind(self.coinsSection.section);
+        const View special = kit::Group("SpecialSection", {kit::Label("Empty", 40).Term("NoOffers").Fill()})
+                                 .Size(1040, 300)
+                                 .Hidden()
+                                 .Bind(self.specialSectionObject);
+
+        const View scroll = kit::ScrollColumn("Scroll", {.spacing = 30, .padding = {0, 20, 0, 60}},
+                                              {special, chests, crystalSection, coinSection})
+                                .Fill({0, kBarHeight + 10, 0, 0})
+                                .Bind(self.scrollRect)
+                                .Bind(self.content, "Content");
+        return {
+            kit::Group("Content", {bar.Top(kBarHeight, {20, 0, 20, 0}), scroll}).Fill().After([&self](Widget& content) {
+                self.HideWhenAway(content.Node());
+            })};
+    });
+}
+
+}  // namespace zarn::ui

@@ -1,0 +1,55 @@
+#include "engine/widgets/button.h"
+#include "ui/core/kit.h"
+#include "ui/shop/award_cell.h"
+#include "ui/shop/open_chest_window.h"
+
+namespace zarn::ui {
+
+View OpenChestWindow::Layout() {
+    using Self = OpenChestWindow;
+    return kit::Window<Self>("OpenChestWindow", [](Self& self) -> Views {
+        Views bunchCells;
+        for (int i = 0; i < kBunchCells; ++i)
+            bunchCells.push_back(AwardCell::Layout("BunchReward" + std::to_string(i), 170).Bind(self.rewardCells));
+        const View price = kit::Row(
+            "PriceRow", {.spacing = 10},
+            {kit::FittedLabel("Caption", 48).Term("OpenAnother"), kit::Icon("PriceIcon", {}, 62).Bind(self.PriceIcon),
+             kit::FittedLabel("Price", 50).Bind(self.PriceText)});
+        const View defaultPrice =
+            kit::Row(
+                "DefaultPrice", {.spacing = 8},
+                {kit::FittedLabel("Was", 36).Term("RegularPrice"),
+                 kit::FittedLabel("DefaultPriceText", 36).TextColor(palette::kBadText).Bind(self.DefaultPriceText)})
+                .At(Align::kBottom, {600, 50}, {0, 300})
+                .Bind(self.DefaultPrice);
+        return {
+            kit::Wallpaper("Backdrop", palette::kNight, palette::kInk),
+            kit::Shape("Glow", GlowArt{}, palette::kPurple).At(Align::kCenter, Vector2(1300), {0, 200}).Bind(self.back),
+            kit::Group("Shine", {kit::Sunburst("Rays", 900).Fill()})
+                .At(Align::kCenter, Vector2(900), {0, 260})
+                .Bind(self.shine),
+            kit::Icon("Chest", {}, 480).At(Align::kCenter, {0, 200}).Bind(self.chestIcon),
+            kit::Group("Single", {AwardCell::Layout("Prize", 300).Bind(self.productCell).At(Align::kCenter, {0, 0})})
+                .At(Align::kCenter, {400, 400}, {0, 260})
+                .Bind(self.single),
+            kit::Grid("Bunch", {.cellSize = {210, 230}, .spacing = {6, 16}, .columns = 5}, bunchCells)
+                .At(Align::kCenter, {1080, 520}, {0, 260})
+                .Bind(self.bunch),
+            kit::Title("Title", 72).At(Align::kCenter, {960, 100}, {0, -40}).Bind(self.Title),
+            kit::Label("Rarity", 48).At(Align::kCenter, {960, 70}, {0, -120}).Bind(self.Rarity),
+            kit::Paragraph("Description", 38).At(Align::kCenter, {900, 120}, {0, -220}).Bind(self.Description),
+            kit::Paragraph("Guarantee", 38)
+                .At(Align::kCenter, {900, 90}, {0, -330})
+                .Bind(self.GuaranteedEpicAwardDescription),
+            defaultPrice,
+            kit::BlankButton("Get", kit::Role::Confirm, {price.Fill({24, 16, 24, 30})})
+                .At(Align::kBottom, {620, 150}, {0, 130})
+                .Bind(self.GetButton),
+            kit::CloseButton("Close")
+                .At(Align::kTopRight, {-30, -220})
+                .OnClick(self, &Self::Close)
+                .Bind(self.closeButton)};
+    });
+}
+
+}  // namespace zarn::ui
