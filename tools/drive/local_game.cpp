@@ -6,7 +6,10 @@
 
 #include "app/game.h"
 #include "engine/core/engine.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/error.h"
+#include "foundation/game_register.h"
+#include "model/profile/user_profile.h"
 #include "server/local_server.h"
 #include "services/settings/user_settings.h"
 #include "tools/drive/driver.h"
@@ -42,6 +45,7 @@ void LocalGame::AddCommands(Driver& driver) {
             throw Error("use: server down, server up, server grant WHAT N or server skip SECONDS");
         }
     });
+    driver.AddCommand("synced", [this](Driver::Arguments) { CheckSynced(); });
     driver.AddCommand("device NAME", [this](Driver::Arguments arguments) {
         StopGame();
         device_ = arguments[0].text;
@@ -61,6 +65,24 @@ void LocalGame::AddCommands(Driver& driver) {
     driver.AddCommand("account NAME", [this](Driver::Arguments arguments) {
         accounts_[device_] = arguments[0].text == "none" ? "" : arguments[0].text;
     });
+}
+
+void LocalGame::CheckSynced() {
+    const model::UserProfile& game = GameRegister::Get<model::UserProfile>();
+    const protocol::UserProfileStructure server = Server().Controls().Profile(game.id);
+    std::vector<std::string> differences;
+    const auto compare = [&](std::string_view what, int64_t ours, int64_t theirs) {
+        if (ours != theirs) differences.push_back(fmt::format("{} {} against the server's {}", what, ours, theirs));
+    };
+    compare("coins", game.coins, server.coins);
+    compare("crystals", game.credits, server.credits);
+    compare("level", game.level, server.level);
+    compare("experience", game.experience, server.exp);
+    compare("items", static_cast<int64_t>(game.backpack.size()), static_cast<int64_t>(server.backpack.size()));
+    for (const protocol::BonusItem& bonus : server.bonuses)
+        compare(EnumName(bonus.bonus), game.GetBonusCount(bonus.bonus), bonus.count);
+    if (!differences.empty())
+        throw Error("the game differs from the server: " + fmt::format("{}", fmt::join(differences, "; ")));
 }
 
 void LocalGame::Start() {

@@ -49,6 +49,8 @@ private:
     void StartGame();
     void StopGame();
     void Restart();
+    /// Compares the balances of the game's profile with the server's, without a check-in.
+    void CheckSynced();
 
     std::filesystem::path dataFolder_;
     uint64_t seed_;

@@ -111,6 +111,7 @@ void OpenChestWindow::InitChest(const BankProduct& product, WithdrawKindEnum pre
     const config::CurrencyResource* item =
         award.itemId != 0 ? &GameRegister::Get<config::ResourceManager>().GetCurrencyResource(award.itemId) : nullptr;
     productCell->Init(award);
+    productCell->caption->Node().SetActive(false);
     InitCommon(product, prevPriceKind, std::move(buyCallback));
 
     const int left = GameRegister::Get<model::UserProfile>().GetGuaranteedEpicAwardCountsLeft(product.namePayment);
