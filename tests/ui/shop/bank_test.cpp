@@ -1,0 +1,72 @@
+#include "controllers/product_prices.h"
+#include "engine/platform/http.h"
+#include "foundation/game_register.h"
+#include "model/profile/user_profile.h"
+#include "server/local_server.h"
+#include "tests/app/game_fixture.h"
+#include "ui/core/app_menu.h"
+#include "ui/menus/main_menu.h"
+#include "ui/shop/bank_menu.h"
+
+namespace zarn::test {
+namespace {
+
+using protocol::WithdrawKindEnum;
+
+class BankTest : public GameFixture {
+protected:
+    BankTest() {
+        game.Start();
+        Run(R"(
+            allow "IEpisodeStarter is not registered"
+            until RunnerPage/Play 30
+            wait 1
+        )");
+        Server().Grant("credits", 1000);
+        Server().Grant("coins", 5000);
+        Run("restart\nuntil RunnerPage/Play 30\nwait 1\ntap Bank\nuntil CrystalPack1/Buy");
+    }
+
+    static const config::PaymentResource& Product(std::string_view key) {
+        return *controllers::ProductPrices::FindProduct(key);
+    }
+    ui::BankMenu& Bank() { return *ui::BankMenu::Find(); }
+    model::UserProfile& Profile() { return GameRegister::Get<model::UserProfile>(); }
+};
+
+// A purchase that the bank shows nothing for, such as a hero, or one made while a level hides the menu, must not
+// leave the bank ignoring every purchase after it.
+TEST_F(BankTest, APurchaseWithNothingToShowLeavesTheBankOpenForTheNext) {
+    const struct {
+        const char* what;
+        bool hideMenu;
+        std::string_view key;
+    } cases[] = {{"a hero", false, "hero.stella.1"}, {"a pack inside a level", true, "credits.pack.1"}};
+    for (const auto& each : cases) {
+        if (each.hideMenu) ui::AppMenu::Main().Hide();
+        Bank().BuyByPriceKind(Product(each.key), Vector2(0), WithdrawKindEnum::NONE);
+        EXPECT_FALSE(Bank().CanReceiveProduct()) << each.what;
+        Run("wait 2");
+        EXPECT_TRUE(Bank().CanReceiveProduct()) << each.what;
+        if (each.hideMenu) ui::AppMenu::Main().Show(true, true, ui::MainMenuScreenIndex::BANK);
+        Run("wait 1");
+    }
+    const int credits = Profile().credits;
+    Run("tap CrystalPack1/Buy\nuntil RewardsPopup/Collect\ntap RewardsPopup/Collect\nwait 1");
+    EXPECT_EQ(Profile().credits, credits + 20);
+}
+
+// While one purchase waits for its answer, a second tap is ignored, and nothing is paid twice.
+TEST_F(BankTest, ASecondTapWhileAPurchaseWaitsIsIgnored) {
+    const int coins = Profile().coins;
+    Http::SetVirtualDelay(1);
+    Bank().OnCellClick(Product("credits.pack.1"), Vector2(0));
+    Bank().OnCellClick(Product("credits.pack.1"), Vector2(0));
+    Run("until RewardsPopup/Collect\ntap RewardsPopup/Collect\nwait 1");
+    Http::SetVirtualDelay(0);
+    EXPECT_EQ(Profile().coins, coins - 1500);
+    EXPECT_EQ(Server().Profile().coins, coins - 1500);
+}
+
+}  // namespace
+}  // namespace zarn::test
