@@ -19,6 +19,7 @@
 #include "ui/menus/top_menu.h"
 #include "ui/shop/bank_menu.h"
 #include "ui/shop/open_chest_window.h"
+#include "ui/shop/reward_chest_cell.h"
 #include "ui/shop/shop_rewards_popup.h"
 
 namespace zarn::ui {
@@ -50,6 +51,7 @@ View MainMenu::Layout() {
             ChangeNamePopup::Layout().Bind(self.changeNamePopup),
             EnergyPurchaseBox::Layout().Bind(self.energyPurchaseBox),
             OpenChestWindow::Layout(),
+            UnlockChestRewardPopup::Layout(),
             ShopRewardsPopup::Layout(),
         };
     });

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "config/resources/reward_resources.h"
+#include "engine/core/enum_names.h"
+#include "protocol/profile/items.h"
+#include "ui/core/tweened_window.h"
+
+namespace zarn::inline engine {
+class Button;
+class Image;
+class Text;
+}  // namespace zarn::inline engine
+
+namespace zarn::ui {
+
+class View;
+
+ZARN_ENUM(UnlockChestPopupState, StartOpening, SpeedUp, AnotherOneIsOpening);
+
+/// One of the player's chest slots: empty, waiting to be started, opening, or ready to collect.
+class RewardChestCell final : public Component {
+public:
+    static View Layout(std::string name);
+
+    /// Nothing for an empty slot: the cell then forgets whatever chest it showed.
+    void Init(const std::optional<protocol::ChestItem>& chestItem);
+    void UpdateState();
+    void UpdateTime(bool forcibly);
+    int GetTimeFromConfig() const;
+    const std::optional<protocol::ChestItem>& Chest() const { return chestItem_; }
+
+    Ref<GameObject> empty;
+    Ref<GameObject> locked;
+    Ref<GameObject> unlocked;
+    Ref<GameObject> readyToCollect;
+    Ref<Image> lockedIcon;
+    Ref<Image> unlockedIcon;
+    Ref<Image> readyToCollectIcon;
+    Ref<Button> startOpeningAndShowUnlockPopupButton;
+    Ref<Button> showUnlockPopupButton;
+    Ref<Button> collectChestButton;
+    Ref<Text> lockedTime;
+    Ref<Text> unlockedTime;
+    Ref<Text> priceInCristals;
+
+private:
+    void ShowStartOpeningPopup();
+    void ShowUnlockPopup();
+    void CollectChest();
+    void OnSuccesCollectChest(const protocol::Awards& awards);
+
+    const config::ChestResource* chestResource_ = nullptr;
+    std::optional<protocol::ChestItem> chestItem_;
+    int timeInSec_ = 0;
+    int64_t finishTimeStamp_ = 0;
+};
+
+/// The row of four slots on the campaign page. It follows the profile's slots and the chest timers.
+class RewardChestSlots final : public Component {
+public:
+    static View Layout();
+
+    /// Binds every cell to its slot again.
+    void Rebind();
+
+    std::array<Ref<RewardChestCell>, protocol::ChestItem::MaxSlots> cells;
+
+protected:
+    void OnEnabled() override;
+
+private:
+    void Update() override;
+    void OnTimersDue();
+
+    protocol::ChestSlots shown_;
+    bool subscribed_ = false;
+};
+
+/// A chest's contents and the ways to open it: start the clock, hurry it by video, or open it now for crystals.
+class UnlockChestRewardPopup final : public PopupWindow {
+public:
+    static constexpr float kHeightWithWarning = 610;
+    static constexpr float kHeight = 860;
+
+    static View Layout();
+    static UnlockChestRewardPopup& Get();
+
+    void Init(const config::ChestResource& chestResource, const protocol::ChestItem& chestItem, int timeInSec,
+              UnlockChestPopupState state);
+    void InitByResource(const config::ChestResource& chestResource);
+    void UpdateTime();
+    void Show();
+    void Hide();
+
+    Ref<Image> icon;
+    Ref<Text> title;
+    Ref<Text> coinsRange;
+    Ref<Text> randomScrollsRange;
+    Ref<Text> goldChestKeysRange;
+    Ref<Button> speedUpButton;
+    Ref<Button> openChestButton;
+    Ref<Button> startOpeningButton;
+    Ref<Text> time;
+    Ref<Text> timerDescription;
+    Ref<GameObject> timeGroup;
+    Ref<Text> priceInCristals;
+    Ref<Image> priceIcon;
+    Ref<GameObject> warning;
+    int priceValue = 0;
+
+protected:
+    void OnCreated() override;
+
+private:
+    void OnStartOpeningButtonClick();
+    void OnOpenChestButtonClick();
+    void OnSpeedUpButtonClick();
+    void OnBoosted(const protocol::ChestItem& chest, int serverTime);
+
+    const config::ChestResource* chestResource_ = nullptr;
+    std::optional<protocol::ChestItem> chestItem_;
+    int64_t finishTimeStamp_ = 0;
+};
+
+}  // namespace zarn::ui
