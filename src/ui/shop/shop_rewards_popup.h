@@ -18,7 +18,7 @@ class View;
 /// caller's close callback gives them, as a collected chest does.
 class ShopRewardsPopup final : public PopupWindow {
 public:
-    static constexpr int kCells = 6;
+    static constexpr int kCells = 9;
 
     static View Layout();
     /// The one of the main menu.
