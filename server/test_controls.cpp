@@ -51,6 +51,13 @@ Player TestControls::PlayerState(int32_t playerId) const {
     return game_.ReadPlayer(playerId);
 }
 
+void TestControls::PostChat(std::string_view name, std::string_view text, int32_t authorId) {
+    game_.WithPlayer(0, [&](Call& call) {
+        call.database.Run("INSERT INTO chat (player, name, message, time) VALUES (?, ?, ?, ?)", authorId,
+                          std::string(name), std::string(text), call.now);
+    });
+}
+
 void TestControls::SkipTime(int32_t seconds) {
     game_.SkipTime(seconds);
 }

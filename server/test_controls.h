@@ -48,6 +48,9 @@ public:
     Player PlayerState(int32_t playerId = 0) const;
     protocol::UserProfileStructure Profile(int32_t playerId = 0) const { return PlayerState(playerId).profile; }
 
+    /// A line from a player who plays elsewhere; the games hear of it with their next ping.
+    void PostChat(std::string_view name, std::string_view text, int32_t authorId = kVisitorId);
+    static constexpr int32_t kVisitorId = 90'001;
     /// Moves the server's clock alone; the game follows when an answer next tells it the time.
     void SkipTime(int32_t seconds);
     int32_t Now() const;

@@ -39,10 +39,13 @@ void LocalGame::AddCommands(Driver& driver) {
             Server().Start();
         } else if (what == "grant" && arguments.size() == 3) {
             Server().Controls().Grant(arguments[1].text, static_cast<int32_t>(arguments[2].Number()));
+        } else if (what == "chat" && arguments.size() == 3) {
+            Server().Controls().PostChat(arguments[1].text, arguments[2].text);
         } else if (what == "skip" && arguments.size() == 2) {
             Server().Controls().SkipTime(static_cast<int32_t>(arguments[1].Number()));
         } else {
-            throw Error("use: server down, server up, server grant WHAT N or server skip SECONDS");
+            throw Error(
+                "use: server down, server up, server grant WHAT N, server chat NAME TEXT or server skip SECONDS");
         }
     });
     driver.AddCommand("synced", [this](Driver::Arguments) { CheckSynced(); });

@@ -18,9 +18,11 @@
 #include "ui/menus/settings_menu.h"
 #include "ui/menus/top_menu.h"
 #include "ui/shop/bank_menu.h"
+#include "ui/shop/chat_menu.h"
 #include "ui/shop/open_chest_window.h"
 #include "ui/shop/reward_chest_cell.h"
 #include "ui/shop/shop_rewards_popup.h"
+#include "ui/shop/top_players_menu.h"
 
 namespace zarn::ui {
 namespace {
@@ -34,7 +36,8 @@ View MainMenu::Layout() {
         // Only the pages that exist are on the carousel; the bottom bar locks the others.
         const View pages = kit::Group("Pages", {BankMenu::Layout().Bind(self.tabs[0]),
                                                 RunnerMenu::Layout().Bind(self.runnerMenu).Bind(self.tabs[2]),
-                                                CampaignMenu::Layout().Bind(self.campaignMenu).Bind(self.tabs[3])})
+                                                CampaignMenu::Layout().Bind(self.campaignMenu).Bind(self.tabs[3]),
+                                                TopPlayersMenu::Layout().Bind(self.tabs[5])})
                                .Before([](Widget& widget) {
                                    widget.Add<Clipper>();
                                    widget.Add<Carousel>(CarouselOptions{.fitElements = true});
@@ -52,6 +55,7 @@ View MainMenu::Layout() {
             EnergyPurchaseBox::Layout().Bind(self.energyPurchaseBox),
             OpenChestWindow::Layout(),
             UnlockChestRewardPopup::Layout(),
+            ChatMenu::Layout(),
             ShopRewardsPopup::Layout(),
         };
     });

@@ -1,0 +1,67 @@
+#include "ui/shop/top_players_menu.h"
+
+#include "controllers/rating_top_controller.h"
+#include "engine/core/game_object.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "engine/widgets/widget.h"
+#include "foundation/game_register.h"
+#include "model/profile/user_profile.h"
+#include "ui/core/view.h"
+
+namespace zarn::ui {
+namespace {
+
+/// The top three stand a little higher, beside their badge.
+constexpr float kTopPlaceRaise = 23;
+
+controllers::RatingTopController& Top() {
+    return GameRegister::Get<controllers::RatingTopController>();
+}
+
+}  // namespace
+
+void TopCell::SetPlayer(const protocol::RatingProfileStructure& record, int placeNumber) {
+    const bool top3 = placeNumber >= 1 && placeNumber <= 3;
+    Widget& placeWidget = *place->Node().Find<Widget>();
+    placeWidget.SetAnchoredPosition({placeWidget.AnchoredPosition().x, top3 ? kTopPlaceRaise : 0});
+    place->SetLiteralText(placeNumber > 0 ? std::to_string(placeNumber) : "...");
+    rating->SetLiteralText(std::to_string(record.rating));
+    level->SetLiteralText(std::to_string(record.level));
+    team->SetTerm("NotInTeam");
+    nickname->SetLiteralText(model::UserProfile::GetNameOrPlaceholder(record.id, record.name));
+    badge->SetEnabled(top3);
+    if (top3) badge->SetSprite("top_place_" + std::to_string(placeNumber));
+    const bool own = record.id == GameRegister::Get<model::UserProfile>().id;
+    background->SetSprite(std::string("top_cell_background_") + (own ? "player" : "default"));
+}
+
+void TopPlayersMenu::OnNewTabSelected(GameObject& newTab) {
+    if (&newTab != &Node()) return;
+    UpdatePlayerCell();
+    if (Top().TopProfilesCount() == 0) Top().SendTopRequest({this, [this] { SetUpScroll(); }});
+}
+
+void TopPlayersMenu::SetUpScroll() {
+    const int count = Top().TopProfilesCount();
+    if (count == 0) return;
+    while (static_cast<int>(cells_.size()) < count) {
+        Widget& built = TopCell::Layout("TopCell" + std::to_string(cells_.size() + 1)).Build(listContent.Get());
+        cells_.push_back(Ref<TopCell>(built.Node().Get<TopCell>()));
+    }
+    for (int i = 0; i < static_cast<int>(cells_.size()); ++i) {
+        const protocol::RatingProfileStructure* record = Top().GetProfile(i);
+        cells_[static_cast<size_t>(i)]->Node().SetActive(record != nullptr);
+        if (record) cells_[static_cast<size_t>(i)]->SetPlayer(*record, i + 1);
+    }
+    UpdatePlayerCell();
+}
+
+void TopPlayersMenu::UpdatePlayerCell() {
+    const model::UserProfile& profile = GameRegister::Get<model::UserProfile>();
+    const protocol::RatingProfileStructure own{
+        .id = profile.id, .name = profile.nickname, .level = profile.level, .rating = profile.rating};
+    playerPlaceCell->SetPlayer(own, Top().GetPlace(profile.id));
+}
+
+}  // namespace zarn::ui

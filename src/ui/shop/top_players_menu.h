@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "protocol/features/leaderboard.h"
+#include "ui/menus/main_menu_tab.h"
+
+namespace zarn::inline engine {
+class Image;
+class Text;
+}  // namespace zarn::inline engine
+
+namespace zarn::ui {
+
+class View;
+
+/// One row of the leaderboard. Names come from other players, so they are shown exactly as typed.
+class TopCell final : public Component {
+public:
+    static View Layout(std::string name);
+
+    void SetPlayer(const protocol::RatingProfileStructure& record, int place);
+
+    Ref<Text> place;
+    Ref<Text> nickname;
+    Ref<Text> team;
+    Ref<Text> rating;
+    Ref<Text> level;
+    Ref<Image> badge;
+    Ref<Image> background;
+};
+
+/// The best players by rating, with the player's own place pinned below them.
+class TopPlayersMenu final : public MainMenuTab {
+public:
+    static View Layout();
+
+    void OnNewTabSelected(GameObject& newTab) override;
+    void SetUpScroll();
+    void UpdatePlayerCell();
+
+    Ref<GameObject> listContent;
+    Ref<TopCell> playerPlaceCell;
+
+protected:
+    void OnCreated() override { Type = MainMenuScreenIndex::TOP; }
+
+private:
+    std::vector<Ref<TopCell>> cells_;
+};
+
+}  // namespace zarn::ui
