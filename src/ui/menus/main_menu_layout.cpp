@@ -21,7 +21,6 @@
 #include "ui/shop/chat_menu.h"
 #include "ui/shop/open_chest_window.h"
 #include "ui/shop/reward_chest_cell.h"
-#include "ui/shop/shop_rewards_popup.h"
 #include "ui/shop/top_players_menu.h"
 
 namespace zarn::ui {
@@ -56,7 +55,6 @@ View MainMenu::Layout() {
             OpenChestWindow::Layout(),
             UnlockChestRewardPopup::Layout(),
             ChatMenu::Layout(),
-            ShopRewardsPopup::Layout(),
         };
     });
 }

@@ -27,9 +27,9 @@
 #include "ui/core/bank_message.h"
 #include "ui/core/notification_label.h"
 #include "ui/menus/main_menu.h"
+#include "ui/menus/rewarding_popup.h"
 #include "ui/menus/top_menu.h"
 #include "ui/shop/open_chest_window.h"
-#include "ui/shop/shop_rewards_popup.h"
 
 namespace zarn::ui {
 namespace {
@@ -179,7 +179,7 @@ void ChestSection::OpenEpicChestByKey(protocol::Awards keysAwards) {
 
 void ChestSection::OnBuyFail(net::ErrorEnum error) {
     Console::LogWarning(Format("ChestSection: the chest by key failed with {0}; the keys are shown", error));
-    ShopRewardsPopup::Get().Show(keysAwards_, "PurchaseTitle", {});
+    AppMenu::Main().rewardingPopup->Show(keysAwards_, "PurchaseTitle", true, {}, true);
 }
 
 // The bank.
@@ -395,7 +395,7 @@ void BankMenu::ShowAward(const BankProduct& product, const protocol::Awards& awa
             case config::PaymentType::COINS:
             case config::PaymentType::BUNDLE:
             case config::PaymentType::SPECIAL_OFFER:
-                ShopRewardsPopup::Get().Show(awards, "PurchaseTitle", std::move(closeCallBack));
+                AppMenu::Main().rewardingPopup->Show(awards, "PurchaseTitle", true, std::move(closeCallBack), true);
                 canReceiveProduct_ = true;
                 break;
             case config::PaymentType::CHEST:

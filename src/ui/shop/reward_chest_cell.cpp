@@ -20,8 +20,10 @@
 #include "services/advertising/advertising_behaviour.h"
 #include "services/advertising/placement.h"
 #include "services/analytics/statistic_events_utils.h"
+#include "ui/core/app_menu.h"
 #include "ui/core/bank_message.h"
-#include "ui/shop/shop_rewards_popup.h"
+#include "ui/menus/main_menu.h"
+#include "ui/menus/rewarding_popup.h"
 
 namespace zarn::ui {
 namespace {
@@ -136,10 +138,10 @@ void RewardChestCell::OnSuccesCollectChest(const protocol::Awards& awards) {
         profile.chests[static_cast<size_t>(chestItem_->index)].reset();
     chestItem_.reset();
     // The awards reach the profile only as the player closes the popup that shows them.
-    ShopRewardsPopup::Get().Show(awards, "Rewards",
-                                 {Owner::Forever(), [awards] {
-                                      GameRegister::Get<controllers::ProductReceivingService>().InitProfile(awards);
-                                  }});
+    AppMenu::Main().rewardingPopup->Show(
+        awards, "Rewards", true,
+        {Owner::Forever(), [awards] { GameRegister::Get<controllers::ProductReceivingService>().InitProfile(awards); }},
+        true);
     services::StatisticEventsUtils::TrySendEarnVirtualCurrencyEvent(awards);
     if (theSlots) theSlots->Rebind();
 }

@@ -52,7 +52,7 @@ TEST_F(BankTest, APurchaseWithNothingToShowLeavesTheBankOpenForTheNext) {
         Run("wait 1");
     }
     const int credits = Profile().credits;
-    Run("tap CrystalPack1/Buy\nuntil RewardsPopup/Collect\ntap RewardsPopup/Collect\nwait 1");
+    Run("tap CrystalPack1/Buy\nuntil RewardingPopup/CloseCollider\nwait 2\ntap RewardingPopup/CloseCollider\nwait 1");
     EXPECT_EQ(Profile().credits, credits + 20);
 }
 
@@ -62,7 +62,7 @@ TEST_F(BankTest, ASecondTapWhileAPurchaseWaitsIsIgnored) {
     Http::SetVirtualDelay(1);
     Bank().OnCellClick(Product("credits.pack.1"), Vector2(0));
     Bank().OnCellClick(Product("credits.pack.1"), Vector2(0));
-    Run("until RewardsPopup/Collect\ntap RewardsPopup/Collect\nwait 1");
+    Run("until RewardingPopup/CloseCollider\nwait 2\ntap RewardingPopup/CloseCollider\nwait 1");
     Http::SetVirtualDelay(0);
     EXPECT_EQ(Profile().coins, coins - 1500);
     EXPECT_EQ(Server().Profile().coins, coins - 1500);
