@@ -31,6 +31,8 @@ constexpr int kCoinHeaderChapters = 8;
 constexpr double kSoonSeconds = 60;
 /// The free chest's second timer icon shows from this many hours left.
 constexpr double kLongWaitHours = 8;
+/// The soonest that a cell looks again at a video that is nearly due, in seconds.
+constexpr double kLeastWait = 1;
 constexpr int kGuaranteeSize = 42;
 constexpr Color kGuaranteeColor{191 / 255.0f, 93 / 255.0f, 58 / 255.0f, 1};
 
@@ -202,8 +204,9 @@ void ChestCellBehaviour::RefreshByAdsInfo() {
     TimeDescription->Node().SetActive(true);
     TimeDescription->SetLiteralText(TimeLeftText(left, kSoonSeconds));
     TimeDescIcon->SetActive(true);
-    // One pending refresh at most, and none for a video that is due already: it would come back every frame.
-    if (left < kSoonSeconds && left > 0) refresh_ = StartRoutine(RefreshLater(static_cast<float>(left)));
+    // One pending refresh at most, and never sooner than a second, or a video due this instant would bring the
+    // refresh back in every frame.
+    if (left < kSoonSeconds) refresh_ = StartRoutine(RefreshLater(static_cast<float>(std::max(left, kLeastWait))));
 }
 
 Routine ChestCellBehaviour::RefreshLater(float seconds) {
@@ -279,7 +282,7 @@ void FreeChestCellBehaviour::RefreshByAdsInfo() {
     const double left = receiving.GetAdsAvailableTimeLeft(*resource_);
     if (left < 0) return;
     InitTime(left);
-    if (left > 0) refresh_ = StartRoutine(RefreshBankLater(static_cast<float>(left)));
+    refresh_ = StartRoutine(RefreshBankLater(static_cast<float>(std::max(left, kLeastWait))));
 }
 
 Routine FreeChestCellBehaviour::RefreshBankLater(float seconds) {
