@@ -1,6 +1,7 @@
 #include "ui/core/kit.h"
 #include "ui/menus/campaign_menu.h"
 #include "ui/shop/chat_menu.h"
+#include "ui/shop/rate_application.h"
 #include "ui/shop/reward_chest_cell.h"
 
 namespace zarn::ui {
@@ -28,6 +29,7 @@ View CampaignMenu::Layout() {
                  kit::Title("ChapterName", 64).At(Align::kTop, {900, 90}, {0, -20}).Bind(self.chapterName),
                  kit::Label("ChapterProgress", 44).At(Align::kTop, {900, 60}, {0, -110}).Bind(self.curChapterProgress),
                  ChatButton::Layout().At(Align::kTopLeft, {30, -30}),
+                 RateAppRewardButton::Layout().At(Align::kTopRight, {-30, -30}),
                  RewardChestSlots::Layout().At(Align::kBottom, {1010, 250}, {0, 290}),
                  play.At(Align::kBottom, {560, 170}, {0, 90}).Bind(self.playBtn)})
                 .After([&self](Widget& content) { self.HideWhenAway(content.Node()); })};

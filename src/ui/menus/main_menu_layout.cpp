@@ -20,6 +20,7 @@
 #include "ui/shop/bank_menu.h"
 #include "ui/shop/chat_menu.h"
 #include "ui/shop/open_chest_window.h"
+#include "ui/shop/rate_application.h"
 #include "ui/shop/reward_chest_cell.h"
 #include "ui/shop/top_players_menu.h"
 
@@ -55,6 +56,7 @@ View MainMenu::Layout() {
             OpenChestWindow::Layout(),
             UnlockChestRewardPopup::Layout(),
             ChatMenu::Layout(),
+            RateApplicationPopup::Layout(),
         };
     });
 }

@@ -1,0 +1,61 @@
+#include "ui/shop/rate_application.h"
+
+#include "engine/platform/preferences.h"
+#include "foundation/game_register.h"
+#include "model/profile/user_profile.h"
+#include "server/local_server.h"
+#include "tests/app/game_fixture.h"
+
+namespace zarn::test {
+namespace {
+
+using ui::RateApplicationService;
+
+TEST(RateApplicationService, ThePromptComesBackAtTheNextChosenLevel) {
+    const struct {
+        int from, level, next;
+    } cases[] = {{2, 5, 6}, {2, 2, 3}, {10, 16, 20}, {40, 49, 50}, {50, 50, -1}, {50, 70, -1}, {2, 1, 3}};
+    for (const auto& each : cases)
+        EXPECT_EQ(RateApplicationService::NextShowLevel(each.from, each.level), each.next)
+            << each.from << " " << each.level;
+}
+
+class RateIfNeedTest : public GameFixture {
+protected:
+    RateIfNeedTest() {
+        game.Start();
+        Run(R"(
+            allow "IEpisodeStarter is not registered"
+            until RunnerPage/Play 30
+            wait 1
+        )");
+    }
+};
+
+// The chapter's end hands its menu refresh to the prompt, so it must run whether or not the prompt shows.
+TEST_F(RateIfNeedTest, TheCloseActionRunsWhenThereIsNoPromptAndAfterOne) {
+    auto& service = GameRegister::Get<RateApplicationService>();
+    int closed = 0;
+    const Action count{Owner::Forever(), [&closed] { ++closed; }};
+
+    Preferences::SetInt(RateApplicationService::kShowLevelKey, -1);
+    service.RateIfNeed(count);
+    EXPECT_EQ(closed, 1);
+
+    Preferences::SetInt(RateApplicationService::kShowLevelKey, 50);
+    service.RateIfNeed(count);
+    EXPECT_EQ(closed, 2);
+
+    GameRegister::Get<model::UserProfile>().SetLevel(5);
+    Preferences::SetInt(RateApplicationService::kShowLevelKey, 2);
+    service.RateIfNeed(count);
+    Run("until RatePopup/Never 3");
+    EXPECT_EQ(closed, 2);
+    EXPECT_EQ(Preferences::GetInt(RateApplicationService::kShowLevelKey), 6);
+    Run("tap RatePopup/Never\ngone RatePopup/Never");
+    EXPECT_EQ(closed, 3);
+    EXPECT_EQ(Preferences::GetInt(RateApplicationService::kShowLevelKey), -1);
+}
+
+}  // namespace
+}  // namespace zarn::test
