@@ -366,11 +366,9 @@ void PlainBattle::Reveal(AiCreature& monster) {
 }
 
 void PlainBattle::DistributeDrop(const LootItems& items, const std::vector<AiCreature*>& monsters) {
-    if (items.empty() || monsters.empty()) return;
-    std::vector<AiCreature*> order = monsters;
-    for (size_t i = order.size() - 1; i > 0; --i)
-        std::swap(order[i], order[static_cast<size_t>(RandomSource::Shared().Range(0, static_cast<int>(i) + 1))]);
-    for (size_t i = 0; i < items.size(); ++i) drops[order[i % order.size()]].push_back(items[i]);
+    SpawnUtils::DistributeDrop(items, monsters, [this](AiCreature& monster, const protocol::ILootItem& item) {
+        drops[&monster].push_back(item);
+    });
 }
 
 void PlainBattle::Run(float seconds, float dTime) {

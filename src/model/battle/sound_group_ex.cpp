@@ -49,4 +49,16 @@ Routine SoundGroupEx::PlaySoundAndWait(const SoundGroup* group, SoundKey key, Re
     co_await Until([voice] { return !voice.IsPlaying(); });
 }
 
+void SoundGroupEx::PlaySoundByName(const DVector3& position, std::string_view name) {
+    if (!name.empty()) Audio::PlayAt(name, ToVector3(position));
+}
+
+void SoundGroupEx::PlaySoundByName(const GameObject* at, std::string_view name) {
+    if (at && !name.empty()) Audio::PlayAt(name, *at);
+}
+
+void SoundGroupEx::StopAllSounds(const GameObject& at) {
+    Audio::StopAllOf(at);
+}
+
 }  // namespace zarn::battle

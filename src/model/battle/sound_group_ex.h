@@ -5,6 +5,7 @@
 #include "config/sound_group.h"
 #include "engine/audio/audio.h"
 #include "engine/core/game_object.h"
+#include "model/battle/dvector3.h"
 
 namespace zarn::battle {
 
@@ -25,6 +26,13 @@ public:
     /// Without a place it is heard from everywhere.
     static Routine PlaySoundAndWait(const SoundGroup* group, SoundKey key, Ref<GameObject> at,
                                     std::string fallback = {});
+
+    /// Nothing for an empty name.
+    static void PlaySoundByName(const DVector3& position, std::string_view name);
+    /// Nothing without an object or with an empty name.
+    static void PlaySoundByName(const GameObject* at, std::string_view name);
+    /// Every sound that is playing where the object is, or following it.
+    static void StopAllSounds(const GameObject& at);
 };
 
 }  // namespace zarn::battle

@@ -35,7 +35,7 @@ bool BaseWaveSpawner::CanSpawnWave() const {
 bool BaseWaveSpawner::DistributeDrop(const LootItems& items) {
     if (totalWaves_ < 0 || (totalWaves_ == 0 && !items.empty())) return false;
     for (int wave = 1; wave <= totalWaves_; ++wave) dropByWave_[wave];
-    for (const auto& item : items) dropByWave_[RandomSource::Shared().Range(1, totalWaves_ + 1)].push_back(item);
+    for (const auto& item : items) dropByWave_[SpawnUtils::Rng().Range(1, totalWaves_ + 1)].push_back(item);
     return true;
 }
 
@@ -74,8 +74,7 @@ const config::JsonChapterStageLevelWave& JsonWavesQueue::GetWave() {
     if (waveQueue_.empty()) {
         std::vector<const config::JsonChapterStageLevelWave*> order = randomWavePool_;
         RandomSource shuffler(RandomSource::FreshSeed());
-        for (size_t i = order.size() - 1; i > 0; --i)
-            std::swap(order[i], order[static_cast<size_t>(shuffler.Range(0, static_cast<int>(i) + 1))]);
+        SpawnUtils::Shuffle(order, shuffler);
         for (const auto* wave : order) waveQueue_.push(wave);
     }
     const auto* wave = waveQueue_.front();

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <set>
+
 #include "config/combat/config_repository.h"
 #include "tests/model/battle/battle_fixture.h"
 
@@ -117,6 +120,26 @@ TEST_F(WavesTest, LootIsSpreadOverTheWavesAndAWaveWithoutAnyGivesNone) {
     EXPECT_FALSE(JsonWaveSpawner(battle.game, battle, none).DistributeDrop(items));
     EXPECT_TRUE(JsonWaveSpawner(battle.game, battle, none).AllWavesSpawned());
     console.TakeErrors();
+}
+
+TEST(SpawnUtilsTest, LootIsDealtInTurnOverMonstersInARandomOrder) {
+    const LootItems five(5, protocol::BonusItem{});
+    std::set<int> richest;
+    for (int round = 0; round < 40; ++round) {
+        int a = 0, b = 0;
+        std::vector<int*> monsters{&a, &b};
+        ASSERT_TRUE(SpawnUtils::DistributeDrop(five, monsters, [](int& count, const auto&) { ++count; }));
+        EXPECT_EQ(std::minmax(a, b), std::minmax(2, 3));
+        richest.insert(a == 3 ? 0 : 1);
+    }
+    EXPECT_EQ(richest.size(), 2u) << "either monster may carry the third item";
+
+    int untouched = 0;
+    std::vector<int*> one{&untouched};
+    const auto give = [](int& count, const auto&) { ++count; };
+    EXPECT_FALSE(SpawnUtils::DistributeDrop(LootItems{}, one, give));
+    EXPECT_FALSE(SpawnUtils::DistributeDrop(five, std::vector<int*>{}, give));
+    EXPECT_EQ(untouched, 0);
 }
 
 TEST_F(WavesTest, RandomWavesRepeatOnlyAfterEachHasCome) {
