@@ -49,37 +49,40 @@ void BaseWaveSpawner::BringIn(AiCreature& monster, std::vector<AiCreature*>& wav
     ++pendingSpawns_;
     wave.push_back(&monster);
     Ref<AiCreature> coming(monster);
-    scene_.OpenPortal(monster.pos, {Owner::Forever(), [this, coming] {
+    scene_.OpenPortal(monster.pos, {life_, [this, coming] {
                                         if (AiCreature* arrived = coming.Get()) scene_.Reveal(*arrived);
                                         --pendingSpawns_;
                                     }});
 }
 
-JsonWavesQueue::JsonWavesQueue(const config::JsonChapterStageLevel& level) : level_(level) {
-    for (const auto& wave : level.waves) randomWavePool_.push_back(&wave);
-    const int needed = level.TotalWaves;
-    const int have = static_cast<int>(randomWavePool_.size());
+void CheckRandomWavePool(const std::string& levelName, int have, int needed) {
     if (needed > 0 && have == 0) {
         Console::LogError(
-            fmt::format("{}: random wave pool is empty, but there are {} random waves!", level.name, needed));
+            fmt::format("{}: random wave pool is empty, but there are {} random waves!", levelName, needed));
     } else if (have < needed) {
         Console::LogWarning(
             fmt::format("{}: random wave pool has less waves than required ({}/{}), some waves will be repeated!",
-                        level.name, have, needed));
+                        levelName, have, needed));
     }
 }
 
+namespace {
+
+std::vector<const config::JsonChapterStageLevelWave*> AllWaves(const config::JsonChapterStageLevel& level) {
+    std::vector<const config::JsonChapterStageLevelWave*> waves;
+    for (const auto& wave : level.waves) waves.push_back(&wave);
+    return waves;
+}
+
+}  // namespace
+
+JsonWavesQueue::JsonWavesQueue(const config::JsonChapterStageLevel& level) : level_(level), waves_(AllWaves(level)) {
+    CheckRandomWavePool(level.name, static_cast<int>(waves_.Pool().size()), level.TotalWaves);
+}
+
 const config::JsonChapterStageLevelWave& JsonWavesQueue::GetWave() {
-    if (randomWavePool_.empty()) throw std::invalid_argument(level_.name + ": no random waves in this level!");
-    if (waveQueue_.empty()) {
-        std::vector<const config::JsonChapterStageLevelWave*> order = randomWavePool_;
-        RandomSource shuffler(RandomSource::FreshSeed());
-        SpawnUtils::Shuffle(order, shuffler);
-        for (const auto* wave : order) waveQueue_.push(wave);
-    }
-    const auto* wave = waveQueue_.front();
-    waveQueue_.pop();
-    return *wave;
+    if (waves_.Pool().empty()) throw std::invalid_argument(level_.name + ": no random waves in this level!");
+    return *waves_.Next();
 }
 
 JsonWaveSpawner::JsonWaveSpawner(const DraskelGame& game, WaveScene& scene, const config::JsonChapterStageLevel& level)

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <memory>
-#include <queue>
+#include <string>
 #include <vector>
 
 #include "config/combat/chapter_level.h"
@@ -79,12 +80,43 @@ protected:
     float nextWaveTime_;
     int curWave_ = 0;
     int pendingSpawns_ = 0;
+    /// Portals that finish after the level has gone find no spawner to tell.
+    Lifetime life_;
 
 private:
     bool CanSpawnWave() const;
 
     std::map<int, LootItems> dropByWave_;
 };
+
+/// Draws a level's random waves in shuffled rounds, so that none comes again before each has come once.
+template <class Wave>
+class ShuffledWaves {
+public:
+    ShuffledWaves() = default;
+    explicit ShuffledWaves(std::vector<Wave> pool) : pool_(std::move(pool)) {}
+
+    const std::vector<Wave>& Pool() const { return pool_; }
+    /// The pool must not be empty. Each round is shuffled by a generator of its own.
+    Wave Next() {
+        if (order_.empty()) {
+            order_ = pool_;
+            RandomSource shuffler(RandomSource::FreshSeed());
+            SpawnUtils::Shuffle(order_, shuffler);
+            std::reverse(order_.begin(), order_.end());
+        }
+        Wave wave = std::move(order_.back());
+        order_.pop_back();
+        return wave;
+    }
+
+private:
+    std::vector<Wave> pool_;
+    std::vector<Wave> order_;  ///< What is left of the round, the next at the back.
+};
+
+/// Warns when a level's random pool cannot give `needed` different waves.
+void CheckRandomWavePool(const std::string& levelName, int have, int needed);
 
 /// A configured stage's waves in a shuffled order that uses each before any repeats.
 class JsonWavesQueue {
@@ -96,8 +128,7 @@ public:
 
 private:
     const config::JsonChapterStageLevel& level_;
-    std::vector<const config::JsonChapterStageLevelWave*> randomWavePool_;
-    std::queue<const config::JsonChapterStageLevelWave*> waveQueue_;
+    ShuffledWaves<const config::JsonChapterStageLevelWave*> waves_;
 };
 
 /// The waves that a chapter's configuration lists for a stage.
