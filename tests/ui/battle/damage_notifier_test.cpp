@@ -1,0 +1,128 @@
+#include "ui/battle/damage_notifier.h"
+
+#include "engine/render/camera.h"
+#include "engine/widgets/text.h"
+#include "tests/support/widget_fixture.h"
+#include "ui/core/palette.h"
+
+namespace zarn::test {
+namespace {
+
+using ui::DamageContainerBehaviour;
+using ui::DamageNotifier;
+
+/// An overlay at twice the scale of the screen, with a pool of containers that each hold a pool of texts, and a
+/// camera that looks along z, so that the world's y is the screen's.
+class DamageNotifierTest : public WidgetFixture {
+public:
+    DamageNotifierTest() {
+        overlay.Node().SetLocalScale(2);
+        Camera& camera = GameObject::Create("Eye").Add<Camera>();
+        camera.orthographic = true;
+        notifier.Init(overlay.Node(), &containers);
+    }
+
+    static Template TextTemplate() {
+        return {"DamageText", [](GameObject& text) {
+                    Widget::Of(text);
+                    text.Add<Text>();
+                }};
+    }
+
+    static Template ContainerTemplate() {
+        return {"DamageContainer", [](GameObject& container) {
+                    Widget::Of(container).AddChild("Texts");
+                    container.Add<ObjectPool>(TextTemplate());
+                    container.Add<DamageContainerBehaviour>();
+                }};
+    }
+
+    ObjectPool& TextsOf(const DamageContainerBehaviour& container) { return container.Node().Get<ObjectPool>(); }
+
+    Widget& root = MakeRoot();
+    Widget& overlay = root.AddChild("Overlay");
+    ObjectPool& containers = GameObject::Create("Containers").Add<ObjectPool>(ContainerTemplate());
+    DamageNotifier notifier;
+};
+
+TEST_F(DamageNotifierTest, TwoNumbersAFewFramesApartEachRiseFadeAndGoBack) {
+    notifier.Show(overlay.Node(), "-12", std::nullopt, {10, 20, 0});
+    DamageContainerBehaviour& container = *notifier.TakeContainer(overlay.Node());
+    Text& first = *container.Current();
+    EXPECT_EQ(first.GetColor(), kWhite);
+    EXPECT_EQ(first.Node().LocalPosition(), Vector3(10, 20, 0));
+    RunFrames(10);
+    notifier.Show(overlay.Node(), "+5", ui::palette::kGreen, {0, 0, 0});
+    EXPECT_EQ(notifier.TakeContainer(overlay.Node()), &container) << "every number of a parent shares its container";
+    Text& second = *container.Current();
+    ASSERT_NE(&first, &second);
+    EXPECT_EQ(TextsOf(container).ActiveCount(), 2u);
+
+    RunFor(1.5);
+    EXPECT_GT(first.Node().LocalPosition().y, 20 + 30);
+    EXPECT_GT(first.Alpha(), 0);
+    EXPECT_LT(first.Alpha(), 1);
+    RunFor(1.2);
+    EXPECT_TRUE(first.Node().IsActive()) << "a rise takes 3 s";
+    EXPECT_EQ(first.Alpha(), 0) << "a fade takes 2 s";
+    RunFor(0.2);
+    EXPECT_FALSE(first.Node().IsActive());
+    EXPECT_TRUE(second.Node().IsActive());
+    EXPECT_EQ(container.Current(), &second);
+    RunFor(0.2);
+    EXPECT_EQ(TextsOf(container).ActiveCount(), 0u);
+    EXPECT_EQ(container.Current(), nullptr);
+}
+
+TEST_F(DamageNotifierTest, AnIdleContainerGoesBackAfter240FramesAndTheNextNumberTakesOneAgain) {
+    notifier.Show(overlay.Node(), "-1", std::nullopt, {});
+    DamageContainerBehaviour& container = *notifier.TakeContainer(overlay.Node());
+    EXPECT_EQ(container.Node().Parent(), &overlay.Node());
+    EXPECT_EQ(container.Node().SiblingIndex(), 0) << "drawn below the overlay's other children";
+    RunFrames(100);
+    notifier.Show(overlay.Node(), "-2", std::nullopt, {});
+    RunFrames(239);
+    EXPECT_EQ(containers.ActiveCount(), 1u) << "a new number restarts the count";
+    RunFrames(1);
+    EXPECT_EQ(containers.ActiveCount(), 0u);
+    EXPECT_EQ(container.Node().LocalPosition(), Vector3(0));
+
+    notifier.Show(overlay.Node(), "-3", std::nullopt, {});
+    EXPECT_EQ(containers.ActiveCount(), 1u);
+    EXPECT_EQ(notifier.TakeContainer(overlay.Node())->Current()->GetText(), "-3");
+}
+
+TEST_F(DamageNotifierTest, ACreaturesNumberAppearsATenthOfTheScreenAboveIt) {
+    Screen::SetSize(540, 1080);
+    notifier.Init(overlay.Node(), &containers);
+    GameObject& imp = GameObject::Create("Imp");
+    imp.SetPosition({0, 0, 10});  // Straight ahead, at screen y 540.
+    for (int i = 0; i < 20; ++i) {
+        const Vector3 at = *notifier.GetNotifierScreenPos(imp.Position());
+        EXPECT_NEAR(at.y, (540 - 432) * 0.5f, 0.01f);
+        EXPECT_LE(std::abs(at.x), 0.5f * 108 * 0.5f + 0.01f) << "the spread is half a metre either way";
+    }
+
+    battle::IDamageNotifier& shown = notifier;
+    shown.Show(imp, "-7!", battle::TextColor::Red);
+    const Text& text = *notifier.TakeContainer(overlay.Node())->Current();
+    EXPECT_EQ(text.GetText(), "-7!");
+    EXPECT_EQ(text.GetColor(), ui::palette::kRed);
+    EXPECT_NEAR(text.Node().LocalPosition().y, 54, 0.01f);
+}
+
+TEST_F(DamageNotifierTest, WithoutAPoolOrACameraNothingIsShown) {
+    GameObject& imp = GameObject::Create("Imp");
+    DamageNotifier bare;
+    bare.Init(overlay.Node(), nullptr);
+    bare.Show(imp, "-1", battle::TextColor::White);
+    EXPECT_EQ(bare.TakeContainer(overlay.Node()), nullptr);
+
+    Camera::Main()->Node().Destroy();
+    RunFrames();
+    notifier.Show(imp, "-1", battle::TextColor::White);
+    EXPECT_EQ(containers.ActiveCount(), 0u);
+}
+
+}  // namespace
+}  // namespace zarn::test
