@@ -68,6 +68,12 @@ void DamageContainerBehaviour::Hide() {
     if (Text* text = damage_.Get()) ReturnText(*text);
 }
 
+void DamageContainerBehaviour::ChangeParent(GameObject& newParent) {
+    KillTween();
+    Node().SetParent(&newParent, Keep::World);
+    if (damage_) StartTween(Vector3(0));
+}
+
 void DamageContainerBehaviour::Update() {
     if (returnToPoolFrameCounter_-- > 1) return;
     const Vector3 origPos = origPos_;
@@ -121,6 +127,12 @@ void DamageNotifier::ReturnContainer(DamageContainerBehaviour& container) {
 
 void DamageNotifier::Hide(const GameObject& parent) {
     if (const auto found = objects_.find(&parent); found != objects_.end() && found->second) found->second->Hide();
+}
+
+void DamageNotifier::ChangeParent(const GameObject& oldParent, GameObject& newParent) {
+    const auto found = objects_.find(&oldParent);
+    if (found == objects_.end() || !found->second || found->second->Node().Parent() != &oldParent) return;
+    found->second->ChangeParent(newParent);
 }
 
 Color DamageNotifier::Paint(TextColor color) {

@@ -31,6 +31,8 @@ public:
     /// Earlier texts keep rising; `Hide` reaches only this one.
     void Show(std::string_view text, std::optional<Color> color, Vector3 localPosition);
     void Hide();
+    /// The newest text starts rising again from the new parent's origin.
+    void ChangeParent(GameObject& newParent);
     void ResetReturnToPoolCounter() { returnToPoolFrameCounter_ = ReturnToPoolFrames; }
 
     GameObject* OrigParent() const { return origParent_.Get(); }
@@ -69,6 +71,8 @@ public:
     DamageContainerBehaviour* TakeContainer(GameObject& parent);
     void ReturnContainer(DamageContainerBehaviour& container);
     void Hide(const GameObject& parent);
+    /// The container shown under `oldParent`, while it is still there, goes on under `newParent`.
+    void ChangeParent(const GameObject& oldParent, GameObject& newParent);
 
     static Color Paint(battle::TextColor color);
 

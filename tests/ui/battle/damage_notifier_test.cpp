@@ -111,6 +111,27 @@ TEST_F(DamageNotifierTest, ACreaturesNumberAppearsATenthOfTheScreenAboveIt) {
     EXPECT_NEAR(text.Node().LocalPosition().y, 54, 0.01f);
 }
 
+TEST_F(DamageNotifierTest, HidingOrMovingReachesOnlyTheNewestText) {
+    notifier.Show(overlay.Node(), "-1", std::nullopt, {});
+    notifier.Show(overlay.Node(), "-2", std::nullopt, {});
+    DamageContainerBehaviour& container = *notifier.TakeContainer(overlay.Node());
+    Text& newest = *container.Current();
+    notifier.Hide(overlay.Node());
+    EXPECT_FALSE(newest.Node().IsActive());
+    EXPECT_EQ(TextsOf(container).ActiveCount(), 1u) << "the older text goes on rising";
+
+    notifier.Show(overlay.Node(), "-3", std::nullopt, {40, 0, 0});
+    Widget& popup = root.AddChild("Popup");
+    popup.Node().SetPosition(overlay.Node().Position() + Vector3(5, 0, 0));
+    notifier.ChangeParent(overlay.Node(), popup.Node());
+    EXPECT_EQ(container.Node().Parent(), &popup.Node());
+    EXPECT_EQ(container.Current()->Node().LocalPosition(), container.Node().LocalPosition() * Vector3(1, 1, 0));
+    RunFor(3.1);
+    EXPECT_EQ(TextsOf(container).ActiveCount(), 0u);
+    notifier.ChangeParent(overlay.Node(), root.Node());
+    EXPECT_EQ(container.Node().Parent(), &popup.Node()) << "it has left its first parent";
+}
+
 TEST_F(DamageNotifierTest, WithoutAPoolOrACameraNothingIsShown) {
     GameObject& imp = GameObject::Create("Imp");
     DamageNotifier bare;
