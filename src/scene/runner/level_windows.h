@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "config/ability_type.h"
+#include "engine/core/callback.h"
+
+namespace zarn::battle {
+
+/// The windows that a running level opens over itself. Each pauses the game while it is open.
+class ILevelWindows {
+public:
+    virtual ~ILevelWindows() = default;
+
+    /// The hero has died and could come back. Exactly one of the three runs, once.
+    virtual void ShowReviveMenu(Action onRevivedByWastedLife, Action onRevivedByPurchasedLife, Action onRejected) = 0;
+    /// The trainer sells one ability; `onSelected` runs only when the player takes it.
+    virtual void ShowTrainer(config::AbilityType ability, Callback<void(config::AbilityType)> onSelected) = 0;
+    /// The angel gives one of `abilities` for free.
+    virtual void ShowAngel(std::vector<config::AbilityType> abilities,
+                           Callback<void(config::AbilityType)> onSelected) = 0;
+};
+
+}  // namespace zarn::battle

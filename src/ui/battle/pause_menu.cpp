@@ -1,0 +1,103 @@
+#include "ui/battle/pause_menu.h"
+
+#include "config/resources/resource_manager.h"
+#include "engine/audio/audio.h"
+#include "engine/core/localization.h"
+#include "engine/core/text.h"
+#include "engine/platform/preferences.h"
+#include "engine/widgets/text.h"
+#include "engine/widgets/toggle.h"
+#include "foundation/game_register.h"
+#include "foundation/logging/mobile_logger.h"
+#include "model/profile/user_profile.h"
+#include "ui/battle/ability_cell.h"
+#include "ui/battle/scene_menu.h"
+#include "ui/core/app_menu.h"
+#include "ui/core/message_box.h"
+#include "ui/menus/main_menu.h"
+#include "ui/menus/settings_menu.h"
+
+namespace zarn::ui {
+
+void PauseMenu::Init() {
+    BaseUIWindow::Init();
+    soundBtn->changed.Clear();
+    soundBtn->changed.Subscribe(this, &PauseMenu::OnSoundChanged);
+}
+
+GameObject* PauseMenu::SoundController() const {
+    const MainMenu& menu = AppMenu::Main();
+    return menu.settingsMenu ? menu.settingsMenu->soundController.Get() : nullptr;
+}
+
+void PauseMenu::Show() {
+    const std::string stored(Trim(Preferences::GetString(kSoundKey)));
+    if (!stored.empty()) {
+        const bool on = stored == "on";
+        soundBtn->SetCheckedSilently(on);
+        if (GameObject* sounds = SoundController()) sounds->SetActive(on);
+    }
+    RebuildCells();
+    title->SetTerm("Pause");
+    OpenPopup();
+}
+
+void PauseMenu::RebuildCells() {
+    abilityCellsPool->ReturnAll();
+    abilityCells_.clear();
+    for (const config::AbilityType type : GameRegister::Get<model::UserProfile>().sceneData.abilities) {
+        GameObject& object = abilityCellsPool->GetObject();
+        object.SetParent(abilityCellsContainer.Get(), Keep::Local);
+        auto& cell = object.Get<AbilityCell>();
+        cell.SetAbility(type);
+        cell.SetOnClickListener({this, [this](config::AbilityType tapped) { Explain(tapped); }});
+        cell.SetInteractable(true);
+        abilityCells_.try_emplace(type, cell);
+    }
+    abilitiesLabel->SetActive(!abilityCells_.empty());
+}
+
+void PauseMenu::Explain(config::AbilityType type) {
+    if (const auto* res = GameRegister::Get<config::ResourceManager>().GetAbility(type)) {
+        GameRegister::Get<MessageBox>().Show(Localization::Translate(res->nameKey),
+                                             Localization::Translate(res->descriptionKey), true);
+    }
+    // Every cell of a repeated ability explains it again.
+    for (GameObject* object : abilityCellsContainer->Children()) {
+        if (auto* cell = object->Find<AbilityCell>(); cell && cell->Type() == type) cell->SetInteractable(true);
+    }
+}
+
+void PauseMenu::OnSoundChanged(bool on) {
+    Audio::Play("Click");
+    MobileLogger::log(std::string("Sound is ") + (on ? "on" : "off"));
+    soundBtn->SetCheckedSilently(on);
+    if (GameObject* sounds = SoundController()) sounds->SetActive(on);
+    Preferences::SetString(kSoundKey, on ? "on" : "off");
+    Preferences::Save();
+}
+
+void PauseMenu::Hide() {
+    ClosePopup();
+}
+
+void PauseMenu::OnResumeClick() {
+    Audio::Play("Click");
+    GameRegister::Get<MessageBox>().Hide();
+    Hide();
+}
+
+void PauseMenu::OnHomeClick() {
+    Audio::Play("Click");
+    GameRegister::Get<MessageBox>().ShowOkCancel(Localization::Translate("Attention"),
+                                                 Localization::Translate("BattleLeaveWarning"),
+                                                 {this,
+                                                  [this](bool ok) {
+                                                      if (!ok) return;
+                                                      Hide();
+                                                      SceneMenu::Current().QuitToMainMenu({});
+                                                  }},
+                                                 Localization::Translate("Yes"));
+}
+
+}  // namespace zarn::ui

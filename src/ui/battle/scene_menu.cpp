@@ -1,0 +1,108 @@
+#include "ui/battle/scene_menu.h"
+
+#include "controllers/user_progress_controller.h"
+#include "foundation/game_register.h"
+#include "foundation/game_settings.h"
+#include "foundation/logging/mobile_logger.h"
+#include "foundation/timing/wait.h"
+#include "model/profile/user_profile.h"
+#include "net/monitor/network_monitor.h"
+#include "scene/runner/game_context.h"
+#include "scene/runner/local_level_runner.h"
+#include "scene/runner/scene_loader.h"
+#include "services/advertising/advertising_behaviour.h"
+#include "services/advertising/interstitial.h"
+#include "ui/battle/angel_event_popup.h"
+#include "ui/battle/game_over_menu.h"
+#include "ui/battle/pause_menu.h"
+#include "ui/battle/trainer_event_popup.h"
+#include "ui/core/app_menu.h"
+#include "ui/core/ui_manager.h"
+#include "ui/menus/main_menu.h"
+
+namespace zarn::ui {
+namespace {
+
+Ref<SceneMenu> current;
+constexpr int64_t kMillisPerSecond = 1000;
+
+}  // namespace
+
+SceneMenu& SceneMenu::Current() {
+    return *current;
+}
+
+void SceneMenu::Init() {
+    current = *this;
+    pauseMenu->Init();
+    gameOverMenu->Init();
+    trainerEventPopup->Init();
+    angelEventPopup->Init();
+    GameRegister::Set<battle::ILevelWindows>(*this);
+}
+
+void SceneMenu::OnExit() {
+    if (pauseMenu->IsOpen()) return pauseMenu->OnResumeClick();
+    if (!GameRegister::Get<UIManager>().IsGamePausingMenuActive()) pauseMenu->Show();
+}
+
+void SceneMenu::ShowReviveMenu(Action onRevivedByWastedLife, Action onRevivedByPurchasedLife, Action onRejected) {
+    revive_.Renew();
+    const Action reject{revive_, [onRejected = std::move(onRejected)] {
+                            MobileLogger::logWarning("SceneMenu.ShowReviveMenu: revive rejected");
+                            if (onRejected) onRejected();
+                        }};
+    if (!GameRegister::Get<net::NetworkMonitor>().IsServerReachable()) return reject();
+    Wait::ForSeconds(kShowMenuDelay, {revive_, [this, reject, onRevivedByWastedLife, onRevivedByPurchasedLife] {
+                                          gameOverMenu->Show(reject, onRevivedByWastedLife, onRevivedByPurchasedLife);
+                                      }});
+}
+
+void SceneMenu::ShowTrainer(config::AbilityType ability, Callback<void(config::AbilityType)> onSelected) {
+    trainerEventPopup->Show(ability, std::move(onSelected), {});
+}
+
+void SceneMenu::ShowAngel(std::vector<config::AbilityType> abilities, Callback<void(config::AbilityType)> onSelected) {
+    angelEventPopup->Show(abilities, std::move(onSelected));
+}
+
+MainMenuScreenIndex SceneMenu::GetSceneIndex() const {
+    if (AppMenu::Main().IsRunnerTabActive()) return MainMenuScreenIndex::RUNNER;
+    if (GameRegister::Get<model::UserProfile>().sceneData.AtRunnerMode()) return MainMenuScreenIndex::RUNNER;
+    return MainMenuScreenIndex::CAMPAIGN;
+}
+
+void SceneMenu::QuitToMainMenu(Action beforeMainMenu) {
+    // Leaving ends a pending revive, its delay and its window: none of them may report the run afterwards.
+    revive_.End();
+    gameOverMenu->Cancel();
+    const model::SceneData& run = GameRegister::Get<model::UserProfile>().sceneData;
+    const bool wasTutorial = run.isTutorialRun;
+    if (run.AtDraskelMode()) {
+        if (auto& runner = battle::GameContext::Current().levelRunner) runner->Shutdown();
+        GameRegister::Get<controllers::UserProgressController>().ChapterRunAborted();
+    }
+    const MainMenuScreenIndex tab = GetSceneIndex();
+    GameRegister::Get<battle::SceneLoader>().LoadScene(
+        battle::SceneLoader::MainMenuSceneName,
+        {this, [this, beforeMainMenu = std::move(beforeMainMenu), wasTutorial, tab](bool loaded) mutable {
+             OnLoadedAfterQuit(loaded, std::move(beforeMainMenu), wasTutorial, tab);
+         }});
+}
+
+void SceneMenu::OnLoadedAfterQuit(bool loaded, Action beforeMainMenu, bool wasTutorial, MainMenuScreenIndex tab) {
+    if (!loaded) return MobileLogger::logError("Failed to load main menu!");
+    if (beforeMainMenu) beforeMainMenu();
+    AppMenu::Main().Show(true, true, tab);
+    if (wasTutorial) return;
+    const GameSettings& settings = GameSettings::Current();
+    if (GameRegister::Get<services::AdvertisingBehaviour>().AdsDelayPassed(settings.InterstitialInterval *
+                                                                           kMillisPerSecond))
+        return;
+    if (!settings.IsInterstitialOnExitEnabled) return;
+    GameRegister::Get<services::Interstitial>().ShowInterstitial(
+        "DefaultInterstitial", {this, [] { MobileLogger::log(" +-+-+ ShowInterstitial onSuccess"); }},
+        {this, [] { MobileLogger::log(" +-+-+ ShowInterstitial onFail"); }});
+}
+
+}  // namespace zarn::ui

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "scene/runner/level_windows.h"
+#include "ui/menus/main_menu_tab.h"
+
+namespace zarn::ui {
+
+class AngelEventPopup;
+class GameOverMenu;
+class PauseMenu;
+class TrainerEventPopup;
+class View;
+
+/// The interface of a running level: it owns the windows that open over the level and takes the player back to the
+/// main menu when the run is left.
+class SceneMenu final : public Component, public battle::ILevelWindows {
+public:
+    /// Seconds of game time between a death and the revive window.
+    static constexpr float kShowMenuDelay = 1;
+
+    static View Layout();
+    /// Throws before `Init`.
+    static SceneMenu& Current();
+
+    void Init();
+    /// The back key while a level runs.
+    void OnExit();
+    void QuitToMainMenu(Action beforeMainMenu);
+    MainMenuScreenIndex GetSceneIndex() const;
+
+    void ShowReviveMenu(Action onRevivedByWastedLife, Action onRevivedByPurchasedLife, Action onRejected) override;
+    void ShowTrainer(config::AbilityType ability, Callback<void(config::AbilityType)> onSelected) override;
+    void ShowAngel(std::vector<config::AbilityType> abilities, Callback<void(config::AbilityType)> onSelected) override;
+
+    Ref<PauseMenu> pauseMenu;
+    Ref<GameOverMenu> gameOverMenu;
+    Ref<TrainerEventPopup> trainerEventPopup;
+    Ref<AngelEventPopup> angelEventPopup;
+
+private:
+    void OnLoadedAfterQuit(bool loaded, Action beforeMainMenu, bool wasTutorial, MainMenuScreenIndex tab);
+
+    Lifetime revive_;  // From a death to its outcome; leaving the level ends it.
+};
+
+}  // namespace zarn::ui

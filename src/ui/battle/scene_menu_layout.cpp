@@ -1,0 +1,21 @@
+#include "ui/battle/angel_event_popup.h"
+#include "ui/battle/game_over_menu.h"
+#include "ui/battle/pause_menu.h"
+#include "ui/battle/scene_menu.h"
+#include "ui/battle/trainer_event_popup.h"
+#include "ui/core/kit.h"
+
+namespace zarn::ui {
+
+View SceneMenu::Layout() {
+    return kit::Part<SceneMenu>("SceneMenu", [](SceneMenu& self) -> Views {
+        return {
+            GameOverMenu::Layout().Bind(self.gameOverMenu),
+            TrainerEventPopup::Layout().Bind(self.trainerEventPopup),
+            AngelEventPopup::Layout().Bind(self.angelEventPopup),
+            PauseMenu::Layout().Bind(self.pauseMenu),
+        };
+    });
+}
+
+}  // namespace zarn::ui
