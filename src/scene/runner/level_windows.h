@@ -21,4 +21,14 @@ public:
                            Callback<void(config::AbilityType)> onSelected) = 0;
 };
 
+/// The chapter level being played, for the windows that leave it. The level runner registers itself while a level
+/// runs.
+class IRunningLevel {
+public:
+    virtual ~IRunningLevel() = default;
+
+    /// Saves the hero into the run and takes the level's creatures away. A second call does nothing.
+    virtual void Shutdown() = 0;
+};
+
 }  // namespace zarn::battle

@@ -7,8 +7,6 @@
 #include "foundation/timing/wait.h"
 #include "model/profile/user_profile.h"
 #include "net/monitor/network_monitor.h"
-#include "scene/runner/game_context.h"
-#include "scene/runner/local_level_runner.h"
 #include "scene/runner/scene_loader.h"
 #include "services/advertising/advertising_behaviour.h"
 #include "services/advertising/interstitial.h"
@@ -66,6 +64,11 @@ void SceneMenu::ShowAngel(std::vector<config::AbilityType> abilities, Callback<v
     angelEventPopup->Show(abilities, std::move(onSelected));
 }
 
+void SceneMenu::CancelRevive() {
+    revive_.End();
+    gameOverMenu->Cancel();
+}
+
 MainMenuScreenIndex SceneMenu::GetSceneIndex() const {
     if (AppMenu::Main().IsRunnerTabActive()) return MainMenuScreenIndex::RUNNER;
     if (GameRegister::Get<model::UserProfile>().sceneData.AtRunnerMode()) return MainMenuScreenIndex::RUNNER;
@@ -73,13 +76,11 @@ MainMenuScreenIndex SceneMenu::GetSceneIndex() const {
 }
 
 void SceneMenu::QuitToMainMenu(Action beforeMainMenu) {
-    // Leaving ends a pending revive, its delay and its window: none of them may report the run afterwards.
-    revive_.End();
-    gameOverMenu->Cancel();
+    CancelRevive();
     const model::SceneData& run = GameRegister::Get<model::UserProfile>().sceneData;
     const bool wasTutorial = run.isTutorialRun;
     if (run.AtDraskelMode()) {
-        if (auto& runner = battle::GameContext::Current().levelRunner) runner->Shutdown();
+        if (auto* level = GameRegister::Find<battle::IRunningLevel>()) level->Shutdown();
         GameRegister::Get<controllers::UserProgressController>().ChapterRunAborted();
     }
     const MainMenuScreenIndex tab = GetSceneIndex();

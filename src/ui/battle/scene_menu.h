@@ -26,6 +26,8 @@ public:
     /// The back key while a level runs.
     void OnExit();
     void QuitToMainMenu(Action beforeMainMenu);
+    /// Ends a pending revive, its delay and its window without an outcome: none of them may report the run afterwards.
+    void CancelRevive();
     MainMenuScreenIndex GetSceneIndex() const;
 
     void ShowReviveMenu(Action onRevivedByWastedLife, Action onRevivedByPurchasedLife, Action onRejected) override;

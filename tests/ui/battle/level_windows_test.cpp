@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "controllers/product_prices.h"
+#include "engine/core/time.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
+#include "model/profile/user_profile.h"
+#include "tests/controllers/controllers_fixture.h"
+#include "tools/drive/driver.h"
+#include "ui/battle/ability_cell.h"
+#include "ui/battle/angel_event_popup.h"
+#include "ui/battle/game_over_menu.h"
+#include "ui/battle/pause_menu.h"
+#include "ui/battle/scene_menu.h"
+#include "ui/battle/trainer_event_popup.h"
+#include "ui/core/message_box.h"
+#include "ui/core/message_box_behaviour.h"
+#include "ui/core/ui_manager.h"
+#include "ui/core/view.h"
+
+namespace zarn::test {
+namespace {
+
+using config::AbilityType;
+
+/// The windows of a level over the local server, with a player who has crystals to spend.
+class LevelWindowsTest : public ControllersFixture {
+protected:
+    LevelWindowsTest() {
+        StartUp();
+        server.Controls().Edit([](server::Player& player) { player.profile.credits = kCredits; });
+        profile.credits = kCredits;
+        Canvas& canvas = Canvas::Create("Canvas");
+        menu = ui::SceneMenu::Layout().Build(&canvas.Node()).Node().Get<ui::SceneMenu>();
+        GameRegister::Get<ui::MessageBox>().Init(
+            ui::MessageBoxBehaviour::Layout().Build(&canvas.Node()).Node().Get<ui::MessageBoxBehaviour>());
+        menu->Init();
+        RunFrames();
+    }
+
+    static bool Paused() { return Time::Scale() == 0; }
+    int ServerCredits() { return server.Controls().Profile().credits; }
+
+    static constexpr int kCredits = 5000;
+    Ref<ui::SceneMenu> menu;
+    drive::Driver driver;
+};
+
+TEST_F(LevelWindowsTest, HammeringTheReviveWindowBuysOneLifeAndGivesOneOutcome) {
+    int wasted = 0, purchased = 0, rejected = 0;
+    const int price = controllers::ProductPrices::GetOneLifeCost(1);
+    ASSERT_GT(price, 0);
+    menu->ShowReviveMenu({Owner::Forever(), [&] { ++wasted; }}, {Owner::Forever(), [&] { ++purchased; }},
+                         {Owner::Forever(), [&] { ++rejected; }});
+    ASSERT_TRUE(RunUntil([&] { return menu->gameOverMenu->IsOpen() && !menu->gameOverMenu->IsAnimating(); }, 5));
+    // Taps on the price, the close button and the backdrop while the purchase is on its way, then the countdown's end.
+    driver.Run(R"(
+        tap GameOverMenu/ReviveForPrice
+        tap GameOverMenu/ReviveForPrice
+    )");
+    menu->gameOverMenu->closeBtn->clicked.Emit();
+    Settle();
+    RunFor(10);
+    EXPECT_EQ(purchased, 1);
+    EXPECT_EQ(wasted + rejected, 0);
+    EXPECT_EQ(ServerCredits(), kCredits - price);
+    EXPECT_EQ(menu->gameOverMenu->RevivalAttemptNumber(), 2);
+    EXPECT_FALSE(menu->gameOverMenu->IsOpen());
+}
+
+TEST_F(LevelWindowsTest, TheCountdownDeclinesOnceAndLeavingCancelsAPendingRevive) {
+    int rejected = 0, revived = 0;
+    const Action revive{Owner::Forever(), [&] { ++revived; }};
+    menu->ShowReviveMenu(revive, revive, {Owner::Forever(), [&] { ++rejected; }});
+    RunFor(1.2);
+    ASSERT_TRUE(menu->gameOverMenu->IsOpen());
+    // The countdown runs out while the window is closing from a tap on its close button.
+    RunFor(5.5);
+    menu->gameOverMenu->closeBtn->clicked.Emit();
+    RunFor(3);
+    EXPECT_EQ(rejected, 1);
+
+    // A second death whose delay is cut short by leaving: no window and no outcome.
+    menu->ShowReviveMenu(revive, revive, {Owner::Forever(), [&] { ++rejected; }});
+    menu->CancelRevive();
+    RunFor(0.5);
+    menu->ShowReviveMenu(revive, revive, {Owner::Forever(), [&] { ++rejected; }});
+    menu->CancelRevive();
+    RunFor(10);
+    EXPECT_EQ(rejected, 1);
+    EXPECT_EQ(revived, 0);
+}
+
+TEST_F(LevelWindowsTest, TheTrainerPaysOnceHandsOverOnceAndIgnoresACloseWhileOpening) {
+    std::vector<AbilityType> taken;
+    int finished = 0;
+    ui::TrainerEventPopup& trainer = *menu->trainerEventPopup;
+    trainer.Show(AbilityType::Heal, {Owner::Forever(), [&](AbilityType type) { taken.push_back(type); }},
+                 {Owner::Forever(), [&] { ++finished; }});
+    // Closing during the opening tween would resume the game behind the window.
+    trainer.Hide();
+    EXPECT_TRUE(trainer.IsOpen());
+    EXPECT_TRUE(Paused());
+    // The ability cannot be taken by tapping it before it is paid for.
+    trainer.abilityCell->OnPointerClick();
+    ASSERT_TRUE(RunUntil([&] { return !trainer.IsAnimating(); }, 5));
+    EXPECT_TRUE(taken.empty());
+
+    trainer.OnCurrencyBtnClick();
+    trainer.OnCurrencyBtnClick();
+    EXPECT_FALSE(trainer.currencyBtn->IsInteractable());
+    Settle();
+    RunFor(2);
+    trainer.OnCurrencyBtnClick();
+    Settle();
+    EXPECT_EQ(taken, std::vector<AbilityType>{AbilityType::Heal});
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(ServerCredits(), kCredits - controllers::ProductPrices::GetNpcAbilityCostInCredits());
+    EXPECT_FALSE(trainer.IsOpen());
+    EXPECT_FALSE(Paused());
+}
+
+TEST_F(LevelWindowsTest, TheAngelOffersWhatFitsItsCellsAndGivesOneOfThem) {
+    std::vector<AbilityType> taken;
+    ui::AngelEventPopup& angel = *menu->angelEventPopup;
+    menu->ShowAngel({AbilityType::Heal, AbilityType::MaxHealthBoost},
+                    {Owner::Forever(), [&](AbilityType type) { taken.push_back(type); }});
+    EXPECT_TRUE(Paused());
+    ASSERT_TRUE(RunUntil([&] { return !angel.IsAnimating(); }, 5));
+    EXPECT_TRUE(angel.abilityCells[1]->Node().IsActive());
+    EXPECT_FALSE(angel.abilityCells[2]->Node().IsActive());
+    driver.Run("tap AngelEventPopup/Ability2/Frame");
+    angel.abilityCells[0]->OnPointerClick();
+    RunFor(2);
+    EXPECT_EQ(taken, std::vector<AbilityType>{AbilityType::MaxHealthBoost});
+    EXPECT_FALSE(angel.IsOpen());
+    EXPECT_FALSE(Paused());
+}
+
+TEST_F(LevelWindowsTest, ThePauseMenuShowsEveryPickAndExplainsEach) {
+    ui::PauseMenu& pause = *menu->pauseMenu;
+    pause.Show();
+    RunFor(1);
+    EXPECT_TRUE(Paused());
+    EXPECT_FALSE(pause.abilitiesLabel->IsActive());
+    pause.OnResumeClick();
+    RunFor(1);
+    EXPECT_FALSE(Paused());
+
+    profile.sceneData.abilities = {AbilityType::Heal, AbilityType::MaxHealthBoost, AbilityType::Heal};
+    menu->OnExit();
+    RunFor(1);
+    EXPECT_EQ(pause.abilityCellsContainer->Children().size(), 3u);
+    EXPECT_EQ(pause.Cells().size(), 2u);
+    EXPECT_TRUE(pause.abilitiesLabel->IsActive());
+    // Either cell of a repeated ability explains it, and can do so again.
+    pause.abilityCellsContainer->Children()[2]->Get<ui::AbilityCell>().OnPointerClick();
+    RunFor(0.5);
+    EXPECT_TRUE(GameRegister::Get<ui::MessageBox>().IsShowed());
+    EXPECT_TRUE(pause.abilityCellsContainer->Children()[2]->Get<ui::AbilityCell>().IsInteractable());
+    menu->OnExit();
+    RunFor(1);
+    EXPECT_FALSE(pause.IsOpen());
+    EXPECT_FALSE(GameRegister::Get<ui::MessageBox>().IsShowed());
+}
+
+}  // namespace
+}  // namespace zarn::test
