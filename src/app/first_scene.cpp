@@ -8,6 +8,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/widgets/canvas.h"
 #include "foundation/game_register.h"
+#include "ui/battle/scene_menu.h"
 #include "ui/core/view.h"
 #include "ui/menus/main_menu.h"
 
@@ -23,10 +24,13 @@ void BuildFirstScene() {
 
     Canvas& canvas = Canvas::Create("MenuCanvas");
     canvas.Node().KeepAcrossScenes();
+    // The level's windows go first: the main menu hides while a level runs, and the shared views cover both.
+    ui::SceneMenu& sceneMenu = ui::SceneMenu::Layout().Build(&canvas.Node()).Node().Get<ui::SceneMenu>();
     ui::MainMenu& menu = ui::MainMenu::Layout().Build(&canvas.Node()).Node().Get<ui::MainMenu>();
     Canvas& shared = Canvas::Create("SharedCanvas", kSharedCanvasOrder);
     shared.Node().KeepAcrossScenes();
     ui::MainMenu::SharedLayout(menu).Build(&shared.Node());
+    menu.sceneMenu = sceneMenu;
 
     GameObject& tests = GameObject::Create("ABTestService");
     tests.KeepAcrossScenes();

@@ -17,9 +17,12 @@ View AbilityCell::Layout(std::string name) {
                         .Fill({-8, -8, -8, -8})
                         .Hidden()
                         .Bind(self.selectedFrame),
-                    kit::Icon("Icon", {}, 150).At(Align::kLeft, {150, 150}, {30, 0}).Bind(self.icon),
-                    kit::Label("Label", 46).At(Align::kTopLeft, {0, 60}, {200, -26}).Bind(self.label),
-                    kit::Paragraph("Description", 32).Place(Anchoring::Fill({200, 96, 26, 18})).Bind(self.description),
+                    kit::Icon("Icon", {}, 130).At(Align::kLeft, {130, 130}, {24, 0}).Bind(self.icon),
+                    kit::Label("Label", 44).Top(56, {170, 18, 20, 0}).TextAlign(Align::kLeft).Bind(self.label),
+                    kit::Paragraph("Description", 34)
+                        .Place(Anchoring::Fill({170, 80, 20, 14}))
+                        .TextAlign(Align::kTopLeft)
+                        .Bind(self.description),
                 }),
         };
     });

@@ -14,11 +14,11 @@ View PauseMenu::Layout() {
         const View abilities = kit::Well(
             "Abilities",
             {kit::Label("AbilitiesLabel", 40).Term("TakenAbilities").Top(60, {0, 20}).Bind(self.abilitiesLabel),
-             kit::ScrollGrid("AbilityCells", {.cellSize = {360, 190}, .spacing = {16, 16}})
+             kit::ScrollGrid("AbilityCells", {.cellSize = {740, 170}, .spacing = {16, 16}, .columns = 1})
                  .Fill({16, 90, 16, 16})
                  .Bind(self.abilityCellsContainer, "Content"),
              kit::Group("CellsPool")
-                 .With<ObjectPool>(AbilityCell::Layout().Size(360, 190).AsTemplate())
+                 .With<ObjectPool>(AbilityCell::Layout().Size(740, 170).AsTemplate())
                  .Bind(self.abilityCellsPool)});
         const View buttons = kit::Row("Buttons", {.spacing = 40},
                                       {kit::IconCaptionButton("Home", kit::Role::Danger, "homeIcon")

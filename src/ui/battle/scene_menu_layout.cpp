@@ -8,14 +8,16 @@
 namespace zarn::ui {
 
 View SceneMenu::Layout() {
-    return kit::Part<SceneMenu>("SceneMenu", [](SceneMenu& self) -> Views {
-        return {
-            GameOverMenu::Layout().Bind(self.gameOverMenu),
-            TrainerEventPopup::Layout().Bind(self.trainerEventPopup),
-            AngelEventPopup::Layout().Bind(self.angelEventPopup),
-            PauseMenu::Layout().Bind(self.pauseMenu),
-        };
-    });
+    return kit::Part<SceneMenu>("SceneMenu",
+                                [](SceneMenu& self) -> Views {
+                                    return {
+                                        GameOverMenu::Layout().Bind(self.gameOverMenu),
+                                        TrainerEventPopup::Layout().Bind(self.trainerEventPopup),
+                                        AngelEventPopup::Layout().Bind(self.angelEventPopup),
+                                        PauseMenu::Layout().Bind(self.pauseMenu),
+                                    };
+                                })
+        .Fill();
 }
 
 }  // namespace zarn::ui

@@ -7,6 +7,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/widgets/carousel.h"
 #include "foundation/game_register.h"
+#include "ui/battle/scene_menu.h"
 #include "ui/core/exit_application_utils.h"
 #include "ui/menus/bottom_menu.h"
 #include "ui/menus/campaign_menu.h"
@@ -41,6 +42,7 @@ void MainMenu::Init() {
     bottomMenu->OnSelectionChange();
     bottomMenu->instantIndicatorMove = false;
     changeNamePopup->Init();
+    if (sceneMenu) sceneMenu->Init();
 }
 
 Routine MainMenu::StartMusicNextFrame() {

@@ -25,6 +25,7 @@ class MessageBoxBehaviour;
 class NetworkIndicator;
 class PopupMessageBehaviour;
 class RunnerMenu;
+class SceneMenu;
 class SettingsMenu;
 class TopMenu;
 class View;
@@ -83,6 +84,8 @@ public:
     Ref<EnergyPurchaseBox> energyPurchaseBox;
     Ref<RewardingPopup> rewardingPopup;
     Ref<CoinsPurchaseBox> coinsPurchaseBox;
+    /// The windows of a running level; outside the menu, which hides while a level runs.
+    Ref<SceneMenu> sceneMenu;
 
     // Shared views that start-up gives to services.
     Ref<LoadingScreen> loadingScreen;
