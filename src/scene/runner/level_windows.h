@@ -16,6 +16,8 @@ public:
     virtual void ShowReviveMenu(Action onRevivedByWastedLife, Action onRevivedByPurchasedLife, Action onRejected) = 0;
     /// The trainer sells one ability; `onSelected` runs only when the player takes it.
     virtual void ShowTrainer(config::AbilityType ability, Callback<void(config::AbilityType)> onSelected) = 0;
+    /// The fortune wheel: a free spin, then paid ones. `onHide` ends the meeting, also when the wheel cannot open.
+    virtual void ShowFortuneWheel(Action onHide) = 0;
     /// The angel gives one of `abilities` for free.
     virtual void ShowAngel(std::vector<config::AbilityType> abilities,
                            Callback<void(config::AbilityType)> onSelected) = 0;

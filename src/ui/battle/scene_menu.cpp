@@ -11,6 +11,7 @@
 #include "services/advertising/advertising_behaviour.h"
 #include "services/advertising/interstitial.h"
 #include "ui/battle/angel_event_popup.h"
+#include "ui/battle/fortune_wheel_event_popup.h"
 #include "ui/battle/game_over_menu.h"
 #include "ui/battle/pause_menu.h"
 #include "ui/battle/trainer_event_popup.h"
@@ -36,6 +37,7 @@ void SceneMenu::Init() {
     gameOverMenu->Init();
     trainerEventPopup->Init();
     angelEventPopup->Init();
+    fortuneWheelPopup->Init();
     GameRegister::Set<battle::ILevelWindows>(*this);
 }
 
@@ -67,6 +69,10 @@ void SceneMenu::ShowAngel(std::vector<config::AbilityType> abilities, Callback<v
 void SceneMenu::CancelRevive() {
     revive_.End();
     gameOverMenu->Cancel();
+}
+
+void SceneMenu::ShowFortuneWheel(Action onHide) {
+    fortuneWheelPopup->Show(std::move(onHide), true);
 }
 
 MainMenuScreenIndex SceneMenu::GetSceneIndex() const {

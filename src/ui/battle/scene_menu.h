@@ -6,6 +6,7 @@
 namespace zarn::ui {
 
 class AngelEventPopup;
+class FortuneWheelEventPopup;
 class GameOverMenu;
 class PauseMenu;
 class TrainerEventPopup;
@@ -33,11 +34,13 @@ public:
     void ShowReviveMenu(Action onRevivedByWastedLife, Action onRevivedByPurchasedLife, Action onRejected) override;
     void ShowTrainer(config::AbilityType ability, Callback<void(config::AbilityType)> onSelected) override;
     void ShowAngel(std::vector<config::AbilityType> abilities, Callback<void(config::AbilityType)> onSelected) override;
+    void ShowFortuneWheel(Action onHide) override;
 
     Ref<PauseMenu> pauseMenu;
     Ref<GameOverMenu> gameOverMenu;
     Ref<TrainerEventPopup> trainerEventPopup;
     Ref<AngelEventPopup> angelEventPopup;
+    Ref<FortuneWheelEventPopup> fortuneWheelPopup;
 
 private:
     void OnLoadedAfterQuit(bool loaded, Action beforeMainMenu, bool wasTutorial, MainMenuScreenIndex tab);

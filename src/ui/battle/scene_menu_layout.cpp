@@ -1,4 +1,5 @@
 #include "ui/battle/angel_event_popup.h"
+#include "ui/battle/fortune_wheel_event_popup.h"
 #include "ui/battle/game_over_menu.h"
 #include "ui/battle/pause_menu.h"
 #include "ui/battle/scene_menu.h"
@@ -14,6 +15,7 @@ View SceneMenu::Layout() {
                                         GameOverMenu::Layout().Bind(self.gameOverMenu),
                                         TrainerEventPopup::Layout().Bind(self.trainerEventPopup),
                                         AngelEventPopup::Layout().Bind(self.angelEventPopup),
+                                        FortuneWheelEventPopup::Layout().Bind(self.fortuneWheelPopup),
                                         PauseMenu::Layout().Bind(self.pauseMenu),
                                     };
                                 })

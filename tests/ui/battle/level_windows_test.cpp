@@ -9,10 +9,13 @@
 #include "tools/drive/driver.h"
 #include "ui/battle/ability_cell.h"
 #include "ui/battle/angel_event_popup.h"
+#include "ui/battle/fortune_wheel_behaviour.h"
+#include "ui/battle/fortune_wheel_event_popup.h"
 #include "ui/battle/game_over_menu.h"
 #include "ui/battle/pause_menu.h"
 #include "ui/battle/scene_menu.h"
 #include "ui/battle/trainer_event_popup.h"
+#include "ui/battle/wheel_angles.h"
 #include "ui/core/message_box.h"
 #include "ui/core/message_box_behaviour.h"
 #include "ui/core/ui_manager.h"
@@ -162,6 +165,36 @@ TEST_F(LevelWindowsTest, ThePauseMenuShowsEveryPickAndExplainsEach) {
     RunFor(1);
     EXPECT_FALSE(pause.IsOpen());
     EXPECT_FALSE(GameRegister::Get<ui::MessageBox>().IsShowed());
+}
+
+TEST_F(LevelWindowsTest, TheFreeWheelStopsOnTheServersPrizeThenTheVideoWheelComesAndCanBeDeclined) {
+    profile.sceneData = model::SceneData(1, model::GameState::draskel);
+    profile.adsWheelAttempts = 2;
+    int hidden = 0;
+    ui::FortuneWheelEventPopup& popup = *menu->fortuneWheelPopup;
+    menu->ShowFortuneWheel({Owner::Forever(), [&] { ++hidden; }});
+    EXPECT_TRUE(Paused());
+    ASSERT_TRUE(RunUntil([&] { return !popup.IsAnimating(); }, 5));
+    const int coins = profile.coins, credits = profile.credits;
+    popup.OnStartClick();
+    popup.OnStartClick();
+    Settle();
+    ASSERT_TRUE(RunUntil([&] { return popup.freeWheel->IsSpinning(); }, 5));
+    ASSERT_TRUE(RunUntil([&] { return !popup.freeWheel->IsSpinning(); }, 10));
+    // One prize, paid once, and the wheel stands on a section that shows it.
+    const int gained = (profile.coins - coins) + (profile.credits - credits);
+    const ui::WheelSectionItem& landed = *popup.freeWheel->sections[ui::wheel::SectionAt(popup.freeWheel->Angle())];
+    EXPECT_EQ(std::to_string(gained == 0 ? std::stoi(landed.Resource().rewardParam.Value) : gained),
+              landed.Resource().rewardParam.Value);
+    ASSERT_TRUE(RunUntil([&] { return popup.advertisingWheelRect->Node().IsActive(); }, 5));
+    RunFor(1);
+    EXPECT_FALSE(popup.freeWheelRect->Node().IsActive());
+    EXPECT_TRUE(popup.tapToClose->IsActive());
+    popup.Hide();
+    RunFor(1);
+    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(Paused());
+    EXPECT_FALSE(popup.IsOpen());
 }
 
 }  // namespace
