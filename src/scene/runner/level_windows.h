@@ -7,11 +7,27 @@
 
 namespace zarn::battle {
 
+/// The run's abilities, as the ability choice draws from them.
+class IRunAbilityPool {
+public:
+    virtual ~IRunAbilityPool() = default;
+
+    /// Up to `count` distinct abilities that the hero can still take, in random order.
+    virtual std::vector<config::AbilityType> GetRandomCommonAbilities(int count) = 0;
+    /// Takes the ability out of the pools and, with `apply`, gives it to the hero.
+    virtual void OnAbilitySelected(config::AbilityType type, bool apply) = 0;
+    /// Forgets the picks still owed, for when there is nothing left to offer.
+    virtual void DropOwedPicks() = 0;
+};
+
 /// The windows that a running level opens over itself. Each pauses the game while it is open.
 class ILevelWindows {
 public:
     virtual ~ILevelWindows() = default;
 
+    /// A pick of a run ability, for a level-up (`level`) or an owed pick (-1). `onHide` runs once the window has
+    /// closed, whether or not an ability was taken.
+    virtual void ShowAbilityChoice(int level, Callback<void(config::AbilityType)> onSelected, Action onHide) = 0;
     /// The hero has died and could come back. Exactly one of the three runs, once.
     virtual void ShowReviveMenu(Action onRevivedByWastedLife, Action onRevivedByPurchasedLife, Action onRejected) = 0;
     /// The trainer sells one ability; `onSelected` runs only when the player takes it.

@@ -13,6 +13,7 @@
 #include "ui/battle/angel_event_popup.h"
 #include "ui/battle/fortune_wheel_event_popup.h"
 #include "ui/battle/game_over_menu.h"
+#include "ui/battle/new_ability_window.h"
 #include "ui/battle/pause_menu.h"
 #include "ui/battle/trainer_event_popup.h"
 #include "ui/core/app_menu.h"
@@ -34,6 +35,7 @@ SceneMenu& SceneMenu::Current() {
 void SceneMenu::Init() {
     current = *this;
     pauseMenu->Init();
+    newAbilityWindow->Init();
     gameOverMenu->Init();
     trainerEventPopup->Init();
     angelEventPopup->Init();
@@ -56,6 +58,10 @@ void SceneMenu::ShowReviveMenu(Action onRevivedByWastedLife, Action onRevivedByP
     Wait::ForSeconds(kShowMenuDelay, {revive_, [this, reject, onRevivedByWastedLife, onRevivedByPurchasedLife] {
                                           gameOverMenu->Show(reject, onRevivedByWastedLife, onRevivedByPurchasedLife);
                                       }});
+}
+
+void SceneMenu::ShowAbilityChoice(int level, Callback<void(config::AbilityType)> onSelected, Action onHide) {
+    newAbilityWindow->Show(level, std::move(onSelected), std::move(onHide));
 }
 
 void SceneMenu::ShowTrainer(config::AbilityType ability, Callback<void(config::AbilityType)> onSelected) {

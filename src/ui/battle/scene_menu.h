@@ -8,6 +8,7 @@ namespace zarn::ui {
 class AngelEventPopup;
 class FortuneWheelEventPopup;
 class GameOverMenu;
+class NewAbilityWindow;
 class PauseMenu;
 class TrainerEventPopup;
 class View;
@@ -31,12 +32,14 @@ public:
     void CancelRevive();
     MainMenuScreenIndex GetSceneIndex() const;
 
+    void ShowAbilityChoice(int level, Callback<void(config::AbilityType)> onSelected, Action onHide) override;
     void ShowReviveMenu(Action onRevivedByWastedLife, Action onRevivedByPurchasedLife, Action onRejected) override;
     void ShowTrainer(config::AbilityType ability, Callback<void(config::AbilityType)> onSelected) override;
     void ShowAngel(std::vector<config::AbilityType> abilities, Callback<void(config::AbilityType)> onSelected) override;
     void ShowFortuneWheel(Action onHide) override;
 
     Ref<PauseMenu> pauseMenu;
+    Ref<NewAbilityWindow> newAbilityWindow;
     Ref<GameOverMenu> gameOverMenu;
     Ref<TrainerEventPopup> trainerEventPopup;
     Ref<AngelEventPopup> angelEventPopup;

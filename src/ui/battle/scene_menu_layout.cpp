@@ -1,6 +1,7 @@
 #include "ui/battle/angel_event_popup.h"
 #include "ui/battle/fortune_wheel_event_popup.h"
 #include "ui/battle/game_over_menu.h"
+#include "ui/battle/new_ability_window.h"
 #include "ui/battle/pause_menu.h"
 #include "ui/battle/scene_menu.h"
 #include "ui/battle/trainer_event_popup.h"
@@ -16,6 +17,7 @@ View SceneMenu::Layout() {
                                         TrainerEventPopup::Layout().Bind(self.trainerEventPopup),
                                         AngelEventPopup::Layout().Bind(self.angelEventPopup),
                                         FortuneWheelEventPopup::Layout().Bind(self.fortuneWheelPopup),
+                                        NewAbilityWindow::Layout().Bind(self.newAbilityWindow),
                                         PauseMenu::Layout().Bind(self.pauseMenu),
                                     };
                                 })

@@ -12,6 +12,7 @@
 #include "ui/battle/fortune_wheel_behaviour.h"
 #include "ui/battle/fortune_wheel_event_popup.h"
 #include "ui/battle/game_over_menu.h"
+#include "ui/battle/new_ability_window.h"
 #include "ui/battle/pause_menu.h"
 #include "ui/battle/scene_menu.h"
 #include "ui/battle/trainer_event_popup.h"
@@ -25,6 +26,21 @@ namespace zarn::test {
 namespace {
 
 using config::AbilityType;
+
+/// The run's pool, with a list of what it still offers.
+struct PoolSpy : Object, battle::IRunAbilityPool {
+    PoolSpy() { GameRegister::Set<battle::IRunAbilityPool>(*this); }
+
+    std::vector<AbilityType> GetRandomCommonAbilities(int count) override {
+        return {offered.begin(), offered.begin() + std::min<size_t>(offered.size(), count)};
+    }
+    void OnAbilitySelected(AbilityType type, bool) override { taken.push_back(type); }
+    void DropOwedPicks() override { ++dropped; }
+
+    std::vector<AbilityType> offered;
+    std::vector<AbilityType> taken;
+    int dropped = 0;
+};
 
 /// The windows of a level over the local server, with a player who has crystals to spend.
 class LevelWindowsTest : public ControllersFixture {
@@ -47,6 +63,7 @@ protected:
     static constexpr int kCredits = 5000;
     Ref<ui::SceneMenu> menu;
     drive::Driver driver;
+    PoolSpy pool;
 };
 
 TEST_F(LevelWindowsTest, HammeringTheReviveWindowBuysOneLifeAndGivesOneOutcome) {
@@ -195,6 +212,53 @@ TEST_F(LevelWindowsTest, TheFreeWheelStopsOnTheServersPrizeThenTheVideoWheelCome
     EXPECT_EQ(hidden, 1);
     EXPECT_FALSE(Paused());
     EXPECT_FALSE(popup.IsOpen());
+}
+
+TEST_F(LevelWindowsTest, ALevelUpSpinsStopsAndTakesOneTappedAbility) {
+    pool.offered = {AbilityType::Heal, AbilityType::MaxHealthBoost, AbilityType::DamageBoostMinor,
+                    AbilityType::AttackSpeedMinor, AbilityType::DamageBoostMajor};
+    std::vector<AbilityType> picked;
+    int hidden = 0;
+    ui::NewAbilityWindow& window = *menu->newAbilityWindow;
+    menu->ShowAbilityChoice(4, {Owner::Forever(), [&](AbilityType type) { picked.push_back(type); }},
+                            {Owner::Forever(), [&] { ++hidden; }});
+    EXPECT_TRUE(Paused());
+    EXPECT_TRUE(window.IsSpinning());
+    // A tap while the reel turns takes nothing.
+    window.cells[1]->OnPointerClick();
+    EXPECT_TRUE(picked.empty());
+    // However long the reel would go on, it stops within its time limit, on real time.
+    ASSERT_TRUE(RunUntil([&] { return !window.IsSpinning(); }, ui::NewAbilityWindow::kMaxSpinSeconds + 0.2));
+    EXPECT_TRUE(window.titlePanel->IsActive());
+    const AbilityType middle = window.cells[1]->Type();
+    const std::string sample = std::to_string(static_cast<int>(middle)) + "," +
+                               std::to_string(static_cast<int>(window.cells[2]->Type())) + "," +
+                               std::to_string(static_cast<int>(window.cells[0]->Type()));
+    EXPECT_EQ(window.GetAbilitiesStr(), sample);
+    window.cells[1]->OnPointerClick();
+    window.cells[0]->OnPointerClick();
+    window.SpinAgain();
+    RunFor(1);
+    EXPECT_EQ(picked, std::vector<AbilityType>{middle});
+    EXPECT_EQ(pool.taken, picked);
+    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(Paused());
+}
+
+TEST_F(LevelWindowsTest, AnEmptyPoolLetsThePlayerGoOnAndDropsTheOwedPicks) {
+    int hidden = 0, picked = 0;
+    ui::NewAbilityWindow& window = *menu->newAbilityWindow;
+    menu->ShowAbilityChoice(-1, {Owner::Forever(), [&](AbilityType) { ++picked; }},
+                            {Owner::Forever(), [&] { ++hidden; }});
+    EXPECT_FALSE(window.titlePanel->IsActive());
+    EXPECT_EQ(pool.dropped, 1);
+    RunFor(1);
+    driver.Run("tap NewAbilityWindow/Continue");
+    RunFor(1);
+    EXPECT_EQ(hidden, 1);
+    EXPECT_EQ(picked, 0);
+    EXPECT_FALSE(window.IsOpen());
+    EXPECT_FALSE(Paused());
 }
 
 }  // namespace
