@@ -175,27 +175,41 @@ void ProductReceivingService::CoinExchange(int coins, Callback<void(const Purcha
         onFail);
 }
 
-void ProductReceivingService::RepeatLastChapterRunAwardByAdsRequest(PurchaseCallback onSuccess) {
+namespace {
+
+ErrorCallback OrNothing(ErrorCallback onFail) {
+    return {Owner::Forever(), [onFail = std::move(onFail)](ErrorEnum error) {
+                if (onFail) onFail(error);
+            }};
+}
+
+}  // namespace
+
+void ProductReceivingService::RepeatLastChapterRunAwardByAdsRequest(PurchaseCallback onSuccess, ErrorCallback onFail) {
     if (!Get<net::NetworkMonitor>().IsServerReachable()) {
         Get<IBankMessages>().ShowNetworkNotReachablePopup();
+        if (onFail) onFail(ErrorEnum::NET_CONNECT_ERROR);
         return;
     }
     if (profile_.repeatChapterAwardAttempts <= 0) {
         MobileLogger::logError(
             "Попытка получить награду за прохождение уровня за просмотр рекламы, при исчерпаном лимите попыток");
+        if (onFail) onFail(ErrorEnum::ADVERTISING_LIMIT_REACHED);
         return;
     }
     ReceiveProduct(REPEAT_CHAPTER_AWARD_ADS_PAYMENT_NAME, Kind::ADVERTISING, std::move(onSuccess),
-                   {Owner::Forever(), [](ErrorEnum error) { Get<IBankMessages>().ShowError(error); }});
+                   ShowErrorThen(OrNothing(std::move(onFail))));
 }
 
-void ProductReceivingService::RepeatLastChapterRunAwardByCreditsRequest(PurchaseCallback onSuccess) {
+void ProductReceivingService::RepeatLastChapterRunAwardByCreditsRequest(PurchaseCallback onSuccess,
+                                                                        ErrorCallback onFail) {
     if (!Get<net::NetworkMonitor>().IsServerReachable()) {
         Get<IBankMessages>().ShowNetworkNotReachablePopup();
+        if (onFail) onFail(ErrorEnum::NET_CONNECT_ERROR);
         return;
     }
     ReceiveProduct(REPEAT_CHAPTER_AWARD_CREDITS_PAYMENT_NAME, Kind::CREDITS, std::move(onSuccess),
-                   {Owner::Forever(), [](ErrorEnum error) { Get<IBankMessages>().ShowError(error); }});
+                   ShowErrorThen(OrNothing(std::move(onFail))));
 }
 
 void ProductReceivingService::RepeatLevelUpAwardRequest(

@@ -34,9 +34,9 @@ public:
     /// Buys so many coins for crystals. The server's refusal is shown.
     void CoinExchange(int coins, Callback<void(const protocol::PurchaseResponse&)> onSuccess, ErrorCallback onFail);
 
-    /// Both show their failures and call nothing then.
-    void RepeatLastChapterRunAwardByAdsRequest(PurchaseCallback onSuccess);
-    void RepeatLastChapterRunAwardByCreditsRequest(PurchaseCallback onSuccess);
+    /// Both show their failures, then report them to `onFail`, also when nothing was sent.
+    void RepeatLastChapterRunAwardByAdsRequest(PurchaseCallback onSuccess, ErrorCallback onFail = {});
+    void RepeatLastChapterRunAwardByCreditsRequest(PurchaseCallback onSuccess, ErrorCallback onFail = {});
     /// A failure is only logged.
     void RepeatLevelUpAwardRequest(std::vector<int32_t> levels,
                                    Callback<void(const protocol::RepeatAwardResponse&)> onSuccess);

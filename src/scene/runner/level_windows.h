@@ -30,6 +30,9 @@ public:
     virtual void ShowAbilityChoice(int level, Callback<void(config::AbilityType)> onSelected, Action onHide) = 0;
     /// The hero has died and could come back. Exactly one of the three runs, once.
     virtual void ShowReviveMenu(Action onRevivedByWastedLife, Action onRevivedByPurchasedLife, Action onRejected) = 0;
+    /// The last stage of the chapter is done: the result screen opens a moment later, and closing it goes back to
+    /// the main menu.
+    virtual void ShowVictoryMenu() = 0;
     /// The trainer sells one ability; `onSelected` runs only when the player takes it.
     virtual void ShowTrainer(config::AbilityType ability, Callback<void(config::AbilityType)> onSelected) = 0;
     /// The fortune wheel: a free spin, then paid ones. `onHide` ends the meeting, also when the wheel cannot open.

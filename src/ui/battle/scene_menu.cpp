@@ -1,5 +1,6 @@
 #include "ui/battle/scene_menu.h"
 
+#include "config/resources/scene_resources.h"
 #include "controllers/user_progress_controller.h"
 #include "foundation/game_register.h"
 #include "foundation/game_settings.h"
@@ -10,14 +11,17 @@
 #include "scene/runner/scene_loader.h"
 #include "services/advertising/advertising_behaviour.h"
 #include "services/advertising/interstitial.h"
+#include "services/analytics/statistic_events_utils.h"
 #include "ui/battle/angel_event_popup.h"
 #include "ui/battle/fortune_wheel_event_popup.h"
 #include "ui/battle/game_over_menu.h"
 #include "ui/battle/new_ability_window.h"
 #include "ui/battle/pause_menu.h"
 #include "ui/battle/trainer_event_popup.h"
+#include "ui/battle/victory_menu.h"
 #include "ui/core/app_menu.h"
 #include "ui/core/ui_manager.h"
+#include "ui/menus/campaign_menu.h"
 #include "ui/menus/main_menu.h"
 
 namespace zarn::ui {
@@ -35,6 +39,7 @@ SceneMenu& SceneMenu::Current() {
 void SceneMenu::Init() {
     current = *this;
     pauseMenu->Init();
+    victoryMenu->Init();
     newAbilityWindow->Init();
     gameOverMenu->Init();
     trainerEventPopup->Init();
@@ -62,6 +67,39 @@ void SceneMenu::ShowReviveMenu(Action onRevivedByWastedLife, Action onRevivedByP
 
 void SceneMenu::ShowAbilityChoice(int level, Callback<void(config::AbilityType)> onSelected, Action onHide) {
     newAbilityWindow->Show(level, std::move(onSelected), std::move(onHide));
+}
+
+void SceneMenu::ShowVictoryMenu() {
+    Wait::ForSeconds(kShowMenuDelay,
+                     {this, [this] {
+                          victoryMenu->ShowDraskelo(
+                              {this, [this](bool, const config::ChapterResource* unlocked, const EarnedThings& earned) {
+                                   OnVictoryMenuClosed(unlocked, earned);
+                               }});
+                      }});
+}
+
+void SceneMenu::OnVictoryMenuClosed(const config::ChapterResource* unlockedNewChapter, const EarnedThings& earned) {
+    // The main menu is a scene of its own, found by its name: an id would be taken for chapter 1.
+    GameRegister::Get<battle::SceneLoader>().LoadScene(
+        battle::SceneLoader::MainMenuSceneName,
+        {this, [this, unlockedNewChapter, earned](bool loaded) {
+             if (!loaded) return MobileLogger::logError("Failed to load main menu!");
+             OrderedMap<protocol::CurrencyType, int> scrolls;
+             for (const auto& [type, count] : earned.scrolls) scrolls[type] = count;
+             services::StatisticEventsUtils::TrySendEarnVirtualCurrencyEvent(earned.credits, earned.coins, scrolls);
+             MainMenu& menu = AppMenu::Main();
+             menu.Show(earned.coins <= 0, earned.credits <= 0, GetSceneIndex());
+             menu.GoToScreen(MainMenuScreenIndex::CAMPAIGN, true, true);
+             if (unlockedNewChapter && menu.campaignMenu) {
+                 menu.campaignMenu->SelectChapter(unlockedNewChapter->chapterNumber);
+                 menu.campaignMenu->UpdateMenu();
+             }
+             if (earned.wasTutorial) return;
+             GameRegister::Get<services::Interstitial>().ShowInterstitialIfNecessary(
+                 "DefaultInterstitial", {this, [] { MobileLogger::log(" +-+-+ ShowInterstitial onSuccess"); }},
+                 {this, [] { MobileLogger::log(" +-+-+ ShowInterstitial onFail"); }});
+         }});
 }
 
 void SceneMenu::ShowTrainer(config::AbilityType ability, Callback<void(config::AbilityType)> onSelected) {

@@ -3,6 +3,10 @@
 #include "scene/runner/level_windows.h"
 #include "ui/menus/main_menu_tab.h"
 
+namespace zarn::config {
+struct ChapterResource;
+}
+
 namespace zarn::ui {
 
 class AngelEventPopup;
@@ -11,6 +15,8 @@ class GameOverMenu;
 class NewAbilityWindow;
 class PauseMenu;
 class TrainerEventPopup;
+class VictoryMenu;
+struct EarnedThings;
 class View;
 
 /// The interface of a running level: it owns the windows that open over the level and takes the player back to the
@@ -34,11 +40,13 @@ public:
 
     void ShowAbilityChoice(int level, Callback<void(config::AbilityType)> onSelected, Action onHide) override;
     void ShowReviveMenu(Action onRevivedByWastedLife, Action onRevivedByPurchasedLife, Action onRejected) override;
+    void ShowVictoryMenu() override;
     void ShowTrainer(config::AbilityType ability, Callback<void(config::AbilityType)> onSelected) override;
     void ShowAngel(std::vector<config::AbilityType> abilities, Callback<void(config::AbilityType)> onSelected) override;
     void ShowFortuneWheel(Action onHide) override;
 
     Ref<PauseMenu> pauseMenu;
+    Ref<VictoryMenu> victoryMenu;
     Ref<NewAbilityWindow> newAbilityWindow;
     Ref<GameOverMenu> gameOverMenu;
     Ref<TrainerEventPopup> trainerEventPopup;
@@ -46,6 +54,7 @@ public:
     Ref<FortuneWheelEventPopup> fortuneWheelPopup;
 
 private:
+    void OnVictoryMenuClosed(const config::ChapterResource* unlockedNewChapter, const EarnedThings& earned);
     void OnLoadedAfterQuit(bool loaded, Action beforeMainMenu, bool wasTutorial, MainMenuScreenIndex tab);
 
     Lifetime revive_;  // From a death to its outcome; leaving the level ends it.

@@ -5,6 +5,7 @@
 #include "ui/battle/pause_menu.h"
 #include "ui/battle/scene_menu.h"
 #include "ui/battle/trainer_event_popup.h"
+#include "ui/battle/victory_menu.h"
 #include "ui/core/kit.h"
 
 namespace zarn::ui {
@@ -13,6 +14,7 @@ View SceneMenu::Layout() {
     return kit::Part<SceneMenu>("SceneMenu",
                                 [](SceneMenu& self) -> Views {
                                     return {
+                                        VictoryMenu::Layout().Bind(self.victoryMenu),
                                         GameOverMenu::Layout().Bind(self.gameOverMenu),
                                         TrainerEventPopup::Layout().Bind(self.trainerEventPopup),
                                         AngelEventPopup::Layout().Bind(self.angelEventPopup),

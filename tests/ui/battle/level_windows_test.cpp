@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "controllers/product_prices.h"
+#include "controllers/roles/reward_presenter.h"
 #include "engine/core/time.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
@@ -16,6 +17,7 @@
 #include "ui/battle/pause_menu.h"
 #include "ui/battle/scene_menu.h"
 #include "ui/battle/trainer_event_popup.h"
+#include "ui/battle/victory_menu.h"
 #include "ui/battle/wheel_angles.h"
 #include "ui/core/message_box.h"
 #include "ui/core/message_box_behaviour.h"
@@ -42,6 +44,18 @@ struct PoolSpy : Object, battle::IRunAbilityPool {
     int dropped = 0;
 };
 
+/// Counts the rewards shown over the result screen.
+struct RewardsSpy : Object, controllers::IRewardPresenter {
+    RewardsSpy() { GameRegister::Set<controllers::IRewardPresenter>(*this); }
+
+    void ShowRewards(const protocol::Awards&) override { ++shown; }
+    void ShowLevelUp(const std::vector<int32_t>&, const protocol::Awards&, bool, bool) override { ++shown; }
+    void RefreshLevelUpButtons() override {}
+    void ShowTimeRewardPopup() override {}
+
+    int shown = 0;
+};
+
 /// The windows of a level over the local server, with a player who has crystals to spend.
 class LevelWindowsTest : public ControllersFixture {
 protected:
@@ -64,6 +78,7 @@ protected:
     Ref<ui::SceneMenu> menu;
     drive::Driver driver;
     PoolSpy pool;
+    RewardsSpy rewards;
 };
 
 TEST_F(LevelWindowsTest, HammeringTheReviveWindowBuysOneLifeAndGivesOneOutcome) {
@@ -259,6 +274,39 @@ TEST_F(LevelWindowsTest, AnEmptyPoolLetsThePlayerGoOnAndDropsTheOwedPicks) {
     EXPECT_EQ(picked, 0);
     EXPECT_FALSE(window.IsOpen());
     EXPECT_FALSE(Paused());
+}
+
+TEST_F(LevelWindowsTest, TheResultCountsTheLootBeforeTheRunIsReportedAndDoublesTheCoinsOnce) {
+    profile.repeatChapterAwardAttempts = 3;
+    profile.sceneData = model::SceneData(1, model::GameState::draskel);
+    profile.sceneData.coins = 120.9f;
+    profile.sceneData.stageProgress = 1;
+    ui::VictoryMenu& victory = *menu->victoryMenu;
+    std::vector<ui::EarnedThings> closed;
+    victory.ShowDraskelo({Owner::Forever(), [&](bool, const config::ChapterResource*, const ui::EarnedThings& earned) {
+                              closed.push_back(earned);
+                          }});
+    EXPECT_EQ(victory.Earned().coins, 120);
+    EXPECT_EQ(victory.lootPanel->Children().size(), 1u);
+    Settle();
+    ASSERT_TRUE(victory.HasBonusCoinsOffer());
+    RunFor(1.5);
+    // A tap on the window does not close it while the offer stands; the offer is paid once however often it is tapped.
+    driver.Run("tap VictoryMenu/Window");
+    EXPECT_TRUE(closed.empty());
+    const int credits = ServerCredits();
+    driver.Run("tap VictoryMenu/DoubleForCrystals");
+    victory.buyBtn->clicked.Emit();
+    Settle();
+    RunFor(1);
+    EXPECT_LT(ServerCredits(), credits);
+    EXPECT_FALSE(victory.HasBonusCoinsOffer());
+    EXPECT_GT(victory.Earned().coins, 120);
+    const int doubled = victory.Earned().coins;
+    driver.Run("tap VictoryMenu/Window");
+    RunFor(1);
+    ASSERT_EQ(closed.size(), 1u);
+    EXPECT_EQ(closed[0].coins, doubled);
 }
 
 }  // namespace

@@ -1,0 +1,267 @@
+#include "ui/battle/victory_menu.h"
+
+#include "config/resources/payment_helper.h"
+#include "config/resources/resource_manager.h"
+#include "controllers/product_receiving_service.h"
+#include "controllers/user_progress_controller.h"
+#include "engine/audio/audio.h"
+#include "engine/core/localization.h"
+#include "engine/tween/tweens.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "engine/widgets/widget.h"
+#include "foundation/game_register.h"
+#include "foundation/game_settings.h"
+#include "model/profile/user_profile.h"
+#include "net/monitor/network_monitor.h"
+#include "services/advertising/advertising_behaviour.h"
+#include "services/advertising/placement.h"
+#include "ui/battle/exp_bar_steps.h"
+#include "ui/battle/run_result_sums.h"
+#include "ui/core/kit.h"
+
+namespace zarn::ui {
+namespace {
+
+using controllers::ProductPrices;
+using Kind = protocol::WithdrawKindEnum;
+
+constexpr int kCreditsWorth = 15;
+constexpr float kBarSeconds = 0.8f;
+constexpr float kLootCellSize = 170;
+
+std::string WithCount(std::string text, int count) {
+    if (const size_t at = text.find("{count}"); at != std::string::npos) text.replace(at, 7, std::to_string(count));
+    return text;
+}
+
+void ShowMark(GameObject& cell, std::string_view mark) {
+    for (GameObject* child : cell.Children()) {
+        if (child->Name() == mark) child->SetActive(true);
+        ShowMark(*child, mark);
+    }
+}
+
+Text* FindText(GameObject& cell, std::string_view name) {
+    for (GameObject* child : cell.Children()) {
+        if (child->Name() == name)
+            if (Text* text = child->Find<Text>()) return text;
+        if (Text* text = FindText(*child, name)) return text;
+    }
+    return nullptr;
+}
+
+model::UserProfile& Profile() {
+    return GameRegister::Get<model::UserProfile>();
+}
+
+}  // namespace
+
+void VictoryMenu::ShowDraskelo(CloseCallback closeCallback) {
+    const model::SceneData& run = Profile().sceneData;
+    const auto& resources = GameRegister::Get<config::ResourceManager>();
+    const config::ChapterResource& chapter = resources.GetChapterById(run.sceneId);
+    adsWatchStarted_ = false;
+    paying_ = false;
+    const int progress = run.stageProgress;
+    crowns->SetActive(progress == chapter.stages);
+
+    // The loot is counted before the run is reported, which empties it.
+    const bool current = Profile().currentChapter == run.sceneId;
+    InitLootPanel(std::max(run.maxChestId, ChapterRunChestGrade(current, progress, chapter.stages)));
+    OfferBonusCoins(chapter.chapterNumber);
+
+    closeCallback_ = std::move(closeCallback);
+    level->SetLiteralText(std::to_string(progress));
+    chapterText->SetLiteralText(WithCount(Localization::Translate("Chapter"), chapter.chapterNumber));
+    const int percent =
+        ChapterCompletionPercent(chapter.prevChapterFinishRatio, chapter.finishRatio, progress, chapter.stages);
+    std::string beat = Localization::Translate("YouBeat");
+    if (const size_t at = beat.find("{count}"); at != std::string::npos)
+        beat.replace(at, 7, "<size=72>" + std::to_string(percent) + "%</size>");
+    placeNumBottom->SetText(beat);
+
+    userLevel->SetLiteralText(std::to_string(Profile().level));
+    OpenPopup({this, [this] { PlayExpBars(); }}, "NewLevel");
+    newChapterUnlocked_ = GameRegister::Get<controllers::UserProgressController>().ChapterRunCompleted(progress);
+}
+
+void VictoryMenu::InitLootPanel(int chestId) {
+    lootPanel->DestroyChildren();
+    coinsCell_ = {};
+    const model::SceneData& run = Profile().sceneData;
+    const auto& resources = GameRegister::Get<config::ResourceManager>();
+    runCoins_ = static_cast<int>(run.coins);
+    if (run.coins > 0.00001f) {
+        AddLootCell("bigCoin", runCoins_, "Coins");
+        coinsCell_ = *lootPanel->Children().back();
+    }
+    for (const protocol::ChapterRunDrop& drop : run.items)
+        AddLootCell(resources.GetCurrencyResource(drop.currency).iconKey, drop.level, "Item");
+    for (const auto& [bonus, count] : run.GetBonusSummary()) AddLootCell(std::string(EnumName(bonus)), count, "Supply");
+    std::map<protocol::CurrencyType, int> scrolls;
+    for (const auto& [type, count] : run.GetScrollSummary()) {
+        AddLootCell(resources.GetCurrencyResource(type).iconKey, count, "Scroll");
+        scrolls[type] = count;
+    }
+    if (chestId > 0) {
+        const auto* chest = resources.GetChestResource(chestId);
+        AddLootCell(chest ? chest->iconKey : "chest", 1, "Chest");
+        // Without a free slot the chest is shown, but cannot be had.
+        if (!Profile().HasFreeChestSlot()) ShowMark(*lootPanel->Children().back(), "Locked");
+    }
+    lootText->SetActive(!lootPanel->Children().empty());
+
+    auto& progress = GameRegister::Get<controllers::UserProgressController>();
+    const int exp = progress.GetEarnedExperience();
+    int credits = 0;
+    for (const auto& award : progress.GetAwardByExp(exp))
+        if (award.awardKind == protocol::AwardKindEnum::CREDITS) credits += award.count;
+    earnedThings_ = {.coins = runCoins_,
+                     .credits = credits,
+                     .drop = run.items,
+                     .scrolls = std::move(scrolls),
+                     .exp = exp,
+                     .wasTutorial = run.isTutorialRun,
+                     .stageProgress = run.stageProgress,
+                     .stages = resources.GetChapterById(run.sceneId).stages};
+}
+
+void VictoryMenu::AddLootCell(std::string sprite, int count, std::string name) {
+    Widget& cell = kit::ItemCell(std::move(name), protocol::ResourceRarity::COMMON, std::move(sprite), kLootCellSize)
+                       .Build(lootPanel.Get());
+    ShowMark(cell.Node(), "CountPlate");
+    if (Text* text = FindText(cell.Node(), "Count")) text->SetLiteralText(std::to_string(count));
+}
+
+void VictoryMenu::OfferBonusCoins(int chapterNumber) {
+    const auto* product = ProductPrices::FindProduct(kBonusPayment);
+    const int creditsPrice = product ? ProductPrices::GetPriceByKind(*product, Kind::CREDITS) : 0;
+    const std::string params = product ? product->paymentParams : std::string{};
+    const int current = Profile().currentChapter;
+    const int threshold = config::PaymentHelper::CreditsToCoins(params, current, kCreditsWorth, creditsPrice);
+    bonusCreditsPrice_ = config::PaymentHelper::CoinsToCredits(params, current, runCoins_, creditsPrice);
+    price->SetLiteralText(std::to_string(bonusCreditsPrice_));
+    buyIcon->SetSprite("crystalIcon");
+    const int chapterCoins = config::PaymentHelper::CreditsToCoins(params, chapterNumber, kCreditsWorth, creditsPrice);
+    const std::string coins = Localization::Translate("Coins");
+    adsButtonDescription->SetLiteralText(runCoins_ < threshold ? coins + " x2"
+                                                               : coins + " +" + std::to_string(chapterCoins));
+    const bool offer = GameRegister::Get<net::NetworkMonitor>().IsServerReachable() && runCoins_ > 0 &&
+                       runCoins_ <= GameSettings::Current().BonusCoinsOfferLimit &&
+                       Profile().repeatChapterAwardAttempts > 0;
+    hasBonusCoinsOffer_ = offer && bonusCreditsPrice_ > 0;
+    SetVisibleBonusBlock(hasBonusCoinsOffer_);
+    closeBtn->Node().SetActive(hasBonusCoinsOffer_);
+    if (hasBonusCoinsOffer_) adsButtonDescription->Node().SetActive(runCoins_ >= threshold);
+}
+
+void VictoryMenu::SetVisibleBonusBlock(bool visible) {
+    bonusBlock->SetActive(visible);
+    tapToClose->SetActive(!visible);
+    const bool video = visible && GameRegister::Get<services::AdvertisingBehaviour>().IsRewardedVideoAvailable();
+    watchAdsBtn->Node().SetActive(video);
+}
+
+void VictoryMenu::OnWatchAds() {
+    if (paying_ || !hasBonusCoinsOffer_) return;
+    // Locked until the outcome, so that a second tap cannot pay twice.
+    paying_ = true;
+    adsWatchStarted_ = true;
+    GameRegister::Get<services::AdvertisingBehaviour>().ShowRewardedVideo(
+        services::Placement::BONUS_COINS,
+        {this,
+         [this] {
+             GameRegister::Get<controllers::ProductReceivingService>().RepeatLastChapterRunAwardByAdsRequest(
+                 {this, [this](const auto& response, const auto&) { ReceiveBonusCoins(response); }},
+                 {this, [this](net::ErrorEnum) { OnBonusFailed(); }});
+         }},
+        {this, [this] { OnBonusFailed(); }});
+}
+
+void VictoryMenu::OnBuy() {
+    if (paying_ || !hasBonusCoinsOffer_) return;
+    paying_ = true;
+    GameRegister::Get<controllers::ProductReceivingService>().RepeatLastChapterRunAwardByCreditsRequest(
+        {this,
+         [this](const protocol::PurchaseResponse& response, const auto& product) {
+             GameRegister::Get<controllers::ProductReceivingService>().SubtractPrice(product, bonusCreditsPrice_,
+                                                                                     Kind::CREDITS);
+             ReceiveBonusCoins(response);
+         }},
+        {this, [this](net::ErrorEnum) { OnBonusFailed(); }});
+}
+
+void VictoryMenu::OnBonusFailed() {
+    paying_ = false;
+}
+
+void VictoryMenu::ReceiveBonusCoins(const protocol::PurchaseResponse& response) {
+    int coins = 0;
+    for (const auto& award : response.awards)
+        if (award.awardKind == protocol::AwardKindEnum::COINS) coins += award.count;
+    paying_ = false;
+    SetVisibleBonusBlock(false);
+    closeBtn->Node().SetActive(false);
+    hasBonusCoinsOffer_ = false;
+    earnedThings_.coins += coins;
+    if (coinsCell_) {
+        Tweens::Kill(*coinsCell_);
+        Tweens::PunchScale(*coinsCell_, Vector3(0.15f), 0.15f, 5, 0.5f).Unscaled();
+        if (Text* text = FindText(*coinsCell_, "Count")) text->SetLiteralText(std::to_string(earnedThings_.coins));
+    }
+    Audio::Play("CoinsFinal");
+}
+
+void VictoryMenu::PlayExpBars() {
+    const auto& resources = GameRegister::Get<config::ResourceManager>();
+    const auto need = [&](int lvl) { return resources.GetExperience(lvl); };
+    const int maxLevel = resources.GetMaxProfileLvl();
+    auto& progress = GameRegister::Get<controllers::UserProgressController>();
+    const int earned = progress.GetEarnedExperience();
+    const int runExp = static_cast<int>(progress.GetExpFromRun());
+    // The profile holds the run already, so the bars start from where the player stood before it.
+    ExpBarGrowth bar{.level = Profile().level, .experience = std::max(Profile().experience - earned, 0)};
+    const float start = ExpBarGrowth::Fill(bar.level, bar.experience, need) * kExpBarWidth;
+    for (Image* image : {expProgress.Get(), expProgressBooster.Get()}) {
+        Tweens::Kill(image->Node());
+        image->Node().Get<Widget>().SetSizeDelta({start, image->Node().Get<Widget>().Size().y});
+    }
+    Sequence bars(this);
+    const auto append = [&](const std::vector<ExpBarStep>& steps, bool both) {
+        for (const ExpBarStep& step : steps) {
+            Tween tween = Tweens::Progress(this, kBarSeconds, [this, step, both, from = -1.0f](float t) mutable {
+                Widget& booster = expProgressBooster->Node().Get<Widget>();
+                if (from < 0) from = booster.Size().x;
+                const float width = from + (step.fill * kExpBarWidth - from) * t;
+                booster.SetSizeDelta({std::round(width), booster.Size().y});
+                if (both) expProgress->Node().Get<Widget>().SetSizeDelta({std::round(width), booster.Size().y});
+            });
+            if (step.levelUp) {
+                tween = tween.OnComplete({this, [this, step] {
+                                              userLevel->SetLiteralText(std::to_string(step.level));
+                                              Tweens::PunchScale(userLevel->Node(), Vector3(0.3f), 0.3f).Unscaled();
+                                              for (Image* image : {expProgress.Get(), expProgressBooster.Get()})
+                                                  image->Node().Get<Widget>().SetSizeDelta(
+                                                      {0, image->Node().Get<Widget>().Size().y});
+                                          }});
+            }
+            bars = bars.Append(tween.Unscaled());
+        }
+    };
+    append(bar.Grow(runExp, maxLevel, need), true);
+    append(bar.Grow(std::max(earned - runExp, 0), maxLevel, need), false);
+}
+
+void VictoryMenu::OnTapWindow() {
+    if (!hasBonusCoinsOffer_) Close();
+}
+
+void VictoryMenu::Close() {
+    if (!IsOpen() || IsAnimating() || paying_) return;
+    if (!ClosePopup()) return;
+    if (auto callback = std::move(closeCallback_)) callback(adsWatchStarted_, newChapterUnlocked_, earnedThings_);
+}
+
+}  // namespace zarn::ui

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "protocol/features/purchases.h"
+#include "protocol/profile/chapter_run.h"
+#include "protocol/profile/item_kinds.h"
+#include "ui/core/tweened_window.h"
+
+namespace zarn::config {
+struct ChapterResource;
+}
+
+namespace zarn::inline engine {
+class Button;
+class Image;
+class Text;
+}  // namespace zarn::inline engine
+
+namespace zarn::ui {
+
+class View;
+
+/// What a finished run earned, as the result screen hands it on.
+struct EarnedThings {
+    int coins = 0;
+    int credits = 0;
+    std::vector<protocol::ChapterRunDrop> drop;
+    std::map<protocol::CurrencyType, int> scrolls;
+    int exp = 0;
+    bool wasTutorial = false;
+    int stageProgress = 0;
+    int stages = 0;
+};
+
+/// The result of a chapter run, won or lost: the stages passed, the share of the campaign done, the experience
+/// gained, the loot, and an offer to double the run's coins. Opening it reports the run to the server.
+class VictoryMenu final : public Tweened<BaseUIWindow> {
+public:
+    using CloseCallback = Callback<void(bool adsWatchStarted, const config::ChapterResource* newChapterUnlocked,
+                                        const EarnedThings& earned)>;
+    static constexpr float kExpBarWidth = 381;
+    static constexpr const char* kBonusPayment = "coins.growing.3";
+
+    static View Layout();
+
+    void ShowDraskelo(CloseCallback closeCallback);
+    void Close();
+    const EarnedThings& Earned() const { return earnedThings_; }
+    bool HasBonusCoinsOffer() const { return hasBonusCoinsOffer_; }
+
+    Ref<Text> level;
+    Ref<Text> chapterText;
+    Ref<Text> placeNumBottom;
+    Ref<Text> userLevel;
+    Ref<Image> expProgress;
+    Ref<Image> expProgressBooster;
+    Ref<GameObject> crowns;
+    Ref<GameObject> lootPanel;
+    Ref<GameObject> lootText;
+    Ref<GameObject> bonusBlock;
+    Ref<Button> watchAdsBtn;
+    Ref<Text> adsButtonDescription;
+    Ref<Button> buyBtn;
+    Ref<Text> price;
+    Ref<Image> buyIcon;
+    Ref<Button> closeBtn;
+    Ref<GameObject> tapToClose;
+
+private:
+    using BaseUIWindow::Show;  // Opening needs the run.
+
+    void OfferBonusCoins(int chapterNumber);
+    void InitLootPanel(int chestId);
+    void AddLootCell(std::string sprite, int count, std::string name);
+    void SetVisibleBonusBlock(bool visible);
+    void OnWatchAds();
+    void OnBuy();
+    void ReceiveBonusCoins(const protocol::PurchaseResponse& response);
+    void OnBonusFailed();
+    void PlayExpBars();
+    void OnTapWindow();
+
+    CloseCallback closeCallback_;
+    const config::ChapterResource* newChapterUnlocked_ = nullptr;
+    EarnedThings earnedThings_;
+    Ref<GameObject> coinsCell_;
+    bool hasBonusCoinsOffer_ = false;
+    bool adsWatchStarted_ = false;
+    bool paying_ = false;
+    int bonusCreditsPrice_ = 0;
+    int runCoins_ = 0;
+};
+
+}  // namespace zarn::ui
