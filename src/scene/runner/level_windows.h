@@ -7,16 +7,12 @@
 
 namespace zarn::battle {
 
-/// The run's abilities, as the ability choice draws from them.
-class IRunAbilityPool {
+/// Whoever keeps count of the ability picks that the hero is owed, as level-ups add them.
+class IOwedAbilityPicks {
 public:
-    virtual ~IRunAbilityPool() = default;
+    virtual ~IOwedAbilityPicks() = default;
 
-    /// Up to `count` distinct abilities that the hero can still take, in random order.
-    virtual std::vector<config::AbilityType> GetRandomCommonAbilities(int count) = 0;
-    /// Takes the ability out of the pools and, with `apply`, gives it to the hero.
-    virtual void OnAbilitySelected(config::AbilityType type, bool apply) = 0;
-    /// Forgets the picks still owed, for when there is nothing left to offer.
+    /// Forgets the picks still owed, for when the run has nothing left to offer.
     virtual void DropOwedPicks() = 0;
 };
 

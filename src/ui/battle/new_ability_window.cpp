@@ -16,6 +16,7 @@
 #include "foundation/game_settings.h"
 #include "foundation/logging/mobile_logger.h"
 #include "model/profile/user_profile.h"
+#include "scene/runner/adventure_abilities_controller.h"
 #include "scene/runner/level_windows.h"
 #include "services/advertising/advertising_behaviour.h"
 #include "services/advertising/placement.h"
@@ -33,8 +34,8 @@ constexpr float kFirstStepSeconds = 0.08f;
 constexpr float kStepSlowdownSeconds = 0.035f;
 constexpr float kStopPunch = -200;
 
-battle::IRunAbilityPool* Pool() {
-    return GameRegister::Find<battle::IRunAbilityPool>();
+battle::AdventureAbilitiesController& Pool() {
+    return GameRegister::Get<battle::AdventureAbilitiesController>();
 }
 
 bool EnoughTokens() {
@@ -69,13 +70,11 @@ void NewAbilityWindow::Show(int level, Callback<void(config::AbilityType)> onSel
 void NewAbilityWindow::GiveNewAbilities() {
     isSelected_ = false;
     ToggleSpinBtns(false);
-    auto* pool = Pool();
-    std::vector<config::AbilityType> abilities =
-        pool ? pool->GetRandomCommonAbilities(kBaseScrollRepeats) : std::vector<config::AbilityType>{};
+    std::vector<config::AbilityType> abilities = Pool().GetRandomCommonAbilities(kBaseScrollRepeats);
     if (abilities.empty()) {
         // Nothing to offer: let the player go on, and stop the owed picks from opening this again and again.
         MobileLogger::logError("NewAbilityWindow: the run has no ability left to offer");
-        if (pool) pool->DropOwedPicks();
+        if (auto* owed = GameRegister::Find<battle::IOwedAbilityPicks>()) owed->DropOwedPicks();
         isSelected_ = true;
         for (const Ref<AbilityCell>& cell : cells) cell->Node().SetActive(false);
         emptyPool->SetActive(true);
@@ -239,7 +238,7 @@ void NewAbilityWindow::OnAbilitySelected(config::AbilityType type) {
     ToggleSpinBtns(false);
     isSelected_ = true;
     SetCellsInteractable(false);
-    if (auto* pool = Pool()) pool->OnAbilitySelected(type, true);
+    Pool().OnAbilitySelected(type, true);
     if (auto selected = std::move(onSelected_)) selected(type);
     Close();
     PostChoice(std::to_string(static_cast<int>(type)));

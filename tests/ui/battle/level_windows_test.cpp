@@ -6,6 +6,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "model/profile/user_profile.h"
+#include "scene/runner/adventure_abilities_controller.h"
 #include "tests/controllers/controllers_fixture.h"
 #include "tools/drive/driver.h"
 #include "ui/battle/ability_cell.h"
@@ -29,18 +30,12 @@ namespace {
 
 using config::AbilityType;
 
-/// The run's pool, with a list of what it still offers.
-struct PoolSpy : Object, battle::IRunAbilityPool {
-    PoolSpy() { GameRegister::Set<battle::IRunAbilityPool>(*this); }
+/// Stands for the count of owed picks.
+struct OwedPicksSpy : Object, battle::IOwedAbilityPicks {
+    OwedPicksSpy() { GameRegister::Set<battle::IOwedAbilityPicks>(*this); }
 
-    std::vector<AbilityType> GetRandomCommonAbilities(int count) override {
-        return {offered.begin(), offered.begin() + std::min<size_t>(offered.size(), count)};
-    }
-    void OnAbilitySelected(AbilityType type, bool) override { taken.push_back(type); }
     void DropOwedPicks() override { ++dropped; }
 
-    std::vector<AbilityType> offered;
-    std::vector<AbilityType> taken;
     int dropped = 0;
 };
 
@@ -77,7 +72,7 @@ protected:
     static constexpr int kCredits = 5000;
     Ref<ui::SceneMenu> menu;
     drive::Driver driver;
-    PoolSpy pool;
+    OwedPicksSpy owed;
     RewardsSpy rewards;
 };
 
@@ -230,8 +225,9 @@ TEST_F(LevelWindowsTest, TheFreeWheelStopsOnTheServersPrizeThenTheVideoWheelCome
 }
 
 TEST_F(LevelWindowsTest, ALevelUpSpinsStopsAndTakesOneTappedAbility) {
-    pool.offered = {AbilityType::Heal, AbilityType::MaxHealthBoost, AbilityType::DamageBoostMinor,
-                    AbilityType::AttackSpeedMinor, AbilityType::DamageBoostMajor};
+    auto& pool = GameRegister::Get<battle::AdventureAbilitiesController>();
+    pool.ResetAbilities();
+    ASSERT_GE(pool.GetRandomCommonAbilities(9).size(), 3u);
     std::vector<AbilityType> picked;
     int hidden = 0;
     ui::NewAbilityWindow& window = *menu->newAbilityWindow;
@@ -250,12 +246,14 @@ TEST_F(LevelWindowsTest, ALevelUpSpinsStopsAndTakesOneTappedAbility) {
                                std::to_string(static_cast<int>(window.cells[2]->Type())) + "," +
                                std::to_string(static_cast<int>(window.cells[0]->Type()));
     EXPECT_EQ(window.GetAbilitiesStr(), sample);
+    const int picksBefore = pool.CommonPool().at(middle);
     window.cells[1]->OnPointerClick();
     window.cells[0]->OnPointerClick();
     window.SpinAgain();
     RunFor(1);
     EXPECT_EQ(picked, std::vector<AbilityType>{middle});
-    EXPECT_EQ(pool.taken, picked);
+    // The pick is used up once in the run's pool (an unlimited one stays unlimited).
+    EXPECT_EQ(pool.CommonPool().at(middle), picksBefore < 0 ? picksBefore : picksBefore - 1);
     EXPECT_EQ(hidden, 1);
     EXPECT_FALSE(Paused());
 }
@@ -266,7 +264,7 @@ TEST_F(LevelWindowsTest, AnEmptyPoolLetsThePlayerGoOnAndDropsTheOwedPicks) {
     menu->ShowAbilityChoice(-1, {Owner::Forever(), [&](AbilityType) { ++picked; }},
                             {Owner::Forever(), [&] { ++hidden; }});
     EXPECT_FALSE(window.titlePanel->IsActive());
-    EXPECT_EQ(pool.dropped, 1);
+    EXPECT_EQ(owed.dropped, 1);
     RunFor(1);
     driver.Run("tap NewAbilityWindow/Continue");
     RunFor(1);
