@@ -46,6 +46,14 @@ void SceneMenu::Init() {
     angelEventPopup->Init();
     fortuneWheelPopup->Init();
     GameRegister::Set<battle::ILevelWindows>(*this);
+    // Off until a level runs.
+    SetEnabled(false);
+}
+
+void SceneMenu::SetEnabled(bool enabled) {
+    Node().SetActive(enabled);
+    fortuneWheelPopup->ReturnTopMenu();
+    fortuneWheelPopup->Node().SetActive(false);
 }
 
 void SceneMenu::OnExit() {

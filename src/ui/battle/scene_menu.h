@@ -31,6 +31,8 @@ public:
     static SceneMenu& Current();
 
     void Init();
+    /// On while a level runs. Either way the wheel gives the top bar back and closes.
+    void SetEnabled(bool enabled);
     /// The back key while a level runs.
     void OnExit();
     void QuitToMainMenu(Action beforeMainMenu);

@@ -73,6 +73,7 @@ void MainMenu::Show(bool updateCoins, bool updateCredits, MainMenuScreenIndex in
     Console::Log(Node().Name() + " Show: index=" + std::string(EnumName(index)));
     Time::SetScale(1);
     Node().SetActive(true);
+    if (sceneMenu) sceneMenu->SetEnabled(false);
     screenMenuScrollView->Recollect();
     GoToScreen(index, true, true);
     UpdateAllParameters(updateCoins, updateCredits);
@@ -80,6 +81,7 @@ void MainMenu::Show(bool updateCoins, bool updateCredits, MainMenuScreenIndex in
 
 void MainMenu::Hide() {
     Node().SetActive(false);
+    if (sceneMenu) sceneMenu->SetEnabled(true);
 }
 
 void MainMenu::UpdateAllParameters(bool coins, bool credits) {

@@ -63,6 +63,7 @@ protected:
         GameRegister::Get<ui::MessageBox>().Init(
             ui::MessageBoxBehaviour::Layout().Build(&canvas.Node()).Node().Get<ui::MessageBoxBehaviour>());
         menu->Init();
+        menu->SetEnabled(true);
         RunFrames();
     }
 
