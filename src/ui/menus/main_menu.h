@@ -16,16 +16,27 @@ namespace zarn::ui {
 class BottomMenu;
 class CampaignMenu;
 class ChangeNamePopup;
+class ChapterRewardWindow;
 class CoinsPurchaseBox;
+class DisassemblePopup;
+class EquipmentMenu;
+class FastBattlePopup;
+class FuseEquipmentMenu;
+class FuseResultWindow;
+class HeroPurchasePopup;
 class RewardingPopup;
 class EnergyPurchaseBox;
 class IntroBehaviour;
+class ItemSpecificationMenu;
 class LoadingScreen;
 class MessageBoxBehaviour;
 class NetworkIndicator;
 class PopupMessageBehaviour;
 class RunnerMenu;
 class SettingsMenu;
+class TalentUpgradeWindow;
+class TalentsMenu;
+class TimeRewardPopup;
 class TopMenu;
 class View;
 
@@ -49,7 +60,7 @@ public:
     void GoToScreen(MainMenuScreenIndex screen, bool instant, bool store);
 
     void UpdateAllParameters(bool coins, bool credits) override;
-    void UpdateEquipmentTab() override {}
+    void UpdateEquipmentTab() override;
     void UpdatePlayTabs() override;
     void SetTimeRewardMark(bool visible) override;
     void SetLetterButtons(bool visible, int unreadCount) override;
@@ -72,6 +83,8 @@ public:
     std::array<Ref<MainMenuTab>, kMainMenuTabCount> tabs;
     Ref<RunnerMenu> runnerMenu;
     Ref<CampaignMenu> campaignMenu;
+    Ref<EquipmentMenu> equipmentMenu;
+    Ref<TalentsMenu> talentsMenu;
     Ref<TopMenu> topMenu;
     Ref<BottomMenu> bottomMenu;
     Ref<GameObject> background;
@@ -83,6 +96,15 @@ public:
     Ref<EnergyPurchaseBox> energyPurchaseBox;
     Ref<RewardingPopup> rewardingPopup;
     Ref<CoinsPurchaseBox> coinsPurchaseBox;
+    Ref<ItemSpecificationMenu> itemSpecificationMenu;
+    Ref<DisassemblePopup> disassemblePopup;
+    Ref<FuseEquipmentMenu> fuseEquipmentMenu;
+    Ref<FuseResultWindow> fuseResultWindow;
+    Ref<TalentUpgradeWindow> talentUpgradeWindow;
+    Ref<HeroPurchasePopup> heroPurchasePopup;
+    Ref<ChapterRewardWindow> chapterRewardWindow;
+    Ref<FastBattlePopup> fastBattlePopup;
+    Ref<TimeRewardPopup> timeRewardPopup;
 
     // Shared views that start-up gives to services.
     Ref<LoadingScreen> loadingScreen;
