@@ -111,6 +111,27 @@ TEST_F(EquipmentRulesTest, RefundAddsTheUpgradesToTheRaritysShare) {
     EXPECT_FALSE(equipment::DisassembleRefund(resources, EquipmentItem{CurrencyType::BELT_LEATHER_RARE, 3}));
 }
 
+TEST_F(EquipmentRulesTest, FusingListsWhatCanFuseFirstAndWornItemsByThemselves) {
+    profile.backpack = {{CurrencyType::SOCKS_RED, 1},
+                        {CurrencyType::BELT_LEATHER, 1},
+                        {CurrencyType::BELT_LEATHER, 1},
+                        {CurrencyType::POTION_BLUE_LEGENDARY, 1}};
+    profile.SetEquipmentItem(EquipmentType::BELT, EquipmentItem{CurrencyType::BELT_LEATHER, 1});
+    const auto isFusible = [](const EquipmentItem& item) {
+        return item.currency != CurrencyType::POTION_BLUE_LEGENDARY;
+    };
+    const auto canFuse = [](const EquipmentItem& item) { return item.currency == CurrencyType::BELT_LEATHER; };
+    const auto entries = equipment::ListFusible(profile, resources, isFusible, canFuse);
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].item.currency, CurrencyType::BELT_LEATHER);
+    EXPECT_EQ(entries[0].count, 2);
+    EXPECT_EQ(entries[0].slot, EquipmentType::NONE);
+    EXPECT_EQ(entries[1].item.currency, CurrencyType::BELT_LEATHER);
+    EXPECT_EQ(entries[1].slot, EquipmentType::BELT);
+    EXPECT_EQ(entries[2].item.currency, CurrencyType::SOCKS_RED);
+    EXPECT_FALSE(entries[2].canFuse);
+}
+
 TEST_F(EquipmentRulesTest, PropertiesReadAsPercentages) {
     EXPECT_EQ(equipment::PropertyPercent(125), "12.5");
     EXPECT_EQ(equipment::PropertyPercent(50), "5");
