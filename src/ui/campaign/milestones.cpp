@@ -27,3 +27,11 @@ Walk Cards(const std::vector<State>& states) {
 }
 
 }  // namespace zarn::ui::milestones
+
+namespace zarn::ui::chapters {
+
+bool IsOpen(int chapter, int maxChapter, int maxProgress, int stagesOfMaxChapter) {
+    return chapter <= maxChapter || (chapter == maxChapter + 1 && maxProgress >= stagesOfMaxChapter);
+}
+
+}  // namespace zarn::ui::chapters

@@ -21,3 +21,10 @@ std::optional<int> Current(const std::vector<State>& states);
 Walk Cards(const std::vector<State>& states);
 
 }  // namespace zarn::ui::milestones
+
+namespace zarn::ui::chapters {
+
+/// Every chapter up to the player's is open, and the next one once the player's is played through.
+bool IsOpen(int chapter, int maxChapter, int maxProgress, int stagesOfMaxChapter);
+
+}  // namespace zarn::ui::chapters

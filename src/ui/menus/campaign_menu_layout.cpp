@@ -1,4 +1,5 @@
 #include "ui/campaign/chapter_reward_window.h"
+#include "ui/campaign/chapter_selection_window.h"
 #include "ui/campaign/fast_battle_popup.h"
 #include "ui/campaign/time_reward_popup.h"
 #include "ui/core/app_menu.h"
@@ -39,13 +40,15 @@ View CampaignMenu::Layout() {
                  play.At(Align::kBottom, {560, 170}, {0, 90}).Bind(self.playBtn),
                  // The campaign's reward windows.
                  kit::Column("RewardButtons", {.spacing = 24},
-                             {kit::IconButton("StageRewardButton", "titlePrize", kit::Role::Main, 130)
+                             {kit::IconButton("ChaptersButton", "chapterWood", kit::Role::Neutral, 130)
+                                  .OnClick({self, [] { AppMenu::Main().chapterSelectionWindow->Show(); }}),
+                              kit::IconButton("StageRewardButton", "titlePrize", kit::Role::Main, 130)
                                   .OnClick({self, [] { AppMenu::Main().chapterRewardWindow->Show(); }}),
                               kit::IconButton("TimeRewardButton", "timeRewardIcon", kit::Role::Neutral, 130)
                                   .OnClick({self, [] { AppMenu::Main().timeRewardPopup->Show(); }}),
                               kit::IconButton("FastBattleButton", "fastBattleIcon", kit::Role::Confirm, 130)
                                   .OnClick({self, [] { AppMenu::Main().fastBattlePopup->Show(); }})})
-                     .At(Align::kRight, {140, 440}, {-24, 120})})
+                     .At(Align::kRight, {140, 600}, {-24, 120})})
                 .After([&self](Widget& content) { self.HideWhenAway(content.Node()); })};
     });
 }

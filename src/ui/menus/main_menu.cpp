@@ -8,6 +8,7 @@
 #include "engine/widgets/carousel.h"
 #include "foundation/game_register.h"
 #include "ui/campaign/chapter_reward_window.h"
+#include "ui/campaign/chapter_selection_window.h"
 #include "ui/core/exit_application_utils.h"
 #include "ui/hero/equipment_menu.h"
 #include "ui/hero/talents_menu.h"
@@ -35,6 +36,7 @@ void MainMenu::Init() {
     runnerMenu->Init();
     equipmentMenu->Init();
     chapterRewardWindow->Init();
+    chapterSelectionWindow->Init();
     talentsMenu->ReInit();
 
     const auto saved =

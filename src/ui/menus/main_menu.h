@@ -17,6 +17,7 @@ class BottomMenu;
 class CampaignMenu;
 class ChangeNamePopup;
 class ChapterRewardWindow;
+class ChapterSelectionWindow;
 class CoinsPurchaseBox;
 class DisassemblePopup;
 class EquipmentMenu;
@@ -103,6 +104,7 @@ public:
     Ref<TalentUpgradeWindow> talentUpgradeWindow;
     Ref<HeroPurchasePopup> heroPurchasePopup;
     Ref<ChapterRewardWindow> chapterRewardWindow;
+    Ref<ChapterSelectionWindow> chapterSelectionWindow;
     Ref<FastBattlePopup> fastBattlePopup;
     Ref<TimeRewardPopup> timeRewardPopup;
 

@@ -1,6 +1,7 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/carousel.h"
 #include "ui/campaign/chapter_reward_window.h"
+#include "ui/campaign/chapter_selection_window.h"
 #include "ui/campaign/fast_battle_popup.h"
 #include "ui/campaign/time_reward_popup.h"
 #include "ui/core/intro.h"
@@ -75,6 +76,7 @@ View MainMenu::Layout() {
             TalentUpgradeWindow::Layout().Bind(self.talentUpgradeWindow),
             HeroPurchasePopup::Layout().Bind(self.heroPurchasePopup),
             ChapterRewardWindow::Layout().Bind(self.chapterRewardWindow),
+            ChapterSelectionWindow::Layout().Bind(self.chapterSelectionWindow),
             FastBattlePopup::Layout().Bind(self.fastBattlePopup),
             TimeRewardPopup::Layout().Bind(self.timeRewardPopup),
         };

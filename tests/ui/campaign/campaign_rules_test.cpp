@@ -42,6 +42,15 @@ TEST(Milestones, CardsRunFromTheOneBeforeTheCurrentToTheThirdNotAvailable) {
     EXPECT_FALSE(milestones::Current({T, T}));
 }
 
+TEST(Chapters, TheNextChapterOpensOnceThePlayersIsPlayedThrough) {
+    // Chapter 2 with 3 of 5 stages: 1 and 2 open, 3 not; with all 5, chapter 3 opens and 4 stays shut.
+    EXPECT_TRUE(ui::chapters::IsOpen(1, 2, 3, 5));
+    EXPECT_TRUE(ui::chapters::IsOpen(2, 2, 3, 5));
+    EXPECT_FALSE(ui::chapters::IsOpen(3, 2, 3, 5));
+    EXPECT_TRUE(ui::chapters::IsOpen(3, 2, 5, 5));
+    EXPECT_FALSE(ui::chapters::IsOpen(4, 2, 5, 5));
+}
+
 TEST(FastBattleOffer, TokensFirstThenCrystalsForAsManyBattlesAsEnergyAllows) {
     const auto prices = [](std::string_view text) { return config::PriceSet::ParseText(text); };
     const auto tokenPrice = prices("FAST_BATTLE_TOKEN:1 & ENERGY:5; CREDITS:15 & ENERGY:5");
