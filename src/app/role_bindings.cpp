@@ -6,6 +6,7 @@
 #include "controllers/roles/reward_presenter.h"
 #include "engine/audio/audio.h"
 #include "foundation/game_register.h"
+#include "ui/campaign/time_reward_popup.h"
 #include "ui/core/app_menu.h"
 #include "ui/core/bank_message.h"
 #include "ui/core/loading_popup.h"
@@ -51,7 +52,7 @@ public:
         ui::AppMenu::Main().rewardingPopup->Show(awards, "Rewards", true, {}, showTweensOnClose);
     }
     void RefreshLevelUpButtons() override {}
-    void ShowTimeRewardPopup() override {}
+    void ShowTimeRewardPopup() override { ui::AppMenu::Main().timeRewardPopup->Show(); }
 };
 
 }  // namespace

@@ -88,8 +88,12 @@ void FuseEquipmentController::RemoveFromProfile(const EquipmentRef& itemRef) {
 }
 
 void FuseEquipmentController::DisassembleEquip(EquipmentRef itemRef,
-                                               Callback<void(const protocol::DisassembleEquipResponse&)> onResult) {
-    auto showError = [](ErrorEnum error) { Get<IBankMessages>().ShowError(error); };
+                                               Callback<void(const protocol::DisassembleEquipResponse&)> onResult,
+                                               ErrorCallback onFail) {
+    auto showError = [onFail](ErrorEnum error) {
+        Get<IBankMessages>().ShowError(error);
+        if (onFail) onFail(error);
+    };
     auto send = [this, itemRef, onResult, showError] {
         protocol::DisassembleEquipRequest request;
         request.item = itemRef;

@@ -27,9 +27,10 @@ public:
 
     /// The result takes the place of the first item.
     void FuseItems(std::vector<protocol::EquipmentRef> items, Callback<void(const FusingResult&)> onResult);
-    /// When no answer comes, that is shown and `onResult` is not called.
+    /// When the check-in before it fails or no answer comes, that is shown and `onFail` is called instead.
     void DisassembleEquip(protocol::EquipmentRef itemRef,
-                          Callback<void(const protocol::DisassembleEquipResponse&)> onResult);
+                          Callback<void(const protocol::DisassembleEquipResponse&)> onResult,
+                          ErrorCallback onFail = {});
 
     /// Whether a rarer form of it exists.
     static bool IsFusible(const protocol::EquipmentItem& item);

@@ -165,11 +165,21 @@ TEST_F(Fusing, ADisassembledItemGivesItsRefund) {
     ExpectInStep();
 }
 
-TEST_F(Fusing, ADisassemblyWithNoAnswerIsShownAndNotReported) {
+TEST_F(Fusing, ADisassemblyWithNoAnswerIsShownAndReportedAsAFailure) {
     const EquipmentRef belt = GrantBelt();
     server.Stop();
     EXPECT_FALSE(Disassemble(belt));
     EXPECT_TRUE(net::ErrorEnumX::IsNetworkError(LastShownError()));
+    // The window's button waits for one of the two callbacks, so the failure must be heard too.
+    std::optional<ErrorEnum> failure;
+    bool answered = false;
+    Get<FuseEquipmentController>().DisassembleEquip(belt, {Owner::Forever(), [&](const auto&) { answered = true; }},
+                                                    {Owner::Forever(), [&](ErrorEnum error) { failure = error; }});
+    Settle();
+    EXPECT_FALSE(answered);
+    ASSERT_TRUE(failure);
+    EXPECT_TRUE(net::ErrorEnumX::IsNetworkError(*failure));
+    EXPECT_EQ(std::ranges::count(profile.backpack, CurrencyType::BELT_LEATHER, &EquipmentItem::currency), 1);
     EXPECT_THAT(console.TakeErrors(), testing::Contains(testing::HasSubstr("MAIN HTTP FAILED")));
     server.Start();
 }

@@ -1,8 +1,14 @@
+#include "ui/campaign/chapter_reward_window.h"
+#include "ui/campaign/chapter_selection_window.h"
+#include "ui/campaign/fast_battle_popup.h"
+#include "ui/campaign/time_reward_popup.h"
+#include "ui/core/app_menu.h"
 #include "ui/core/kit.h"
 #include "ui/menus/campaign_menu.h"
 #include "ui/shop/chat_menu.h"
 #include "ui/shop/rate_application.h"
 #include "ui/shop/reward_chest_cell.h"
+#include "ui/menus/main_menu.h"
 
 namespace zarn::ui {
 
@@ -31,7 +37,18 @@ View CampaignMenu::Layout() {
                  ChatButton::Layout().At(Align::kTopLeft, {30, -30}),
                  RateAppRewardButton::Layout().At(Align::kTopRight, {-30, -30}),
                  RewardChestSlots::Layout().At(Align::kBottom, {1010, 250}, {0, 290}),
-                 play.At(Align::kBottom, {560, 170}, {0, 90}).Bind(self.playBtn)})
+                 play.At(Align::kBottom, {560, 170}, {0, 90}).Bind(self.playBtn),
+                 // The campaign's reward windows.
+                 kit::Column("RewardButtons", {.spacing = 24},
+                             {kit::IconButton("ChaptersButton", "chapterWood", kit::Role::Neutral, 130)
+                                  .OnClick({self, [] { AppMenu::Main().chapterSelectionWindow->Show(); }}),
+                              kit::IconButton("StageRewardButton", "titlePrize", kit::Role::Main, 130)
+                                  .OnClick({self, [] { AppMenu::Main().chapterRewardWindow->Show(); }}),
+                              kit::IconButton("TimeRewardButton", "timeRewardIcon", kit::Role::Neutral, 130)
+                                  .OnClick({self, [] { AppMenu::Main().timeRewardPopup->Show(); }}),
+                              kit::IconButton("FastBattleButton", "fastBattleIcon", kit::Role::Confirm, 130)
+                                  .OnClick({self, [] { AppMenu::Main().fastBattlePopup->Show(); }})})
+                     .At(Align::kRight, {140, 600}, {-24, 120})})
                 .After([&self](Widget& content) { self.HideWhenAway(content.Node()); })};
     });
 }

@@ -8,7 +8,11 @@
 #include "engine/widgets/carousel.h"
 #include "foundation/game_register.h"
 #include "ui/battle/scene_menu.h"
+#include "ui/campaign/chapter_reward_window.h"
+#include "ui/campaign/chapter_selection_window.h"
 #include "ui/core/exit_application_utils.h"
+#include "ui/hero/equipment_menu.h"
+#include "ui/hero/talents_menu.h"
 #include "ui/menus/bottom_menu.h"
 #include "ui/menus/campaign_menu.h"
 #include "ui/menus/change_name_popup.h"
@@ -31,6 +35,10 @@ void MainMenu::Init() {
     bottomMenu->Init(*this);
     campaignMenu->Init();
     runnerMenu->Init();
+    equipmentMenu->Init();
+    chapterRewardWindow->Init();
+    chapterSelectionWindow->Init();
+    talentsMenu->ReInit();
 
     const auto saved =
         static_cast<MainMenuScreenIndex>(Preferences::GetInt(kSavedTabKey, static_cast<int>(kDefaultTab)));
@@ -85,9 +93,15 @@ void MainMenu::Hide() {
 }
 
 void MainMenu::UpdateAllParameters(bool coins, bool credits) {
+    equipmentMenu->UpdateMenu();
+    if (!talentsMenu->IsBusy()) talentsMenu->ReInit();
     campaignMenu->UpdateMenu();
     runnerMenu->UpdateMenu();
     topMenu->UpdateAllParameters(coins, credits);
+}
+
+void MainMenu::UpdateEquipmentTab() {
+    equipmentMenu->UpdateMenu();
 }
 
 void MainMenu::UpdatePlayTabs() {

@@ -16,10 +16,19 @@ namespace zarn::ui {
 class BottomMenu;
 class CampaignMenu;
 class ChangeNamePopup;
+class ChapterRewardWindow;
+class ChapterSelectionWindow;
 class CoinsPurchaseBox;
+class DisassemblePopup;
+class EquipmentMenu;
+class FastBattlePopup;
+class FuseEquipmentMenu;
+class FuseResultWindow;
+class HeroPurchasePopup;
 class RewardingPopup;
 class EnergyPurchaseBox;
 class IntroBehaviour;
+class ItemSpecificationMenu;
 class LoadingScreen;
 class MessageBoxBehaviour;
 class NetworkIndicator;
@@ -27,6 +36,9 @@ class PopupMessageBehaviour;
 class RunnerMenu;
 class SceneMenu;
 class SettingsMenu;
+class TalentUpgradeWindow;
+class TalentsMenu;
+class TimeRewardPopup;
 class TopMenu;
 class View;
 
@@ -50,7 +62,7 @@ public:
     void GoToScreen(MainMenuScreenIndex screen, bool instant, bool store);
 
     void UpdateAllParameters(bool coins, bool credits) override;
-    void UpdateEquipmentTab() override {}
+    void UpdateEquipmentTab() override;
     void UpdatePlayTabs() override;
     void SetTimeRewardMark(bool visible) override;
     void SetLetterButtons(bool visible, int unreadCount) override;
@@ -73,6 +85,8 @@ public:
     std::array<Ref<MainMenuTab>, kMainMenuTabCount> tabs;
     Ref<RunnerMenu> runnerMenu;
     Ref<CampaignMenu> campaignMenu;
+    Ref<EquipmentMenu> equipmentMenu;
+    Ref<TalentsMenu> talentsMenu;
     Ref<TopMenu> topMenu;
     Ref<BottomMenu> bottomMenu;
     Ref<GameObject> background;
@@ -86,6 +100,16 @@ public:
     Ref<CoinsPurchaseBox> coinsPurchaseBox;
     /// The windows of a running level; outside the menu, which hides while a level runs.
     Ref<SceneMenu> sceneMenu;
+    Ref<ItemSpecificationMenu> itemSpecificationMenu;
+    Ref<DisassemblePopup> disassemblePopup;
+    Ref<FuseEquipmentMenu> fuseEquipmentMenu;
+    Ref<FuseResultWindow> fuseResultWindow;
+    Ref<TalentUpgradeWindow> talentUpgradeWindow;
+    Ref<HeroPurchasePopup> heroPurchasePopup;
+    Ref<ChapterRewardWindow> chapterRewardWindow;
+    Ref<ChapterSelectionWindow> chapterSelectionWindow;
+    Ref<FastBattlePopup> fastBattlePopup;
+    Ref<TimeRewardPopup> timeRewardPopup;
 
     // Shared views that start-up gives to services.
     Ref<LoadingScreen> loadingScreen;

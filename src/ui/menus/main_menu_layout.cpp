@@ -1,5 +1,9 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/carousel.h"
+#include "ui/campaign/chapter_reward_window.h"
+#include "ui/campaign/chapter_selection_window.h"
+#include "ui/campaign/fast_battle_popup.h"
+#include "ui/campaign/time_reward_popup.h"
 #include "ui/core/intro.h"
 #include "ui/core/kit.h"
 #include "ui/core/loading_popup.h"
@@ -7,6 +11,12 @@
 #include "ui/core/message_box_behaviour.h"
 #include "ui/core/network_indicator.h"
 #include "ui/core/popup_message.h"
+#include "ui/hero/disassemble_popup.h"
+#include "ui/hero/equipment_menu.h"
+#include "ui/hero/fuse_equipment_menu.h"
+#include "ui/hero/hero_purchase_popup.h"
+#include "ui/hero/item_specification_menu.h"
+#include "ui/hero/talents_menu.h"
 #include "ui/menus/bottom_menu.h"
 #include "ui/menus/campaign_menu.h"
 #include "ui/menus/change_name_popup.h"
@@ -35,8 +45,10 @@ View MainMenu::Layout() {
     return kit::Part<MainMenu>("MainMenu", [](MainMenu& self) -> Views {
         // Only the pages that exist are on the carousel; the bottom bar locks the others.
         const View pages = kit::Group("Pages", {BankMenu::Layout().Bind(self.tabs[0]),
+                                                EquipmentMenu::Layout().Bind(self.equipmentMenu).Bind(self.tabs[1]),
                                                 RunnerMenu::Layout().Bind(self.runnerMenu).Bind(self.tabs[2]),
                                                 CampaignMenu::Layout().Bind(self.campaignMenu).Bind(self.tabs[3]),
+                                                TalentsMenu::Layout().Bind(self.talentsMenu).Bind(self.tabs[4]),
                                                 TopPlayersMenu::Layout().Bind(self.tabs[5])})
                                .Before([](Widget& widget) {
                                    widget.Add<Clipper>();
@@ -57,6 +69,16 @@ View MainMenu::Layout() {
             UnlockChestRewardPopup::Layout(),
             ChatMenu::Layout(),
             RateApplicationPopup::Layout(),
+            ItemSpecificationMenu::Layout().Bind(self.itemSpecificationMenu),
+            DisassemblePopup::Layout().Bind(self.disassemblePopup),
+            FuseEquipmentMenu::Layout().Bind(self.fuseEquipmentMenu),
+            FuseResultWindow::Layout().Bind(self.fuseResultWindow),
+            TalentUpgradeWindow::Layout().Bind(self.talentUpgradeWindow),
+            HeroPurchasePopup::Layout().Bind(self.heroPurchasePopup),
+            ChapterRewardWindow::Layout().Bind(self.chapterRewardWindow),
+            ChapterSelectionWindow::Layout().Bind(self.chapterSelectionWindow),
+            FastBattlePopup::Layout().Bind(self.fastBattlePopup),
+            TimeRewardPopup::Layout().Bind(self.timeRewardPopup),
         };
     });
 }

@@ -1,0 +1,116 @@
+#include "ui/campaign/chapter_selection_window.h"
+
+#include <algorithm>
+
+#include "config/resources/resource_manager.h"
+#include "config/resources/scene_resources.h"
+#include "engine/audio/audio.h"
+#include "engine/core/format.h"
+#include "engine/core/localization.h"
+#include "engine/widgets/carousel.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "foundation/game_register.h"
+#include "model/profile/user_profile.h"
+#include "ui/campaign/milestones.h"
+#include "ui/core/app_menu.h"
+#include "ui/menus/campaign_menu.h"
+#include "ui/menus/main_menu.h"
+
+namespace zarn::ui {
+namespace {
+
+constexpr const char* kArt[] = {"chapterWood", "chapterCaves", "chapterPeak"};
+
+}  // namespace
+
+void ChapterZoneCell::Init(const config::SceneResource* scene) {
+    chapterNumber_ = scene ? scene->chapterNumber : -1;
+    voidZone->SetActive(!scene);
+    icon->Node().SetActive(scene != nullptr);
+    if (!scene) {
+        lock->SetActive(true);
+        shade->SetActive(false);
+        chapterDescription->SetTerm("NextChaptersDescription");
+        return;
+    }
+    icon->SetSprite(kArt[std::clamp(chapterNumber_, 1, 3) - 1]);
+    chapterDescription->SetTerm("ChapterDescription" + std::to_string(chapterNumber_));
+}
+
+void ChapterZoneCell::SetLock(int maxChapter, int maxProgress) {
+    if (chapterNumber_ <= 0) return;
+    const config::ChapterResource* max =
+        GameRegister::Get<config::ResourceManager>().GetChapterSceneByNumber(maxChapter);
+    const bool open = chapters::IsOpen(chapterNumber_, maxChapter, maxProgress, max ? max->stages : 0);
+    lock->SetActive(!open);
+    shade->SetActive(!open);
+}
+
+bool ChapterZoneCell::IsLocked() const {
+    return lock->IsActive();
+}
+
+void ChapterSelectionWindow::Init() {
+    scrollView->selectionChanged.Subscribe(this, [this](GameObject&) { OnSelectionChange(); });
+    std::vector<const config::SceneResource*> scenes;
+    for (const auto& scene : GameRegister::Get<config::ResourceManager>().GetScenes()) {
+        if (scene.chapterNumber > 0) scenes.push_back(&scene);
+    }
+    std::ranges::stable_sort(scenes, {}, &config::SceneResource::chapterNumber);
+    scenes.push_back(nullptr);
+    for (size_t i = 0; i < chapterCells.size(); ++i) {
+        chapterCells[i]->Node().SetActive(i < scenes.size());
+        if (i < scenes.size()) chapterCells[i]->Init(scenes[i]);
+    }
+    scrollView->Recollect();
+}
+
+void ChapterSelectionWindow::Show() {
+    OpenPopup({this, [] {
+                   AppMenu::Main().SetEnableTabRender(false, false);
+                   AppMenu::Main().EnableSwipeDetection(false);
+               }});
+    const auto& profile = GameRegister::Get<model::UserProfile>();
+    for (const Ref<ChapterZoneCell>& cell : chapterCells)
+        cell->SetLock(profile.currentChapter, profile.chapterProgress);
+    const config::SceneResource* selected = AppMenu::Main().campaignMenu->SelectedChapter();
+    scrollView->ScrollTo(std::max(0, (selected ? selected->chapterNumber : 1) - 1), Carousel::Move::Instant);
+}
+
+void ChapterSelectionWindow::Hide() {
+    AppMenu::Main().EnableSwipeDetection(true);
+    AppMenu::Main().SetEnableTabRender(true, false);
+    ClosePopup();
+}
+
+void ChapterSelectionWindow::OnSelectionChange() {
+    const int index = scrollView->CenteredIndex();
+    if (index < 0 || index >= static_cast<int>(chapterCells.size())) return;
+    const ChapterZoneCell& cell = *chapterCells[index];
+    const int n = cell.ChapterNumber();
+    const bool locked = cell.IsLocked();
+    chapterName->Node().SetActive(n > 0);
+    if (n > 0) {
+        chapterName->SetLiteralText(Format("{0}. {1}", n, Localization::Translate("ChapterName" + std::to_string(n))));
+        chapterRequirements->SetLiteralText(Format(Localization::Translate("ChapterRequirement"), n - 1));
+    }
+    chapterRequirements->Node().SetActive(n > 1 && locked);
+    selectBtn->SetActive(n > 0 && !locked);
+}
+
+void ChapterSelectionWindow::OnSelectClick() {
+    Audio::Play("Click");
+    const int index = scrollView->CenteredIndex();
+    if (index >= 0 && index < static_cast<int>(chapterCells.size())) {
+        const int n = chapterCells[index]->ChapterNumber();
+        if (n > 0 && !chapterCells[index]->IsLocked()) {
+            CampaignMenu& campaign = *AppMenu::Main().campaignMenu;
+            campaign.SelectChapter(n);
+            campaign.UpdateMenu();
+        }
+    }
+    Hide();
+}
+
+}  // namespace zarn::ui

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/core/tweened_window.h"
+
+namespace zarn::config {
+struct SceneResource;
+}
+
+namespace zarn::inline engine {
+class Button;
+class Carousel;
+class Image;
+class Text;
+}  // namespace zarn::inline engine
+
+namespace zarn::ui {
+
+class View;
+
+/// One chapter on the selection carousel, or the last card, for the chapters still to come.
+class ChapterZoneCell final : public Component {
+public:
+    static View Layout();
+
+    void Init(const config::SceneResource* scene);
+    void SetLock(int maxChapter, int maxProgress);
+    int ChapterNumber() const { return chapterNumber_; }
+    bool IsLocked() const;
+
+    Ref<Image> icon;
+    Ref<GameObject> shade;
+    Ref<GameObject> lock;
+    Ref<Text> chapterDescription;
+    Ref<GameObject> voidZone;
+
+private:
+    int chapterNumber_ = -1;
+};
+
+/// The campaign's chapters side by side; an open one can be chosen for the campaign page.
+class ChapterSelectionWindow final : public SheetWindow {
+public:
+    static View Layout();
+
+    void Init();
+    void Show();
+    void Hide();
+    void OnSelectClick();
+
+    Ref<Carousel> scrollView;
+    Ref<GameObject> chaptersContainer;
+    Ref<Text> chapterName;
+    Ref<Text> chapterRequirements;
+    Ref<GameObject> selectBtn;
+    std::vector<Ref<ChapterZoneCell>> chapterCells;
+
+private:
+    void OnSelectionChange();
+};
+
+}  // namespace zarn::ui

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "protocol/profile/equipment.h"
+#include "ui/menus/main_menu_tab.h"
+
+namespace zarn::inline engine {
+class Image;
+class Text;
+}  // namespace zarn::inline engine
+
+namespace zarn::inline foundation {
+class ObjectPool;
+}
+
+namespace zarn::ui {
+
+class EquipmentCell;
+class View;
+
+/// The equipment page: the current hero with six slots, the backpack, scrolls and supplies. Dressing changes only the
+/// local profile; the server hears of it with the next check-in.
+class EquipmentMenu final : public MainMenuTab {
+public:
+    static constexpr const char* SORT_PREF = "EQUIPMENT_SORT_BY_TYPE";
+
+    static View Layout();
+
+    void Init();
+    void UpdateMenu();
+
+    void OnEquipBtnClick(const protocol::EquipmentRef& itemRef);
+    void OnUnEquipBtnClick(const protocol::EquipmentRef& itemRef);
+    void OnSortBtnClick();
+    void OnFuseBtnClick();
+    void OnPurchaseBtnClick();
+    /// An owned hero becomes the current one at once; one that is not owned is offered for sale.
+    void SelectHero(int heroId);
+    /// Steps through the heroes, in table order.
+    void StepHero(int step);
+    /// The hero on show, or the current hero when none is.
+    int SelectedHeroId() const;
+
+    /// Badge questions of the bottom bar.
+    bool CanDressSomething() const;
+    bool HasItemsToFuse() const;
+    int GetItemsReadyForUpgrade() const;
+
+    bool SortByType() const { return sortByType; }
+
+    Ref<Text> heroName;
+    Ref<Image> heroPortrait;
+    Ref<Text> attack;
+    Ref<Text> health;
+    /// In `EquipmentType` order.
+    std::vector<Ref<EquipmentCell>> slots;
+    Ref<ObjectPool> backpackPool;
+    Ref<GameObject> backpackContainer;
+    Ref<ObjectPool> scrollCellsPool;
+    Ref<GameObject> scrollsSection;
+    Ref<GameObject> scrollsContainer;
+    Ref<ObjectPool> supplyCellsPool;
+    Ref<GameObject> supplySection;
+    Ref<GameObject> supplyContainer;
+    Ref<GameObject> inventoryIsEmptyText;
+    Ref<Text> sortBtnText;
+    Ref<GameObject> canFuseInformer;
+    Ref<GameObject> interactionBlocker;
+    Ref<GameObject> purchaseBtn;
+
+private:
+    void UpdateSlots();
+    void UpdateBackpack();
+    void UpdateScrollsAndSupplies();
+    void UpdateSortBtnText();
+    void AnimateCell(int ix);
+    EquipmentCell& TakeCell(ObjectPool& pool, GameObject& container, std::vector<Ref<EquipmentCell>>& cells, size_t at);
+    static void Trim(ObjectPool& pool, std::vector<Ref<EquipmentCell>>& cells, size_t count);
+
+    bool sortByType = true;
+    int selectedHeroId_ = 0;
+    std::vector<Ref<EquipmentCell>> backpackCells_;
+    std::vector<Ref<EquipmentCell>> scrollCells_;
+    std::vector<Ref<EquipmentCell>> supplyCells_;
+};
+
+}  // namespace zarn::ui

@@ -1,0 +1,115 @@
+#include "engine/widgets/layout.h"
+#include "foundation/pools/object_pool.h"
+#include "ui/core/kit.h"
+#include "ui/hero/equipment_cell.h"
+#include "ui/hero/equipment_menu.h"
+
+namespace zarn::ui {
+namespace {
+
+constexpr float kSlotSize = 176;
+constexpr float kCellSize = 172;
+constexpr GridOptions kInventoryGrid{.cellSize = Vector2(kCellSize), .spacing = Vector2(22), .columns = 5};
+
+View Slot(EquipmentMenu& self, const char* name) {
+    return EquipmentCell::Layout(name, kSlotSize).Bind(self.slots);
+}
+
+View Stat(const char* name, const char* sprite, Ref<Text>& value) {
+    return kit::Pill(name, {kit::Row("Line", {.spacing = 8},
+                                     {kit::Icon("Icon", sprite, 64), kit::FittedLabel("Value", 46).Bind(value)})
+                                .Fill({18, 4, 22, 4})})
+        .Size(250, 84);
+}
+
+View Section(const char* name, const char* term, Ref<GameObject>& section, Ref<GameObject>& container,
+             Ref<ObjectPool>& pool) {
+    return kit::Column(name, {.spacing = 18},
+                       {kit::Ribbon("Ribbon", palette::kTeal).Term(term).Size(560, 100),
+                        kit::Grid("Cells", kInventoryGrid)
+                            .With<FitContent>(FitContent::kHeight)
+                            .Size(956, 0)
+                            .With<ObjectPool>(EquipmentCell::Layout("Cell", kCellSize).AsTemplate())
+                            .Bind(container)
+                            .Bind(pool)})
+        .With<FitContent>(FitContent::kHeight)
+        .Size(1000, 0)
+        .Bind(section);
+}
+
+}  // namespace
+
+View EquipmentMenu::Layout() {
+    using Self = EquipmentMenu;
+    return kit::Part<Self>("EquipmentPage", [](Self& self) -> Views {
+        self.Type = MainMenuScreenIndex::EQUIPMENTS;
+        // The slots stand around the hero in the order of their kinds: weapon, ring, socks, then belt, totem, amulet.
+        const View hero =
+            kit::Well("HeroPanel",
+                      {
+                          kit::Sunburst("Shine", 620, palette::kTeal).At(Align::kCenter, {0, 10}),
+                          kit::Icon("Portrait", {}, 360).At(Align::kCenter, {0, 20}).Bind(self.heroPortrait),
+                          kit::Title("HeroName", 60).At(Align::kTop, {560, 80}, {0, -18}).Bind(self.heroName),
+                          kit::Column("LeftSlots", {.spacing = 26},
+                                      {Slot(self, "WeaponSlot"), Slot(self, "RingSlot"), Slot(self, "SocksSlot")})
+                              .At(Align::kLeft, {kSlotSize, 3 * kSlotSize + 52}, {26, 0}),
+                          kit::Column("RightSlots", {.spacing = 26},
+                                      {Slot(self, "BeltSlot"), Slot(self, "TotemSlot"), Slot(self, "AmuletSlot")})
+                              .At(Align::kRight, {kSlotSize, 3 * kSlotSize + 52}, {-26, 0}),
+                          kit::IconButton("HeroPrev", "iconChevronLeft", kit::Role::Quiet, 100)
+                              .At(Align::kLeft, Vector2(100), {kSlotSize + 40, 60})
+                              .OnClick({self, [&self] { self.StepHero(-1); }}),
+                          kit::IconButton("HeroNext", "iconChevronRight", kit::Role::Quiet, 100)
+                              .At(Align::kRight, Vector2(100), {-kSlotSize - 40, 60})
+                              .OnClick({self, [&self] { self.StepHero(1); }}),
+                          kit::Row("Stats", {.spacing = 24},
+                                   {Stat("Attack", "MeleeIcon", self.attack), Stat("Health", "heartIcon", self.health)})
+                              .At(Align::kBottom, {540, 90}, {0, 18}),
+                      });
+
+        // The first three slots are the left column's; the panel binds them in drawing order.
+        const View tools = kit::Row("Tools", {.spacing = 30},
+                                    {kit::IconCaptionButton("SortButton", kit::Role::Neutral, "iconArrowDown")
+                                         .Size(400, 120)
+                                         .OnClick(self, &Self::OnSortBtnClick)
+                                         .Bind(self.sortBtnText, "Caption"),
+                                     kit::IconCaptionButton("FuseButton", kit::Role::Confirm, "iconPlus")
+                                         .Size(400, 120)
+                                         .Term("Fuse")
+                                         .OnClick(self, &Self::OnFuseBtnClick)
+                                         .Add({kit::Badge("CanFuse").Hidden().Bind(self.canFuseInformer)})});
+
+        const View inventory = kit::ScrollColumn(
+            "Inventory", {.spacing = 30, .padding = {0, 20, 0, 40}, .align = Align::kTop},
+            {kit::Grid("Backpack", kInventoryGrid)
+                 .With<FitContent>(FitContent::kHeight)
+                 .Size(956, 0)
+                 .With<ObjectPool>(EquipmentCell::Layout("BackpackItem", kCellSize).AsTemplate())
+                 .Bind(self.backpackContainer)
+                 .Bind(self.backpackPool),
+             Section("ScrollsSection", "Scrolls", self.scrollsSection, self.scrollsContainer, self.scrollCellsPool),
+             Section("SuppliesSection", "Supplies", self.supplySection, self.supplyContainer, self.supplyCellsPool),
+             kit::Paragraph("InventoryIsEmpty", 44)
+                 .Term("InventoryIsEmpty")
+                 .TextAlign(Align::kCenter)
+                 .Size(900, 160)
+                 .Bind(self.inventoryIsEmptyText)});
+
+        // Over everything but the hero while a hero that is not owned is on show.
+        const View blocker = kit::Group("Blocker", {kit::Backdrop("Shade").Fill(),
+                                                    kit::ActionButton("PurchaseButton", kit::Role::Confirm)
+                                                        .Term("Buy")
+                                                        .At(Align::kTop, {420, 150}, {0, -60})
+                                                        .OnClick(self, &Self::OnPurchaseBtnClick)
+                                                        .Bind(self.purchaseBtn)})
+                                 .Fill({0, 720, 0, 0})
+                                 .Hidden()
+                                 .Bind(self.interactionBlocker);
+        return {kit::Group("Content",
+                           {hero.At(Align::kTop, {1040, 700}, {0, -10}), tools.At(Align::kTop, {1040, 130}, {0, -724}),
+                            inventory.Fill({20, 870, 20, 0}), blocker})
+                    .After([&self](Widget& content) { self.HideWhenAway(content.Node()); })};
+    });
+}
+
+}  // namespace zarn::ui

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "controllers/fuse_equipment_controller.h"
+#include "protocol/profile/equipment.h"
+#include "ui/core/tweened_window.h"
+#include "ui/hero/equipment_rules.h"
+
+namespace zarn::inline engine {
+class Button;
+class Text;
+}  // namespace zarn::inline engine
+
+namespace zarn::inline foundation {
+class ObjectPool;
+}
+
+namespace zarn::ui {
+
+class EquipmentCell;
+class View;
+
+/// Three copies of one kind become one rarer item. The first item put into a slot decides the kind.
+class FuseEquipmentMenu final : public SheetWindow {
+public:
+    static constexpr int kSlots = 3;
+
+    static View Layout();
+
+    void Show();
+    void Hide();
+    void OnFuseClick();
+    void AutoPutClick();
+    void ClearSelected();
+    void UpdateBackpack();
+
+    Ref<ObjectPool> resourceCellsPool;
+    Ref<GameObject> cellsContainer;
+    std::vector<Ref<EquipmentCell>> fusingCells;
+    Ref<Button> fuseBtn;
+    Ref<GameObject> autoPutBtn;
+
+private:
+    struct Selection {
+        size_t entry = 0;
+        protocol::EquipmentRef ref;
+    };
+
+    void OnSelectClick(size_t entry);
+    void OnUnselectClick(int slot);
+    int Uses(size_t entry) const;
+    void UpdateCells();
+    void OnFused(const controllers::FuseEquipmentController::FusingResult& result,
+                 const std::vector<protocol::EquipmentItem>& consumed);
+
+    std::vector<equipment::FuseEntry> entries_;
+    std::vector<Ref<EquipmentCell>> cells_;
+    std::vector<Selection> selected_;
+    bool fusing_ = false;
+};
+
+/// What a fuse made: the consumed items, the new one, and the numbers that grew.
+class FuseResultWindow final : public PopupWindow {
+public:
+    static View Layout();
+
+    void Show(const protocol::EquipmentItem& prevItem, const protocol::EquipmentItem& nextItem,
+              const std::vector<protocol::EquipmentItem>& consumed);
+    void Hide();
+
+    std::vector<Ref<EquipmentCell>> consumedCells;
+    Ref<EquipmentCell> resultCell;
+    Ref<Text> itemName;
+    Ref<Text> itemRarity;
+    std::vector<Ref<Text>> featureRows;
+};
+
+}  // namespace zarn::ui

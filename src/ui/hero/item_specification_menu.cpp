@@ -1,0 +1,220 @@
+#include "ui/hero/item_specification_menu.h"
+
+#include <algorithm>
+
+#include "config/resources/rarity_helper.h"
+#include "config/resources/resource_manager.h"
+#include "controllers/equipment_controller.h"
+#include "controllers/roles/shop_navigation.h"
+#include "controllers/spend_money_controller.h"
+#include "engine/audio/audio.h"
+#include "engine/core/console.h"
+#include "engine/core/format.h"
+#include "engine/core/localization.h"
+#include "engine/tween/tweens.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "engine/widgets/widget.h"
+#include "foundation/game_register.h"
+#include "model/profile/equipment_helper.h"
+#include "model/profile/user_profile.h"
+#include "ui/core/app_menu.h"
+#include "ui/core/bank_message.h"
+#include "ui/core/message_color.h"
+#include "ui/core/popup_message.h"
+#include "ui/hero/disassemble_popup.h"
+#include "ui/hero/equipment_cell.h"
+#include "ui/hero/equipment_menu.h"
+#include "ui/hero/equipment_rules.h"
+#include "ui/menus/main_menu.h"
+#include "ui/menus/top_menu.h"
+
+namespace zarn::ui {
+namespace {
+
+model::UserProfile& Profile() {
+    return GameRegister::Get<model::UserProfile>();
+}
+
+const config::ResourceManager& Resources() {
+    return GameRegister::Get<config::ResourceManager>();
+}
+
+}  // namespace
+
+void ItemSpecificationMenu::Show(const protocol::EquipmentRef& ref, EquipAction onEquipBtnClick) {
+    itemRef = ref;
+    onEquip_ = std::move(onEquipBtnClick);
+    OpenPopup();
+    ToggleBtns(false);
+    ReInit();
+}
+
+void ItemSpecificationMenu::Hide() {
+    ToggleBtns(false);
+    ClosePopup();
+}
+
+void ItemSpecificationMenu::ReInit() {
+    model::UserProfile& profile = Profile();
+    const config::ResourceManager& resources = Resources();
+    int place = -1;
+    const protocol::EquipmentItem* found = itemRef ? profile.GetItemByRef(*itemRef, &place) : nullptr;
+    if (!found) {
+        Hide();
+        return;
+    }
+    const protocol::EquipmentItem item = *found;
+    const config::CurrencyResource& res = resources.GetCurrencyResource(item.currency);
+    const bool wearable = res.CanEquip(profile.currentHeroId);
+
+    resourceCell->SetItem(item, itemRef->equippedAt, 1);
+    itemName->SetLiteralText(Localization::Translate(res.nameKey));
+    rarityText->SetText("<color=#" + config::RarityHelper::GetTextColor(res.rarity).ToHex() + ">" +
+                        EscapeMarkup(Localization::Translate(res.RarityNameKey())) + "</color>");
+
+    // Stat lines first, by priority, then the random properties.
+    auto lines = model::EquipmentHelper::GetProperties(res, item.level, true);
+    std::ranges::stable_sort(lines, std::greater{}, &config::ItemPropertyRecord::priority);
+    std::vector<std::string> texts;
+    for (const auto& line : lines) texts.push_back(line.text);
+    for (const protocol::ItemProperty& prop : item.props) {
+        const config::ItemPropertyResource* propRes = resources.GetItemPropertyResource(prop.id);
+        const std::string name = propRes ? Localization::Translate(propRes->descriptionKey) : "?";
+        texts.push_back(
+            Format("{0}: <color=#00ff00>+{1}%</color>", EscapeMarkup(name), equipment::PropertyPercent(prop.value)));
+    }
+    propertiesContainer->SetActive(!texts.empty());
+    for (size_t i = 0; i < propertyCells.size(); ++i) {
+        propertyCells[i]->Node().SetActive(i < texts.size());
+        if (i < texts.size()) propertyCells[i]->SetText(texts[i]);
+    }
+
+    const config::EquipmentLevelResource* upgradePrice = resources.GetEquipmentLevelResource(item.level);
+    upgradeCoins_.reset();
+    ShowUpgradePrice(false, res);
+    if (upgradePrice && res.resourceToUpgrade != protocol::CurrencyType::INDEFINITE) {
+        const config::CurrencyResource& scroll = resources.GetCurrencyResource(res.resourceToUpgrade);
+        scrollIcon->SetSprite(scroll.iconKey);
+        const int have = profile.GetScrollsCount(res.resourceToUpgrade);
+        const std::string haveText =
+            have < upgradePrice->scrolls ? "<color=#FF4A4A>" + std::to_string(have) + "</color>" : std::to_string(have);
+        scrollPrice->SetText(EscapeMarkup(Localization::Translate(scroll.nameKey)) + ": " + haveText + "/" +
+                             std::to_string(upgradePrice->scrolls));
+        price->SetLiteralText(std::to_string(upgradePrice->coins));
+        upgradeCoins_ = upgradePrice->coins;
+        ShowUpgradePrice(equipment::IsUpgradeAvailable(resources, res, item.level), res);
+    }
+
+    equipButtonText->SetTerm(itemRef->IsEquipped() ? "Unequip" : "Equip");
+    equipBtn->SetInteractable(wearable);
+    ToggleBtns(true);
+
+    disassembleBtn->Node().SetActive(false);
+    if (resources.IsDisassemblingEnabled() && !dynamic_cast<const config::UnknownCurrencyResource*>(&res)) {
+        disassembleBtn->Node().SetActive(true);
+        disassembleBtn->SetInteractable(resources.GetDisassemblingResource(res.rarity) != nullptr);
+    }
+    Widget::Of(Node()).RebuildLayout();
+}
+
+void ItemSpecificationMenu::ShowUpgradePrice(bool value, const config::CurrencyResource& resource) {
+    scrollPricePlate->SetActive(value);
+    upgradeBtn->Node().SetActive(value);
+    itemMaxLevelReached->Node().SetActive(!value);
+    if (!value) {
+        const bool rarerExists =
+            resource.rarity < protocol::ResourceRarity::LEGENDARY &&
+            Resources().GetCurrencyResource(resource.family, static_cast<protocol::ResourceRarity>(
+                                                                 static_cast<int>(resource.rarity) + 1)) != nullptr;
+        itemMaxLevelReached->SetTerm(rarerExists ? "ItemMaxLevelReached" : "MaximumUpgradeReached");
+    }
+}
+
+void ItemSpecificationMenu::ToggleBtns(bool clickable) {
+    equipBtn->SetReceivesTaps(clickable);
+    upgradeBtn->SetReceivesTaps(clickable);
+}
+
+void ItemSpecificationMenu::OnEquipClick() {
+    if (IsAnimating() || !itemRef) return;
+    ToggleBtns(false);
+    const protocol::EquipmentRef ref = *itemRef;
+    EquipAction action = onEquip_;
+    Hide();
+    if (action) action(ref);
+    Audio::Play("Click");
+}
+
+void ItemSpecificationMenu::OnUpgradeClick() {
+    if (IsAnimating() || !upgradeCoins_) return;
+    const int coinsPrice = *upgradeCoins_;
+    const int coins = Profile().coins;
+    if (coins < coinsPrice) {
+        GameRegister::Get<controllers::SpendMoneyController>().BuyCoins(coinsPrice - coins,
+                                                                        {this, [this, coinsPrice](bool bought) {
+                                                                             if (bought) {
+                                                                                 UpgradeItem(coinsPrice);
+                                                                             } else {
+                                                                                 Hide();
+                                                                             }
+                                                                         }});
+    } else {
+        UpgradeItem(coinsPrice);
+    }
+    Audio::Play("Click");
+}
+
+void ItemSpecificationMenu::UpgradeItem(int coinsPrice) {
+    auto& equipment = GameRegister::Get<controllers::EquipmentController>();
+    if (IsAnimating() || equipment.IsItemChanging || !itemRef) return;
+    ToggleBtns(false);
+    equipment.IsItemChanging = true;
+    GameRegister::Get<controllers::SpendMoneyController>().BuyItemUpgrade(
+        *itemRef, {this, [this, coinsPrice](net::ErrorEnum result, bool updateMenuOnError) {
+                       OnUpgraded(result, updateMenuOnError, coinsPrice);
+                   }});
+}
+
+void ItemSpecificationMenu::OnUpgraded(net::ErrorEnum result, bool updateMenuOnError, int /*coinsPrice*/) {
+    GameRegister::Get<controllers::EquipmentController>().IsItemChanging = false;
+    ToggleBtns(true);
+    MainMenu& menu = AppMenu::Main();
+    if (result != net::ErrorEnum::OK) {
+        Console::LogWarning("UpgradeItem(" + itemRef->ToString() + "): false");
+        Hide();
+        if (updateMenuOnError) menu.equipmentMenu->UpdateMenu();
+        if (net::ErrorEnumX::IsNotEnoughError(result)) {
+            if (auto* shop = GameRegister::Find<controllers::IShopNavigation>()) shop->GoToCoins();
+            GameRegister::Get<PopupMessage>().Show(Localization::Translate("NotEnoughMaterials"), MessageColor::Red);
+        } else {
+            BankMessage::ShowRetryLaterPopup(result, true);
+        }
+        return;
+    }
+    const protocol::EquipmentRef before = *itemRef;
+    itemRef = before.NewWithLevel(before.level + 1);
+    Console::Log("UpgradeItem(" + before.ToString() + "->" + itemRef->ToString() + "): true");
+    ReInit();
+    if (GetPopupTransform()) {
+        GameObject& panel = GetPopupTransform()->Node();
+        Tweens::Kill(panel);
+        panel.SetLocalScale(1);
+        Tweens::PunchScale(panel, Vector3(0.05f), 1, 10, 0.5f);
+    }
+    resourceCell->Punch(0.15f, 2);
+    menu.topMenu->UpdateAllParameters(true, true);
+    menu.equipmentMenu->UpdateMenu();
+    Audio::Play("UpgradeItem");
+}
+
+void ItemSpecificationMenu::OnDisassembleClick() {
+    if (IsAnimating() || !itemRef) return;
+    MainMenu& menu = AppMenu::Main();
+    menu.disassemblePopup->itemRef = itemRef;
+    menu.disassemblePopup->Show();
+    Hide();
+}
+
+}  // namespace zarn::ui

@@ -1,0 +1,62 @@
+#include "ui/core/kit.h"
+#include "ui/hero/equipment_cell.h"
+#include "ui/hero/item_specification_menu.h"
+
+namespace zarn::ui {
+
+View ItemSpecificationMenu::Layout() {
+    using Self = ItemSpecificationMenu;
+    return kit::Window<Self>("ItemSpecificationMenu", [](Self& self) -> Views {
+        Views lines;
+        for (int i = 0; i < 6; ++i) {
+            lines.push_back(kit::Label("Property", 38).TextAlign(Align::kLeft).Size(0, 54).Bind(self.propertyCells));
+        }
+        const View header =
+            kit::Row("Header", {.spacing = 30},
+                     {EquipmentCell::Layout("ItemCell", 220).Bind(self.resourceCell),
+                      kit::Column("Names", {.spacing = 6, .stretch = true},
+                                  {kit::Title("ItemName", 56).TextAlign(Align::kLeft).Size(0, 80).Bind(self.itemName),
+                                   kit::Label("Rarity", 44).TextAlign(Align::kLeft).Size(0, 60).Bind(self.rarityText)})
+                          .Size(0, 160)
+                          .Flexible()});
+        const View price = kit::Row("UpgradePrice", {.spacing = 12},
+                                    {kit::Icon("ScrollIcon", {}, 72).Bind(self.scrollIcon),
+                                     kit::FittedLabel("ScrollPrice", 40).Bind(self.scrollPrice)})
+                               .Size(0, 80)
+                               .Bind(self.scrollPricePlate);
+        const View buttons = kit::Row("Buttons", {.spacing = 24},
+                                      {kit::ActionButton("EquipButton", kit::Role::Neutral)
+                                           .Size(250, 130)
+                                           .OnClick(self, &Self::OnEquipClick)
+                                           .Bind(self.equipBtn)
+                                           .Bind(self.equipButtonText, "Caption"),
+                                       kit::PriceButton("UpgradeButton", kit::Role::Confirm, "Upgrade")
+                                           .Size(290, 150)
+                                           .OnClick(self, &Self::OnUpgradeClick)
+                                           .Bind(self.upgradeBtn)
+                                           .Bind(self.price, "Price")
+                                           .After([](Widget& button) {
+                                               if (GameObject* icon = button.Node().FindDescendant("PriceIcon"))
+                                                   icon->Get<Image>().SetSprite("coinIcon");
+                                           }),
+                                       kit::ActionButton("DisassembleButton", kit::Role::Danger)
+                                           .Term("Disassemble")
+                                           .Size(250, 130)
+                                           .OnClick(self, &Self::OnDisassembleClick)
+                                           .Bind(self.disassembleBtn)});
+        const View body = kit::Column(
+            "Lines", {.spacing = 20, .stretch = true},
+            {header.Size(0, 220),
+             kit::Well("Properties",
+                       {kit::Column("List", {.spacing = 4, .align = Align::kTop, .stretch = true}, std::move(lines))
+                            .Fill(24)})
+                 .Size(0, 0)
+                 .Flexible()
+                 .Bind(self.propertiesContainer),
+             price, kit::Label("MaxLevel", 40).Size(0, 80).Bind(self.itemMaxLevelReached), buttons.Size(0, 150)});
+        return {
+            kit::Popup(self, {980, 1120}, {.title = "ItemTitle", .onClose = {self, [&self] { self.Hide(); }}}, {body})};
+    });
+}
+
+}  // namespace zarn::ui
