@@ -20,6 +20,7 @@ class CoinsPurchaseBox;
 class RewardingPopup;
 class EnergyPurchaseBox;
 class IntroBehaviour;
+class LevelUpPopup;
 class LoadingScreen;
 class MessageBoxBehaviour;
 class NetworkIndicator;
@@ -82,6 +83,7 @@ public:
     Ref<ChangeNamePopup> changeNamePopup;
     Ref<EnergyPurchaseBox> energyPurchaseBox;
     Ref<RewardingPopup> rewardingPopup;
+    Ref<LevelUpPopup> levelUpPopup;
     Ref<CoinsPurchaseBox> coinsPurchaseBox;
 
     // Shared views that start-up gives to services.

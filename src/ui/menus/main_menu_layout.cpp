@@ -12,6 +12,7 @@
 #include "ui/menus/change_name_popup.h"
 #include "ui/menus/coins_purchase_box.h"
 #include "ui/menus/energy_purchase_box.h"
+#include "ui/menus/level_up_popup.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/rewarding_popup.h"
 #include "ui/menus/runner_menu.h"
@@ -67,6 +68,7 @@ View MainMenu::SharedLayout(MainMenu& menu) {
                           NetworkIndicator::Layout().At(Align::kTopLeft, {24, -190}).Bind(menu.networkIndicator),
                           CoinsPurchaseBox::Layout().Bind(menu.coinsPurchaseBox),
                           RewardingPopup::Layout().Bind(menu.rewardingPopup),
+                          LevelUpPopup::Layout().Bind(menu.levelUpPopup),
                           IntroBehaviour::Layout().Bind(menu.intro),
                           LoadingScreen::Layout().Bind(menu.loadingScreen),
                           MessageBoxBehaviour::Layout().Bind(menu.msgBox),
