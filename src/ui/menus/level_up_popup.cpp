@@ -27,6 +27,8 @@ void LevelUpPopup::Show(const protocol::Awards& awards, std::string_view titleKe
     title->SetLiteralText(std::to_string(level));
     levelDescription->SetLiteralText(Format(Localization::Translate("NewLevel"), level));
     buttonsContainer->SetActive(!enableCloseCollider);
+    // The collider lies over the buttons; while they are on offer, a tap outside them meets only the backdrop.
+    closeCollider->Node().SetActive(enableCloseCollider);
     okButton->clicked.Clear();
     okButton->clicked.Subscribe(this, &LevelUpPopup::Hide);
     adsButton->clicked.Clear();
@@ -46,11 +48,13 @@ void LevelUpPopup::RefreshButtons(bool enableCloseCollider) {
         Tweens::Kill(*closeText);
         closeText->SetLocalScale(0);
         buttonsContainer->SetActive(true);
+        closeCollider->Node().SetActive(false);
         RefreshButtonsRow();
         return;
     }
     closeText->SetLocalScale(1);
     buttonsContainer->SetActive(false);
+    closeCollider->Node().SetActive(true);
     closeCollider->clicked.Subscribe(this, &LevelUpPopup::Hide);
 }
 
