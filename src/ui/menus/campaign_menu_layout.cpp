@@ -1,5 +1,6 @@
 #include "ui/core/kit.h"
 #include "ui/menus/campaign_menu.h"
+#include "ui/menus/free_crystals_button.h"
 #include "ui/shop/chat_menu.h"
 #include "ui/shop/rate_application.h"
 #include "ui/shop/reward_chest_cell.h"
@@ -31,7 +32,10 @@ View CampaignMenu::Layout() {
                  ChatButton::Layout().At(Align::kTopLeft, {30, -30}),
                  RateAppRewardButton::Layout().At(Align::kTopRight, {-30, -30}),
                  RewardChestSlots::Layout().At(Align::kBottom, {1010, 250}, {0, 290}),
-                 play.At(Align::kBottom, {560, 170}, {0, 90}).Bind(self.playBtn)})
+                 play.At(Align::kBottom, {560, 170}, {0, 90}).Bind(self.playBtn),
+                 FreeCrystalsButton::Layout()
+                     .At(Align::kRight, {150, 150}, {-30, 60})
+                     .Bind(self.freeCrystalsButton, "FreeCrystalsButton")})
                 .After([&self](Widget& content) { self.HideWhenAway(content.Node()); })};
     });
 }
