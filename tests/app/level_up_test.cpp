@@ -55,7 +55,11 @@ TEST_F(LevelUpTest, AVideoRepeatsTheAwardWithTheCrystalsDoubled) {
     EXPECT_EQ(Server().Profile().credits, creditsBefore + credits);
     EXPECT_TRUE(Server().PlayerState().repeatableLevels.empty());
 
-    Run("tap LevelUpPopup/CloseCollider\ngone LevelUpPopup/Title");
+    // Closing it sends coins and then crystals flying to the counters, which count up to what the player has.
+    const model::UserProfile& profile = GameRegister::Get<model::UserProfile>();
+    Run("tap LevelUpPopup/CloseCollider\nwait 0.8\nshot level_up_flying.png\nwait 2.5\nexpect Coins/Amount \"" +
+        std::to_string(profile.coins) + "\"\nexpect Crystals/Amount \"" + std::to_string(profile.credits) + "\"");
+    EXPECT_EQ(profile.credits, Server().Profile().credits);
 }
 
 TEST_F(LevelUpTest, WithoutAVideoOnOfferATapCloses) {
