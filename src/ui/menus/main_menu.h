@@ -17,6 +17,7 @@ class BottomMenu;
 class CampaignMenu;
 class ChangeNamePopup;
 class CoinsPurchaseBox;
+class CrystalPurchaseBox;
 class RewardingPopup;
 class EnergyPurchaseBox;
 class IntroBehaviour;
@@ -82,6 +83,7 @@ public:
     Ref<SettingsMenu> settingsMenu;
     Ref<ChangeNamePopup> changeNamePopup;
     Ref<EnergyPurchaseBox> energyPurchaseBox;
+    Ref<CrystalPurchaseBox> crystalPurchaseBox;
     Ref<RewardingPopup> rewardingPopup;
     Ref<LevelUpPopup> levelUpPopup;
     Ref<CoinsPurchaseBox> coinsPurchaseBox;

@@ -11,6 +11,7 @@
 #include "ui/menus/campaign_menu.h"
 #include "ui/menus/change_name_popup.h"
 #include "ui/menus/coins_purchase_box.h"
+#include "ui/menus/crystal_purchase_box.h"
 #include "ui/menus/energy_purchase_box.h"
 #include "ui/menus/level_up_popup.h"
 #include "ui/menus/main_menu.h"
@@ -54,6 +55,7 @@ View MainMenu::Layout() {
             SettingsMenu::Layout().Bind(self.settingsMenu),
             ChangeNamePopup::Layout().Bind(self.changeNamePopup),
             EnergyPurchaseBox::Layout().Bind(self.energyPurchaseBox),
+            CrystalPurchaseBox::Layout().Bind(self.crystalPurchaseBox),
             OpenChestWindow::Layout(),
             UnlockChestRewardPopup::Layout(),
             ChatMenu::Layout(),
