@@ -145,6 +145,8 @@ GameServer::Commands GameServer::Serve(const BasicCommand& command, const Reques
         const int32_t playerId = Authenticate(request, reply);
         const Handler* handler = handlers_.Find(command);
         Require(handler != nullptr, ErrorEnum::NOT_IMPLEMENTED, command.getClassName());
+        if (const std::optional<ErrorEnum> vetoed = veto_ ? veto_(typeid(command)) : std::nullopt)
+            return Refuse(*handler, {*vetoed, "Refused by the test"}, CallFor(players_.Load(playerId), request.origin));
         return Run(*handler, command, CallFor(players_.Load(playerId), request.origin));
     } catch (const Refusal& refusal) {
         if (refusal.code != ErrorEnum::OUTDATED_VERSION) return {GenericError(refusal)};

@@ -5,7 +5,10 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <typeindex>
 
+#include "net/command/error_enum.h"
 #include "net/http/auth_header.h"
 #include "server/handler_table.h"
 #include "server/rules.h"
@@ -44,6 +47,9 @@ public:
     /// Puts the server's clock forward for good.
     void SkipTime(int32_t seconds);
     int32_t Now();
+    /// Asked before each command is carried out; a code refuses it. For tests only.
+    using Veto = std::function<std::optional<net::ErrorEnum>(std::type_index)>;
+    void SetVeto(Veto veto) { veto_ = std::move(veto); }
 
 private:
     using Commands = std::vector<net::CommandPtr>;
@@ -64,6 +70,7 @@ private:
     Database database_;
     PlayerStore players_{database_};
     AccountStore accounts_;
+    Veto veto_;
 };
 
 }  // namespace zarn::server

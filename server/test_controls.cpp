@@ -39,6 +39,10 @@ void GrantTo(Call& call, std::string_view what, int32_t amount) {
 
 }  // namespace
 
+TestControls::TestControls(GameServer& game) : game_(game) {
+    game_.SetVeto([this](std::type_index request) { return TakeRefusalFor(request); });
+}
+
 void TestControls::Grant(std::string_view what, int32_t amount, int32_t playerId) {
     game_.WithPlayer(playerId, [&](Call& call) { GrantTo(call, what, amount); });
 }
@@ -90,6 +94,15 @@ TestControls::Fault TestControls::TakeFaultFor(std::type_index request) {
     const Fault fault = found->fault;
     faults_.erase(found);
     return fault;
+}
+
+std::optional<net::ErrorEnum> TestControls::TakeRefusalFor(std::type_index request) {
+    const std::scoped_lock lock(lock_);
+    const auto found = std::ranges::find_if(refusals_, [&](const auto& planned) { return planned.first == request; });
+    if (found == refusals_.end()) return std::nullopt;
+    const net::ErrorEnum code = found->second;
+    refusals_.erase(found);
+    return code;
 }
 
 void TestControls::Note(std::vector<std::string>& notes, std::string text) {

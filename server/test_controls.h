@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <typeindex>
 
+#include "net/command/error_enum.h"
 #include "server/player.h"
 
 namespace zarn::server {
@@ -22,7 +24,7 @@ public:
         double seconds = 0;
     };
 
-    explicit TestControls(GameServer& game) : game_(game) {}
+    explicit TestControls(GameServer& game);
 
     /// Each spoils the next answer to a `Request`; without one, the next answer to anything but a ping.
     template <class Request = void>
@@ -38,6 +40,12 @@ public:
     template <class Request = void>
     void DelayNext(double seconds) {
         Plan(typeid(Request), {Fault::Kind::Delay, seconds});
+    }
+    /// The next `Request` is not carried out, and its answer carries `code`, as a handler's refusal would.
+    template <class Request>
+    void RefuseNext(net::ErrorEnum code) {
+        const std::scoped_lock lock(lock_);
+        refusals_.push_back({typeid(Request), code});
     }
 
     /// `what` is, in any letter case, an award kind ("coins", "experience", "gold_chest_key"), a scroll or item
@@ -69,11 +77,13 @@ private:
 
     void Plan(std::type_index request, Fault fault);
     Fault TakeFaultFor(std::type_index request);
+    std::optional<net::ErrorEnum> TakeRefusalFor(std::type_index request);
     void Note(std::vector<std::string>& notes, std::string text);
 
     GameServer& game_;
     mutable std::mutex lock_;
     std::vector<PlannedFault> faults_;
+    std::vector<std::pair<std::type_index, net::ErrorEnum>> refusals_;
     std::vector<std::string> events_;
     std::vector<std::string> reports_;
 };

@@ -18,8 +18,10 @@
 #include "services/analytics/profile_event_service.h"
 #include "services/platform/abstract_platform_dependent.h"
 #include "ui/core/app_menu.h"
+#include "ui/menus/campaign_menu.h"
 #include "ui/menus/gui_instructor_controller.h"
 #include "ui/menus/main_menu.h"
+#include "ui/menus/runner_menu.h"
 #include "ui/menus/settings_menu.h"
 
 namespace zarn::app {
@@ -65,6 +67,8 @@ void PostInitializeService::OnProfileSyncedWithServer(bool updateCoins, bool upd
     if (!adsInitialized_) InitAdsByProfileId();
     RefreshDailyAdCounters();
     RefreshSettingsMenu();
+    ui::AppMenu::Main().campaignMenu->InitFreeCrystalsButton();
+    ui::AppMenu::Main().runnerMenu->InitFreeCrystalsButton();
 }
 
 void PostInitializeService::OnServerConnectionEstablished() {

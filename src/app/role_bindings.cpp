@@ -13,6 +13,7 @@
 #include "ui/core/message_box.h"
 #include "ui/core/popup_message.h"
 #include "ui/menus/campaign_menu.h"
+#include "ui/menus/level_up_popup.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/rewarding_popup.h"
 
@@ -45,13 +46,16 @@ public:
     void ShowRewards(const protocol::Awards& awards) override {
         ui::AppMenu::Main().rewardingPopup->Show(awards, "Rewards");
     }
-    // Without its own window yet, a level-up lists its awards like any other, and offers no video to double them.
-    void ShowLevelUp(const std::vector<int32_t>& /*levels*/, const protocol::Awards& awards, bool /*closeByTap*/,
+    void ShowLevelUp(const std::vector<int32_t>& levels, const protocol::Awards& awards, bool closeByTap,
                      bool showTweensOnClose) override {
-        Audio::Play("NewLevel");
-        ui::AppMenu::Main().rewardingPopup->Show(awards, "Rewards", true, {}, showTweensOnClose);
+        ui::LevelUpPopup& popup = *GameRegister::Get<ui::AppMenu>().lvlUpPopup;
+        popup.SetRewardedLevels(levels);
+        popup.Show(awards, "Rewards", closeByTap, {}, showTweensOnClose);
     }
-    void RefreshLevelUpButtons() override {}
+    void RefreshLevelUpButtons() override {
+        if (const Ref<ui::LevelUpPopup>& popup = GameRegister::Get<ui::AppMenu>().lvlUpPopup; popup && popup->IsOpen())
+            popup->RefreshButtons(false);
+    }
     void ShowTimeRewardPopup() override { ui::AppMenu::Main().timeRewardPopup->Show(); }
 };
 

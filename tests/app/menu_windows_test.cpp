@@ -2,6 +2,7 @@
 #include "tests/app/game_fixture.h"
 #include "ui/core/app_menu.h"
 #include "ui/core/ui_manager.h"
+#include "ui/menus/crystal_purchase_box.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/rewarding_popup.h"
 #include "ui/menus/settings_menu.h"
@@ -48,6 +49,25 @@ TEST_F(MenuWindowsTest, RewardsShownWhileTheLastOnesCloseAreShownAfterThem) {
 
     Run("tap RewardingPopup/CloseCollider\ngone RewardingPopup/Title");
     EXPECT_EQ(secondClosed, 1);
+}
+
+TEST_F(MenuWindowsTest, TheCoinPackIsBoughtOnceAndNotAtAllFromBeside) {
+    int bought = 0;
+    ui::CrystalPurchaseBox& box = *Menu().crystalPurchaseBox;
+    box.Show("bigCoin", 30, 5000, 0, {Owner::Forever(), [&] { ++bought; }});
+    Run(R"(
+        wait 1
+        expect CrystalPurchaseBox/Count/Amount "5000"
+        expect CrystalPurchaseBox/BuyPack/Price "30"
+        shot crystal_purchase_box.png
+        tap CrystalPurchaseBox/Backdrop
+        gone CrystalPurchaseBox/Title
+    )");
+    EXPECT_EQ(bought, 0);
+
+    box.Show("bigCoin", 30, 5000, 0, {Owner::Forever(), [&] { ++bought; }});
+    Run("wait 1\ntap CrystalPurchaseBox/BuyPack\ntap CrystalPurchaseBox/BuyPack\ngone CrystalPurchaseBox/Title");
+    EXPECT_EQ(bought, 1);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/platform/preferences.h"
 #include "engine/platform/protected_store.h"
 #include "foundation/game_register.h"
 #include "model/profile/user_profile.h"
@@ -68,6 +69,22 @@ TEST_F(LinkTest, UnansweredLinkKeepsTheGuestAndItsToken) {
     SignInAndAgree("allow \"MAIN HTTP FAILED\"\nallow \"NetworkMonitor: ServerPingResult\"\n");
     EXPECT_EQ(GameRegister::Get<model::UserProfile>().id, 2);
     EXPECT_EQ(ProtectedStore::Get(net::kUserTokenKey), guestToken);
+}
+
+TEST_F(LinkTest, RefusedLinkKeepsTheGuestItsTokenAndItsCredentials) {
+    GuestOnSecondDevice();
+    const std::string guestToken = ProtectedStore::Get(net::kUserTokenKey);
+    const std::string guestLogin = Preferences::GetString(net::kPlatformUserIdKey);
+
+    Server().RefuseNext<protocol::LinkProfileRequest>(net::ErrorEnum::LINK_EXISTS);
+    SignInAndAgree("allow \"LINK_EXISTS\"\n");
+    EXPECT_EQ(GameRegister::Get<model::UserProfile>().id, 2);
+    EXPECT_EQ(ProtectedStore::Get(net::kUserTokenKey), guestToken);
+    EXPECT_EQ(Preferences::GetString(net::kPlatformUserIdKey), guestLogin);
+
+    // The refusal is not remembered: the next start links as if it were the first.
+    SignInAndAgree();
+    EXPECT_EQ(GameRegister::Get<model::UserProfile>().id, 1);
 }
 
 TEST_F(LinkTest, SecondDeviceTakesTheLinkedProfileAndItsToken) {

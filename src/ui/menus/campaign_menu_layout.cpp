@@ -5,10 +5,11 @@
 #include "ui/core/app_menu.h"
 #include "ui/core/kit.h"
 #include "ui/menus/campaign_menu.h"
+#include "ui/menus/free_crystals_button.h"
+#include "ui/menus/main_menu.h"
 #include "ui/shop/chat_menu.h"
 #include "ui/shop/rate_application.h"
 #include "ui/shop/reward_chest_cell.h"
-#include "ui/menus/main_menu.h"
 
 namespace zarn::ui {
 
@@ -48,7 +49,10 @@ View CampaignMenu::Layout() {
                                   .OnClick({self, [] { AppMenu::Main().timeRewardPopup->Show(); }}),
                               kit::IconButton("FastBattleButton", "fastBattleIcon", kit::Role::Confirm, 130)
                                   .OnClick({self, [] { AppMenu::Main().fastBattlePopup->Show(); }})})
-                     .At(Align::kRight, {140, 600}, {-24, 120})})
+                     .At(Align::kRight, {140, 600}, {-24, 120}),
+                 FreeCrystalsButton::Layout()
+                     .At(Align::kRight, {150, 150}, {-30, -330})
+                     .Bind(self.freeCrystalsButton, "FreeCrystalsButton")})
                 .After([&self](Widget& content) { self.HideWhenAway(content.Node()); })};
     });
 }

@@ -21,7 +21,9 @@
 #include "ui/menus/campaign_menu.h"
 #include "ui/menus/change_name_popup.h"
 #include "ui/menus/coins_purchase_box.h"
+#include "ui/menus/crystal_purchase_box.h"
 #include "ui/menus/energy_purchase_box.h"
+#include "ui/menus/level_up_popup.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/rewarding_popup.h"
 #include "ui/menus/runner_menu.h"
@@ -65,6 +67,7 @@ View MainMenu::Layout() {
             SettingsMenu::Layout().Bind(self.settingsMenu),
             ChangeNamePopup::Layout().Bind(self.changeNamePopup),
             EnergyPurchaseBox::Layout().Bind(self.energyPurchaseBox),
+            CrystalPurchaseBox::Layout().Bind(self.crystalPurchaseBox),
             OpenChestWindow::Layout(),
             UnlockChestRewardPopup::Layout(),
             ChatMenu::Layout(),
@@ -89,6 +92,7 @@ View MainMenu::SharedLayout(MainMenu& menu) {
                           NetworkIndicator::Layout().At(Align::kTopLeft, {24, -190}).Bind(menu.networkIndicator),
                           CoinsPurchaseBox::Layout().Bind(menu.coinsPurchaseBox),
                           RewardingPopup::Layout().Bind(menu.rewardingPopup),
+                          LevelUpPopup::Layout().Bind(menu.levelUpPopup),
                           IntroBehaviour::Layout().Bind(menu.intro),
                           LoadingScreen::Layout().Bind(menu.loadingScreen),
                           MessageBoxBehaviour::Layout().Bind(menu.msgBox),

@@ -1,6 +1,9 @@
 #include "ui/menus/play_tab.h"
 
+#include <utility>
+
 #include "config/resources/resource_manager.h"
+#include "controllers/product_receiving_service.h"
 #include "engine/core/format.h"
 #include "engine/core/localization.h"
 #include "engine/platform/preferences.h"
@@ -8,11 +11,39 @@
 #include "engine/widgets/text.h"
 #include "foundation/game_register.h"
 #include "model/profile/user_profile.h"
+#include "net/monitor/network_monitor.h"
+#include "services/advertising/advertising_behaviour.h"
 #include "ui/core/app_menu.h"
 #include "ui/menus/energy_purchase_box.h"
+#include "ui/menus/free_crystals_button.h"
+#include "ui/menus/gui_instructor_controller.h"
 #include "ui/menus/main_menu.h"
 
 namespace zarn::ui {
+
+void PlayTab::InitFreeCrystalsButton() {
+    if (!freeCrystalsButton) return;
+    auto& ads = GameRegister::Get<services::AdvertisingBehaviour>();
+    if (!ads.IsRewardedVideoAvailable()) {
+        freeCrystalsButton->SetVisible(false);
+        if (std::exchange(waitsForVideo_, true)) return;
+        ads.AddCallbackOnRewardedVideoAvailable({this, [this](bool available) {
+                                                     if (available && std::exchange(waitsForVideo_, false))
+                                                         InitFreeCrystalsButton();
+                                                 }});
+        return;
+    }
+    auto& tutorial = GameRegister::Get<GuiInstructorController>();
+    const bool passed = tutorial.IsTutorialPassed();
+    freeCrystalsButton->SetVisible(
+        GameRegister::Get<net::NetworkMonitor>().IsServerReachable() &&
+        GameRegister::Get<controllers::ProductReceivingService>().IsCreditsByAdsAvailable() && passed);
+    if (!passed && !std::exchange(waitsForTutorial_, true))
+        tutorial.SubscribeGuiTutorialComplete({this, [this] {
+                                                   waitsForTutorial_ = false;
+                                                   InitFreeCrystalsButton();
+                                               }});
+}
 
 void PlayTab::InitChapter() {
     const model::UserProfile& profile = GameRegister::Get<model::UserProfile>();

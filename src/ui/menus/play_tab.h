@@ -13,6 +13,8 @@ struct SceneResource;
 
 namespace zarn::ui {
 
+class FreeCrystalsButton;
+
 /// What the campaign and runner pages share: the chapter that both show and play, its title and progress, and the
 /// play button, which stays locked from the first tap until the game has loaded or the attempt has failed.
 class PlayTab : public MainMenuTab {
@@ -24,10 +26,14 @@ public:
     virtual void SelectChapter(int number) = 0;
     const config::SceneResource* SelectedChapter() const { return selectedChapter_; }
     bool IsPlayLocked() const { return playLocked_; }
+    /// Shows the free-crystals button when a video, the server and the day's offer allow it, and asks again once a
+    /// video becomes available.
+    void InitFreeCrystalsButton();
 
     Ref<Button> playBtn;
     Ref<Text> chapterName;
     Ref<Text> curChapterProgress;
+    Ref<FreeCrystalsButton> freeCrystalsButton;
 
 protected:
     /// The chapter from the preference, lowered to the profile's when it is beyond it.
@@ -48,6 +54,8 @@ protected:
 private:
     bool playLocked_ = false;
     bool playAvailable_ = true;
+    bool waitsForVideo_ = false;
+    bool waitsForTutorial_ = false;
 };
 
 }  // namespace zarn::ui

@@ -98,16 +98,9 @@ void RewardingPopup::PopCells() {
 }
 
 void RewardingPopup::Hide() {
-    const bool flyIn = showTweensOnClosePopup_ && (hasCoinsAward_ || hasCreditsAward_);
-    const bool coins = hasCoinsAward_;
-    const bool credits = hasCreditsAward_;
-    if (!ClosePopup({this, [flyIn, coins, credits] {
-                         if (!flyIn) return;
-                         AppMenu::Main().topMenu->UpdateAllParameters(true, true);
-                         if (coins) Audio::Play("CoinsFinal");
-                         if (credits) Audio::Play("Gems");
-                     }}))
-        return;
+    Action flyIn;
+    if (showTweensOnClosePopup_) flyIn = AppMenu::Main().topMenu->GetTweensFromCenter(hasCreditsAward_, hasCoinsAward_);
+    if (!ClosePopup(std::move(flyIn))) return;
     if (Action callback = std::move(closeCallBack_)) callback();
 }
 

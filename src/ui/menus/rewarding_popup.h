@@ -6,6 +6,7 @@
 #include "protocol/profile/awards.h"
 #include "ui/core/common_cell.h"
 #include "ui/core/tweened_window.h"
+#include "ui/core/view.h"
 
 namespace zarn::inline foundation {
 class ObjectPool;
@@ -13,7 +14,6 @@ class ObjectPool;
 
 namespace zarn::ui {
 
-class View;
 
 /// One award: its picture on the plate of its kind or rarity, and its count.
 class CommonRewardCell final : public CommonCell {
@@ -27,15 +27,15 @@ public:
 };
 
 /// Lists what the player has just received. The cells pop in one after another, then a tap anywhere closes it.
-class RewardingPopup final : public PopupWindow {
+class RewardingPopup : public PopupWindow {
 public:
     static constexpr int kCellsPerRow = 3;
     static constexpr int kVisibleRows = 3;
 
     static View Layout();
 
-    void Show(const protocol::Awards& awards, std::string_view titleKey, bool enableCloseCollider = true,
-              Action closeCallBack = {}, bool showTweensOnClosePopup = false);
+    virtual void Show(const protocol::Awards& awards, std::string_view titleKey, bool enableCloseCollider = true,
+                      Action closeCallBack = {}, bool showTweensOnClosePopup = false);
     void Hide();
 
     Ref<Text> title;
@@ -45,12 +45,17 @@ public:
     Ref<GameObject> cellsContainer;
     std::vector<Ref<CommonRewardCell>> rewardCells;
 
+protected:
+    /// The panel, the close collider and the pool, with `extra` in the panel under the cells.
+    static Views Contents(RewardingPopup& self, Views extra);
+
+    bool enableCloseCollider_ = true;
+
 private:
     void PopCells();
 
     bool hasCoinsAward_ = false;
     bool hasCreditsAward_ = false;
-    bool enableCloseCollider_ = true;
     bool showTweensOnClosePopup_ = false;
     Action closeCallBack_;
 };

@@ -22,25 +22,26 @@ View CommonRewardCell::Layout() {
 }
 
 View RewardingPopup::Layout() {
-    return kit::Window<RewardingPopup>("RewardingPopup", [](RewardingPopup& self) -> Views {
-        const GridOptions grid{.cellSize = kCellSize,
-                               .spacing = {24, 55},
-                               .columns = kCellsPerRow,
-                               .align = Align::kTop,
-                               .alignLastRow = true};
-        const View cells = kit::ScrollGrid("Cells", grid).Fill({0, 150, 0, 110}).Bind(self.cellsContainer, "Content");
-        // A tap anywhere closes it once the close text is up, so the collider lies over everything.
-        return {kit::Popup(self, {940, 1200}, {.closeOnBackdrop = false},
-                           {cells, kit::Label("TapToClose", 40)
-                                       .Term("TapToClose")
-                                       .At(Align::kBottom, {700, 70}, {0, 10})
-                                       .Bind(self.closeText)})
-                    .Bind(self.title, "Title"),
-                kit::TapArea("CloseCollider").Bind(self.closeCollider),
-                kit::Group("Pool")
-                    .With<ObjectPool>(CommonRewardCell::Layout().Size(kCellSize.x, kCellSize.y).AsTemplate())
-                    .Bind(self.cellsPool)};
-    });
+    return kit::Window<RewardingPopup>("RewardingPopup", [](RewardingPopup& self) { return Contents(self, {}); });
+}
+
+Views RewardingPopup::Contents(RewardingPopup& self, Views extra) {
+    const GridOptions grid{.cellSize = kCellSize,
+                           .spacing = {24, 55},
+                           .columns = kCellsPerRow,
+                           .align = Align::kTop,
+                           .alignLastRow = true};
+    const View cells = kit::ScrollGrid("Cells", grid).Fill({0, 150, 0, 110}).Bind(self.cellsContainer, "Content");
+    Views body{
+        cells,
+        kit::Label("TapToClose", 40).Term("TapToClose").At(Align::kBottom, {700, 70}, {0, 10}).Bind(self.closeText)};
+    for (View& view : extra) body.push_back(std::move(view));
+    // A tap anywhere closes it once the close text is up, so the collider lies over everything.
+    return {kit::Popup(self, {940, 1200}, {.closeOnBackdrop = false}, std::move(body)).Bind(self.title, "Title"),
+            kit::TapArea("CloseCollider").Bind(self.closeCollider),
+            kit::Group("Pool")
+                .With<ObjectPool>(CommonRewardCell::Layout().Size(kCellSize.x, kCellSize.y).AsTemplate())
+                .Bind(self.cellsPool)};
 }
 
 }  // namespace zarn::ui

@@ -1,6 +1,7 @@
 #include "engine/widgets/layout.h"
 #include "ui/core/kit.h"
 #include "ui/core/off_bounds_object_disabler.h"
+#include "ui/menus/free_crystals_button.h"
 #include "ui/menus/runner_menu.h"
 
 namespace zarn::ui {
@@ -28,6 +29,9 @@ View RunnerMenu::Layout() {
                  kit::BlankButton("Play", kit::Role::Main, {price})
                      .At(Align::kBottom, {560, 170}, {0, 90})
                      .Bind(self.playBtn),
+                 FreeCrystalsButton::Layout()
+                     .At(Align::kRight, {150, 150}, {-30, 60})
+                     .Bind(self.freeCrystalsButton, "FreeCrystalsButton"),
                  kit::Label("ReachLevel", 44).At(Align::kBottom, {900, 80}, {0, 130}).Bind(self.reachLevelText)})
                 .After([&self](Widget& content) { self.HideWhenAway(content.Node()); })};
     });

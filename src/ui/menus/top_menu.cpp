@@ -1,10 +1,13 @@
 #include "ui/menus/top_menu.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "config/resources/resource_manager.h"
 #include "controllers/restore_energy_service.h"
 #include "engine/audio/audio.h"
+#include "engine/platform/screen.h"
+#include "engine/render/particle_system.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
@@ -92,6 +95,67 @@ void TopMenu::ShowSpendEnergyInformer(Action callback) {
                          spendEnergyInformer->SetActive(false);
                          if (callback) callback();
                      }});
+}
+
+void TopMenu::TweenCoins(float fromX, float fromY, Action onFinish) {
+    TweenParticles(*coinsParticles, {fromX, fromY, 0}, coins->Node().Position(), std::move(onFinish));
+    CountTo(*coins, GameRegister::Get<model::UserProfile>().coins);
+}
+
+void TopMenu::TweenCrystals(float fromX, float fromY, Action onFinish) {
+    TweenParticles(*crystalsParticles, {fromX, fromY, 0}, credits->Node().Position(), std::move(onFinish));
+    CountTo(*credits, GameRegister::Get<model::UserProfile>().credits);
+}
+
+void TopMenu::TweenCoinsFromCenter(Action onFinish) {
+    TweenCoins(static_cast<float>(Screen::Width() / 2), static_cast<float>(Screen::Height() / 2), std::move(onFinish));
+}
+
+void TopMenu::TweenCrystalsFromCenter(Action onFinish) {
+    TweenCrystals(static_cast<float>(Screen::Width() / 2), static_cast<float>(Screen::Height() / 2),
+                  std::move(onFinish));
+}
+
+Action TopMenu::GetTweensFromCenter(bool hasCreditsAward, bool hasCoinsAward) {
+    if (hasCoinsAward) {
+        return {this, [this, hasCreditsAward] {
+                    TweenCoinsFromCenter();
+                    Audio::Play("CoinsFinal");
+                    if (!hasCreditsAward) return;
+                    Tweens::Delay(*this, TWEEN_DURATION).Unscaled().OnComplete({this, [this] {
+                                                                                    TweenCrystalsFromCenter();
+                                                                                    Audio::Play("Gems");
+                                                                                }});
+                }};
+    }
+    if (hasCreditsAward) {
+        return {this, [this] {
+                    TweenCrystalsFromCenter();
+                    Audio::Play("Gems");
+                }};
+    }
+    return {};
+}
+
+void TopMenu::TweenParticles(ParticleSystem& system, Vector3 from, Vector3 to, Action onFinish) {
+    GameObject& node = system.Node();
+    node.SetPosition({from.x, from.y, node.Position().z});
+    // The particles live as long as the flight, so they die on the counter.
+    const Vector3 path = node.InverseTransformPoint({to.x, to.y, node.Position().z});
+    system.settings.velocity = {path.x / TWEEN_DURATION, path.y / TWEEN_DURATION, 0};
+    system.settings.lifetime = TWEEN_DURATION;
+    system.Play();
+    if (onFinish) Tweens::Delay(*this, TWEEN_DURATION).Unscaled().OnComplete(std::move(onFinish));
+}
+
+void TopMenu::CountTo(Text& counter, int value) {
+    const std::string& text = counter.GetText();
+    int shown = value;
+    std::from_chars(text.data(), text.data() + text.size(), shown);
+    Tweens::Kill(counter);
+    Tweens::Progress(counter, TWEEN_DURATION, [&counter, shown, value](float share) {
+        counter.SetLiteralText(std::to_string(shown + static_cast<int>((value - shown) * share)));
+    }).Unscaled();
 }
 
 void TopMenu::OnBarButton(GameObject& button, Action then) {

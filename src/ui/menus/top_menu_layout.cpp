@@ -1,3 +1,4 @@
+#include "engine/widgets/particle_graphic.h"
 #include "ui/core/kit.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/top_menu.h"
@@ -18,6 +19,21 @@ View Counter(std::string name, std::string sprite, Ref<Text>& amount, Ref<GameOb
                 kit::Icon("Icon", std::move(sprite), 84).At(Align::kLeft, {0, 0})})
         .Size(226, 100)
         .Bind(button);
+}
+
+/// The coins or crystals that fly to their counter. `TopMenu` aims them each time.
+View Flight(std::string name, std::string sprite, Ref<ParticleSystem>& system) {
+    const ParticleSettings settings{.playOnEnable = false,
+                                    .burst = 14,
+                                    .radius = 40,
+                                    .speed = {0, 60},
+                                    .sprite = std::move(sprite),
+                                    .size = {56, 80},
+                                    .endScale = 0.7f,
+                                    .spin = {-120, 120},
+                                    .worldSpace = false,
+                                    .unscaledTime = true};
+    return kit::Group(std::move(name)).Size(10, 10).With<ParticleGraphic>(settings).Bind(system);
 }
 
 }  // namespace
@@ -63,7 +79,9 @@ View TopMenu::Layout(MainMenu& menu) {
                                      Counter("Crystals", "crystalIcon", self.credits, self.creditsBtn),
                                      kit::IconButton("Settings", "iconGear", kit::Role::Neutral, 106)
                                          .OnClick(self, &TopMenu::OnSettingsBtnClick)})
-                               .Fill()};
+                               .Fill(),
+                           Flight("CoinsParticles", "coinIcon", self.coinsParticles),
+                           Flight("CrystalsParticles", "crystalIcon", self.crystalsParticles)};
                })
         .Top(kBarHeight, {0, 20, 0, 0});
 }

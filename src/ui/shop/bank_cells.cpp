@@ -16,7 +16,10 @@
 #include "foundation/game_register.h"
 #include "foundation/timing/time_utils.h"
 #include "model/profile/user_profile.h"
+#include "ui/core/app_menu.h"
 #include "ui/core/notification_label.h"
+#include "ui/menus/crystal_purchase_box.h"
+#include "ui/menus/main_menu.h"
 #include "ui/shop/bank_menu.h"
 
 namespace zarn::ui {
@@ -29,6 +32,8 @@ using Prices = controllers::ProductPrices;
 constexpr int kCoinHeaderChapters = 8;
 /// A chest whose video comes back within this many seconds refreshes itself then.
 constexpr double kSoonSeconds = 60;
+/// What the coin-pack box is told of a pack's duration, which it does not show.
+constexpr int kConfirmedPackHours = 8;
 /// The free chest's second timer icon shows from this many hours left.
 constexpr double kLongWaitHours = 8;
 /// The soonest that a cell looks again at a video that is nearly due, in seconds.
@@ -139,8 +144,14 @@ void CoinCellBehaviour::Init(const BankProduct& product, BuyByKindCallback buyBy
 
 void CoinCellBehaviour::OnButtonClick() {
     if (!buyByKindCallback_) return;
-    buyByKindCallback_(resource_, WorldPosition(),
-                       isAdsAttemptAvailable ? WithdrawKindEnum::ADS_PER_DAY : WithdrawKindEnum::CREDITS);
+    if (isAdsAttemptAvailable) return buyByKindCallback_(resource_, WorldPosition(), WithdrawKindEnum::ADS_PER_DAY);
+    // Crystals are asked for only once the player has said yes.
+    AppMenu::Main().crystalPurchaseBox->Show(resource_.iconName, priceInCrystals, coinsCount, kConfirmedPackHours,
+                                             {this, [this] {
+                                                  if (buyByKindCallback_)
+                                                      buyByKindCallback_(resource_, WorldPosition(),
+                                                                         WithdrawKindEnum::CREDITS);
+                                              }});
 }
 
 // Gold and epic chests.

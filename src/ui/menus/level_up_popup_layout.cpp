@@ -1,0 +1,23 @@
+#include "ui/core/kit.h"
+#include "ui/menus/level_up_popup.h"
+
+namespace zarn::ui {
+
+View LevelUpPopup::Layout() {
+    return kit::Window<LevelUpPopup>("LevelUpPopup", [](LevelUpPopup& self) {
+        const View description =
+            kit::Label("LevelDescription", 48).At(Align::kTop, {800, 70}, {0, 10}).Bind(self.levelDescription);
+        const View buttons = kit::Row("Buttons", {.spacing = 40},
+                                      {kit::ActionButton("Ok").Term("ok").Size(300, 130).Bind(self.okButton),
+                                       kit::IconCaptionButton("WatchAd", kit::Role::Video, "advertising")
+                                           .Term("DoubleReward")
+                                           .Size(420, 130)
+                                           .Bind(self.adsButton)
+                                           .Bind(self.adsIcon, "Icon")})
+                                 .At(Align::kBottom, {800, 130}, {0, 0})
+                                 .Bind(self.buttonsContainer);
+        return Contents(self, {description, buttons});
+    });
+}
+
+}  // namespace zarn::ui

@@ -1,0 +1,53 @@
+#include "foundation/game_register.h"
+#include "model/profile/user_profile.h"
+#include "tests/app/game_fixture.h"
+
+namespace zarn::test {
+namespace {
+
+class CampaignPlayTest : public GameFixture {
+protected:
+    CampaignPlayTest() {
+        game.Start();
+        Run(R"(
+            until RunnerPage/Play 30
+            wait 1
+            tap Campaign
+            until CampaignPage/Play
+            wait 1
+        )");
+    }
+
+    model::UserProfile& profile = GameRegister::Get<model::UserProfile>();
+};
+
+// The chapters' scenes are not in the game yet, so every load fails: the point is the button until then.
+TEST_F(CampaignPlayTest, PlayStaysLockedUntilTheLoadFailsAndCostsOneGame) {
+    profile.energy = 12;
+    Run(R"(
+        allow "Missing scene"
+        tap CampaignPage/Play
+        wait 0.1
+        is CampaignPage/Play disabled
+        until CampaignPage/Play 15
+        wait 1
+        is CampaignPage/Play enabled
+    )");
+    EXPECT_EQ(profile.energy, 7);
+}
+
+TEST_F(CampaignPlayTest, WithoutEnergyNothingIsSpentAndPlayIsFreedAgain) {
+    profile.energy = 4;
+    Run(R"(
+        tap CampaignPage/Play
+        until EnergyPurchaseBox/Close
+        wait 1
+        tap EnergyPurchaseBox/Close
+        gone EnergyPurchaseBox/Close
+        is CampaignPage/Play enabled
+    )");
+    EXPECT_EQ(profile.energy, 4);
+}
+
+}  // namespace
+}  // namespace zarn::test
