@@ -51,7 +51,7 @@ View CampaignMenu::Layout() {
                                   .OnClick({self, [] { AppMenu::Main().fastBattlePopup->Show(); }})})
                      .At(Align::kRight, {140, 600}, {-24, 120}),
                  FreeCrystalsButton::Layout()
-                     .At(Align::kRight, {150, 150}, {-30, -330})
+                     .At(Align::kLeft, {150, 150}, {30, 120})
                      .Bind(self.freeCrystalsButton, "FreeCrystalsButton")})
                 .After([&self](Widget& content) { self.HideWhenAway(content.Node()); })};
     });
