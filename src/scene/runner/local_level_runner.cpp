@@ -20,6 +20,7 @@
 #include "scene/agents/mesh_maker.h"
 #include "scene/agents/pickup_behaviour.h"
 #include "scene/agents/pickup_maker.h"
+#include "scene/ai/navigation.h"
 #include "scene/controls/controls.h"
 #include "scene/controls/input_handler.h"
 #include "scene/layers.h"
@@ -172,7 +173,7 @@ void LocalLevelRunner::LoadLevel() {
 
     GameObject& player = *GameContext::Current().playerObject;
     auto& hero = player.Get<HeroBehaviour>();
-    Navigation* navigation = hero.GetNavigation();
+    auto* navigation = player.Find<Navigation>();
     if (navigation == nullptr) throw std::logic_error("The hero has no navigation");
     inputHandler_ = std::make_shared<NavMeshInputHandler>(player, *navigation, hero.agent);
     player.GetOrAdd<GuiControls>().Init(*inputHandler_);
