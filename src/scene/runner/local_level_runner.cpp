@@ -11,6 +11,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/text_renderer.h"
 #include "foundation/game_register.h"
+#include "foundation/logging/metric.h"
 #include "foundation/vorla_utils.h"
 #include "model/battle/draskel_game.h"
 #include "model/battle/object_locator.h"
@@ -84,6 +85,7 @@ void LocalLevelRunner::InitLevelObjects(GameObject& level, const config::IChapte
     SceneObjects& sceneObjects = SceneObjects::Current();
     sceneObjects.levelRoot = Leased(level);
     level.SetActive(true);
+    const Metric meshBuild = Metric::Start("mesh build");
     GameObject* surface = level.FindChild("NavMeshSurface");
     if (surface == nullptr) throw std::runtime_error("A level has no \"NavMeshSurface\": " + level.Name());
     if (gameRandomizer_) {
@@ -98,6 +100,7 @@ void LocalLevelRunner::InitLevelObjects(GameObject& level, const config::IChapte
     auto* walkBox = walk ? walk->Find<BoxCollider>() : nullptr;
     if (walkBox == nullptr) throw std::runtime_error("A level has no walk area: " + level.Name());
     stageLevel.ResizeWalkArea(chapterDef, stagesDef, *walkBox);
+    meshBuild.Stop();
     sceneObjects.walkArea = Leased(*walkBox);
 
     std::vector<BoxCollider*> obstacles;
