@@ -56,6 +56,8 @@ T& Service() {
 
 LocalLevelRunner::LocalLevelRunner(SceneObjectContainer& container) : container_(container), borderAligner_(container) {
     Layers::ApplyCollisionMatrix();
+    // The windows that leave the chapter end the level through this.
+    GameRegister::Set<IRunningLevel>(*this);
 }
 
 LocalLevelRunner::~LocalLevelRunner() = default;
