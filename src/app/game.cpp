@@ -4,6 +4,7 @@
 #include "app/role_bindings.h"
 #include "app/start_up_services.h"
 #include "config/resources/data_provider.h"
+#include "content/campaign/campaign_levels.h"
 #include "content/figures/skins.h"
 #include "content/race/race_props.h"
 #include "content/race/race_scene.h"
@@ -54,6 +55,7 @@ void StartGame(const std::string& serverOrigin) {
     content::RegisterSkins();
     content::RegisterRaceEffects();
     content::RegisterRaceScenes();
+    content::RegisterCampaign();
     RegisterFirstScene();
     if (!SceneManager::Load(kFirstSceneName)) throw Error("the first scene could not be built");
 }

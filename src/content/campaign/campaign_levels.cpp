@@ -64,6 +64,13 @@ void RegisterChapter(int chapter) {
 
 }  // namespace
 
+void RegisterCampaign() {
+    RegisterCampaignLevels();
+    RegisterCampaignCreatures();
+    RegisterCampaignMarkers();
+    RegisterCampaignEffects();
+}
+
 void RegisterCampaignLevels() {
     Templates::Register(kLevelStub, BuildLevelStub);
     for (int chapter = 1; chapter <= kChapterCount; ++chapter) RegisterChapter(chapter);

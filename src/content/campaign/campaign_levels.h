@@ -11,6 +11,8 @@ namespace zarn::content {
 inline constexpr const char* kLevelStub = "Levels/LevelStub";
 inline constexpr int kLevelWidth = 11;  ///< Cells; a zone wall needs at least 10.
 
+/// Everything a chapter scene is built from: levels, monsters, markers and effects.
+void RegisterCampaign();
 /// The level stub, and every chapter's floor and scenery: "Chapter1/Floor", "Chapter1/Obstacles/Wall2x1" and so on.
 void RegisterCampaignLevels();
 /// The circle under the hero's target and the arrow over the target of its leap.

@@ -20,7 +20,8 @@ class MissileMaker;
 class PickupMaker;
 class WorldScene;
 
-/// Where everything that appears during a stage is made. Heroes and monsters are registered in the `WorldScene`.
+/// Where everything that appears during a stage is made. Heroes and monsters are registered in the `WorldScene`, and
+/// its missile maker is the level's `MissileLauncher`.
 class GameObjectMaker final : public Object {
 public:
     GameObjectMaker(DraskelGame& game, WorldScene& worldScene, const LevelParams& levelParams,
@@ -53,6 +54,7 @@ private:
     GameObject& Registered(GameObject& creature);
 
     WorldScene& worldScene_;
+    IObjectPoolContainer& creaturePool_;
     std::unique_ptr<HeroMaker> heroMaker_;
     std::unique_ptr<CreatureMaker> creatureMaker_;
     std::unique_ptr<MissileMaker> missileMaker_;

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <map>
+#include <optional>
+
+#include "engine/core/callback.h"
 #include "engine/physics/contact_listener.h"
 #include "model/battle/hero.h"
+#include "model/battle/hero_body.h"
 #include "scene/agents/creature_behaviour.h"
 
 namespace zarn::battle {
@@ -13,7 +18,7 @@ class HeroEffects;
 class HeroSkillEffects;
 
 /// The player's hero in one stage. It attacks by itself whenever it stands still with a target in reach.
-class HeroBehaviour final : public CreatureBehaviour, public ContactListener {
+class HeroBehaviour final : public CreatureBehaviour, public HeroBody, public ContactListener {
 public:
     /// Once a run, a killing blow on a hero with more than the larger leaves hit points between the two.
     static constexpr int MinLastChanceHp = 10;
@@ -31,18 +36,29 @@ public:
     bool IsImmuneAfterHit() const;
     bool IsImmuneAfterWinning() const;
 
-    void OnKill(AiCreatureBehaviour& monster);
+    /// By a dying monster.
+    void OnKill(CreatureBehaviour& monster);
     void Revive();
     /// Lets go of the hero at the end of a stage.
     void Clear();
     void EnableInput(bool enabled);
 
-    /// After the weapon's range has changed.
-    void UpdateAttackRadius();
-    /// After the maximum hit points have changed.
-    void ReInitHealthBar();
-    void AnimateCircleWave();
-    void HandleSpecialAttackAnimation(int typeId);
+    void EnableControls(bool enabled) override { EnableInput(enabled); }
+    bool CanReach(const DVector3& point) const override;
+    DVector3 LeapLandingPoint(const Creature& target, float approachRange) const override;
+    void Jump(const DVector3& to, float height, float seconds, Callback<void()> landed) override;
+    void ClearNavigationTarget() override;
+    void ShowTargetMarker(const Creature* target) override;
+    void HandleSpecialAttackAnimation(int typeId) override;
+    void AnimateCircleWave() override;
+    void ReInitHealthBar() override;
+    void UpdateAttackRadius() override;
+    void ShowShields() override;
+    void ArmSphere(config::AbilityType sphere, const SphereArms& arms) override;
+    void ShowExplosion(const DVector3& at, float radius) override;
+
+    /// What each armed sphere deals, for the spheres' touch handlers to read.
+    std::map<config::AbilityType, SphereArms> sphereArms;
 
     Hero* hero = nullptr;  ///< The same object as `agent`.
     Ref<EnemyScanner> enemyScanner;
@@ -65,9 +81,20 @@ private:
     void UpdateWeaponVisibility();
     void TakeLastChance();
     void CheckCreatureCollision(Collider& other);
-    Routine PlayDeathSound();
 
-    RoutineHandle deathSound_;
+    void UpdateJump();
+
+    struct PendingJump {
+        Vector3 from;
+        Vector3 to;
+        float height = 0;
+        float seconds = 0;
+        float elapsed = 0;
+        Callback<void()> landed;
+    };
+
+    std::optional<PendingJump> jump_;
+    CreatureBehaviour* targetObject_ = nullptr;
 };
 
 }  // namespace zarn::battle

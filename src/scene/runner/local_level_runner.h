@@ -10,6 +10,7 @@
 #include "model/profile/save_point.h"
 #include "scene/runner/border_aligner.h"
 #include "scene/runner/game_master.h"
+#include "scene/runner/level_windows.h"
 
 namespace zarn::config {
 struct CreatureDef;
@@ -22,7 +23,7 @@ class GameRandomizer;
 class NavMeshInputHandler;
 
 /// Plays a chapter's levels one at a time: builds each, steps it, and opens the gate or offers a revival at its end.
-class LocalLevelRunner final : public Object {
+class LocalLevelRunner final : public Object, public IRunningLevel {
 public:
     static constexpr int TestPlayerId = 1;
     static constexpr int GameFps = 15;
@@ -37,7 +38,7 @@ public:
                         bool isNextLevelBoss, const LevelParams& params, const config::IChapterStagesDef& stagesDef);
     void Update();
     /// Saves the hero's state into the run and takes the creatures away. A second call does nothing.
-    void Shutdown();
+    void Shutdown() override;
 
     void ActivateControls();
     void DeactivateControls();
