@@ -5,11 +5,11 @@
 #include "engine/core/console.h"
 #include "engine/core/random_source.h"
 #include "engine/core/time.h"
-#include "engine/render/camera.h"
-#include "engine/tween/tweens.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/tween/tweens.h"
 #include "model/battle/hero.h"
 #include "model/skills/hero_weapon_skills.h"
 #include "model/skills/missile_weapon_skill.h"
@@ -188,6 +188,13 @@ void AiCreatureBehaviour::UpdateJump(float dTime) {
     jump_.reset();
     if (creature) creature->Place(jump.to.x, jump.to.z);
     if (landed) landed();
+}
+
+void AiCreatureBehaviour::BounceCreature() {
+    if (Node().ChildCount() == 0) return;
+    GameObject& model = Node().Child(0);
+    Tweens::Complete(model);
+    Tweens::Scale(model, Tweens::kZ, model.LocalScale().z * 1.2f, 0.05f).SetEase(Ease::OutQuad).SetLoops(2, Loop::Yoyo);
 }
 
 void AiCreatureBehaviour::SetModelDepth(float depth) {

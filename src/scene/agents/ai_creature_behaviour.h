@@ -32,6 +32,8 @@ public:
     void StartCurrentSkill() override;
     /// Queues an item for the drop at its death.
     void AddDrop(const protocol::ILootItem& item) { drops.push_back(item); }
+    /// A short squash of its model, for animation and scene events.
+    void BounceCreature();
     bool IsImmobile() const { return aiCreature == nullptr || aiCreature->def.maxSpeed < 1e-5f; }
 
     // What its movement tricks ask.

@@ -72,13 +72,14 @@ GameObject& CreatureMaker::CreatePet(const config::CreatureDef& def, double x, d
     if (auto* behaviour = object.Find<PetCreatureBehaviour>(); behaviour && behaviour->shieldCollider)
         behaviour->shieldCollider->SetActive(pet->petParams->canBlockProjectiles);
     for (const SkillPtr& skill : pet->skills) {
-        if (auto* weapon = dynamic_cast<WeaponSkill*>(skill.get())) weapon->ModifySpeed(pet->petParams->GetAttackSpeed());
+        if (auto* weapon = dynamic_cast<WeaponSkill*>(skill.get()))
+            weapon->ModifySpeed(pet->petParams->GetAttackSpeed());
     }
     return object;
 }
 
-GameObject& CreatureMaker::CreateMonsterObject(const AiCreature& creature, const std::string& path,
-                                               GameObject& parent, bool active) {
+GameObject& CreatureMaker::CreateMonsterObject(const AiCreature& creature, const std::string& path, GameObject& parent,
+                                               bool active) {
     GameObject* object = nullptr;
     if (auto* byDef = dynamic_cast<IObjectPoolContainerEx<const config::CreatureDef*>*>(&pool_)) {
         if (byDef->HasPoolEx(&creature.def)) object = byDef->GetObjectEx(&creature.def);

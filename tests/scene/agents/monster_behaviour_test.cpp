@@ -140,8 +140,8 @@ TEST_F(MonsterTest, AMonsterWithoutItsTemplateOrALevelWithoutCreaturesFailsClear
         Make(missing, 0, 0);
         ADD_FAILURE();
     } catch (const std::runtime_error& error) {
-        EXPECT_EQ(error.what(), fmt::format("Prefab DraskelPrefabs/Creatures/Chapter1/Nobody is missing for def {}!",
-                                            missing.id));
+        EXPECT_EQ(error.what(),
+                  fmt::format("Prefab DraskelPrefabs/Creatures/Chapter1/Nobody is missing for def {}!", missing.id));
     }
     GameObject& bare = GameObject::Create("Bare");
     CreatureMaker bareMaker{battle.game, {}, bare, repository, monsterPools};
