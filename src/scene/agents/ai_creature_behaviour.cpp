@@ -1,5 +1,6 @@
 #include "scene/agents/ai_creature_behaviour.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/console.h"
@@ -185,8 +186,9 @@ void AiCreatureBehaviour::UpdateJump(float dTime) {
     Node().SetPosition(at);
     if (t < 1) return;
     Callback<void()> landed = std::move(jump.landed);
+    const Vector3 to = jump.to;
     jump_.reset();
-    if (creature) creature->Place(jump.to.x, jump.to.z);
+    if (creature) creature->Place(to.x, to.z);
     if (landed) landed();
 }
 

@@ -21,6 +21,8 @@ class PickupMaker;
 /// its coins, hearts and loot where it dies.
 class AiCreatureBehaviour : public CreatureBehaviour, public MonsterBody {
 public:
+    using CreatureBehaviour::CreatureBehaviour;
+
     void SetAgent(std::shared_ptr<Agent> newAgent) override;
     bool CanBePushed() const override { return !IsImmobile(); }
     bool IsWeaponActive() const override;
@@ -51,8 +53,6 @@ public:
     std::vector<protocol::ILootItem> drops;
 
 protected:
-    using CreatureBehaviour::CreatureBehaviour;
-
     void InitOnStart() override;
     void UpdateState() override;
     void OnDamaged(const DamageInstance& instance) override;

@@ -155,7 +155,7 @@ GameObject* CreatureMaker::CreateNeutral(const std::string& name, float x, float
 }
 
 GameObject& CreatureMaker::CreateNeutralNoPool(const std::string& name, float x, float y, float z) {
-    GameObject& object = Templates::Get(name).Instantiate(Vector3(x, y, z), Quaternion(), root_.Get());
+    GameObject& object = Templates::Get(name).Instantiate(Vector3(x, y, z), Quaternion(1, 0, 0, 0), root_.Get());
     object.SetPosition(Vector3(x, y, z));
     return object;
 }

@@ -43,6 +43,7 @@ protected:
         pickupPools.CreatePool("Pickups/Coin", 10);
         pickupPools.CreatePool("Pickups/HealthGlobe", 2);
         SceneObjects::Current().objectPoolContainer = Leased(pickupPools);
+        SceneObjects::Current().walkArea = &GameObject::Create("WalkArea").Add<BoxCollider>(Vector3(20, 1, 20));
         Hero& added = AddHero();
         hero = &added;
         GameContext& context = GameContext::Current();
@@ -166,15 +167,15 @@ TEST_F(MonsterTest, AFlyerChasesTheHeroAndStrikesItAgainAndAgain) {
     EXPECT_LT(hero->hp.value, afterFirst) << "it keeps attacking";
 }
 
-TEST_F(MonsterTest, AFrozenMonsterNeitherThinksNorCountsDownItsCooldowns) {
+TEST_F(MonsterTest, AStunnedMonsterNeitherThinksNorCountsDownItsCooldowns) {
     AiCreatureBehaviour& orc = Make(Orc(true), 0, 6);
     orc.aiCreature->skills[0]->SetOnCooldown();
     const Vector3 start = orc.Node().Position();
-    orc.Freeze();
+    orc.Stun();
     Live(2);
     EXPECT_EQ(orc.Node().Position(), start);
-    EXPECT_FALSE(orc.aiCreature->skills[0]->CanStart()) << "its cooldown waits for the thaw";
-    orc.BreakFreeze(DamageType::Melee);
+    EXPECT_FALSE(orc.aiCreature->skills[0]->CanStart()) << "its cooldown waits until it comes to";
+    orc.RemoveStun();
     Live(1);
     EXPECT_NE(orc.Node().Position(), start);
 }
@@ -267,6 +268,7 @@ TEST_F(MonsterTest, AMonstersContactDamageRepeatsWhileTheHeroTouchesIt) {
     config::CreatureDef& def = MonsterDef(1);
     def.chapter = 1;
     def.maxSpeed = 0;
+    def.aiType = config::AiClass::WanderingShooter;
     config::SkillDef& bite = Skill(config::SkillClass::MeleeWeaponSkill, 0.2f, {0.f});
     bite.range = 3;
     bite.cooldownTime = 0.6f;
