@@ -230,6 +230,10 @@ void PetCreatureBehaviour::CopyHeroTarget() {
     if (hero != nullptr && aiCreature != nullptr) aiCreature->target = hero->target;
 }
 
+void AiCreatureCollisionHandler::OnTriggerEnter(Collider& other) {
+    Touch(other.Node());
+}
+
 void AiCreatureCollisionHandler::OnCollisionEnter(const Collision& collision) {
     Touch(collision.other.Node());
 }

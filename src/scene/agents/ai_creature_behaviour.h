@@ -108,7 +108,7 @@ protected:
     virtual void HandleCollision(AiCreature& monster) = 0;
 
 private:
-    void OnTriggerEnter(Collider& other) override { Touch(other.Node()); }
+    void OnTriggerEnter(Collider& other) override;
     void OnCollisionEnter(const Collision& collision) override;
     void Touch(GameObject& other);
 };
