@@ -16,10 +16,12 @@
 #include "model/skills/missile_weapon_skill.h"
 #include "scene/agents/game_object_maker.h"
 #include "scene/agents/health_bar.h"
+#include "scene/agents/hero_behaviour.h"
 #include "scene/agents/pickup_maker.h"
 #include "scene/agents/vfx.h"
 #include "scene/ai/fsm.h"
 #include "scene/ai/navigation.h"
+#include "scene/controls/scanner.h"
 #include "scene/runner/game_context.h"
 #include "scene/visuals/animation_controllers.h"
 
@@ -42,8 +44,11 @@ void AiCreatureBehaviour::SetAgent(std::shared_ptr<Agent> newAgent) {
 
 void AiCreatureBehaviour::InitOnStart() {
     CreatureBehaviour::InitOnStart();
-    hero = GameContext::Current().playerHero.get();
+    const GameContext& context = GameContext::Current();
+    heroBhvr = context.playerObject ? context.playerObject->Find<HeroBehaviour>() : nullptr;
+    hero = heroBhvr ? heroBhvr->hero : context.playerHero.get();
     if (hero == nullptr || aiCreature == nullptr) return;
+    if (heroBhvr && heroBhvr->enemyScanner) heroBhvr->enemyScanner->AddScanTarget(*this);
     aiCreature->target = hero;
     aiCreature->SelectSkill(0);
     aiCreature->StartPassiveSkills();
@@ -134,7 +139,11 @@ void AiCreatureBehaviour::OnDisposed() {
     if (aiCreature == nullptr) return;
     aiCreature->HandleSkillsOnDeath();
     CreatureDropController::CreateDrop(*this);
-    if (hero != nullptr) hero->actionsOnKill.Emit(*hero, *aiCreature);
+    if (heroBhvr) {
+        heroBhvr->OnKill(*this);
+    } else if (hero != nullptr) {
+        hero->actionsOnKill.Emit(*hero, *aiCreature);
+    }
     if (collider) collider->SetEnabled(false);
     if (navMeshAgent) navMeshAgent->SetEnabled(false);
     EnableHealthBar(false);
@@ -150,6 +159,7 @@ void AiCreatureBehaviour::ResetToPreInitialState() {
     CreatureBehaviour::ResetToPreInitialState();
     aiCreature = nullptr;
     hero = nullptr;
+    heroBhvr = nullptr;
 }
 
 void AiCreatureBehaviour::StopIdleSound() {

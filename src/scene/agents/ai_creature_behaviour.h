@@ -15,6 +15,7 @@
 namespace zarn::battle {
 
 class Hero;
+class HeroBehaviour;
 class PickupMaker;
 
 /// A monster in a level: it wakes facing the hero, thinks and fights once a frame unless frozen or stunned, and drops
@@ -48,6 +49,8 @@ public:
     void SetModelDepth(float depth) override;
     void EnableNavigation(bool enabled) override;
 
+    /// The player's hero in the scene; absent in a level without one, where the model's hero is fought directly.
+    Ref<HeroBehaviour> heroBhvr;
     Hero* hero = nullptr;
     AiCreature* aiCreature = nullptr;  ///< The same object as `creature`.
     std::vector<protocol::ILootItem> drops;

@@ -104,12 +104,14 @@ void CreatureMaker::InitMonster(GameObject& object, const std::shared_ptr<AiCrea
         if (auto* capsule = dynamic_cast<CapsuleCollider*>(collider)) creature->radius = capsule->Radius();
     }
     // A pooled object lost its navigation when it went back, so each use brings a new one.
+    Navigation* navigation = nullptr;
     if (creature->def.flying) {
-        creature->navigation = object.Add<SimpleNavigation>();
+        navigation = &object.Add<SimpleNavigation>();
     } else {
         if (auto* agent = object.Find<NavMeshAgent>()) agent->SetEnabled(true);
-        creature->navigation = object.Add<NavMeshNavigation>();
+        navigation = &object.Add<NavMeshNavigation>();
     }
+    creature->navigation = navigation;
     auto& behaviour = object.Get<AiCreatureBehaviour>();
     behaviour.SetEnabled(true);
     behaviour.SetAgent(creature);
@@ -132,7 +134,7 @@ void CreatureMaker::InitMonster(GameObject& object, const std::shared_ptr<AiCrea
         std::shared_ptr<BotFsmController> fsm = MakeMonsterAi(*def.aiType, *def.aiParams);
         if (!fsm) throw std::runtime_error("the AI cannot be made");
         creature->fsm = fsm;
-        fsm->Init(behaviour, *creature, behaviour.GetNavigation());
+        fsm->Init(behaviour, *creature, navigation);
     } catch (const std::exception& error) {
         creature->fsm = nullptr;
         DebugUtils::reportBug(std::runtime_error(
