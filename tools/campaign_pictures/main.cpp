@@ -15,6 +15,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "scene/agents/damage_zone.h"
 #include "scene/agents/missile_behaviour.h"
 #include "scene/controls/scanner.h"
 #include "scene/layers.h"
@@ -90,6 +91,8 @@ void AddShots(GameObject& level, int chapter) {
         GameObject& zone = Templates::Get(std::string(battle::TemplateFolders::kMissiles) + kZones[chapter - 1][i])
                                .Instantiate(&level);
         zone.SetPosition(i == 0 ? Cell(2.5f, 13.5f) : Cell(8, 13));
+        zone.Get<battle::IDamageZone>().SetEnabled(false);  // as it stands once it has grown in
+        zone.SetLocalScale(1);
     }
 }
 

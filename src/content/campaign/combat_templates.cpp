@@ -21,6 +21,8 @@ using battle::TemplateFolders;
 
 /// Monster shots fly at chest height, where they meet the hero's capsule.
 constexpr float kShotHeight = 0.8f;
+/// Shots are drawn larger than they hit, so that they can be seen coming from across the room.
+constexpr float kShotLook = 1.7f;
 
 struct MissileLook {
     const char* name;
@@ -131,7 +133,7 @@ void BuildMissile(GameObject& missile, const MissileLook& look) {
     missile.SetLayer(Layers::kEnemyMissile);
     GameObject& model = missile.AddChild("Model");
     model.SetLocalPosition({0, kShotHeight, 0});
-    model.Add<MeshRenderer>(look.shape());
+    model.Add<MeshRenderer>(look.shape().Scaled(kShotLook));
     missile.Add<Rigidbody>(BodyType::Kinematic);
     missile.Add<SphereCollider>(look.radius, Vector3(0, kShotHeight, 0)).SetTrigger(true);
     missile.Add<battle::MissileBehaviour>();
