@@ -5,6 +5,7 @@
 
 #include "content/campaign/campaign_levels.h"
 #include "content/campaign/chapter_scenery.h"
+#include "content/campaign/combat_templates.h"
 #include "content/campaign/monster_figures.h"
 #include "content/figures/skins.h"
 #include "engine/core/clock.h"
@@ -14,7 +15,10 @@
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "scene/agents/damage_zone.h"
+#include "scene/agents/missile_behaviour.h"
 #include "scene/controls/scanner.h"
+#include "scene/layers.h"
 
 namespace {
 
@@ -63,6 +67,35 @@ void BuildRoom(GameObject& level, const ChapterLook& look, const std::vector<Mon
     Skin(SkinNames().front()).Build(hero.AddChild("Model"));
 }
 
+/// The chapter's monster shots on their way to the hero, and one of its zones.
+void AddShots(GameObject& level, int chapter) {
+    static const std::vector<std::string> kShots[] = {
+        {"Seed", "Spore", "Quill", "Acorn", "Needle", "Stinger"},
+        {"Magma", "Fireball", "Bone", "Hex", "Fireball", "Magma"},
+        {"Snowball", "Icicle", "Hex", "Snowball", "Icicle", "Bone"},
+    };
+    static const char* kZones[][2] = {
+        {"SporeCloud", "ThornWall"}, {"FireBreath", "EmberTrail"}, {"IceField", "IceField"}};
+    const Vector3 hero = Cell(5, 14.5f);
+    const Vector3 from[] = {Cell(2, 2.5f), Cell(5, 3.5f), Cell(8, 2.5f), Cell(3, 8.5f), Cell(7, 8.5f), Cell(5, 11)};
+    const auto& names = kShots[chapter - 1];
+    for (size_t i = 0; i < names.size(); ++i) {
+        for (const float along : {0.25f, 0.55f}) {
+            GameObject& shot = Templates::Get(battle::TemplateFolders::kMissiles + names[i]).Instantiate(&level);
+            shot.Get<battle::MissileBehaviour>().SetEnabled(false);
+            shot.SetPosition(from[i] + (hero - from[i]) * along);
+            shot.LookAt(hero);
+        }
+    }
+    for (int i = 0; i < 2; ++i) {
+        GameObject& zone = Templates::Get(std::string(battle::TemplateFolders::kMissiles) + kZones[chapter - 1][i])
+                               .Instantiate(&level);
+        zone.SetPosition(i == 0 ? Cell(2.5f, 13.5f) : Cell(8, 13));
+        zone.Get<battle::IDamageZone>().SetEnabled(false);  // as it stands once it has grown in
+        zone.SetLocalScale(1);
+    }
+}
+
 void TakePicture(Engine& engine, int chapter, const fs::path& folder) {
     const ChapterLook& look = LookOfChapter(chapter);
     GameObject& sun = GameObject::Create("Sun");
@@ -83,6 +116,7 @@ void TakePicture(Engine& engine, int chapter, const fs::path& folder) {
     static const std::vector<MonsterLook> kMonsters[] = {WoodsMonsters(), VolcanoMonsters(), FrostMonsters()};
     GameObject& level = GameObject::Create("Level");
     BuildRoom(level, look, kMonsters[chapter - 1]);
+    AddShots(level, chapter);
     engine.RunFrame();
     engine.RunFrame();
     Engine::Get<Window>().Capture().SavePng(folder / fmt::format("chapter{}.png", chapter));
@@ -104,5 +138,6 @@ int main(int argc, char** argv) {
     Console::SetEcho(Console::Echo::Nothing);
     Engine::Install<Window>(WindowOptions{.hidden = true});
     RegisterCampaignMarkers();
+    RegisterCombatTemplates();
     for (int chapter = 1; chapter <= 3; ++chapter) TakePicture(engine, chapter, folder);
 }

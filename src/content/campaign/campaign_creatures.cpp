@@ -6,6 +6,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "scene/agents/ai_creature_behaviour.h"
 #include "scene/layers.h"
 #include "scene/visuals/animation_controllers.h"
 
@@ -32,6 +33,7 @@ void BuildMonster(GameObject& monster, const MonsterLook& look) {
     auto& agent = monster.Add<NavMeshAgent>(false);
     agent.radius = look.radius;
     monster.Add<battle::AiCreatureAnimationController>().SetEnabled(false);
+    monster.Add<battle::AiCreatureBehaviour>().SetEnabled(false);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/campaign/chapter_scenery.h"
+#include "content/campaign/combat_templates.h"
 #include "content/campaign/scenery_pieces.h"
 #include "content/figures/effects.h"
 #include "engine/core/templates.h"
@@ -69,6 +70,7 @@ void RegisterCampaign() {
     RegisterCampaignCreatures();
     RegisterCampaignMarkers();
     RegisterCampaignEffects();
+    RegisterCombatTemplates();
 }
 
 void RegisterCampaignLevels() {

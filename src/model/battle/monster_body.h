@@ -7,8 +7,8 @@
 
 namespace zarn::battle {
 
-/// What a monster's movement tricks ask of its body besides what every creature's does: the scene's monster behaviour
-/// with its navigation, or a `PlainCreatureBody`.
+/// What a monster's movement tricks and its AI ask of its body besides what every creature's does: the scene's monster
+/// behaviour with its navigation, or a `PlainCreatureBody`.
 class MonsterBody {
 public:
     virtual ~MonsterBody() = default;
@@ -28,6 +28,14 @@ public:
     virtual void SetModelDepth(float depth) = 0;
     /// Whether it walks on the navigation mesh; off while it is under the ground.
     virtual void EnableNavigation(bool enabled) = 0;
+
+    // What its AI asks.
+    /// Its current skill is running.
+    virtual bool IsWeaponActive() const = 0;
+    /// An index out of range is ignored.
+    virtual void SelectSkill(int index) = 0;
+    /// Plays the attack, starts the current skill and stops walking.
+    virtual void StartCurrentSkill() = 0;
 };
 
 }  // namespace zarn::battle

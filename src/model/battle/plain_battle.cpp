@@ -118,6 +118,21 @@ void PlainCreatureBody::Jump(const DVector3& to, float /*height*/, float seconds
     jump_ = PendingJump{.to = to, .secondsLeft = seconds, .landed = std::move(landed)};
 }
 
+bool PlainCreatureBody::IsWeaponActive() const {
+    const AiCreature* monster = creature_->AsMonster();
+    return monster != nullptr && monster->IsCurrentSkillActive();
+}
+
+void PlainCreatureBody::SelectSkill(int index) {
+    if (AiCreature* monster = creature_->AsMonster()) monster->SelectSkill(index);
+}
+
+void PlainCreatureBody::StartCurrentSkill() {
+    AiCreature* monster = creature_->AsMonster();
+    if (monster == nullptr || !monster->active || monster->currentSkill == nullptr) return;
+    monster->currentSkill->Start();
+}
+
 void PlainCreatureBody::Update(float dTime) {
     Creature& creature = *creature_;
     creature.lifetime += dTime;

@@ -81,6 +81,9 @@ public:
     void HandleSkillStage(int stage) override { skillStages.push_back(stage); }
     void SetModelDepth(float depth) override { modelDepth = depth; }
     void EnableNavigation(bool enabled) override { navigationEnabled = enabled; }
+    bool IsWeaponActive() const override;
+    void SelectSkill(int index) override;
+    void StartCurrentSkill() override;
 
     /// One rendered frame: effects, then skills, then death at no hit points.
     void Update(float dTime);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/game_object.h"
+#include "model/battle/monster_body.h"
 #include "scene/ai/fsm.h"
 
 // The layer of the state machine that ties it to one monster: its controller, its typed states, and the actions and
@@ -17,18 +18,6 @@ class Creature;
 class Navigation;
 
 enum class BotStateType : uint8_t { Wander = 1, Attack = 2, Idle = 3, Escape = 4, Retreat = 5, Charge = 6 };
-
-/// What a monster's AI asks of its scene side. The monster's behaviour provides it.
-class MonsterBody {
-public:
-    virtual ~MonsterBody() = default;
-    /// Its current skill is running.
-    virtual bool IsWeaponActive() const = 0;
-    /// An index out of range is ignored.
-    virtual void SelectSkill(int index) = 0;
-    /// Plays the attack, starts the current skill and stops walking.
-    virtual void StartCurrentSkill() = 0;
-};
 
 class BotState : public State {
 public:

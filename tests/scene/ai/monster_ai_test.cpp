@@ -75,6 +75,14 @@ public:
     void StartCurrentSkill() override {
         if (creature_.currentSkill) creature_.currentSkill->Start();
     }
+    // What only the movement tricks ask.
+    void InstantMove(const DVector3&) override {}
+    void PlaceAt(double, double) override {}
+    DVector3 ProbeWalkable(const DVector3&, const DVector3& to) const override { return to; }
+    void Jump(const DVector3&, float, float, const std::string&, float, Callback<void()>) override {}
+    void HandleSkillStage(int) override {}
+    void SetModelDepth(float) override {}
+    void EnableNavigation(bool) override {}
 
 private:
     AiCreature& creature_;
