@@ -1,8 +1,8 @@
 #include "scene/runner/local_game_runner.h"
 
 #include "config/cfg.h"
-#include "config/combat/json_config_resolver.h"
 #include "config/combat/config_repository.h"
+#include "config/combat/json_config_resolver.h"
 #include "config/resources/resource_manager.h"
 #include "controllers/save_point_service.h"
 #include "engine/core/console.h"

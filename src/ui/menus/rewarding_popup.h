@@ -14,7 +14,6 @@ class ObjectPool;
 
 namespace zarn::ui {
 
-
 /// One award: its picture on the plate of its kind or rarity, and its count.
 class CommonRewardCell final : public CommonCell {
 public:
