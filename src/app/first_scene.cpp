@@ -8,6 +8,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/widgets/canvas.h"
 #include "foundation/game_register.h"
+#include "ui/battle/race_screens.h"
 #include "ui/battle/scene_menu.h"
 #include "ui/core/view.h"
 #include "ui/menus/main_menu.h"
@@ -31,6 +32,7 @@ void BuildFirstScene() {
     shared.Node().KeepAcrossScenes();
     ui::MainMenu::SharedLayout(menu).Build(&shared.Node());
     menu.sceneMenu = sceneMenu;
+    ui::BindRaceRoles();
 
     GameObject& tests = GameObject::Create("ABTestService");
     tests.KeepAcrossScenes();
