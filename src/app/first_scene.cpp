@@ -8,6 +8,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/widgets/canvas.h"
 #include "foundation/game_register.h"
+#include "scene/runner/scene_loader.h"
 #include "ui/battle/race_screens.h"
 #include "ui/battle/scene_menu.h"
 #include "ui/core/view.h"
@@ -54,6 +55,8 @@ void BuildFirstScene() {
 
 void RegisterFirstScene() {
     SceneManager::Register(kFirstSceneName, BuildFirstScene);
+    // The menus outlive every scene, so the one that a level returns to holds nothing of its own.
+    SceneManager::Register(battle::SceneLoader::MainMenuSceneName, [] {});
 }
 
 }  // namespace zarn::app
