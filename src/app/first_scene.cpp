@@ -55,8 +55,9 @@ void BuildFirstScene() {
 
 void RegisterFirstScene() {
     SceneManager::Register(kFirstSceneName, BuildFirstScene);
-    // The menus outlive every scene, so the one that a level returns to holds nothing of its own.
-    SceneManager::Register(battle::SceneLoader::MainMenuSceneName, [] {});
+    // The menus outlive every scene, so the one that a level returns to holds only what lifts the loading screen.
+    SceneManager::Register(battle::SceneLoader::MainMenuSceneName,
+                           [] { GameObject::Create("Home").Add<battle::OnSceneLoaded>(); });
 }
 
 }  // namespace zarn::app
