@@ -8,6 +8,8 @@
 #include "engine/core/scene_manager.h"
 #include "engine/widgets/canvas.h"
 #include "foundation/game_register.h"
+#include "scene/runner/scene_loader.h"
+#include "ui/battle/race_screens.h"
 #include "ui/battle/scene_menu.h"
 #include "ui/core/view.h"
 #include "ui/menus/main_menu.h"
@@ -31,6 +33,7 @@ void BuildFirstScene() {
     shared.Node().KeepAcrossScenes();
     ui::MainMenu::SharedLayout(menu).Build(&shared.Node());
     menu.sceneMenu = sceneMenu;
+    ui::BindRaceRoles();
 
     GameObject& tests = GameObject::Create("ABTestService");
     tests.KeepAcrossScenes();
@@ -52,6 +55,9 @@ void BuildFirstScene() {
 
 void RegisterFirstScene() {
     SceneManager::Register(kFirstSceneName, BuildFirstScene);
+    // The menus outlive every scene, so the one that a level returns to holds only what lifts the loading screen.
+    SceneManager::Register(battle::SceneLoader::MainMenuSceneName,
+                           [] { GameObject::Create("Home").Add<battle::OnSceneLoaded>(); });
 }
 
 }  // namespace zarn::app

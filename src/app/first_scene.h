@@ -6,7 +6,7 @@ namespace zarn::app {
 inline constexpr const char* kFirstSceneName = "Start";
 
 /// Registers the first scene: the registry and its services, the tables, the main menu with every window, and last
-/// the start-up component, which finds them all in place.
+/// the start-up component, which finds them all in place. Registers too the empty scene that levels return home to.
 void RegisterFirstScene();
 
 }  // namespace zarn::app

@@ -54,7 +54,7 @@ TEST_F(GameFixture, LostProfileLookupLetsStartUpGoOn) {
     )" + std::string(kToTheMenu) +
         R"(
         logged "Start > SigniIn >> OnCredentialsChanged" 1
-        logged "Start > LaunchTutorialIfNeededAfterSync >> shouldStartTutorial=True" 1
+        logged "Start > LaunchTutorialIfNeededAfterSync >> shouldStartTutorial=False" 1
     )");
     EXPECT_EQ(GameRegister::Get<model::UserProfile>().id, 1);
 }

@@ -12,6 +12,7 @@
 #include "model/profile/user_profile.h"
 #include "server/local_server.h"
 #include "services/settings/user_settings.h"
+#include "tools/drive/autoplay.h"
 #include "tools/drive/driver.h"
 
 namespace zarn::drive {
@@ -30,6 +31,7 @@ LocalGame::~LocalGame() {
 }
 
 void LocalGame::AddCommands(Driver& driver) {
+    AddAutoplayCommand(driver);
     driver.AddCommand("restart", [this](Driver::Arguments) { Restart(); });
     driver.AddCommand("server WHAT ...", [this](Driver::Arguments arguments) {
         const std::string& what = arguments[0].text;

@@ -75,8 +75,8 @@ void RunnerMenu::SetPrice(int price, bool available) {
 
 void RunnerMenu::OnPlayBtnClick() {
     Audio::Play("ButtonPlay");
-    const auto* starter = GameRegister::Find<IEpisodeStarter>();
-    if (!GameRegister::Get<net::NetworkMonitor>().IsServerReachable() || !starter || !starter->IsPvpEnabled())
+    if (!GameRegister::Get<net::NetworkMonitor>().IsServerReachable() ||
+        !GameRegister::Get<IEpisodeStarter>().IsPvpEnabled())
         return BankMessage::ShowNetworkNotReachablePopup();
     // The server takes the fee as it answers, so a player who can't race must be stopped before asking.
     if (!HasEnergyToPlay()) return;
@@ -127,8 +127,6 @@ void RunnerMenu::StartTutorial() {
     const bool should = !tutorial.IsTutorialSessionComplete();
     Console::Log(Node().Name() + " StartTutorial: ShouldStartTutorial=" + (should ? "True" : "False"));
     if (!should) return;
-    // A build without races has nothing to start, which is not the player's fault nor a bug to report.
-    if (!GameRegister::Find<IEpisodeStarter>()) return Console::LogWarning("There are no races to start the tutorial");
     GameRegister::Get<controllers::EnergyController>().SpendEnergy(ENERGY_PLAY_COST);
     LoadRunnerScene(true);
 }
