@@ -18,7 +18,6 @@ protected:
     BankTest() {
         game.Start();
         Run(R"(
-            allow "IEpisodeStarter is not registered"
             until RunnerPage/Play 30
             wait 1
         )");

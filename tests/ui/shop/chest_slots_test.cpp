@@ -14,7 +14,6 @@ protected:
     ChestSlotsTest() {
         game.Start();
         Run(R"(
-            allow "IEpisodeStarter is not registered"
             until RunnerPage/Play 30
             wait 1
         )");

@@ -25,7 +25,6 @@ protected:
     RateIfNeedTest() {
         game.Start();
         Run(R"(
-            allow "IEpisodeStarter is not registered"
             until RunnerPage/Play 30
             wait 1
         )");
