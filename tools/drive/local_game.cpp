@@ -10,12 +10,26 @@
 #include "engine/core/error.h"
 #include "foundation/game_register.h"
 #include "model/profile/user_profile.h"
+#include "protocol/features/upgrades.h"
 #include "server/local_server.h"
+#include "server/test_controls.h"
 #include "services/settings/user_settings.h"
 #include "tools/drive/autoplay.h"
 #include "tools/drive/driver.h"
 
 namespace zarn::drive {
+namespace {
+
+/// The requests that a script may have the server refuse once, by the words it uses for them.
+void RefuseNext(server::TestControls& controls, std::string_view request, net::ErrorEnum code) {
+    if (request == "upgrade") return controls.RefuseNext<protocol::UpgradeEquipRequest>(code);
+    if (request == "fuse") return controls.RefuseNext<protocol::FuseEquipRequest>(code);
+    if (request == "disassemble") return controls.RefuseNext<protocol::DisassembleEquipRequest>(code);
+    if (request == "reroll") return controls.RefuseNext<protocol::RerollItemPropertiesRequest>(code);
+    throw Error(fmt::format("the server can refuse upgrade, fuse, disassemble or reroll, not \"{}\"", request));
+}
+
+}  // namespace
 
 LocalGame::LocalGame(std::filesystem::path dataFolder, uint64_t seed)
     : dataFolder_(std::move(dataFolder)), seed_(seed) {
@@ -45,9 +59,14 @@ void LocalGame::AddCommands(Driver& driver) {
             Server().Controls().PostChat(arguments[1].text, arguments[2].text);
         } else if (what == "skip" && arguments.size() == 2) {
             Server().Controls().SkipTime(static_cast<int32_t>(arguments[1].Number()));
+        } else if (what == "refuse" && arguments.size() == 3) {
+            const auto code = TryParseEnum<net::ErrorEnum>(arguments[2].text);
+            if (!code) throw Error(fmt::format("\"{}\" is no error code", arguments[2].text));
+            RefuseNext(Server().Controls(), arguments[1].text, *code);
         } else {
             throw Error(
-                "use: server down, server up, server grant WHAT N, server chat NAME TEXT or server skip SECONDS");
+                "use: server down, server up, server grant WHAT N, server chat NAME TEXT, server skip SECONDS or "
+                "server refuse REQUEST CODE");
         }
     });
     driver.AddCommand("synced", [this](Driver::Arguments) { CheckSynced(); });

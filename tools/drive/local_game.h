@@ -29,6 +29,8 @@ class Driver;
 ///     server down|up        stops or starts answering; the game finds out as a phone would
 ///     server grant WHAT N   gives the player something, which the game learns of at its next check-in
 ///     server skip SECONDS   moves the server's clock alone
+///     server refuse REQUEST CODE  the next upgrade, fuse, disassemble or reroll is not carried out, and is answered
+///                           with the error code, as a refusing handler would
 ///     device NAME           goes on as another installation, with data of its own ("first" is the one at the start)
 ///     account NAME          the account that the sign-in provider signs in with from the next start; "none" cancels
 ///     logged "TEXT" COUNT   so many lines of the console so far, in this start of the game, contain the text

@@ -26,7 +26,10 @@ class EquipmentMenu;
 class FastBattlePopup;
 class FuseEquipmentMenu;
 class FuseResultWindow;
+class CurrencyItemInfoPopup;
+class HeroInfoPopup;
 class HeroPurchasePopup;
+class ItemPropertiesPopup;
 class IntroBehaviour;
 class ItemSpecificationMenu;
 class LevelUpPopup;
@@ -105,11 +108,14 @@ public:
     /// The windows of a running level; outside the menu, which hides while a level runs.
     Ref<SceneMenu> sceneMenu;
     Ref<ItemSpecificationMenu> itemSpecificationMenu;
+    Ref<ItemPropertiesPopup> itemPropertiesPopup;
+    Ref<CurrencyItemInfoPopup> currencyItemInfoPopup;
     Ref<DisassemblePopup> disassemblePopup;
     Ref<FuseEquipmentMenu> fuseEquipmentMenu;
     Ref<FuseResultWindow> fuseResultWindow;
     Ref<TalentUpgradeWindow> talentUpgradeWindow;
     Ref<HeroPurchasePopup> heroPurchasePopup;
+    Ref<HeroInfoPopup> heroInfoPopup;
     Ref<ChapterRewardWindow> chapterRewardWindow;
     Ref<ChapterSelectionWindow> chapterSelectionWindow;
     Ref<FastBattlePopup> fastBattlePopup;

@@ -11,10 +11,13 @@
 #include "ui/core/message_box_behaviour.h"
 #include "ui/core/network_indicator.h"
 #include "ui/core/popup_message.h"
+#include "ui/hero/currency_item_info_popup.h"
 #include "ui/hero/disassemble_popup.h"
 #include "ui/hero/equipment_menu.h"
 #include "ui/hero/fuse_equipment_menu.h"
+#include "ui/hero/hero_info_popup.h"
 #include "ui/hero/hero_purchase_popup.h"
+#include "ui/hero/item_properties_popup.h"
 #include "ui/hero/item_specification_menu.h"
 #include "ui/hero/talents_menu.h"
 #include "ui/menus/bottom_menu.h"
@@ -73,11 +76,14 @@ View MainMenu::Layout() {
             ChatMenu::Layout(),
             RateApplicationPopup::Layout(),
             ItemSpecificationMenu::Layout().Bind(self.itemSpecificationMenu),
+            ItemPropertiesPopup::Layout().Bind(self.itemPropertiesPopup),
+            CurrencyItemInfoPopup::Layout().Bind(self.currencyItemInfoPopup),
             DisassemblePopup::Layout().Bind(self.disassemblePopup),
             FuseEquipmentMenu::Layout().Bind(self.fuseEquipmentMenu),
             FuseResultWindow::Layout().Bind(self.fuseResultWindow),
             TalentUpgradeWindow::Layout().Bind(self.talentUpgradeWindow),
             HeroPurchasePopup::Layout().Bind(self.heroPurchasePopup),
+            HeroInfoPopup::Layout().Bind(self.heroInfoPopup),
             ChapterRewardWindow::Layout().Bind(self.chapterRewardWindow),
             ChapterSelectionWindow::Layout().Bind(self.chapterSelectionWindow),
             FastBattlePopup::Layout().Bind(self.fastBattlePopup),
