@@ -30,6 +30,7 @@ void ItemPropertiesPopup::Show(const protocol::EquipmentRef& itemRef) {
         cell.Node().SetActive(true);
     }
     noPropertiesText->SetActive(shown == 0);
+    hint->SetActive(shown > 0);
     Widget::Of(Node()).RebuildLayout();
 }
 

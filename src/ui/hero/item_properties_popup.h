@@ -20,8 +20,9 @@ public:
     void Hide() override;
 
     std::vector<Ref<ItemPropertyCell>> propertyCells;
-    /// Shown when the item rolls no properties at all.
+    /// Shown when the item rolls no properties at all, in place of the hint.
     Ref<GameObject> noPropertiesText;
+    Ref<GameObject> hint;
 };
 
 }  // namespace zarn::ui

@@ -22,7 +22,11 @@ View ItemPropertiesPopup::Layout() {
                             .Bind(self.noPropertiesText));
         const View body = kit::Column(
             "Lines", {.spacing = 20, .stretch = true},
-            {kit::Paragraph("Hint", 38).Term("ItemPropertiesHint").TextAlign(Align::kCenter).Size(0, 100),
+            {kit::Paragraph("Hint", 38)
+                 .Term("ItemPropertiesHint")
+                 .TextAlign(Align::kCenter)
+                 .Size(0, 100)
+                 .Bind(self.hint),
              kit::Well("Properties",
                        {kit::Column("List", {.spacing = 4, .align = Align::kTop, .stretch = true}, std::move(lines))
                             .Fill(24)})
