@@ -118,16 +118,21 @@ View EquipmentMenu::Layout() {
                  .Size(900, 160)
                  .Bind(self.inventoryIsEmptyText)});
 
-        // Over everything but the hero while a hero that is not owned is on show.
-        const View blocker = kit::Group("Blocker", {kit::Backdrop("Shade").Fill(),
-                                                    kit::ActionButton("PurchaseButton", kit::Role::Confirm)
-                                                        .Term("Buy")
-                                                        .At(Align::kTop, {420, 150}, {0, -60})
-                                                        .OnClick(self, &Self::OnPurchaseBtnClick)
-                                                        .Bind(self.purchaseBtn)})
-                                 .Fill({0, 720, 0, 0})
-                                 .Hidden()
-                                 .Bind(self.interactionBlocker);
+        // Over the slots and the inventory while a hero that is not owned is on show; the figure, its name and the
+        // arrows stay free, so that the player can step on.
+        const Vector2 slotShade{kSlotSize + 44, 3 * kSlotSize + 92};
+        const View blocker =
+            kit::Group("Blocker", {kit::Backdrop("Shade").Fill({0, 720, 0, 0}),
+                                   kit::Backdrop("LeftShade").At(Align::kTopLeft, slotShade, {24, -64}),
+                                   kit::Backdrop("RightShade").At(Align::kTopRight, slotShade, {-24, -64}),
+                                   kit::ActionButton("PurchaseButton", kit::Role::Confirm)
+                                       .Term("Buy")
+                                       .At(Align::kTop, {420, 150}, {0, -780})
+                                       .OnClick(self, &Self::OnPurchaseBtnClick)
+                                       .Bind(self.purchaseBtn)})
+                .Fill()
+                .Hidden()
+                .Bind(self.interactionBlocker);
         return {kit::Group("Content",
                            {hero.At(Align::kTop, {1040, 700}, {0, -10}), tools.At(Align::kTop, {1040, 130}, {0, -724}),
                             inventory.Fill({20, 870, 20, 0}), blocker})
