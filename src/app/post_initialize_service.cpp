@@ -3,6 +3,7 @@
 #include "app/ab_test_service.h"
 #include "config/resources/resource_manager.h"
 #include "controllers/battle_pass_controller.h"
+#include "controllers/fast_battle_service.h"
 #include "controllers/product_receiving_service.h"
 #include "controllers/time_reward_controller.h"
 #include "engine/core/console.h"
@@ -23,6 +24,8 @@
 #include "ui/menus/main_menu.h"
 #include "ui/menus/runner_menu.h"
 #include "ui/menus/settings_menu.h"
+#include "ui/shop/bank_menu.h"
+#include "ui/shop/chat_menu.h"
 
 namespace zarn::app {
 namespace {
@@ -54,6 +57,7 @@ void PostInitializeService::OnProfileInitialized() {
         adsInitialized_ = true;
     }
     RefreshDailyAdCounters();
+    RefreshBank();
 }
 
 void PostInitializeService::OnServerProfileStored() {
@@ -66,9 +70,17 @@ void PostInitializeService::OnProfileSyncedWithServer(bool updateCoins, bool upd
     GameRegister::Get<ui::GuiInstructorController>().OnProfileUpdated();
     if (!adsInitialized_) InitAdsByProfileId();
     RefreshDailyAdCounters();
+    RefreshBank();
     RefreshSettingsMenu();
-    ui::AppMenu::Main().campaignMenu->InitFreeCrystalsButton();
-    ui::AppMenu::Main().runnerMenu->InitFreeCrystalsButton();
+    ui::CampaignMenu& campaign = *ui::AppMenu::Main().campaignMenu;
+    ui::RunnerMenu& runner = *ui::AppMenu::Main().runnerMenu;
+    campaign.InitFreeCrystalsButton();
+    runner.InitFreeCrystalsButton();
+    campaign.SetVisibleFastBattleButton(
+        controllers::FastBattleService::IsFastBattleAllowed(GameRegister::Get<model::UserProfile>()));
+    campaign.InitRateAppRewardButton();
+    runner.InitRateAppRewardButton();
+    campaign.InitRewardChests();
 }
 
 void PostInitializeService::OnServerConnectionEstablished() {
@@ -83,6 +95,7 @@ void PostInitializeService::OnConfigurationReceived(const protocol::HandshakeNot
     controllers::ProductPrices::UpdateAdsPerDayCountRestrictions(handshake.advertisingPerDayCountRestrictions);
     GameRegister::Get<controllers::BattlePassController>().InitBattleSeason(handshake.battleSeason);
     ui::AppMenu::Main().UpdateAllParameters(true, true);
+    if (ui::ChatMenu* chat = ui::ChatMenu::Find()) chat->InitHistory(handshake.chatMessages);
 
     auto& resources = GameRegister::Get<config::ResourceManager>();
     resources.disassembleConfig = handshake.disassembleConfig;
@@ -106,6 +119,10 @@ void PostInitializeService::RefreshSettingsMenu() {
     ui::SettingsMenu& settings = *ui::AppMenu::Main().settingsMenu;
     settings.InitId(GameRegister::Get<model::UserProfile>().id, social);
     settings.RefreshName();
+}
+
+void PostInitializeService::RefreshBank() {
+    if (ui::BankMenu* bank = ui::BankMenu::Find()) bank->Init();
 }
 
 void PostInitializeService::RefreshDailyAdCounters() {

@@ -26,6 +26,8 @@ private:
     void InitAdsByProfileId();
     void RefreshSettingsMenu();
     static void RefreshDailyAdCounters();
+    /// The bank's sections follow the profile and the prices.
+    static void RefreshBank();
 
     bool profileInitialized_ = false;
     bool adsInitialized_ = false;

@@ -1,10 +1,17 @@
+#include <map>
+
+#include <fmt/format.h>
+
+#include "app/post_initialize_service.h"
 #include "foundation/game_register.h"
+#include "model/profile/user_profile.h"
 #include "tests/app/game_fixture.h"
 #include "ui/core/app_menu.h"
 #include "ui/core/ui_manager.h"
 #include "ui/menus/crystal_purchase_box.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/rewarding_popup.h"
+#include "ui/menus/runner_menu.h"
 #include "ui/menus/settings_menu.h"
 
 namespace zarn::test {
@@ -49,6 +56,84 @@ TEST_F(MenuWindowsTest, RewardsShownWhileTheLastOnesCloseAreShownAfterThem) {
 
     Run("tap RewardingPopup/CloseCollider\ngone RewardingPopup/Title");
     EXPECT_EQ(secondClosed, 1);
+}
+
+// The rating is the player's cups, which the tutorial race alone takes past a chapter's stage count.
+TEST_F(MenuWindowsTest, ThePlayPagesCountTheStagesPassedInTheCurrentChapter) {
+    model::UserProfile& profile = GameRegister::Get<model::UserProfile>();
+    profile.rating = 26;
+    for (const auto& [progress, shown] : {std::pair{3, "Stages 3/10"}, {0, "Stages 0/10"}, {14, "Stages 10/10"}}) {
+        profile.chapterProgress = progress;
+        Menu().runnerMenu->UpdateMenu();
+        Run(fmt::format("expect RunnerPage/ChapterProgress \"{}\"", shown));
+    }
+}
+
+TEST_F(MenuWindowsTest, ASyncShowsTheFastBattleButtonOnceTheFirstChapterIsBehind) {
+    Run("tap Campaign\nuntil CampaignPage/Play\nabsent CampaignPage/FastBattleButton");
+    GameRegister::Get<model::UserProfile>().currentChapter = 2;
+    GameRegister::Get<app::PostInitializeService>().OnProfileSyncedWithServer(false, false);
+    Run("expect CampaignPage/FastBattleButton");
+}
+
+TEST_F(MenuWindowsTest, TheSettingsLinksOpenTheirPages) {
+    Menu().settingsMenu->Show();
+    Run(R"(
+        wait 1
+        tap SettingsMenu/TermsOfUse
+        tap SettingsMenu/PrivacyPolicy
+        tap SettingsMenu/VideoChannel
+        logged "Opened https://zarnfolk.org/terms" 1
+        logged "Opened https://zarnfolk.org/privacy" 1
+        logged "Opened https://video.zarnfolk.org/channel" 1
+    )");
+}
+
+TEST(RewardingPopupScroll, EachRunOfNineScrollsAnEqualShareOfTheRestAndTheLastRunNone) {
+    using ui::RewardingPopup;
+    // 27 cells: a third of the list a step, the two last runs already in view.
+    EXPECT_FLOAT_EQ(RewardingPopup::NextScrollPosition(1, 27), 0.5f);
+    EXPECT_FLOAT_EQ(RewardingPopup::NextScrollPosition(0.5f, 27), 0);
+    EXPECT_FLOAT_EQ(RewardingPopup::NextScrollPosition(0, 27), 0);
+    // From 10 to 17 cells the first step goes all the way.
+    EXPECT_FLOAT_EQ(RewardingPopup::NextScrollPosition(1, 10), 0);
+    EXPECT_FLOAT_EQ(RewardingPopup::NextScrollPosition(1, 17), 0);
+}
+
+TEST_F(MenuWindowsTest, TheFrameGrowsByRowsUpToThreeAndEveryAwardComesIntoView) {
+    const auto awards = [](int count) {
+        protocol::Awards list;
+        for (int i = 1; i <= count; ++i) list.push_back({.awardKind = protocol::AwardKindEnum::COINS, .count = i});
+        return list;
+    };
+    ui::RewardingPopup& popup = *Menu().rewardingPopup;
+    std::map<int, float> heights;
+    for (const int count : {1, 3, 4, 10, 27}) {
+        popup.Show(awards(count), "Rewards");
+        heights[count] = popup.decor->SizeDelta().y;
+        if (count == 27) break;
+        Run("wait 6");
+        popup.Hide();
+        Run("wait 1");
+    }
+    const float row = popup.cellHeight + ui::RewardingPopup::kRowSpacing;
+    EXPECT_GT(popup.cellHeight, 0);
+    EXPECT_FLOAT_EQ(heights[3], heights[1]);
+    EXPECT_FLOAT_EQ(heights[4], heights[1] + row);
+    EXPECT_FLOAT_EQ(heights[10], heights[1] + 2 * row);
+    EXPECT_FLOAT_EQ(heights[27], heights[10]);
+
+    // The list scrolls down as the cells pop, so the last award ends in view and the first out of it.
+    Run(R"(
+        wait 4.5
+        expect "x10"
+        absent "x1"
+        absent "x19"
+        wait 10
+        expect "x27"
+        absent "x10"
+        shot rewarding_popup_27.png
+    )");
 }
 
 TEST_F(MenuWindowsTest, TheCoinPackIsBoughtOnceAndNotAtAllFromBeside) {

@@ -5,9 +5,11 @@
 #include <fmt/format.h>
 
 #include "app/game.h"
+#include "engine/core/console.h"
 #include "engine/core/engine.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/error.h"
+#include "engine/platform/application.h"
 #include "foundation/game_register.h"
 #include "model/profile/user_profile.h"
 #include "protocol/features/upgrades.h"
@@ -126,6 +128,8 @@ void LocalGame::StartGame() {
         lines_.clear();
     }
     app::ConfigureApplication(dataFolder_ / device_, server_->CertificateFile());
+    // No browser opens under the driver; scripts see the page in the log.
+    Application::Settings().urlOpener = [](const std::string& url) { Console::Log("Opened " + url); };
     services::UserSettings::TryLoadUserSettings().platformId = accounts_[device_];
     app::StartGame(server_->Origin());
 }

@@ -18,6 +18,7 @@
 #include "ui/core/bank_message.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/top_menu.h"
+#include "ui/shop/reward_chest_cell.h"
 
 namespace zarn::ui {
 
@@ -27,7 +28,17 @@ void CampaignMenu::Init() {
     Type = MainMenuScreenIndex::CAMPAIGN;
     InitChapter();
     playBtn->clicked.Subscribe(this, &CampaignMenu::OnPlayBtnClick);
+    // Shown once the first check-in has said whether fast battles are allowed.
+    SetVisibleFastBattleButton(false);
     UpdateMenu();
+}
+
+void CampaignMenu::SetVisibleFastBattleButton(bool value) {
+    fastBattleBtn->SetActive(value);
+}
+
+void CampaignMenu::InitRewardChests() {
+    rewardChestCells->Rebind();
 }
 
 void CampaignMenu::UpdateMenu() {

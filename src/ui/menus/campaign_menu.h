@@ -8,6 +8,7 @@
 
 namespace zarn::ui {
 
+class RewardChestSlots;
 class View;
 
 /// The page that starts a chapter of the campaign.
@@ -21,9 +22,14 @@ public:
     /// A new installation follows the chapter the server knows of; `force` does so on any installation.
     void RestoreChapterOnReinstall(bool force);
     void LoadChapter(int chapterNumber, services::ChapterStartParams params, Action callback = {});
+    void SetVisibleFastBattleButton(bool value);
+    /// Each chest cell shows the profile's chest of its slot.
+    void InitRewardChests();
 
     /// One picture for each chapter, in chapter order.
     std::vector<Ref<GameObject>> chapters;
+    Ref<GameObject> fastBattleBtn;
+    Ref<RewardChestSlots> rewardChestCells;
 
 private:
     void OnPlayBtnClick();

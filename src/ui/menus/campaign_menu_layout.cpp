@@ -36,8 +36,8 @@ View CampaignMenu::Layout() {
                  kit::Title("ChapterName", 64).At(Align::kTop, {900, 90}, {0, -20}).Bind(self.chapterName),
                  kit::Label("ChapterProgress", 44).At(Align::kTop, {900, 60}, {0, -110}).Bind(self.curChapterProgress),
                  ChatButton::Layout().At(Align::kTopLeft, {30, -30}),
-                 RateAppRewardButton::Layout().At(Align::kTopRight, {-30, -30}),
-                 RewardChestSlots::Layout().At(Align::kBottom, {1010, 250}, {0, 290}),
+                 RateAppRewardButton::Layout().At(Align::kTopRight, {-30, -30}).Bind(self.rateAppRewardButton),
+                 RewardChestSlots::Layout().At(Align::kBottom, {1010, 250}, {0, 290}).Bind(self.rewardChestCells),
                  play.At(Align::kBottom, {560, 170}, {0, 90}).Bind(self.playBtn),
                  // The campaign's reward windows.
                  kit::Column("RewardButtons", {.spacing = 24},
@@ -48,7 +48,8 @@ View CampaignMenu::Layout() {
                               kit::IconButton("TimeRewardButton", "timeRewardIcon", kit::Role::Neutral, 130)
                                   .OnClick({self, [] { AppMenu::Main().timeRewardPopup->Show(); }}),
                               kit::IconButton("FastBattleButton", "fastBattleIcon", kit::Role::Confirm, 130)
-                                  .OnClick({self, [] { AppMenu::Main().fastBattlePopup->Show(); }})})
+                                  .OnClick({self, [] { AppMenu::Main().fastBattlePopup->Show(); }})
+                                  .Bind(self.fastBattleBtn)})
                      .At(Align::kRight, {140, 600}, {-24, 120}),
                  FreeCrystalsButton::Layout()
                      .At(Align::kLeft, {150, 150}, {30, 120})

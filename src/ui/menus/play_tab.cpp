@@ -1,5 +1,6 @@
 #include "ui/menus/play_tab.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "config/resources/resource_manager.h"
@@ -18,6 +19,7 @@
 #include "ui/menus/free_crystals_button.h"
 #include "ui/menus/gui_instructor_controller.h"
 #include "ui/menus/main_menu.h"
+#include "ui/shop/rate_application.h"
 
 namespace zarn::ui {
 
@@ -43,6 +45,13 @@ void PlayTab::InitFreeCrystalsButton() {
                                                    waitsForTutorial_ = false;
                                                    InitFreeCrystalsButton();
                                                }});
+}
+
+void PlayTab::InitRateAppRewardButton() {
+    if (!rateAppRewardButton) return;
+    rateAppRewardButton->SetVisible(
+        GameRegister::Get<net::NetworkMonitor>().IsServerReachable() &&
+        GameRegister::Get<controllers::ProductReceivingService>().IsRateAppRewardAvailable());
 }
 
 void PlayTab::InitChapter() {
@@ -73,7 +82,10 @@ void PlayTab::ShowTitleAndProgress() {
     const int number = selectedChapter_->chapterNumber;
     const int stages = selectedChapter_->stages;
     const model::UserProfile& profile = GameRegister::Get<model::UserProfile>();
-    const int done = number == profile.currentChapter ? profile.rating : number > profile.currentChapter ? 0 : stages;
+    // The current chapter counts the stages passed in it; the rating is the player's cups, not stages.
+    const int done = number == profile.currentChapter  ? std::clamp(profile.chapterProgress, 0, stages)
+                     : number > profile.currentChapter ? 0
+                                                       : stages;
     chapterName->SetLiteralText(
         Format("{0}. {1}", number, Localization::Translate("ChapterName" + std::to_string(number))));
     std::string progress = Localization::Translate("ChapterProgress");

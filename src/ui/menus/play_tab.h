@@ -14,6 +14,7 @@ struct SceneResource;
 namespace zarn::ui {
 
 class FreeCrystalsButton;
+class RateAppRewardButton;
 
 /// What the campaign and runner pages share: the chapter that both show and play, its title and progress, and the
 /// play button, which stays locked from the first tap until the game has loaded or the attempt has failed.
@@ -29,11 +30,14 @@ public:
     /// Shows the free-crystals button when a video, the server and the day's offer allow it, and asks again once a
     /// video becomes available.
     void InitFreeCrystalsButton();
+    /// Shows the rating's reward button while the server is reachable and the reward has not been taken.
+    void InitRateAppRewardButton();
 
     Ref<Button> playBtn;
     Ref<Text> chapterName;
     Ref<Text> curChapterProgress;
     Ref<FreeCrystalsButton> freeCrystalsButton;
+    Ref<RateAppRewardButton> rateAppRewardButton;
 
 protected:
     /// The chapter from the preference, lowered to the profile's when it is beyond it.

@@ -9,6 +9,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "foundation/game_register.h"
 #include "foundation/pools/object_pool.h"
@@ -24,6 +25,9 @@ using protocol::AwardKindEnum;
 constexpr float kPopSeconds = 0.5f;
 constexpr float kQuickPopSeconds = 0.3f;
 constexpr size_t kCellsForQuickPops = 10;
+/// The frame's height above and below the rows (title, close text and margins), less the spacing under the last row,
+/// so that the rows above the view stay out of it.
+constexpr float kFrameAroundRows = 424 - RewardingPopup::kRowSpacing;
 
 }  // namespace
 
@@ -42,6 +46,13 @@ void CommonRewardCell::Init(const protocol::GenericAwardStructure& award) {
     }
 }
 
+float RewardingPopup::NextScrollPosition(float position, size_t cells) {
+    const auto runs = static_cast<int>(cells / kCellsPerScroll) - 1;
+    // One run more than fits is the whole rest of the list: straight to the bottom.
+    if (runs <= 0) return 0;
+    return std::max(0.f, position - 1.f / static_cast<float>(runs));
+}
+
 void RewardingPopup::Show(const protocol::Awards& awards, std::string_view titleKey, bool enableCloseCollider,
                           Action closeCallBack, bool showTweensOnClosePopup) {
     enableCloseCollider_ = enableCloseCollider;
@@ -51,12 +62,15 @@ void RewardingPopup::Show(const protocol::Awards& awards, std::string_view title
 
     cellsPool->ReturnAll();
     rewardCells.clear();
-    for (const protocol::GenericAwardStructure& award : awards) {
+    if (decor) decor->SetHeight(kFrameAroundRows);
+    for (size_t i = 0; i < awards.size(); ++i) {
         GameObject& cell = cellsPool->GetObject();
         cell.SetParent(cellsContainer.Get(), Keep::Local);
         CommonRewardCell& reward = cell.Get<CommonRewardCell>();
-        reward.Init(award);
+        reward.Init(awards[i]);
         rewardCells.emplace_back(reward);
+        if (cellHeight == 0) cellHeight = cell.Get<Widget>().SizeDelta().y;
+        if (i % kCellsPerRow == 0) GrowByRow(i / kCellsPerRow + 1);
     }
     const auto has = [&](AwardKindEnum kind) {
         return std::ranges::any_of(awards, [kind](const auto& award) { return award.awardKind == kind; });
@@ -68,13 +82,20 @@ void RewardingPopup::Show(const protocol::Awards& awards, std::string_view title
     closeText->SetLocalScale(0);
     for (const Ref<CommonRewardCell>& cell : rewardCells) cell->Node().SetLocalScale(0);
     OpenPopup({this, [this] { PopCells(); }});
+    if (scrollRect) scrollRect->SetNormalizedPosition(1);
+}
+
+void RewardingPopup::GrowByRow(size_t rows) {
+    if (!decor || rows > kVisibleRows) return;
+    decor->SetHeight(kFrameAroundRows + static_cast<float>(rows) * (cellHeight + kRowSpacing));
 }
 
 void RewardingPopup::PopCells() {
     const float seconds = rewardCells.size() < kCellsForQuickPops ? kPopSeconds : kQuickPopSeconds;
     float delay = 0;
-    for (const Ref<CommonRewardCell>& cell : rewardCells) {
-        GameObject& node = cell->Node();
+    float position = scrollRect ? scrollRect->NormalizedPosition() : 0;
+    for (size_t i = 0; i < rewardCells.size(); ++i) {
+        GameObject& node = rewardCells[i]->Node();
         Tweens::Delay(node, delay)
             .OnComplete({node,
                          [&node, seconds] {
@@ -83,6 +104,15 @@ void RewardingPopup::PopCells() {
                          }})
             .Unscaled();
         delay += seconds;
+        if (!scrollRect || (i + 1) % kCellsPerScroll != 0) continue;
+        position = NextScrollPosition(position, rewardCells.size());
+        ScrollView& scroll = *scrollRect;
+        Tweens::Value<float>(
+            scroll, [&scroll] { return scroll.NormalizedPosition(); },
+            [&scroll](float at) { scroll.SetNormalizedPosition(at); }, position, kScrollSeconds)
+            .SetDelay(delay)
+            .Unscaled();
+        delay += kScrollSeconds;
     }
     if (!enableCloseCollider_) return;
     Tweens::Delay(*closeText, delay)

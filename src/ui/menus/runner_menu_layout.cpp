@@ -3,6 +3,7 @@
 #include "ui/core/off_bounds_object_disabler.h"
 #include "ui/menus/free_crystals_button.h"
 #include "ui/menus/runner_menu.h"
+#include "ui/shop/rate_application.h"
 
 namespace zarn::ui {
 
@@ -29,6 +30,7 @@ View RunnerMenu::Layout() {
                  kit::BlankButton("Play", kit::Role::Main, {price})
                      .At(Align::kBottom, {560, 170}, {0, 90})
                      .Bind(self.playBtn),
+                 RateAppRewardButton::Layout().At(Align::kTopRight, {-30, -30}).Bind(self.rateAppRewardButton),
                  FreeCrystalsButton::Layout()
                      .At(Align::kRight, {150, 150}, {-30, 60})
                      .Bind(self.freeCrystalsButton, "FreeCrystalsButton"),

@@ -56,11 +56,13 @@ View SettingsMenu::Layout() {
                  kit::ActionButton("TermsOfUse", kit::Role::Quiet)
                      .Term("TermsOfUse")
                      .Size(300, 116)
-                     .OnClick({self, [] { OpenPage(kTermsOfUseUrl, false); }}),
+                     .OnClick({self, [] { OpenTermsOfUse(); }})
+                     .Bind(self.termsOfUseBtn),
                  kit::ActionButton("PrivacyPolicy", kit::Role::Quiet)
                      .Term("PrivacyPolicy")
                      .Size(300, 116)
-                     .OnClick({self, [] { OpenPage(kPrivacyPolicyUrl, false); }})})
+                     .OnClick({self, [] { OpenPrivacyPolicy(); }})
+                     .Bind(self.privacyPolicyBtn)})
                 .Size(960, 130);
         const View body = kit::Column(
             "Lines", {.spacing = 24, .align = Align::kTop},
