@@ -93,6 +93,8 @@ TEST_F(LinkTest, SecondDeviceTakesTheLinkedProfileAndItsToken) {
     SignInAndAgree();
     EXPECT_EQ(GameRegister::Get<model::UserProfile>().id, 1);
     EXPECT_NE(ProtectedStore::Get(net::kUserTokenKey), guestToken);
+    // Taking over a profile ends the interface's tutorial, which analytics hears of.
+    Run("logged \"SendTutorialCompleteEvent\" 1");
 }
 
 }  // namespace
