@@ -109,6 +109,7 @@ void ApplicationManager::OnEnabled() {
     auto& appMenu = GameRegister::Get<ui::AppMenu>();
     appMenu.mainMenu = mainMenu;
     appMenu.coinsPurchaseBox = mainMenu->coinsPurchaseBox;
+    appMenu.buyItemPopup = mainMenu->buyItemPopup;
     appMenu.lvlUpPopup = mainMenu->levelUpPopup;
     AddTickables();
     GameRegister::Get<net::MainConnection>().Initialize();

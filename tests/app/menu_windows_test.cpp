@@ -8,6 +8,7 @@
 #include "tests/app/game_fixture.h"
 #include "ui/core/app_menu.h"
 #include "ui/core/ui_manager.h"
+#include "ui/menus/buy_item_popup.h"
 #include "ui/menus/crystal_purchase_box.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/rewarding_popup.h"
@@ -134,6 +135,48 @@ TEST_F(MenuWindowsTest, TheFrameGrowsByRowsUpToThreeAndEveryAwardComesIntoView) 
         absent "x10"
         shot rewarding_popup_27.png
     )");
+}
+
+TEST_F(MenuWindowsTest, TheMerchantsItemIsBoughtOnceAndAScrollShowsOnItsOwnCell) {
+    using protocol::AwardKindEnum;
+    using protocol::CurrencyType;
+    int bought = 0;
+    ui::BuyItemPopup& popup = *Menu().buyItemPopup;
+    const config::PriceComponent price{.priceKind = protocol::WithdrawKindEnum::COINS, .amount = 350};
+    const protocol::GenericAwardStructure ring{.awardKind = AwardKindEnum::EQUIPMENT,
+                                               .count = 4,
+                                               .itemId = static_cast<int16_t>(CurrencyType::RING_DRAGON_RARE)};
+    popup.Show(ring, price, {Owner::Forever(), [&] { ++bought; }});
+    Run(R"(
+        wait 1
+        expect BuyItemPopup/Title "Dragon Ring"
+        expect BuyItemPopup/Hero "Any hero"
+        absent BuyItemPopup/AttackType
+        expect BuyItemPopup/Specifications "Quality:*Rare"
+        expect BuyItemPopup/ItemCell/Level "4"
+        expect BuyItemPopup/Buy/Price "350"
+        expect BuyItemPopup/Description
+        shot buy_item_popup.png
+        tap BuyItemPopup/Close
+        gone BuyItemPopup/Title
+    )");
+    EXPECT_EQ(bought, 0) << "closing buys nothing";
+
+    const protocol::GenericAwardStructure scroll{
+        .awardKind = AwardKindEnum::SCROLL, .count = 3, .itemId = static_cast<int16_t>(CurrencyType::RING_SCROLL)};
+    popup.Show(scroll, {.priceKind = protocol::WithdrawKindEnum::CREDITS, .amount = 12},
+               {Owner::Forever(), [&] { ++bought; }});
+    Run(R"(
+        wait 1
+        expect BuyItemPopup/RewardCell/Count "x3"
+        absent BuyItemPopup/ItemCell
+        absent BuyItemPopup/Hero
+        absent BuyItemPopup/Description
+        tap BuyItemPopup/Buy
+        tap BuyItemPopup/Buy
+        gone BuyItemPopup/Title
+    )");
+    EXPECT_EQ(bought, 1);
 }
 
 TEST_F(MenuWindowsTest, TheCoinPackIsBoughtOnceAndNotAtAllFromBeside) {

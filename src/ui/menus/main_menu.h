@@ -14,6 +14,7 @@ class Carousel;
 namespace zarn::ui {
 
 class BottomMenu;
+class BuyItemPopup;
 class CampaignMenu;
 class ChangeNamePopup;
 class ChapterRewardWindow;
@@ -105,6 +106,7 @@ public:
     Ref<RewardingPopup> rewardingPopup;
     Ref<LevelUpPopup> levelUpPopup;
     Ref<CoinsPurchaseBox> coinsPurchaseBox;
+    Ref<BuyItemPopup> buyItemPopup;
     /// The windows of a running level; outside the menu, which hides while a level runs.
     Ref<SceneMenu> sceneMenu;
     Ref<ItemSpecificationMenu> itemSpecificationMenu;

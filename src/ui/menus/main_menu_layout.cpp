@@ -21,6 +21,7 @@
 #include "ui/hero/item_specification_menu.h"
 #include "ui/hero/talents_menu.h"
 #include "ui/menus/bottom_menu.h"
+#include "ui/menus/buy_item_popup.h"
 #include "ui/menus/campaign_menu.h"
 #include "ui/menus/change_name_popup.h"
 #include "ui/menus/coins_purchase_box.h"
@@ -97,6 +98,7 @@ View MainMenu::SharedLayout(MainMenu& menu) {
                       {
                           NetworkIndicator::Layout().At(Align::kTopLeft, {24, -190}).Bind(menu.networkIndicator),
                           CoinsPurchaseBox::Layout().Bind(menu.coinsPurchaseBox),
+                          BuyItemPopup::Layout().Bind(menu.buyItemPopup),
                           RewardingPopup::Layout().Bind(menu.rewardingPopup),
                           LevelUpPopup::Layout().Bind(menu.levelUpPopup),
                           IntroBehaviour::Layout().Bind(menu.intro),
