@@ -32,7 +32,7 @@ View CampaignMenu::Layout() {
         return {
             kit::Group(
                 "Content",
-                {kit::Group("Art", std::move(art)).Fill({0, 420, 0, 160}),
+                {kit::Group("Art", std::move(art)).Fill({0, 300, 0, 560}),
                  kit::Title("ChapterName", 64).At(Align::kTop, {900, 90}, {0, -20}).Bind(self.chapterName),
                  kit::Label("ChapterProgress", 44).At(Align::kTop, {900, 60}, {0, -110}).Bind(self.curChapterProgress),
                  ChatButton::Layout().At(Align::kTopLeft, {30, -30}),

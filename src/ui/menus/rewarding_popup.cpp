@@ -25,9 +25,6 @@ using protocol::AwardKindEnum;
 constexpr float kPopSeconds = 0.5f;
 constexpr float kQuickPopSeconds = 0.3f;
 constexpr size_t kCellsForQuickPops = 10;
-/// The frame's height above and below the rows (title, close text and margins), less the spacing under the last row,
-/// so that the rows above the view stay out of it.
-constexpr float kFrameAroundRows = 424 - RewardingPopup::kRowSpacing;
 
 }  // namespace
 
@@ -62,7 +59,7 @@ void RewardingPopup::Show(const protocol::Awards& awards, std::string_view title
 
     cellsPool->ReturnAll();
     rewardCells.clear();
-    if (decor) decor->SetHeight(kFrameAroundRows);
+    if (decor) decor->SetHeight(frameAroundRows_);
     for (size_t i = 0; i < awards.size(); ++i) {
         GameObject& cell = cellsPool->GetObject();
         cell.SetParent(cellsContainer.Get(), Keep::Local);
@@ -87,7 +84,7 @@ void RewardingPopup::Show(const protocol::Awards& awards, std::string_view title
 
 void RewardingPopup::GrowByRow(size_t rows) {
     if (!decor || rows > kVisibleRows) return;
-    decor->SetHeight(kFrameAroundRows + static_cast<float>(rows) * (cellHeight + kRowSpacing));
+    decor->SetHeight(frameAroundRows_ + static_cast<float>(rows) * (cellHeight + kRowSpacing));
 }
 
 void RewardingPopup::PopCells() {

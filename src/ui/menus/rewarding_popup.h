@@ -63,10 +63,14 @@ public:
     float cellHeight = 0;
 
 protected:
-    /// The panel, the close collider and the pool, with `extra` in the panel under the cells.
-    static Views Contents(RewardingPopup& self, Views extra);
+    /// The panel, the close collider and the pool, with `extra` in the panel under the cells, which keep
+    /// `cellsInsets` clear within the panel's body.
+    static Views Contents(RewardingPopup& self, Views extra, const Insets& cellsInsets);
 
     bool enableCloseCollider_ = true;
+    /// The frame's height above and below the rows, less the spacing under the last row, so that rows scrolled
+    /// above the view stay out of it.
+    float frameAroundRows_ = 0;
 
 private:
     void GrowByRow(size_t rows);

@@ -23,19 +23,20 @@ View CommonRewardCell::Layout() {
 }
 
 View RewardingPopup::Layout() {
-    return kit::Window<RewardingPopup>("RewardingPopup", [](RewardingPopup& self) { return Contents(self, {}); });
+    return kit::Window<RewardingPopup>("RewardingPopup",
+                                       [](RewardingPopup& self) { return Contents(self, {}, {0, 70, 0, 110}); });
 }
 
-Views RewardingPopup::Contents(RewardingPopup& self, Views extra) {
+Views RewardingPopup::Contents(RewardingPopup& self, Views extra, const Insets& cellsInsets) {
+    const Vector2 around = kit::kPopupInsets.Total() + cellsInsets.Total();
+    self.frameAroundRows_ = around.y - kRowSpacing;
     const GridOptions grid{.cellSize = kCellSize,
                            .spacing = {24, 55},
                            .columns = kCellsPerRow,
                            .align = Align::kTop,
                            .alignLastRow = true};
-    const View cells = kit::ScrollGrid("Cells", grid)
-                           .Fill({0, 150, 0, 110})
-                           .Bind(self.scrollRect)
-                           .Bind(self.cellsContainer, "Content");
+    const View cells =
+        kit::ScrollGrid("Cells", grid).Fill(cellsInsets).Bind(self.scrollRect).Bind(self.cellsContainer, "Content");
     Views body{
         cells,
         kit::Label("TapToClose", 40).Term("TapToClose").At(Align::kBottom, {700, 70}, {0, 10}).Bind(self.closeText)};
