@@ -1,6 +1,7 @@
 #include "app/post_initialize_service.h"
 
 #include "app/ab_test_service.h"
+#include "app/application_manager.h"
 #include "config/resources/resource_manager.h"
 #include "controllers/battle_pass_controller.h"
 #include "controllers/fast_battle_service.h"
@@ -11,6 +12,7 @@
 #include "engine/platform/device.h"
 #include "foundation/game_register.h"
 #include "foundation/game_settings.h"
+#include "foundation/pools/object_pool.h"
 #include "foundation/timing/server_time_synchronization.h"
 #include "model/profile/user_profile.h"
 #include "protocol/profile/handshake.h"
@@ -18,6 +20,8 @@
 #include "services/advertising/offer_wall.h"
 #include "services/analytics/profile_event_service.h"
 #include "services/platform/abstract_platform_dependent.h"
+#include "ui/battle/damage_notifier.h"
+#include "ui/battle/scene_menu.h"
 #include "ui/core/app_menu.h"
 #include "ui/menus/campaign_menu.h"
 #include "ui/menus/gui_instructor_controller.h"
@@ -47,6 +51,7 @@ void PostInitializeService::OnProfileInitialized() {
     ui::AppMenu::Main().Init();
     GameRegister::Get<ui::GuiInstructorController>().Init();
     profileInitialized_ = true;
+    InitDamageNotifier();
 
     if (GameRegister::Get<model::UserProfile>().id < 1) {
         GameRegister::Get<services::AdvertisingBehaviour>().InitByUserId(
@@ -104,6 +109,12 @@ void PostInitializeService::OnConfigurationReceived(const protocol::HandshakeNot
     resources.UpdateDifficultyParamsFromServer(handshake.chaptersConfig, handshake.sandboxSettings,
                                                handshake.currencyCategoryFactors);
     resources.ParseLevelsIndexList();
+}
+
+void PostInitializeService::InitDamageNotifier() {
+    auto& notifier = GameRegister::Get<ui::DamageNotifier>();
+    notifier.Init(ui::AppMenu::Main().sceneMenu->Node(), AppManager ? AppManager->damageContainersPool.Get() : nullptr);
+    GameRegister::Set<battle::IDamageNotifier>(notifier);
 }
 
 void PostInitializeService::InitAdsByProfileId() {

@@ -23,6 +23,8 @@ public:
     Ref<ApplicationManager> AppManager;
 
 private:
+    /// Floating numbers rise on the level's overlay, from the pool the first scene made.
+    void InitDamageNotifier();
     void InitAdsByProfileId();
     void RefreshSettingsMenu();
     static void RefreshDailyAdCounters();
