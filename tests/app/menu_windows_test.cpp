@@ -20,10 +20,7 @@ namespace {
 
 class MenuWindowsTest : public GameFixture {
 protected:
-    MenuWindowsTest() {
-        game.Start();
-        Run("until RunnerPage/Play 30\nwait 1");
-    }
+    MenuWindowsTest() { StartAtMenus(); }
 
     static size_t OpenedWindows() { return GameRegister::Get<ui::UIManager>().openedWindows.size(); }
 

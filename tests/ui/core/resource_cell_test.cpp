@@ -14,10 +14,7 @@ using protocol::EquipmentItem;
 /// Cells on the main menu's canvas, so that the driver sees and taps them.
 class ResourceCellTest : public GameFixture {
 protected:
-    ResourceCellTest() {
-        game.Start();
-        Run("until RunnerPage/Play 30\nwait 1");
-    }
+    ResourceCellTest() { StartAtMenus(); }
 
     static ui::ResourceCell& MakeCell(std::string name) {
         GameObject& canvas = ui::AppMenu::Main().Node();
