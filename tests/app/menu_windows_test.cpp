@@ -9,6 +9,7 @@
 #include "ui/core/app_menu.h"
 #include "ui/core/ui_manager.h"
 #include "ui/menus/buy_item_popup.h"
+#include "ui/menus/campaign_menu.h"
 #include "ui/menus/crystal_purchase_box.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/rewarding_popup.h"
@@ -72,6 +73,17 @@ TEST_F(MenuWindowsTest, ASyncShowsTheFastBattleButtonOnceTheFirstChapterIsBehind
     GameRegister::Get<model::UserProfile>().currentChapter = 2;
     GameRegister::Get<app::PostInitializeService>().OnProfileSyncedWithServer(false, false);
     Run("expect CampaignPage/FastBattleButton");
+}
+
+TEST_F(MenuWindowsTest, TheCampaignPageNamesTheNextMilestoneAndMarksOneThatWaits) {
+    Run("tap Campaign\nuntil CampaignPage/Play");
+    Run("expect CampaignPage/StageRewardButton/Text \"Reach 1-*\"\nabsent CampaignPage/StageRewardButton/Waiting");
+    GameRegister::Get<model::UserProfile>().chapterProgress = 10;
+    Menu().campaignMenu->UpdateMenu();
+    Menu().campaignMenu->UpdateMenu();
+    Run("wait 1\nexpect CampaignPage/StageRewardButton/Waiting\nshot campaign_milestone_waiting.png\ntap "
+        "CampaignPage/StageRewardButton");
+    Run("until ChapterRewardWindow/Close");
 }
 
 TEST_F(MenuWindowsTest, TheSettingsLinksOpenTheirPages) {

@@ -23,18 +23,28 @@ public:
     void RestoreChapterOnReinstall(bool force);
     void LoadChapter(int chapterNumber, services::ChapterStartParams params, Action callback = {});
     void SetVisibleFastBattleButton(bool value);
+    void SetVisibleRedLabelOnTimeRewardButton(bool value);
     /// Each chest cell shows the profile's chest of its slot.
     void InitRewardChests();
 
     /// One picture for each chapter, in chapter order.
     std::vector<Ref<GameObject>> chapters;
     Ref<GameObject> fastBattleBtn;
+    Ref<GameObject> stageRewardBtn;
+    Ref<Text> stageRewardText;
+    /// Marks that a reached milestone or a time reward waits to be taken.
+    Ref<GameObject> stageRewardLabel;
+    Ref<GameObject> timeRewardNotificationLabel;
     Ref<RewardChestSlots> rewardChestCells;
 
 private:
+    /// The next milestone on its button, which shakes while any reached one waits.
+    void UpdateStageReward();
     void OnPlayBtnClick();
     void TryLoadDraskelScene();
     void OnChapterLoaded(bool ok, int chapterNumber, services::ChapterStartParams params, const Action& callback);
+
+    bool stageRewardShakes_ = false;
 };
 
 }  // namespace zarn::ui

@@ -40,17 +40,23 @@ View CampaignMenu::Layout() {
                  RewardChestSlots::Layout().At(Align::kBottom, {1010, 250}, {0, 290}).Bind(self.rewardChestCells),
                  play.At(Align::kBottom, {560, 170}, {0, 90}).Bind(self.playBtn),
                  // The campaign's reward windows.
-                 kit::Column("RewardButtons", {.spacing = 24},
-                             {kit::IconButton("ChaptersButton", "chapterWood", kit::Role::Neutral, 130)
-                                  .OnClick({self, [] { AppMenu::Main().chapterSelectionWindow->Show(); }}),
-                              kit::IconButton("StageRewardButton", "titlePrize", kit::Role::Main, 130)
-                                  .OnClick({self, [] { AppMenu::Main().chapterRewardWindow->Show(); }}),
-                              kit::IconButton("TimeRewardButton", "timeRewardIcon", kit::Role::Neutral, 130)
-                                  .OnClick({self, [] { AppMenu::Main().timeRewardPopup->Show(); }}),
-                              kit::IconButton("FastBattleButton", "fastBattleIcon", kit::Role::Confirm, 130)
-                                  .OnClick({self, [] { AppMenu::Main().fastBattlePopup->Show(); }})
-                                  .Bind(self.fastBattleBtn)})
-                     .At(Align::kRight, {140, 600}, {-24, 120}),
+                 kit::Column(
+                     "RewardButtons", {.spacing = 44},
+                     {kit::IconButton("ChaptersButton", "chapterWood", kit::Role::Neutral, 130)
+                          .OnClick({self, [] { AppMenu::Main().chapterSelectionWindow->Show(); }}),
+                      kit::IconButton("StageRewardButton", "titlePrize", kit::Role::Main, 130)
+                          .Add({kit::Pill("Next", {kit::Label("Text", 30).Fill({8, 0}).Bind(self.stageRewardText)})
+                                    .At(Align::kBottom, {170, 48}, {0, -30}),
+                                kit::Badge("Waiting").Hidden().Bind(self.stageRewardLabel)})
+                          .OnClick({self, [] { AppMenu::Main().chapterRewardWindow->Show(); }})
+                          .Bind(self.stageRewardBtn),
+                      kit::IconButton("TimeRewardButton", "timeRewardIcon", kit::Role::Neutral, 130)
+                          .Add({kit::Badge("Ready").Hidden().Bind(self.timeRewardNotificationLabel)})
+                          .OnClick({self, [] { AppMenu::Main().timeRewardPopup->Show(); }}),
+                      kit::IconButton("FastBattleButton", "fastBattleIcon", kit::Role::Confirm, 130)
+                          .OnClick({self, [] { AppMenu::Main().fastBattlePopup->Show(); }})
+                          .Bind(self.fastBattleBtn)})
+                     .At(Align::kRight, {170, 690}, {-24, 120}),
                  FreeCrystalsButton::Layout()
                      .At(Align::kLeft, {150, 150}, {30, 120})
                      .Bind(self.freeCrystalsButton, "FreeCrystalsButton")})

@@ -109,9 +109,11 @@ void MainMenu::UpdatePlayTabs() {
     runnerMenu->UpdateMenu();
 }
 
-// The time-reward and inbox buttons come with their windows; until then there is nothing to mark.
-void MainMenu::SetTimeRewardMark(bool /*visible*/) {}
+void MainMenu::SetTimeRewardMark(bool visible) {
+    campaignMenu->SetVisibleRedLabelOnTimeRewardButton(visible);
+}
 
+// The inbox's buttons come with its window; until then there is nothing to mark.
 void MainMenu::SetLetterButtons(bool /*visible*/, int /*unreadCount*/) {}
 
 void MainMenu::SetEnableTabRender(bool enable, bool mindTopPanel) {
