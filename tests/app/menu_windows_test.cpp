@@ -86,6 +86,15 @@ TEST_F(MenuWindowsTest, TheCampaignPageNamesTheNextMilestoneAndMarksOneThatWaits
     Run("until ChapterRewardWindow/Close");
 }
 
+TEST_F(MenuWindowsTest, AWaitingTimeRewardIsMarkedOnBothPlayPages) {
+    Run("absent RunnerPage/TimeRewardButton/Ready");
+    Menu().SetTimeRewardMark(true);
+    Run("expect RunnerPage/TimeRewardButton/Ready \"!\"\ntap Campaign\nuntil CampaignPage/Play\nwait 0.5");
+    Run("expect CampaignPage/TimeRewardButton/Ready \"!\"");
+    Menu().SetTimeRewardMark(false);
+    Run("absent CampaignPage/TimeRewardButton/Ready");
+}
+
 TEST_F(MenuWindowsTest, TheSettingsLinksOpenTheirPages) {
     Menu().settingsMenu->Show();
     Run(R"(

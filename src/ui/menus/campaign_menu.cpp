@@ -5,7 +5,6 @@
 #include "controllers/energy_controller.h"
 #include "controllers/enter_scene_controller.h"
 #include "controllers/stage_reward_controller.h"
-#include "controllers/time_reward_controller.h"
 #include "engine/audio/audio.h"
 #include "engine/core/console.h"
 #include "engine/core/enum_names.h"
@@ -41,8 +40,7 @@ void CampaignMenu::Init() {
     Type = MainMenuScreenIndex::CAMPAIGN;
     InitChapter();
     playBtn->clicked.Subscribe(this, &CampaignMenu::OnPlayBtnClick);
-    for (const Ref<GameObject>& badge : {stageRewardLabel, timeRewardNotificationLabel})
-        badge->FindChild("Count")->Get<Text>().SetLiteralText("!");
+    stageRewardLabel->FindChild("Count")->Get<Text>().SetLiteralText("!");
     // Shown once the first check-in has said whether fast battles are allowed.
     SetVisibleFastBattleButton(false);
     UpdateMenu();
@@ -68,11 +66,6 @@ void CampaignMenu::UpdateStageReward() {
         stageRewardShakes_ = false;
         Tweens::Complete(button);
     }
-    timeRewardNotificationLabel->SetActive(GameRegister::Get<controllers::TimeRewardController>().HasRewards());
-}
-
-void CampaignMenu::SetVisibleRedLabelOnTimeRewardButton(bool value) {
-    timeRewardNotificationLabel->SetActive(value);
 }
 
 void CampaignMenu::SetVisibleFastBattleButton(bool value) {
@@ -85,6 +78,7 @@ void CampaignMenu::InitRewardChests() {
 
 void CampaignMenu::UpdateMenu() {
     UpdateStageReward();
+    ShowTimeRewardMark();
     CheckSelectedChapter();
     if (!selectedChapter_) return;
     const size_t shown = std::min<size_t>(selectedChapter_->chapterNumber, chapters.size()) - 1;

@@ -23,7 +23,6 @@ public:
     void RestoreChapterOnReinstall(bool force);
     void LoadChapter(int chapterNumber, services::ChapterStartParams params, Action callback = {});
     void SetVisibleFastBattleButton(bool value);
-    void SetVisibleRedLabelOnTimeRewardButton(bool value);
     /// Each chest cell shows the profile's chest of its slot.
     void InitRewardChests();
 
@@ -32,9 +31,8 @@ public:
     Ref<GameObject> fastBattleBtn;
     Ref<GameObject> stageRewardBtn;
     Ref<Text> stageRewardText;
-    /// Marks that a reached milestone or a time reward waits to be taken.
+    /// Marks that a reached milestone waits to be taken.
     Ref<GameObject> stageRewardLabel;
-    Ref<GameObject> timeRewardNotificationLabel;
     Ref<RewardChestSlots> rewardChestCells;
 
 private:

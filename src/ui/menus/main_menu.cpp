@@ -18,6 +18,7 @@
 #include "ui/menus/change_name_popup.h"
 #include "ui/menus/runner_menu.h"
 #include "ui/menus/top_menu.h"
+#include "ui/shop/bank_menu.h"
 
 namespace zarn::ui {
 namespace {
@@ -93,11 +94,12 @@ void MainMenu::Hide() {
 }
 
 void MainMenu::UpdateAllParameters(bool coins, bool credits) {
-    equipmentMenu->UpdateMenu();
-    if (!talentsMenu->IsBusy()) talentsMenu->ReInit();
     campaignMenu->UpdateMenu();
     runnerMenu->UpdateMenu();
     topMenu->UpdateAllParameters(coins, credits);
+    if (!talentsMenu->IsBusy()) talentsMenu->ReInit();
+    equipmentMenu->UpdateMenu();
+    if (BankMenu* bank = BankMenu::Find()) bank->Init();
 }
 
 void MainMenu::UpdateEquipmentTab() {
@@ -111,6 +113,7 @@ void MainMenu::UpdatePlayTabs() {
 
 void MainMenu::SetTimeRewardMark(bool visible) {
     campaignMenu->SetVisibleRedLabelOnTimeRewardButton(visible);
+    runnerMenu->SetVisibleRedLabelOnTimeRewardButton(visible);
 }
 
 // The inbox's buttons come with its window; until then there is nothing to mark.

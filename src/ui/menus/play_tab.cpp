@@ -5,6 +5,7 @@
 
 #include "config/resources/resource_manager.h"
 #include "controllers/product_receiving_service.h"
+#include "controllers/time_reward_controller.h"
 #include "engine/core/format.h"
 #include "engine/core/localization.h"
 #include "engine/platform/preferences.h"
@@ -52,6 +53,15 @@ void PlayTab::InitRateAppRewardButton() {
     rateAppRewardButton->SetVisible(
         GameRegister::Get<net::NetworkMonitor>().IsServerReachable() &&
         GameRegister::Get<controllers::ProductReceivingService>().IsRateAppRewardAvailable());
+}
+
+void PlayTab::SetVisibleRedLabelOnTimeRewardButton(bool value) {
+    timeRewardNotificationLabel->FindChild("Count")->Get<Text>().SetLiteralText("!");
+    timeRewardNotificationLabel->SetActive(value);
+}
+
+void PlayTab::ShowTimeRewardMark() {
+    SetVisibleRedLabelOnTimeRewardButton(GameRegister::Get<controllers::TimeRewardController>().HasRewards());
 }
 
 void PlayTab::InitChapter() {

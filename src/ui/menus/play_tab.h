@@ -32,12 +32,15 @@ public:
     void InitFreeCrystalsButton();
     /// Shows the rating's reward button while the server is reachable and the reward has not been taken.
     void InitRateAppRewardButton();
+    /// The red "!" on the time-reward button.
+    void SetVisibleRedLabelOnTimeRewardButton(bool value);
 
     Ref<Button> playBtn;
     Ref<Text> chapterName;
     Ref<Text> curChapterProgress;
     Ref<FreeCrystalsButton> freeCrystalsButton;
     Ref<RateAppRewardButton> rateAppRewardButton;
+    Ref<GameObject> timeRewardNotificationLabel;
 
 protected:
     /// The chapter from the preference, lowered to the profile's when it is beyond it.
@@ -45,6 +48,8 @@ protected:
     /// Selects the profile's chapter when none is selected or the selected one is beyond it.
     void CheckSelectedChapter();
     void ShowTitleAndProgress();
+    /// Marks the time-reward button while a time reward waits.
+    void ShowTimeRewardMark();
     void StoreSelectedChapter(int number);
     void LockPlay(bool locked);
     /// The button may be pressed only when this and `LockPlay` both allow it.

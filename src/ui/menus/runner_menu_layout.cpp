@@ -1,7 +1,10 @@
 #include "engine/widgets/layout.h"
+#include "ui/campaign/time_reward_popup.h"
+#include "ui/core/app_menu.h"
 #include "ui/core/kit.h"
 #include "ui/core/off_bounds_object_disabler.h"
 #include "ui/menus/free_crystals_button.h"
+#include "ui/menus/main_menu.h"
 #include "ui/menus/runner_menu.h"
 #include "ui/shop/rate_application.h"
 
@@ -31,6 +34,11 @@ View RunnerMenu::Layout() {
                      .At(Align::kBottom, {560, 170}, {0, 90})
                      .Bind(self.playBtn),
                  RateAppRewardButton::Layout().At(Align::kTopRight, {-30, -30}).Bind(self.rateAppRewardButton),
+                 // What the time away has earned, as on the campaign page.
+                 kit::IconButton("TimeRewardButton", "timeRewardIcon", kit::Role::Neutral, 130)
+                     .Add({kit::Badge("Ready").Hidden().Bind(self.timeRewardNotificationLabel)})
+                     .OnClick({self, [] { AppMenu::Main().timeRewardPopup->Show(); }})
+                     .At(Align::kLeft, {130, 130}, {30, 60}),
                  FreeCrystalsButton::Layout()
                      .At(Align::kRight, {150, 150}, {-30, 60})
                      .Bind(self.freeCrystalsButton, "FreeCrystalsButton"),
