@@ -78,12 +78,22 @@ TEST_F(MenuWindowsTest, ASyncShowsTheFastBattleButtonOnceTheFirstChapterIsBehind
 TEST_F(MenuWindowsTest, TheCampaignPageNamesTheNextMilestoneAndMarksOneThatWaits) {
     Run("tap Campaign\nuntil CampaignPage/Play");
     Run("expect CampaignPage/StageRewardButton/Text \"Reach 1-*\"\nabsent CampaignPage/StageRewardButton/Waiting");
+    GameObject& button = *Menu().campaignMenu->stageRewardBtn;
+    const Vector3 rest = button.LocalPosition();
     GameRegister::Get<model::UserProfile>().chapterProgress = 10;
     Menu().campaignMenu->UpdateMenu();
     Menu().campaignMenu->UpdateMenu();
     Run("wait 1\nexpect CampaignPage/StageRewardButton/Waiting\nshot campaign_milestone_waiting.png\ntap "
         "CampaignPage/StageRewardButton");
-    Run("until ChapterRewardWindow/Close");
+    Run("until ChapterRewardWindow/Close\nwait 1\ntap ChapterRewardWindow/Close\nwait 1");
+
+    // Once nothing waits, the button stops where it stood.
+    Run("wait 2");
+    EXPECT_NE(button.LocalPosition(), rest) << "it shakes";
+    GameRegister::Get<model::UserProfile>().chapterProgress = 0;
+    Menu().campaignMenu->UpdateMenu();
+    Run("wait 1\nabsent CampaignPage/StageRewardButton/Waiting");
+    EXPECT_EQ(button.LocalPosition(), rest);
 }
 
 TEST_F(MenuWindowsTest, AWaitingTimeRewardIsMarkedOnBothPlayPages) {

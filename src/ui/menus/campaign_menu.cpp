@@ -58,13 +58,15 @@ void CampaignMenu::UpdateStageReward() {
     GameObject& button = *stageRewardBtn;
     if (waiting && !stageRewardShakes_) {
         stageRewardShakes_ = true;
+        stageRewardRest_ = button.LocalPosition();
         Tweens::ShakePosition(button, kStageRewardShake, kStageRewardShakeSeconds, kStageRewardShakeVibrato)
             .SetEase(Ease::InElastic)
             .SetLoops(kLoopForever)
             .Unscaled();
     } else if (!waiting && stageRewardShakes_) {
         stageRewardShakes_ = false;
-        Tweens::Complete(button);
+        Tweens::Kill(button);
+        button.SetLocalPosition(stageRewardRest_);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/math.h"
 #include "net/command/error_enum.h"
 #include "services/chapter_start_params.h"
 #include "ui/menus/play_tab.h"
@@ -43,6 +44,7 @@ private:
     void OnChapterLoaded(bool ok, int chapterNumber, services::ChapterStartParams params, const Action& callback);
 
     bool stageRewardShakes_ = false;
+    Vector3 stageRewardRest_{0};
 };
 
 }  // namespace zarn::ui
