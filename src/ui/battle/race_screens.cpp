@@ -19,6 +19,10 @@
 #include "runner/race/race_level_runner.h"
 #include "services/advertising/advertising_behaviour.h"
 #include "services/advertising/placement.h"
+#include "ui/battle/fortune_wheel_event_popup.h"
+#include "ui/battle/pause_menu.h"
+#include "ui/battle/scene_menu.h"
+#include "ui/battle/victory_menu.h"
 #include "ui/core/app_menu.h"
 #include "ui/core/bank_message.h"
 #include "ui/core/view.h"
@@ -31,6 +35,8 @@ namespace {
 
 constexpr float kPopIn = 0.4f;
 constexpr float kBannerIn = 0.8f;
+/// Over the sticks, under the level's windows: the pause menu, the wheel and the result cover the race's screens.
+constexpr int kRaceMenuOrder = -10;
 /// Each replay of a lost course costs a life's first price.
 constexpr int kRevivalAttemptNumber = 1;
 
@@ -129,11 +135,7 @@ void RunnerUI::ShowPopupText(std::string_view key, float duration, Color color) 
 
 void RunnerUI::OnExitClick() {
     Audio::Play("Click");
-    // The pause menu belongs to the scene menu; until it is there, the way out is the same as its home button.
-    GameRegister::Get<net::IDialogs>().Ask(
-        Localization::Translate("Attention"), Localization::Translate("BattleLeaveWarning"),
-        Localization::Translate("Yes"), {this, [] { GameRegister::Get<runner::EpisodeLoader>().QuitToMainMenu(); }},
-        {});
+    SceneMenu::Current().pauseMenu->Show();
 }
 
 void FinishPopupMenu::Show(const runner::LevelFinishView& view, Action onHide, Action onRestartByAds,
@@ -232,16 +234,16 @@ void RaceScreens::ShowLevelFinish(const runner::LevelFinishView& view, Action on
     finishPopup->Show(view, std::move(onClose), std::move(onRestartByAds), std::move(onRestartByCreditsOrLife));
 }
 
-// The wheel is one of the windows inside a level that are still to come; the match goes on without it.
-void RaceScreens::ShowFortuneWheel(protocol::FortuneWheelType, bool, Action onClose) {
-    onClose();
+void RaceScreens::ShowFortuneWheel(protocol::FortuneWheelType type, bool withAdsOption, Action onClose) {
+    FortuneWheelEventPopup& wheel = *SceneMenu::Current().fortuneWheelPopup;
+    if (type == protocol::FortuneWheelType::ADVERTISING) return wheel.ShowAdsWheel(std::move(onClose));
+    wheel.Show(std::move(onClose), withAdsOption);
 }
 
 void RaceScreens::ShowMatchResult(int place, Callback<void(bool)> onClose) {
-    const std::string text =
-        place > 0 ? Format(Localization::Translate("RacePlace"), place) : Localization::Translate("YouLost");
-    GameRegister::Get<net::IDialogs>().Demand(Localization::Translate(place > 0 ? "YouWon" : "YouLost"), text,
-                                              Localization::Translate("ok"), {this, [onClose] { onClose(false); }});
+    SceneMenu::Current().victoryMenu->ShowRunner({this, [onClose](bool isAdsShowed, const config::ChapterResource*,
+                                                                  const EarnedThings&) { onClose(isAdsShowed); }},
+                                                 place);
 }
 
 void RaceScreens::ShowRoundError(net::ErrorEnum code, Action onClose) {
@@ -269,7 +271,7 @@ bool RaceScreens::ShowChangeNameIfNeed() {
 }
 
 void BindRaceRoles() {
-    Canvas& canvas = Canvas::Create("RaceMenu", 5);
+    Canvas& canvas = Canvas::Create("RaceMenu", kRaceMenuOrder);
     canvas.Node().KeepAcrossScenes();
     RaceScreens& screens = RaceScreens::Layout().Build(&canvas.Node()).Node().Get<RaceScreens>();
     GameRegister::Set<runner::IRaceScreens>(screens);
