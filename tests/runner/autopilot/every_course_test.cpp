@@ -1,8 +1,10 @@
 #include "content/figures/skins.h"
 #include "content/race/course.h"
 #include "content/race/race_scene.h"
+#include "engine/character/character_actor.h"
 #include "foundation/game_register.h"
 #include "runner/autopilot/trial_run.h"
+#include "runner/race/character_behaviour.h"
 #include "runner/race/race_level_runner.h"
 #include "runner/recording/record_format.h"
 #include "tests/support/config_fixture.h"
@@ -45,6 +47,40 @@ TEST_P(EveryCourseTest, TheAutopilotFinishesTheCourseWithARunThatCanBeSent) {
     // A run with a restore too far back cannot be encoded, and so could never become anyone's rival.
     const RunRecordPtr sent = UnpackRecord(PackRecord(*run));
     EXPECT_FLOAT_EQ(sent->Meta.totalTime, run->Meta.totalTime);
+}
+
+class RaceFallTest : public ConfigFixture {
+protected:
+    RaceFallTest() {
+        content::RegisterSkins();
+        content::RegisterRaceScenes();
+    }
+};
+
+TEST_F(RaceFallTest, FallsRestoreTheRunnerUntilTheLastOneLosesTheRound) {
+    constexpr float kSecondsToFall = 6;
+    // Well off the course's side, and still above the sea that catches falls.
+    const Vector3 kOffTheSide(30, 0, 0);
+    TrialRun trial({.scene = "E1L33", .startIndex = kPlayerStartIndex});
+    ASSERT_FALSE(trial.Play(1));
+    GameObject& player = *GameRegister::Get<RaceLevelRunner>().Player();
+    auto& behaviour = player.Get<CharacterBehaviour>();
+    const Vector3 start = behaviour.RestorePosition;
+    const int restorations = behaviour.restorations;
+    ASSERT_GT(restorations, 0);
+
+    for (int fall = 1; fall <= restorations; ++fall) {
+        player.Get<CharacterActor>().Teleport(start + kOffTheSide);
+        ASSERT_FALSE(trial.Play(kSecondsToFall)) << "fall " << fall << " ended the round";
+        EXPECT_EQ(behaviour.restorations, restorations - fall);
+        EXPECT_LT(Distance(player.Position(), start), 1) << "not restored after fall " << fall;
+    }
+    player.Get<CharacterActor>().Teleport(start + kOffTheSide);
+    ASSERT_TRUE(trial.Play(kSecondsToFall)) << "the last fall did not end the round";
+    EXPECT_FALSE(trial.GetResult()->isVictory);
+    EXPECT_EQ(trial.GetResult()->place, 0);
+    // Each restore is in the recording, so that a replay of the run is restored where the runner was.
+    EXPECT_EQ(std::ssize(GameRegister::Get<RaceLevelRunner>().GetRecord()->Teleports), restorations);
 }
 
 INSTANTIATE_TEST_SUITE_P(Courses, EveryCourseTest, testing::ValuesIn(content::Course::Names()),
