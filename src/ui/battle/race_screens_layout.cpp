@@ -53,9 +53,9 @@ View FinishLayout() {
                [](FinishPopupMenu& self) -> Views {
                    const View earnings = kit::Row(
                        "Earnings", {.spacing = 32},
-                       {kit::Pill("Cups", {kit::Amount("CupsValue", "ChestGolden", 56)
-                                               .Fill({24, 8, 24, 8})
-                                               .Bind(self.cups, "Amount")})
+                       {kit::Pill(
+                            "Cups",
+                            {kit::Amount("CupsValue", "cupIcon", 56).Fill({24, 8, 24, 8}).Bind(self.cups, "Amount")})
                             .Size(300, 110),
                         kit::Pill(
                             "Gold",
