@@ -1,6 +1,7 @@
 #include "ui/battle/race_screens.h"
 
 #include "controllers/product_prices.h"
+#include "controllers/roles/shop_navigation.h"
 #include "controllers/spend_money_controller.h"
 #include "engine/audio/audio.h"
 #include "engine/core/console.h"
@@ -14,6 +15,7 @@
 #include "engine/widgets/canvas.h"
 #include "foundation/game_register.h"
 #include "foundation/game_settings.h"
+#include "model/profile/user_profile.h"
 #include "net/connection/player_feedback.h"
 #include "runner/episodes/episode_loader.h"
 #include "runner/race/race_level_runner.h"
@@ -174,6 +176,7 @@ void FinishPopupMenu::Show(const runner::LevelFinishView& view, Action onHide, A
 
     shownAt_ = Time::RealTime();
     closable_ = false;
+    buying_ = false;
     SetShown(Node(), true);
     Console::Log(Format("Rating: {0}", view.cups));
 }
@@ -218,15 +221,40 @@ void FinishPopupMenu::OnRestartByAdsClick() {
 }
 
 void FinishPopupMenu::OnRestartByCreditsOrLifeClick() {
+    if (!buying_) BuyReplay(false);
+}
+
+void FinishPopupMenu::BuyReplay(bool afterBank) {
+    // Locked until the answer, so that a second tap cannot pay twice.
+    buying_ = true;
     GameRegister::Get<controllers::SpendMoneyController>().BuyOneLifeByCredits(
         kRevivalAttemptNumber,
-        {this, [this](const protocol::PurchaseResponse&,
-                      const config::PaymentResource&) { Restart(onRestartByCreditsOrLife_); }},
-        {this, [](net::ErrorEnum code) {
-             Console::LogWarning("FinishPopupMenu.OnBuyOneLifeFail: " + EnumName(code));
-             if (code == net::ErrorEnum::NOT_ENOUGH_CREDITS)
-                 BankMessage::ShowNotEnoughPopup(protocol::WithdrawKindEnum::CREDITS);
-         }});
+        {this,
+         [this](const protocol::PurchaseResponse&, const config::PaymentResource&) {
+             buying_ = false;
+             Restart(onRestartByCreditsOrLife_);
+         }},
+        {this, [this, afterBank](net::ErrorEnum code) { OnBuyReplayFailed(code, afterBank); }});
+}
+
+void FinishPopupMenu::OnBuyReplayFailed(net::ErrorEnum code, bool afterBank) {
+    buying_ = false;
+    if (afterBank) return Console::LogWarning("FinishPopupMenu.OnBuyOneLifeFail(2): " + EnumName(code));
+    if (code != net::ErrorEnum::NOT_ENOUGH_CREDITS)
+        Console::LogWarning("FinishPopupMenu.OnBuyOneLifeFail: " + EnumName(code));
+    auto* shop = GameRegister::Find<controllers::IShopNavigation>();
+    if (!shop) {
+        if (code == net::ErrorEnum::NOT_ENOUGH_CREDITS)
+            BankMessage::ShowNotEnoughPopup(protocol::WithdrawKindEnum::CREDITS);
+        return OnBuyReplayFailed(code, true);
+    }
+    // Back from the bank, the player who has bought enough buys the replay at once.
+    shop->ShowSimpleBank({this, [this, code] {
+                              const int price = controllers::ProductPrices::GetOneLifeCost(kRevivalAttemptNumber);
+                              if (GameRegister::Get<model::UserProfile>().credits < price)
+                                  return OnBuyReplayFailed(code, true);
+                              BuyReplay(true);
+                          }});
 }
 
 void RaceScreens::ShowLevelFinish(const runner::LevelFinishView& view, Action onClose, Action onRestartByAds,

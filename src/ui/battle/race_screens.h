@@ -84,6 +84,8 @@ public:
 private:
     void Update() override;
     void Restart(Action& restart);
+    void BuyReplay(bool afterBank);
+    void OnBuyReplayFailed(net::ErrorEnum code, bool afterBank);
     static void SetValue(Text& text, int value);
 
     Action onHide_;
@@ -91,6 +93,7 @@ private:
     Action onRestartByCreditsOrLife_;
     double shownAt_ = 0;
     bool closable_ = false;
+    bool buying_ = false;
 };
 
 /// What a race shows: the three above, and the main menu around it. One canvas that outlives the scenes.
