@@ -20,13 +20,17 @@ constexpr int kPlayerStartIndex = 8;
 /// The first round's: the player must beat the slower rivals on a race course, and outlast them all in survival.
 constexpr int kQualificationCount = 8;
 
-class EveryCourseTest : public ConfigFixture, public testing::WithParamInterface<std::string> {
+/// The shipped data, and the courses as scenes.
+class RaceScenes : public ConfigFixture {
 protected:
-    EveryCourseTest() {
+    RaceScenes() {
         content::RegisterSkins();
         content::RegisterRaceScenes();
     }
 };
+
+class EveryCourseTest : public RaceScenes, public testing::WithParamInterface<std::string> {};
+class RaceFallTest : public RaceScenes {};
 
 // Each course is driven through the pad by the autopilot, as a player would, and recorded by the real recorder, against
 // the rivals that ship with it.
@@ -48,14 +52,6 @@ TEST_P(EveryCourseTest, TheAutopilotFinishesTheCourseWithARunThatCanBeSent) {
     const RunRecordPtr sent = UnpackRecord(PackRecord(*run));
     EXPECT_FLOAT_EQ(sent->Meta.totalTime, run->Meta.totalTime);
 }
-
-class RaceFallTest : public ConfigFixture {
-protected:
-    RaceFallTest() {
-        content::RegisterSkins();
-        content::RegisterRaceScenes();
-    }
-};
 
 TEST_F(RaceFallTest, FallsRestoreTheRunnerUntilTheLastOneLosesTheRound) {
     constexpr float kSecondsToFall = 6;
