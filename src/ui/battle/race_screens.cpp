@@ -8,11 +8,13 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/format.h"
 #include "engine/core/localization.h"
+#include "engine/core/scene.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/touch_controls.h"
 #include "foundation/game_register.h"
 #include "foundation/game_settings.h"
 #include "model/profile/user_profile.h"
@@ -44,6 +46,14 @@ constexpr int kRevivalAttemptNumber = 1;
 
 void SetShown(const Ref<GameObject>& object, bool shown) {
     if (object && object->IsActive() != shown) object->SetActive(shown);
+}
+
+/// The race's sticks and jump button: off while the finish popup stops the race, so that nothing steers behind it.
+void ToggleControllers(bool enable) {
+    for (Joystick* stick : Scene::FindAllComponents<Joystick>(Inactive::Include))
+        SetShown(Ref<GameObject>(&stick->Node()), enable);
+    for (TouchButton* button : Scene::FindAllComponents<TouchButton>(Inactive::Include))
+        SetShown(Ref<GameObject>(&button->Node()), enable);
 }
 
 std::string Upper(std::string_view term) {
@@ -143,6 +153,7 @@ void RunnerUI::OnExitClick() {
 void FinishPopupMenu::Show(const runner::LevelFinishView& view, Action onHide, Action onRestartByAds,
                            Action onRestartByCreditsOrLife) {
     Time::SetScale(0);
+    ToggleControllers(false);
     SetShown(tapToClose, false);
     SetShown(placeContainer, view.isVictory);
     SetShown(crown, view.isVictory);
@@ -205,6 +216,7 @@ void FinishPopupMenu::Update() {
 void FinishPopupMenu::Hide() {
     if (!Node().IsActive()) return;
     Time::SetScale(1);
+    ToggleControllers(true);
     SetShown(Node(), false);
     if (auto onHide = std::exchange(onHide_, nullptr)) onHide();
 }
