@@ -14,6 +14,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/touch_controls.h"
 #include "foundation/game_register.h"
 #include "foundation/game_settings.h"
@@ -39,6 +40,9 @@ namespace {
 
 constexpr float kPopIn = 0.4f;
 constexpr float kBannerIn = 0.8f;
+constexpr float kCrownIn = 0.5f;
+/// Canvas units the crown jumps as it lands.
+constexpr float kCrownBounce = 50;
 /// Over the sticks, under the level's windows: the pause menu, the wheel and the result cover the race's screens.
 constexpr int kRaceMenuOrder = -10;
 /// Each replay of a lost course costs a life's first price.
@@ -179,11 +183,16 @@ void FinishPopupMenu::Show(const runner::LevelFinishView& view, Action onHide, A
     youWonText->SetText(Localization::Translate(!view.isVictory    ? "YouLost"
                                                 : view.isLastLevel ? "YouFinishedStage"
                                                                    : "YouWon"));
+    fadedGroup->SetAlpha(0);
+    youWonBG->SetLocalScale({1, 0, 1});
+    Tweens::Scale(*youWonBG, Tweens::kY, 1, kBannerIn).SetEase(Ease::OutBack).Unscaled();
     youWonText->Node().SetLocalScale(Vector3(0));
     Tweens::Scale(youWonText->Node(), 1, kBannerIn).SetEase(Ease::OutBack).Unscaled();
     crown->SetLocalScale(Vector3(0));
-    Tweens::Scale(*crown, 1, 0.5f).SetEase(Ease::Linear).Unscaled();
+    Tweens::Scale(*crown, 1, kCrownIn).SetEase(Ease::Linear).Unscaled();
+    Tweens::PunchPosition(*crown, {0, kCrownBounce, 0}, kBannerIn, 5, 1).Unscaled();
     creditsOrLifePrice->SetText(std::to_string(controllers::ProductPrices::GetOneLifeCost(kRevivalAttemptNumber)));
+    creditsOrLifeIcon->SetSprite("crystalIcon");
 
     shownAt_ = Time::RealTime();
     closable_ = false;
@@ -205,6 +214,8 @@ void FinishPopupMenu::SetValue(Text& text, int value) {
 }
 
 void FinishPopupMenu::Update() {
+    if (fadedGroup->Alpha() < 1)
+        fadedGroup->SetAlpha(std::min(static_cast<float>(Time::RealTime() - shownAt_) / FadeOutTime, 1.f));
     if (closable_) return;
     if (Time::RealTime() - shownAt_ > ShowTime) {
         closable_ = true;

@@ -10,7 +10,9 @@
 
 namespace zarn::inline engine {
 class Button;
-}
+class Image;
+class WidgetGroup;
+}  // namespace zarn::inline engine
 
 namespace zarn::ui {
 
@@ -69,7 +71,9 @@ public:
     void OnRestartByCreditsOrLifeClick();
 
     Ref<GameObject> crown;
+    Ref<GameObject> youWonBG;
     Ref<Text> youWonText;
+    Ref<WidgetGroup> fadedGroup;
     Ref<Text> place;
     Ref<GameObject> placeContainer;
     Ref<Text> cups;
@@ -80,6 +84,7 @@ public:
     Ref<GameObject> restartByAds;
     Ref<GameObject> restartByCreditsOrLife;
     Ref<Text> creditsOrLifePrice;
+    Ref<Image> creditsOrLifeIcon;
 
 private:
     void Update() override;
