@@ -34,6 +34,7 @@
 #include "ui/menus/change_name_popup.h"
 #include "ui/menus/episode_starter.h"
 #include "ui/menus/main_menu.h"
+#include "ui/shop/rate_application.h"
 
 namespace zarn::ui {
 namespace {
@@ -319,6 +320,10 @@ void RaceScreens::ShowChestReceived(int) {
 bool RaceScreens::ShowChangeNameIfNeed() {
     const auto& popup = AppMenu::Main().changeNamePopup;
     return popup && popup->ShowIfNeed();
+}
+
+void RaceScreens::RateIfNeed() {
+    GameRegister::Get<RateApplicationService>().RateIfNeed({});
 }
 
 void BindRaceRoles() {

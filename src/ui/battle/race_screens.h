@@ -116,6 +116,7 @@ public:
     void ShowMainMenu(bool runnerPage) override;
     void ShowChestReceived(int chestTypeId) override;
     bool ShowChangeNameIfNeed() override;
+    void RateIfNeed() override;
 
     Ref<CountDownPopup> countDown;
     Ref<RunnerUI> runnerUI;
