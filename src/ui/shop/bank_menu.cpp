@@ -4,6 +4,7 @@
 
 #include "config/resources/payment_helper.h"
 #include "config/resources/resource_manager.h"
+#include "controllers/offers_controller.h"
 #include "controllers/product_receiving_service.h"
 #include "controllers/user_progress_controller.h"
 #include "engine/audio/audio.h"
@@ -18,6 +19,8 @@
 #include "engine/widgets/widget.h"
 #include "foundation/game_register.h"
 #include "foundation/game_settings.h"
+#include "foundation/timing/server_time_synchronization.h"
+#include "foundation/timing/time_utils.h"
 #include "model/profile/user_profile.h"
 #include "net/connection/player_feedback.h"
 #include "net/monitor/network_monitor.h"
@@ -29,6 +32,7 @@
 #include "ui/menus/main_menu.h"
 #include "ui/menus/rewarding_popup.h"
 #include "ui/menus/top_menu.h"
+#include "ui/shop/offers_popup.h"
 #include "ui/shop/open_chest_window.h"
 
 namespace zarn::ui {
@@ -36,6 +40,7 @@ namespace {
 
 using protocol::WithdrawKindEnum;
 using Prices = controllers::ProductPrices;
+constexpr int64_t kOneMinute = 60;
 
 /// The award display waits this long for a chest, so that the tap's sound and the window do not collide.
 constexpr float kChestWindowDelay = 0.4f;
@@ -191,6 +196,11 @@ BankMenu* BankMenu::Find() {
 void BankMenu::OnCreated() {
     Type = MainMenuScreenIndex::BANK;
     theBank = Ref<BankMenu>(*this);
+    GameRegister::Get<controllers::OffersController>().SpecialOffersReceived.Subscribe(
+        this, [this](const std::optional<protocol::SpecialOffersStructure>& offers) {
+            specialOfferSection->Init(offers, {this, std::bind_front(&BankMenu::OnCellClick, this)});
+            Init();
+        });
 }
 
 void BankMenu::OnStarted() {
@@ -245,12 +255,14 @@ void BankMenu::Init() {
     UpdateChestNotificationLabel(Receiving().GetChestsFreeAttemptsSum());
     UpdateSpecialNotificationLabel();
 
-    // Special offers come with their own window; until one arrives, the screen stays shut.
-    bankTopMenu->SetActiveButton(BankMenuScreenIndex::SPECIAL, false);
+    bankTopMenu->SetActiveButton(BankMenuScreenIndex::SPECIAL, specialOfferSection->HasActiveOffers());
     bankTopMenu->SetActiveButton(BankMenuScreenIndex::CHEST,
                                  GameRegister::Get<controllers::UserProgressController>().HasEquipmentUnlocked());
     switch (screenIndex_) {
-        case BankMenuScreenIndex::SPECIAL: specialSectionObject->SetActive(true); break;
+        case BankMenuScreenIndex::SPECIAL:
+            specialSectionObject->SetActive(true);
+            specialOfferSection->UpdateTimers();
+            break;
         case BankMenuScreenIndex::CHEST: FillChests(); break;
         case BankMenuScreenIndex::CURRENCY:
             FillCrystals();
@@ -380,6 +392,15 @@ void BankMenu::ReceiveByPriceKind(const BankProduct& product, Vector2 cellPositi
         product, kind,
         {this,
          [this, cellPosition, kind](const protocol::PurchaseResponse& answer, const BankProduct& bought) {
+             if (Prices::IsResourceOfSpecialOfferFamily(bought)) {
+                 if (OffersPopup* popup = OffersPopup::Find()) {
+                     popup->RemoveOffer(bought.paymentKey);
+                     popup->Hide();
+                 }
+                 specialOfferSection->RemoveOffer(bought.paymentKey);
+                 ShowAward(bought, answer.awards, cellPosition, WithdrawKindEnum::NONE, {});
+                 return;
+             }
              ShowAward(bought, answer.awards, cellPosition, kind, {});
          }},
         {this, std::bind_front(&BankMenu::OnReceiveProductFail, this)});
@@ -481,7 +502,68 @@ void BankMenu::UpdateChestNotificationLabel(int count) {
 }
 
 void BankMenu::UpdateSpecialNotificationLabel() {
-    bankTopMenu->HideNotificationLabel(BankMenuScreenIndex::SPECIAL);
+    if (specialOfferSection->GetFreeOffersCount() > 0) {
+        bankTopMenu->SetMessageOnRedBubble(BankMenuScreenIndex::SPECIAL, "!");
+    } else {
+        bankTopMenu->HideNotificationLabel(BankMenuScreenIndex::SPECIAL);
+    }
+}
+
+// The special offers.
+
+void SpecialOfferSection::Init(const std::optional<protocol::SpecialOffersStructure>& offers, BuyCallback buyCallback) {
+    buyCallback_ = std::move(buyCallback);
+    offersResources_.clear();
+    hasActiveOffers_ = false;
+    if (offers) {
+        for (const protocol::OfferStructure& offer : offers->offers) {
+            if (!offer.isActive) continue;
+            try {
+                offersResources_.emplace_back(offer);
+            } catch (const std::exception& error) {
+                Console::LogError("Offer " + offer.paymentKey + " cannot be shown: " + error.what());
+            }
+        }
+    }
+    hasActiveOffers_ = !offersResources_.empty();
+    if (!hasActiveOffers_) return;
+    expireTime_ = offers->expireTime;
+    UpdateTimers();
+    Refresh();
+}
+
+void SpecialOfferSection::UpdateTimers() {
+    const int64_t now = GameRegister::Get<ServerTimeSynchronization>().GetCurrentServerTime();
+    const int64_t left = std::max<int64_t>(expireTime_ - now, 0);
+    if (left == 0) Node().SetActive(false);
+    timeLeftLabel->SetLiteralText(Localization::Translate("OfferLabelTitle") + ": " +
+                                  TimeUtils::LongStringTime(left, {.showSeconds = left < kOneMinute}));
+}
+
+void SpecialOfferSection::Refresh() {
+    for (const Ref<Offer>& panel : OffersCells) panel->Node().SetActive(false);
+    for (size_t i = 0; i < offersResources_.size(); ++i) {
+        if (i == OffersCells.size()) {
+            Console::LogWarning("More special offers have come than the bank shows");
+            break;
+        }
+        OffersCells[i]->Node().SetActive(true);
+        OffersCells[i]->Init(offersResources_[i], buyCallback_);
+    }
+}
+
+void SpecialOfferSection::RemoveOffer(const std::string& paymentKey) {
+    const auto found = std::ranges::find(offersResources_, paymentKey, &config::SpecialOfferResource::paymentKey);
+    if (found != offersResources_.end()) offersResources_.erase(found);
+    Refresh();
+    hasActiveOffers_ = !offersResources_.empty();
+    if (!hasActiveOffers_) Node().SetActive(false);
+}
+
+int SpecialOfferSection::GetFreeOffersCount() const {
+    return static_cast<int>(std::ranges::count_if(offersResources_, [](const config::SpecialOfferResource& offer) {
+        return Prices::HasPriceByKind(offer, WithdrawKindEnum::ADVERTISING);
+    }));
 }
 
 bool BankMenu::IsRewardedVideoAvailable() const {

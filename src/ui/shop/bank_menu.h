@@ -6,6 +6,7 @@
 
 #include "engine/core/enum_names.h"
 #include "net/command/error_enum.h"
+#include "protocol/features/offers.h"
 #include "protocol/profile/awards.h"
 #include "ui/menus/main_menu_tab.h"
 #include "ui/shop/bank_cells.h"
@@ -78,6 +79,28 @@ private:
     protocol::Awards keysAwards_;
 };
 
+class Offer;
+
+/// The special offers, under the time they have left. The bank opens its screen only while one is active.
+class SpecialOfferSection final : public Component {
+public:
+    void Init(const std::optional<protocol::SpecialOffersStructure>& offers, BuyCallback buyCallback);
+    void UpdateTimers();
+    void Refresh();
+    void RemoveOffer(const std::string& paymentKey);
+    int GetFreeOffersCount() const;
+    bool HasActiveOffers() const { return hasActiveOffers_; }
+
+    Ref<Text> timeLeftLabel;
+    std::vector<Ref<Offer>> OffersCells;
+
+private:
+    std::vector<config::SpecialOfferResource> offersResources_;
+    BuyCallback buyCallback_;
+    int32_t expireTime_ = 0;
+    bool hasActiveOffers_ = false;
+};
+
 /// A section of fixed cells; products beyond the cells are left out, and logged.
 template <class Cell>
 struct CellSection {
@@ -117,6 +140,7 @@ public:
     Ref<ChestSection> chestSection;
     Ref<GameObject> chestSectionObject;
     Ref<GameObject> specialSectionObject;
+    Ref<SpecialOfferSection> specialOfferSection;
     CellSection<CrystalCellBehaviour> crystalsSection;
     CellSection<CoinCellBehaviour> coinsSection;
     Ref<Text> coinsDescription;

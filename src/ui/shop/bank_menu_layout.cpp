@@ -3,6 +3,7 @@
 #include "ui/core/kit.h"
 #include "ui/core/notification_label.h"
 #include "ui/shop/bank_menu.h"
+#include "ui/shop/offers_popup.h"
 
 namespace zarn::ui {
 namespace {
@@ -82,10 +83,29 @@ View BankMenu::Layout() {
                      .Size(980, 50)})
                 .Size(1040, 720)
                 .Bind(self.coinsSection.section);
-        const View special = kit::Group("SpecialSection", {kit::Label("Empty", 40).Term("NoOffers").Fill()})
-                                 .Size(1040, 300)
-                                 .Hidden()
-                                 .Bind(self.specialSectionObject);
+        const View special =
+            kit::Part<SpecialOfferSection>(
+                "SpecialSection",
+                [&self](SpecialOfferSection& section) -> Views {
+                    self.specialOfferSection = Ref<SpecialOfferSection>(section);
+                    Views panels;
+                    for (int i = 0; i < OffersPopup::kPanels; ++i) {
+                        panels.push_back(
+                            Offer::Layout("Offer" + std::to_string(i + 1)).Hidden().Bind(section.OffersCells));
+                    }
+                    return {kit::Column(
+                                "Cells", {.spacing = 24, .align = Align::kTop},
+                                {SectionHeader("SpecialHeader", "OffersTitle", palette::kPink),
+                                 kit::Pill("Timer",
+                                           {kit::Label("Time", 40).Fill({20, 4, 20, 4}).Bind(section.timeLeftLabel)})
+                                     .Size(700, 80),
+                                 kit::Column("Offers", {.spacing = 24, .align = Align::kTop}, std::move(panels))
+                                     .Size(1040, 3 * 330 + 48)})
+                                .Fill()};
+                })
+                .Size(1040, 110 + 80 + 3 * 330 + 3 * 24 + 48)
+                .Hidden()
+                .Bind(self.specialSectionObject);
 
         const View scroll = kit::ScrollColumn("Scroll", {.spacing = 30, .padding = {0, 20, 0, 60}},
                                               {special, chests, crystalSection, coinSection})
