@@ -8,6 +8,7 @@
 #include "ui/menus/free_crystals_button.h"
 #include "ui/menus/main_menu.h"
 #include "ui/shop/chat_menu.h"
+#include "ui/shop/inbox_popup.h"
 #include "ui/shop/offers_popup.h"
 #include "ui/shop/rate_application.h"
 #include "ui/shop/reward_chest_cell.h"
@@ -37,7 +38,8 @@ View CampaignMenu::Layout() {
                  kit::Title("ChapterName", 64).At(Align::kTop, {900, 90}, {0, -20}).Bind(self.chapterName),
                  kit::Label("ChapterProgress", 44).At(Align::kTop, {900, 60}, {0, -110}).Bind(self.curChapterProgress),
                  ChatButton::Layout().At(Align::kTopLeft, {30, -30}),
-                 kit::Column("FeatureButtons", {.spacing = 16, .align = Align::kTop}, {OffersButton::Layout()})
+                 kit::Column("FeatureButtons", {.spacing = 16, .align = Align::kTop},
+                             {OffersButton::Layout(), LetterButton::Layout()})
                      .At(Align::kTopLeft, {180, 376}, {5, -180}),
                  RateAppRewardButton::Layout().At(Align::kTopRight, {-30, -30}),
                  RewardChestSlots::Layout().At(Align::kBottom, {1010, 250}, {0, 290}),

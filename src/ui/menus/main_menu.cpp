@@ -18,6 +18,7 @@
 #include "ui/menus/change_name_popup.h"
 #include "ui/menus/runner_menu.h"
 #include "ui/menus/top_menu.h"
+#include "ui/shop/inbox_popup.h"
 
 namespace zarn::ui {
 namespace {
@@ -112,7 +113,9 @@ void MainMenu::UpdatePlayTabs() {
 // The time-reward and inbox buttons come with their windows; until then there is nothing to mark.
 void MainMenu::SetTimeRewardMark(bool /*visible*/) {}
 
-void MainMenu::SetLetterButtons(bool /*visible*/, int /*unreadCount*/) {}
+void MainMenu::SetLetterButtons(bool visible, int unreadCount) {
+    LetterButton::SetAll(visible, unreadCount);
+}
 
 void MainMenu::SetEnableTabRender(bool enable, bool mindTopPanel) {
     bottomMenu->Node().SetActive(enable);

@@ -34,6 +34,7 @@
 #include "ui/menus/top_menu.h"
 #include "ui/shop/bank_menu.h"
 #include "ui/shop/chat_menu.h"
+#include "ui/shop/inbox_popup.h"
 #include "ui/shop/offers_popup.h"
 #include "ui/shop/open_chest_window.h"
 #include "ui/shop/rate_application.h"
@@ -77,6 +78,8 @@ View MainMenu::Layout() {
             ChatMenu::Layout(),
             RateApplicationPopup::Layout(),
             OffersPopup::Layout(),
+            InboxPopup::Layout(),
+            InboxLetterPopup::Layout(),
             kit::Part<OfferPopupTimer>("OfferPopupTimer", [](OfferPopupTimer&) { return Views{}; }),
             ItemSpecificationMenu::Layout().Bind(self.itemSpecificationMenu),
             ItemPropertiesPopup::Layout().Bind(self.itemPropertiesPopup),
