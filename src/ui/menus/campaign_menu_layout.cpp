@@ -7,6 +7,7 @@
 #include "ui/menus/campaign_menu.h"
 #include "ui/menus/free_crystals_button.h"
 #include "ui/menus/main_menu.h"
+#include "ui/shop/battle_pass_window.h"
 #include "ui/shop/chat_menu.h"
 #include "ui/shop/inbox_popup.h"
 #include "ui/shop/offers_popup.h"
@@ -38,6 +39,7 @@ View CampaignMenu::Layout() {
                  kit::Title("ChapterName", 64).At(Align::kTop, {900, 90}, {0, -20}).Bind(self.chapterName),
                  kit::Label("ChapterProgress", 44).At(Align::kTop, {900, 60}, {0, -110}).Bind(self.curChapterProgress),
                  ChatButton::Layout().At(Align::kTopLeft, {30, -30}),
+                 BattlePassPanel::Layout().At(Align::kTop, {440, 130}, {0, -180}),
                  kit::Column("FeatureButtons", {.spacing = 16, .align = Align::kTop},
                              {OffersButton::Layout(), LetterButton::Layout()})
                      .At(Align::kTopLeft, {180, 376}, {5, -180}),

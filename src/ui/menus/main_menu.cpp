@@ -18,6 +18,7 @@
 #include "ui/menus/change_name_popup.h"
 #include "ui/menus/runner_menu.h"
 #include "ui/menus/top_menu.h"
+#include "ui/shop/battle_pass_window.h"
 #include "ui/shop/inbox_popup.h"
 
 namespace zarn::ui {
@@ -98,6 +99,7 @@ void MainMenu::UpdateAllParameters(bool coins, bool credits) {
     if (!talentsMenu->IsBusy()) talentsMenu->ReInit();
     campaignMenu->UpdateMenu();
     runnerMenu->UpdateMenu();
+    BattlePassPanel::InitAll();
     topMenu->UpdateAllParameters(coins, credits);
 }
 
@@ -108,6 +110,7 @@ void MainMenu::UpdateEquipmentTab() {
 void MainMenu::UpdatePlayTabs() {
     campaignMenu->UpdateMenu();
     runnerMenu->UpdateMenu();
+    BattlePassPanel::InitAll();
 }
 
 // The time-reward and inbox buttons come with their windows; until then there is nothing to mark.

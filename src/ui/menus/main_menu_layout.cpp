@@ -33,6 +33,7 @@
 #include "ui/menus/settings_menu.h"
 #include "ui/menus/top_menu.h"
 #include "ui/shop/bank_menu.h"
+#include "ui/shop/battle_pass_window.h"
 #include "ui/shop/chat_menu.h"
 #include "ui/shop/inbox_popup.h"
 #include "ui/shop/offers_popup.h"
@@ -79,6 +80,7 @@ View MainMenu::Layout() {
             RateApplicationPopup::Layout(),
             OffersPopup::Layout(),
             InboxPopup::Layout(),
+            BattlePassWindow::Layout(),
             InboxLetterPopup::Layout(),
             kit::Part<OfferPopupTimer>("OfferPopupTimer", [](OfferPopupTimer&) { return Views{}; }),
             ItemSpecificationMenu::Layout().Bind(self.itemSpecificationMenu),

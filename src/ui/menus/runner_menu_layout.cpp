@@ -3,6 +3,7 @@
 #include "ui/core/off_bounds_object_disabler.h"
 #include "ui/menus/free_crystals_button.h"
 #include "ui/menus/runner_menu.h"
+#include "ui/shop/battle_pass_window.h"
 #include "ui/shop/inbox_popup.h"
 #include "ui/shop/offers_popup.h"
 
@@ -31,6 +32,7 @@ View RunnerMenu::Layout() {
                  kit::BlankButton("Play", kit::Role::Main, {price})
                      .At(Align::kBottom, {560, 170}, {0, 90})
                      .Bind(self.playBtn),
+                 BattlePassPanel::Layout().At(Align::kTop, {440, 130}, {0, -180}),
                  kit::Column("FeatureButtons", {.spacing = 16, .align = Align::kTop},
                              {OffersButton::Layout(), LetterButton::Layout()})
                      .At(Align::kTopLeft, {180, 572}, {5, -180}),
