@@ -23,6 +23,7 @@
 #include "ui/menus/main_menu.h"
 #include "ui/menus/runner_menu.h"
 #include "ui/menus/settings_menu.h"
+#include "ui/shop/install_app_popup.h"
 
 namespace zarn::app {
 namespace {
@@ -82,6 +83,7 @@ void PostInitializeService::OnConfigurationReceived(const protocol::HandshakeNot
     GameRegister::Get<controllers::TimeRewardController>().ChangeMaxTimeRewardValue(handshake.maxRewardedTime);
     controllers::ProductPrices::UpdateAdsPerDayCountRestrictions(handshake.advertisingPerDayCountRestrictions);
     GameRegister::Get<controllers::BattlePassController>().InitBattleSeason(handshake.battleSeason);
+    GameRegister::Get<ui::InstallAppsRewardService>().InitAppsReward(handshake.installAppsReward);
     ui::AppMenu::Main().UpdateAllParameters(true, true);
 
     auto& resources = GameRegister::Get<config::ResourceManager>();

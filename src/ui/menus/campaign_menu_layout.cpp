@@ -10,11 +10,22 @@
 #include "ui/shop/battle_pass_window.h"
 #include "ui/shop/chat_menu.h"
 #include "ui/shop/inbox_popup.h"
+#include "ui/shop/install_app_popup.h"
 #include "ui/shop/offers_popup.h"
 #include "ui/shop/rate_application.h"
 #include "ui/shop/reward_chest_cell.h"
 
 namespace zarn::ui {
+namespace {
+
+/// One for each of our other games; at most one shows.
+View InstallButtons() {
+    Views buttons;
+    for (const char* app : InstallAppsRewardService::kAppNames) buttons.push_back(InstallAppRewardButton::Layout(app));
+    return kit::Group("InstallButtons", std::move(buttons)).Size(180, 130);
+}
+
+}  // namespace
 
 View CampaignMenu::Layout() {
     return kit::Part<CampaignMenu>("CampaignPage", [](CampaignMenu& self) -> Views {
@@ -41,7 +52,7 @@ View CampaignMenu::Layout() {
                  ChatButton::Layout().At(Align::kTopLeft, {30, -30}),
                  BattlePassPanel::Layout().At(Align::kTop, {440, 130}, {0, -180}),
                  kit::Column("FeatureButtons", {.spacing = 16, .align = Align::kTop},
-                             {OffersButton::Layout(), LetterButton::Layout()})
+                             {OffersButton::Layout(), LetterButton::Layout(), InstallButtons()})
                      .At(Align::kTopLeft, {180, 376}, {5, -180}),
                  RateAppRewardButton::Layout().At(Align::kTopRight, {-30, -30}),
                  RewardChestSlots::Layout().At(Align::kBottom, {1010, 250}, {0, 290}),

@@ -36,6 +36,7 @@
 #include "ui/shop/battle_pass_window.h"
 #include "ui/shop/chat_menu.h"
 #include "ui/shop/inbox_popup.h"
+#include "ui/shop/install_app_popup.h"
 #include "ui/shop/offers_popup.h"
 #include "ui/shop/open_chest_window.h"
 #include "ui/shop/rate_application.h"
@@ -80,6 +81,7 @@ View MainMenu::Layout() {
             RateApplicationPopup::Layout(),
             OffersPopup::Layout(),
             InboxPopup::Layout(),
+            InstallAppPopup::Layout(),
             BattlePassWindow::Layout(),
             InboxLetterPopup::Layout(),
             kit::Part<OfferPopupTimer>("OfferPopupTimer", [](OfferPopupTimer&) { return Views{}; }),

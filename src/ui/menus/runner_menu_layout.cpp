@@ -5,9 +5,20 @@
 #include "ui/menus/runner_menu.h"
 #include "ui/shop/battle_pass_window.h"
 #include "ui/shop/inbox_popup.h"
+#include "ui/shop/install_app_popup.h"
 #include "ui/shop/offers_popup.h"
 
 namespace zarn::ui {
+namespace {
+
+/// One for each of our other games; at most one shows.
+View InstallButtons() {
+    Views buttons;
+    for (const char* app : InstallAppsRewardService::kAppNames) buttons.push_back(InstallAppRewardButton::Layout(app));
+    return kit::Group("InstallButtons", std::move(buttons)).Size(180, 130);
+}
+
+}  // namespace
 
 View RunnerMenu::Layout() {
     return kit::Part<RunnerMenu>("RunnerPage", [](RunnerMenu& self) -> Views {
@@ -34,7 +45,7 @@ View RunnerMenu::Layout() {
                      .Bind(self.playBtn),
                  BattlePassPanel::Layout().At(Align::kTop, {440, 130}, {0, -180}),
                  kit::Column("FeatureButtons", {.spacing = 16, .align = Align::kTop},
-                             {OffersButton::Layout(), LetterButton::Layout()})
+                             {OffersButton::Layout(), LetterButton::Layout(), InstallButtons()})
                      .At(Align::kTopLeft, {180, 572}, {5, -180}),
                  FreeCrystalsButton::Layout()
                      .At(Align::kRight, {150, 150}, {-30, 60})
