@@ -107,6 +107,7 @@ View MainMenu::SharedLayout(MainMenu& menu) {
                       {
                           NetworkIndicator::Layout().At(Align::kTopLeft, {24, -190}).Bind(menu.networkIndicator),
                           CoinsPurchaseBox::Layout().Bind(menu.coinsPurchaseBox),
+                          SimpleBankMenu::Layout(),
                           RewardingPopup::Layout().Bind(menu.rewardingPopup),
                           LevelUpPopup::Layout().Bind(menu.levelUpPopup),
                           IntroBehaviour::Layout().Bind(menu.intro),

@@ -48,6 +48,7 @@ constexpr float kChestWindowDelay = 0.4f;
 constexpr int kLayoutFrames = 4;
 
 Ref<BankMenu> theBank;
+Ref<SimpleBankMenu> theSimpleBank;
 
 controllers::ProductReceivingService& Receiving() {
     return GameRegister::Get<controllers::ProductReceivingService>();
@@ -270,6 +271,7 @@ void BankMenu::Init() {
             break;
     }
     bankTopMenu->UpdateTabs();
+    if (SimpleBankMenu* simple = SimpleBankMenu::Find()) simple->Init();
 
     BankMenuTabBtn* shown = bankTopMenu->GetButton(screenIndex_);
     if (!shown || !shown->IsEnable()) {
@@ -288,6 +290,39 @@ void BankMenu::FillCrystals() {
                   cell.Init(product, {this, std::bind_front(&BankMenu::OnCellClick, this)});
               });
     crystalsSection.section->SetActive(true);
+}
+
+// The compact bank.
+
+SimpleBankMenu* SimpleBankMenu::Find() {
+    return theSimpleBank.Get();
+}
+
+void SimpleBankMenu::OnCreated() {
+    theSimpleBank = Ref<SimpleBankMenu>(*this);
+}
+
+void SimpleBankMenu::Init() {
+    BankMenu* bank = BankMenu::Find();
+    if (!bank) return;
+    FillCells(CrystalsSection, ActiveProducts(config::PaymentType::CREDITS), "SimpleBankMenu",
+              [bank](CrystalCellBehaviour& cell, const BankProduct& product) {
+                  cell.Init(product, {bank, std::bind_front(&BankMenu::OnCellClick, bank)});
+              });
+}
+
+void SimpleBankMenu::Show(Action closeCallback) {
+    closeCallback_ = std::move(closeCallback);
+    Init();
+    Node().SetActive(true);
+    Audio::Play("WindowOpen");
+    if (exitBtn) exitBtn->SetListener({this, [this] { Exit(); }});
+}
+
+void SimpleBankMenu::Exit() {
+    Audio::Play("WindowClose");
+    Node().SetActive(false);
+    if (Action callback = std::move(closeCallback_)) callback();
 }
 
 void BankMenu::FillCoins() {

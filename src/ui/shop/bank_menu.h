@@ -12,6 +12,7 @@
 #include "ui/shop/bank_cells.h"
 
 namespace zarn::inline engine {
+class Button;
 class ScrollView;
 class Toggle;
 }  // namespace zarn::inline engine
@@ -106,6 +107,28 @@ template <class Cell>
 struct CellSection {
     Ref<GameObject> section;
     std::vector<Ref<Cell>> cells;
+};
+
+/// The compact bank, over the menus and the levels alike, for when crystals run short.
+class SimpleBankMenu final : public Component {
+public:
+    static View Layout();
+    static SimpleBankMenu* Find();
+
+    /// Refills the packs from the bank's table.
+    void Init();
+    /// `closeCallback` runs when the player closes it, to retry or give up a purchase.
+    void Show(Action closeCallback);
+    void Exit();
+
+    Ref<Button> exitBtn;
+    CellSection<CrystalCellBehaviour> CrystalsSection;
+
+protected:
+    void OnCreated() override;
+
+private:
+    Action closeCallback_;
 };
 
 /// The shop page: chests, crystals and coins, and the one way in which the menus buy with in-game means.
