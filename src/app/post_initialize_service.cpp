@@ -23,6 +23,7 @@
 #include "ui/menus/main_menu.h"
 #include "ui/menus/runner_menu.h"
 #include "ui/menus/settings_menu.h"
+#include "ui/shop/chat_menu.h"
 #include "ui/shop/install_app_popup.h"
 
 namespace zarn::app {
@@ -85,6 +86,7 @@ void PostInitializeService::OnConfigurationReceived(const protocol::HandshakeNot
     GameRegister::Get<controllers::BattlePassController>().InitBattleSeason(handshake.battleSeason);
     GameRegister::Get<ui::InstallAppsRewardService>().InitAppsReward(handshake.installAppsReward);
     ui::AppMenu::Main().UpdateAllParameters(true, true);
+    if (ui::ChatMenu* chat = ui::ChatMenu::Find()) chat->InitHistory(handshake.chatMessages);
 
     auto& resources = GameRegister::Get<config::ResourceManager>();
     resources.disassembleConfig = handshake.disassembleConfig;
