@@ -47,7 +47,8 @@ public:
 class RewardPresenter final : public Object, public controllers::IRewardPresenter {
 public:
     void ShowRewards(const protocol::Awards& awards) override {
-        ui::AppMenu::Main().rewardingPopup->Show(awards, "Rewards");
+        // The counters of the top bar count up to the new balances as the popup closes.
+        ui::AppMenu::Main().rewardingPopup->Show(awards, "Rewards", true, {}, true);
     }
     void ShowLevelUp(const std::vector<int32_t>& levels, const protocol::Awards& awards, bool closeByTap,
                      bool showTweensOnClose) override {

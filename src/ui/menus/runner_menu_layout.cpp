@@ -46,7 +46,7 @@ View RunnerMenu::Layout() {
                  BattlePassPanel::Layout().At(Align::kTop, {440, 130}, {0, -180}),
                  kit::Column("FeatureButtons", {.spacing = 16, .align = Align::kTop},
                              {OffersButton::Layout(), LetterButton::Layout(), InstallButtons()})
-                     .At(Align::kTopLeft, {180, 572}, {5, -180}),
+                     .At(Align::kTopLeft, {200, 572}, {5, -30}),
                  FreeCrystalsButton::Layout()
                      .At(Align::kRight, {150, 150}, {-30, 60})
                      .Bind(self.freeCrystalsButton, "FreeCrystalsButton"),

@@ -79,12 +79,12 @@ View OffersButton::Layout() {
                                                      }})
                                            .Add({NotificationLabel::Layout().Bind(self.badge)}),
                                        kit::Pill("Timer", {kit::Label("Time", 30).Fill({8, 2, 8, 2}).Bind(self.timer)})
-                                           .At(Align::kBottom, {180, 50}, {0, 0})})
+                                           .At(Align::kBottom, {200, 50}, {0, 0})})
                                .Fill()
                                .Hidden()
                                .Bind(self.body)};
                })
-        .Size(180, 180);
+        .Size(200, 180);
 }
 
 }  // namespace zarn::ui
