@@ -53,7 +53,7 @@ View CampaignMenu::Layout() {
                  BattlePassPanel::Layout().At(Align::kTop, {440, 130}, {0, -180}),
                  kit::Column("FeatureButtons", {.spacing = 16, .align = Align::kTop},
                              {OffersButton::Layout(), LetterButton::Layout(), InstallButtons()})
-                     .At(Align::kTopLeft, {200, 376}, {5, -180}),
+                     .At(Align::kTopLeft, {200, 492}, {5, -180}),
                  RateAppRewardButton::Layout().At(Align::kTopRight, {-30, -30}),
                  RewardChestSlots::Layout().At(Align::kBottom, {1010, 250}, {0, 290}),
                  play.At(Align::kBottom, {560, 170}, {0, 90}).Bind(self.playBtn),
@@ -69,7 +69,7 @@ View CampaignMenu::Layout() {
                                   .OnClick({self, [] { AppMenu::Main().fastBattlePopup->Show(); }})})
                      .At(Align::kRight, {140, 600}, {-24, 120}),
                  FreeCrystalsButton::Layout()
-                     .At(Align::kLeft, {150, 150}, {30, 120})
+                     .At(Align::kLeft, {150, 150}, {30, -110})
                      .Bind(self.freeCrystalsButton, "FreeCrystalsButton")})
                 .After([&self](Widget& content) { self.HideWhenAway(content.Node()); })};
     });

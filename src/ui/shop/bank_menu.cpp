@@ -571,7 +571,7 @@ void SpecialOfferSection::UpdateTimers() {
     const int64_t now = GameRegister::Get<ServerTimeSynchronization>().GetCurrentServerTime();
     const int64_t left = std::max<int64_t>(expireTime_ - now, 0);
     if (left == 0) Node().SetActive(false);
-    timeLeftLabel->SetLiteralText(Localization::Translate("OfferLabelTitle") + ": " +
+    timeLeftLabel->SetLiteralText(Localization::Translate("OffersTimeLeft") + " " +
                                   TimeUtils::LongStringTime(left, {.showSeconds = left < kOneMinute}));
 }
 

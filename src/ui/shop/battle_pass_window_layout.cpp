@@ -18,7 +18,14 @@ View BattlePassRewardCell::Layout(std::string name) {
     return kit::Part<BattlePassRewardCell>(
                std::move(name),
                [](BattlePassRewardCell& self) -> Views {
-                   return {kit::Pulsing(kit::Sunburst("Glow", kCellSize * 1.3f)).Hidden().Bind(self.glow),
+                   const BoxStyle halo{.radius = 44,
+                                       .color = palette::kYellow.WithAlpha(0.35f),
+                                       .outline = 8,
+                                       .outlineColor = palette::kYellow,
+                                       .shadow = 18,
+                                       .shadowOffset = {0, 0},
+                                       .shadowColor = palette::kYellow.WithAlpha(0.6f)};
+                   return {kit::Pulsing(kit::Shape("Glow", halo).Fill(-10)).Hidden().Bind(self.glow),
                            kit::TapArea("Button", {CommonRewardCell::Layout().Fill().Bind(self.commonRewardCell)})
                                .Fill()
                                .Bind(self.button),
@@ -102,7 +109,7 @@ View BattlePassPanel::Layout() {
                             kit::Title("Level", 44).At(Align::kLeft, {90, 60}, {10, 6}).Bind(self.levelText),
                             kit::Label("Caption", 34)
                                 .Term("BattlePassTitle")
-                                .At(Align::kTopLeft, {kPanelBarWidth, 44}, {110, -10}),
+                                .At(Align::kTopLeft, {kPanelBarWidth - 40, 44}, {110, -10}),
                             kit::Bar("Progress", {kPanelBarWidth, 30})
                                 .At(Align::kBottomLeft, {kPanelBarWidth, 34}, {110, 26})
                                 .Bind(self.progressBar, "Fill")})

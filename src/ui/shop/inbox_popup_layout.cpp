@@ -61,12 +61,12 @@ View InboxPopup::Layout() {
         const View buttons = kit::Row("Buttons", {.spacing = 30},
                                       {kit::ActionButton("ReadAll", kit::Role::Neutral)
                                            .Term("ReadAll")
-                                           .Size(360, 130)
+                                           .Size(400, 130)
                                            .OnClick(self, &Self::ReadAll)
                                            .Bind(self.readBtn),
                                        kit::ActionButton("CollectAll", kit::Role::Confirm)
                                            .Term("CollectAll")
-                                           .Size(360, 130)
+                                           .Size(400, 130)
                                            .OnClick(self, &Self::CollectAllRewards)
                                            .Bind(self.collectBtn)});
         return {kit::Popup(self, {940, 1400}, {.title = "InboxTitle", .onClose = {self, [&self] { self.Hide(); }}},

@@ -11,6 +11,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "engine/widgets/widget.h"
 #include "foundation/game_register.h"
 #include "foundation/timing/server_time_synchronization.h"
 #include "foundation/timing/time_utils.h"
@@ -24,6 +25,8 @@ namespace {
 using protocol::ResourceRarity;
 
 constexpr int64_t kOneMinute = 60;
+constexpr float kPanelBase = 300;  // The frame, the title and the countdown.
+constexpr float kPanelStep = 354;  // One offer and the space under it.
 
 Ref<OffersPopup> thePopup;
 
@@ -144,6 +147,7 @@ void OffersPopup::InitByNotify(const std::optional<protocol::SpecialOffersStruct
 }
 
 void OffersPopup::Show() {
+    UpdateTimers();
     Init();
     OpenPopup();
     OffersButton::SetBadgeAll(false);
@@ -184,7 +188,11 @@ void OffersPopup::Init() {
         OffersCells[i]->Node().SetActive(true);
         OffersCells[i]->Init(offersResources[i], {Owner::Forever(), &TakeInBank});
     }
-    labelFirstText->SetTerm("OfferLabelTitle");
+    labelFirstText->SetTerm("OffersTimeLeft");
+    // The panel grows with the offers, so that one offer does not sit in an empty box.
+    const size_t shown = std::min(offersResources.size(), OffersCells.size());
+    if (Widget* panel = GetPopupTransform())
+        panel->SetSize(kVertical, kPanelBase + static_cast<float>(std::max<size_t>(shown, 1)) * kPanelStep);
 }
 
 // The pages' button.
