@@ -25,9 +25,11 @@
 #include "net/connection/player_feedback.h"
 #include "net/monitor/network_monitor.h"
 #include "services/advertising/advertising_behaviour.h"
+#include "services/advertising/offer_wall.h"
 #include "services/advertising/placement.h"
 #include "ui/core/app_menu.h"
 #include "ui/core/bank_message.h"
+#include "ui/core/message_box.h"
 #include "ui/core/notification_label.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/rewarding_popup.h"
@@ -207,6 +209,9 @@ void BankMenu::OnCreated() {
 void BankMenu::OnStarted() {
     screenIndex_ = BankMenuScreenIndex::CURRENCY;
     bankTopMenu->Init({this, std::bind_front(&BankMenu::OnTabBtnClick, this)});
+    GameRegister::Get<services::OfferWall>().onOfferwallAvailableAction.Subscribe(this, [this](bool available) {
+        OfferwallItem->SetActive(available && screenIndex_ == BankMenuScreenIndex::CURRENCY);
+    });
     Init();
 }
 
@@ -251,6 +256,7 @@ void BankMenu::Init() {
 
     chestSectionObject->SetActive(false);
     specialSectionObject->SetActive(false);
+    OfferwallItem->SetActive(false);
     crystalsSection.section->SetActive(false);
     coinsSection.section->SetActive(false);
     UpdateChestNotificationLabel(Receiving().GetChestsFreeAttemptsSum());
@@ -268,6 +274,7 @@ void BankMenu::Init() {
         case BankMenuScreenIndex::CURRENCY:
             FillCrystals();
             FillCoins();
+            OfferwallItem->SetActive(GameRegister::Get<services::OfferWall>().IsOfferwallAvailable());
             break;
     }
     bankTopMenu->UpdateTabs();
@@ -290,6 +297,17 @@ void BankMenu::FillCrystals() {
                   cell.Init(product, {this, std::bind_front(&BankMenu::OnCellClick, this)});
               });
     crystalsSection.section->SetActive(true);
+}
+
+void BankMenu::OnOfferwallClick() {
+    Audio::Play("Click");
+    GameRegister::Get<services::OfferWall>().ShowOfferwall("DefaultOfferWall",
+                                                           {this, [] {
+                                                                ui::MessageBox& box = GameRegister::Get<MessageBox>();
+                                                                box.Show(Localization::Translate("TaskCompleted"),
+                                                                         Localization::Translate("GetRewardInInbox"));
+                                                                box.DisableCloseByBackground();
+                                                            }});
 }
 
 // The compact bank.

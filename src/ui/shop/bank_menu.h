@@ -154,6 +154,8 @@ public:
     bool IsRewardedVideoAvailable() const;
     void ShowAdsNotAvailablePopup() const;
     void OnReceiveProductFail(net::ErrorEnum error);
+    /// Tasks outside the game, whose rewards come as letters.
+    void OnOfferwallClick();
     BankMenuScreenIndex ScreenIndex() const { return screenIndex_; }
     bool CanReceiveProduct() const { return canReceiveProduct_; }
 
@@ -168,6 +170,7 @@ public:
     CellSection<CoinCellBehaviour> coinsSection;
     Ref<Text> coinsDescription;
     Ref<Text> discountDescription;
+    Ref<GameObject> OfferwallItem;
 
 protected:
     void OnCreated() override;

@@ -107,8 +107,26 @@ View BankMenu::Layout() {
                 .Hidden()
                 .Bind(self.specialSectionObject);
 
+        const View offerwall = kit::Card("OfferwallItem",
+                                         {kit::Icon("Icon", "iconTasks", 150).At(Align::kLeft, {170, 170}, {30, 0}),
+                                          kit::Label("Title", 48)
+                                              .Term("OfferwallTitle")
+                                              .TextAlign(Align::kLeft)
+                                              .At(Align::kTopLeft, {520, 70}, {220, -40}),
+                                          kit::Paragraph("Text", 36)
+                                              .Term("OfferwallText")
+                                              .TextAlign(Align::kLeft)
+                                              .At(Align::kBottomLeft, {520, 100}, {220, 30}),
+                                          kit::ActionButton("Open", kit::Role::Main)
+                                              .Term("OfferwallOpen")
+                                              .At(Align::kRight, {240, 130}, {-30, 0})
+                                              .OnClick(self, &BankMenu::OnOfferwallClick)},
+                                         palette::kTeal)
+                                   .Size(1000, 240)
+                                   .Hidden()
+                                   .Bind(self.OfferwallItem);
         const View scroll = kit::ScrollColumn("Scroll", {.spacing = 30, .padding = {0, 20, 0, 60}},
-                                              {special, chests, crystalSection, coinSection})
+                                              {special, chests, crystalSection, coinSection, offerwall})
                                 .Fill({0, kBarHeight + 10, 0, 0})
                                 .Bind(self.scrollRect)
                                 .Bind(self.content, "Content");
