@@ -16,17 +16,6 @@
 #include "ui/shop/reward_chest_cell.h"
 
 namespace zarn::ui {
-namespace {
-
-/// One for each of our other games; at most one shows.
-View InstallButtons() {
-    Views buttons;
-    for (const char* app : InstallAppsRewardService::kAppNames) buttons.push_back(InstallAppRewardButton::Layout(app));
-    return kit::Group("InstallButtons", std::move(buttons)).Size(180, 130);
-}
-
-}  // namespace
-
 View CampaignMenu::Layout() {
     return kit::Part<CampaignMenu>("CampaignPage", [](CampaignMenu& self) -> Views {
         Views art;
@@ -52,7 +41,7 @@ View CampaignMenu::Layout() {
                  ChatButton::Layout().At(Align::kTopLeft, {30, -30}),
                  BattlePassPanel::Layout().At(Align::kTop, {440, 130}, {0, -180}),
                  kit::Column("FeatureButtons", {.spacing = 16, .align = Align::kTop},
-                             {OffersButton::Layout(), LetterButton::Layout(), InstallButtons()})
+                             {OffersButton::Layout(), LetterButton::Layout(), InstallAppRewardButton::Group()})
                      .At(Align::kTopLeft, {200, 492}, {5, -180}),
                  RateAppRewardButton::Layout().At(Align::kTopRight, {-30, -30}),
                  RewardChestSlots::Layout().At(Align::kBottom, {1010, 250}, {0, 290}),

@@ -9,17 +9,6 @@
 #include "ui/shop/offers_popup.h"
 
 namespace zarn::ui {
-namespace {
-
-/// One for each of our other games; at most one shows.
-View InstallButtons() {
-    Views buttons;
-    for (const char* app : InstallAppsRewardService::kAppNames) buttons.push_back(InstallAppRewardButton::Layout(app));
-    return kit::Group("InstallButtons", std::move(buttons)).Size(180, 130);
-}
-
-}  // namespace
-
 View RunnerMenu::Layout() {
     return kit::Part<RunnerMenu>("RunnerPage", [](RunnerMenu& self) -> Views {
         const View scenery =
@@ -45,7 +34,7 @@ View RunnerMenu::Layout() {
                      .Bind(self.playBtn),
                  BattlePassPanel::Layout().At(Align::kTop, {440, 130}, {0, -180}),
                  kit::Column("FeatureButtons", {.spacing = 16, .align = Align::kTop},
-                             {OffersButton::Layout(), LetterButton::Layout(), InstallButtons()})
+                             {OffersButton::Layout(), LetterButton::Layout(), InstallAppRewardButton::Group()})
                      .At(Align::kTopLeft, {200, 572}, {5, -30}),
                  FreeCrystalsButton::Layout()
                      .At(Align::kRight, {150, 150}, {-30, 60})

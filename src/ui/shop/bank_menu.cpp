@@ -566,18 +566,7 @@ void BankMenu::UpdateSpecialNotificationLabel() {
 
 void SpecialOfferSection::Init(const std::optional<protocol::SpecialOffersStructure>& offers, BuyCallback buyCallback) {
     buyCallback_ = std::move(buyCallback);
-    offersResources_.clear();
-    hasActiveOffers_ = false;
-    if (offers) {
-        for (const protocol::OfferStructure& offer : offers->offers) {
-            if (!offer.isActive) continue;
-            try {
-                offersResources_.emplace_back(offer);
-            } catch (const std::exception& error) {
-                Console::LogError("Offer " + offer.paymentKey + " cannot be shown: " + error.what());
-            }
-        }
-    }
+    offersResources_ = ActiveOffers(offers);
     hasActiveOffers_ = !offersResources_.empty();
     if (!hasActiveOffers_) return;
     expireTime_ = offers->expireTime;
@@ -594,15 +583,7 @@ void SpecialOfferSection::UpdateTimers() {
 }
 
 void SpecialOfferSection::Refresh() {
-    for (const Ref<Offer>& panel : OffersCells) panel->Node().SetActive(false);
-    for (size_t i = 0; i < offersResources_.size(); ++i) {
-        if (i == OffersCells.size()) {
-            Console::LogWarning("More special offers have come than the bank shows");
-            break;
-        }
-        OffersCells[i]->Node().SetActive(true);
-        OffersCells[i]->Init(offersResources_[i], buyCallback_);
-    }
+    FillOfferPanels(OffersCells, offersResources_, buyCallback_);
 }
 
 void SpecialOfferSection::RemoveOffer(const std::string& paymentKey) {

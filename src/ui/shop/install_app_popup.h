@@ -69,6 +69,8 @@ private:
 class InstallAppRewardButton final : public Component {
 public:
     static View Layout(std::string appName);
+    /// One for each of our games, in the pages' order, in one place.
+    static View Group();
     /// Hides every button, then shows the first on each page whose game still pays.
     static void RefreshAll();
     void SetVisible(bool value);

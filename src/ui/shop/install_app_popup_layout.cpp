@@ -33,6 +33,12 @@ View InstallAppPopup::Layout() {
     });
 }
 
+View InstallAppRewardButton::Group() {
+    Views buttons;
+    for (const char* app : InstallAppsRewardService::kAppNames) buttons.push_back(Layout(app));
+    return kit::Group("InstallButtons", std::move(buttons)).Size(180, 130);
+}
+
 View InstallAppRewardButton::Layout(std::string appName) {
     const std::string sprite = SpriteOf(appName);
     return kit::Part<InstallAppRewardButton>(

@@ -5,6 +5,7 @@
 #include "controllers/product_prices.h"
 #include "engine/audio/audio.h"
 #include "engine/core/console.h"
+#include "engine/core/format.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -40,6 +41,33 @@ void TakeInBank(const BankProduct& product, Vector2 position) {
 }
 
 }  // namespace
+
+std::vector<config::SpecialOfferResource> ActiveOffers(const std::optional<protocol::SpecialOffersStructure>& offers) {
+    std::vector<config::SpecialOfferResource> active;
+    if (!offers) return active;
+    for (const protocol::OfferStructure& offer : offers->offers) {
+        if (!offer.isActive) continue;
+        try {
+            active.emplace_back(offer);
+        } catch (const std::exception& error) {
+            Console::LogError("Offer " + offer.paymentKey + " cannot be shown: " + error.what());
+        }
+    }
+    return active;
+}
+
+void FillOfferPanels(const std::vector<Ref<Offer>>& panels, const std::vector<config::SpecialOfferResource>& offers,
+                     const BuyCallback& buyCallback) {
+    for (const Ref<Offer>& panel : panels) panel->Node().SetActive(false);
+    for (size_t i = 0; i < offers.size(); ++i) {
+        if (i == panels.size()) {
+            Console::LogWarning(Format("{0} offers have come, and only {1} show", offers.size(), panels.size()));
+            break;
+        }
+        panels[i]->Node().SetActive(true);
+        panels[i]->Init(offers[i], buyCallback);
+    }
+}
 
 // A panel.
 
@@ -123,20 +151,10 @@ void OfferPopupTimer::Update() {
 }
 
 void OffersPopup::InitByNotify(const std::optional<protocol::SpecialOffersStructure>& specialOffers) {
-    offersResources.clear();
-    bool holdsVideoOffer = false;
-    if (specialOffers) {
-        for (const protocol::OfferStructure& offer : specialOffers->offers) {
-            if (!offer.isActive) continue;
-            try {
-                offersResources.emplace_back(offer);
-            } catch (const std::exception& error) {
-                Console::LogError("Offer " + offer.paymentKey + " cannot be shown: " + error.what());
-                continue;
-            }
-            holdsVideoOffer = holdsVideoOffer || offer.priceString.find(ADVERTISING) != std::string::npos;
-        }
-    }
+    offersResources = ActiveOffers(specialOffers);
+    const bool holdsVideoOffer = std::ranges::any_of(offersResources, [](const config::SpecialOfferResource& offer) {
+        return offer.priceString.find(ADVERTISING) != std::string::npos;
+    });
     OffersButton::ShowAll(HasOffers());
     if (!HasOffers()) return;
     const bool newBatch = specialOffers->expireTime != expireTime;
@@ -179,15 +197,7 @@ void OffersPopup::RemoveOffer(const std::string& paymentKey) {
 }
 
 void OffersPopup::Init() {
-    for (const Ref<Offer>& panel : OffersCells) panel->Node().SetActive(false);
-    for (size_t i = 0; i < offersResources.size(); ++i) {
-        if (i == OffersCells.size()) {
-            Console::LogWarning("More offers have come than the popup shows");
-            break;
-        }
-        OffersCells[i]->Node().SetActive(true);
-        OffersCells[i]->Init(offersResources[i], {Owner::Forever(), &TakeInBank});
-    }
+    FillOfferPanels(OffersCells, offersResources, {Owner::Forever(), &TakeInBank});
     labelFirstText->SetTerm("OffersTimeLeft");
     // The panel grows with the offers, so that one offer does not sit in an empty box.
     const size_t shown = std::min(offersResources.size(), OffersCells.size());

@@ -54,6 +54,12 @@ private:
     BuyCallback buyCallback_;
 };
 
+/// The active offers of a push, in order. One that cannot be read is left out and logged.
+std::vector<config::SpecialOfferResource> ActiveOffers(const std::optional<protocol::SpecialOffersStructure>& offers);
+/// Fills the panels in order and hides the rest; offers beyond the panels are left out and logged.
+void FillOfferPanels(const std::vector<Ref<Offer>>& panels, const std::vector<config::SpecialOfferResource>& offers,
+                     const BuyCallback& buyCallback);
+
 /// The special offers that the server pushes, under one countdown to their end.
 class OffersPopup final : public PopupWindow {
 public:
