@@ -12,6 +12,7 @@
 #include "engine/core/format.h"
 #include "engine/core/game_object.h"
 #include "engine/core/localization.h"
+#include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
@@ -43,6 +44,9 @@ namespace {
 using protocol::WithdrawKindEnum;
 using Prices = controllers::ProductPrices;
 constexpr int64_t kOneMinute = 60;
+// The starter offer's back: white for the first chapter's offer, and every other one, green for those between.
+constexpr Color DEFAULT_BACK_COLOR = kWhite;
+constexpr Color OTHER_BACK_COLOR = Color::Hex(0x7CE07A);
 
 /// The award display waits this long for a chest, so that the tap's sound and the window do not collide.
 constexpr float kChestWindowDelay = 0.4f;
@@ -204,6 +208,8 @@ void BankMenu::OnCreated() {
             specialOfferSection->Init(offers, {this, std::bind_front(&BankMenu::OnCellClick, this)});
             Init();
         });
+    GameRegister::Get<controllers::OffersController>().StarterOfferReceived.Subscribe(
+        this, &BankMenu::InitStarterOfferResource);
 }
 
 void BankMenu::OnStarted() {
@@ -256,6 +262,7 @@ void BankMenu::Init() {
 
     chestSectionObject->SetActive(false);
     specialSectionObject->SetActive(false);
+    StarterOfferSection->Node().SetActive(false);
     OfferwallItem->SetActive(false);
     crystalsSection.section->SetActive(false);
     coinsSection.section->SetActive(false);
@@ -272,6 +279,11 @@ void BankMenu::Init() {
             break;
         case BankMenuScreenIndex::CHEST: FillChests(); break;
         case BankMenuScreenIndex::CURRENCY:
+            if (starterOfferResource_) {
+                StarterOfferSection->InitByResource(*starterOfferResource_,
+                                                    {this, std::bind_front(&BankMenu::OnCellClick, this)});
+            }
+            StarterOfferSection->Node().SetActive(starterOfferResource_.has_value());
             FillCrystals();
             FillCoins();
             OfferwallItem->SetActive(GameRegister::Get<services::OfferWall>().IsOfferwallAvailable());
@@ -299,6 +311,18 @@ void BankMenu::FillCrystals() {
     crystalsSection.section->SetActive(true);
 }
 
+void BankMenu::InitStarterOfferResource(const std::optional<protocol::OfferStructure>& offer) {
+    if (!offer) return;
+    const BankProduct* product = Prices::FindProduct(offer->paymentKey);
+    if (!product) Console::LogWarning("There is no product for the starter offer " + offer->paymentKey);
+    starterOfferResource_.reset();
+    if (product) {
+        starterOfferResource_ = *product;
+        starterOfferResource_->paymentParams = offer->paymentParams;
+    }
+    Refresh();
+}
+
 void BankMenu::OnOfferwallClick() {
     Audio::Play("Click");
     GameRegister::Get<services::OfferWall>().ShowOfferwall("DefaultOfferWall",
@@ -308,6 +332,38 @@ void BankMenu::OnOfferwallClick() {
                                                                          Localization::Translate("GetRewardInInbox"));
                                                                 box.DisableCloseByBackground();
                                                             }});
+}
+
+// The starter offer.
+
+void OfferSection::InitByResource(const BankProduct& product, BuyCallback buyCallback) {
+    resource_ = product;
+    buyCallback_ = std::move(buyCallback);
+    // The code tells which chapter the offer belongs to.
+    const int code = TryParse<int>(product.codePayment).value_or(1);
+    SetBackColor(code % 2 == 1 ? DEFAULT_BACK_COLOR : OTHER_BACK_COLOR);
+    for (const Ref<CommonRewardCell>& cell : Cells) cell->Node().SetActive(false);
+    size_t filled = 0;
+    for (const auto& param : config::PaymentHelper::ExtractPaymentParams(product.paymentParams, 1)) {
+        if (filled == Cells.size()) {
+            Console::LogWarning("The starter offer " + product.paymentKey + " holds more than its cells show");
+            break;
+        }
+        if (Cells[filled]->Init(param)) ++filled;
+    }
+    titleText->SetText(code == 1 ? Localization::Translate("SpecialOffer")
+                                 : Format(Localization::Translate("SpecialOfferOtherChapters"), code));
+    const WithdrawKindEnum kind = Receiving().GetPriorityPriceKind(product);
+    priceIcon->SetSprite(Prices::GetPriceIcon(kind));
+    priceText->SetLiteralText(std::to_string(Prices::GetPriceByKind(product, kind)));
+}
+
+void OfferSection::SetBackColor(Color color) {
+    coloredBack->SetColor(color);
+}
+
+void OfferSection::OnButtonClick() {
+    if (buyCallback_) buyCallback_(resource_, Vector2(0));
 }
 
 // The compact bank.
@@ -323,6 +379,9 @@ void SimpleBankMenu::OnCreated() {
 void SimpleBankMenu::Init() {
     BankMenu* bank = BankMenu::Find();
     if (!bank) return;
+    const std::optional<BankProduct>& starter = bank->StarterOfferResource();
+    if (starter) StarterOffer->InitByResource(*starter, {bank, std::bind_front(&BankMenu::OnCellClick, bank)});
+    StarterOffer->Node().SetActive(starter.has_value());
     FillCells(CrystalsSection, ActiveProducts(config::PaymentType::CREDITS), "SimpleBankMenu",
               [bank](CrystalCellBehaviour& cell, const BankProduct& product) {
                   cell.Init(product, {bank, std::bind_front(&BankMenu::OnCellClick, bank)});
@@ -434,6 +493,8 @@ void BankMenu::BuyByPriceKind(const BankProduct& product, Vector2 cellPosition, 
         copy, kind,
         {this,
          [this, cellPosition, kind](const protocol::PurchaseResponse& answer, const BankProduct& bought) {
+             if (starterOfferResource_ && starterOfferResource_->paymentKey == bought.paymentKey)
+                 starterOfferResource_.reset();
              ShowAward(bought, answer.awards, cellPosition, kind, {});
          }},
         {this, std::bind_front(&BankMenu::OnReceiveProductFail, this)});

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/color.h"
 #include "engine/core/enum_names.h"
 #include "net/command/error_enum.h"
 #include "protocol/features/offers.h"
@@ -81,6 +82,30 @@ private:
 };
 
 class Offer;
+class CommonRewardCell;
+
+/// The starter offer: a bundle sold once, whose contents the server may change.
+class OfferSection final : public Component {
+public:
+    static constexpr int kCells = 3;
+
+    static View Layout(std::string name);
+
+    /// Contents beyond the cells, and those that cannot be read, are left out and logged.
+    void InitByResource(const BankProduct& product, BuyCallback buyCallback);
+    void SetBackColor(Color color);
+    void OnButtonClick();
+
+    Ref<Text> titleText;
+    Ref<Text> priceText;
+    Ref<Image> priceIcon;
+    Ref<Image> coloredBack;
+    std::vector<Ref<CommonRewardCell>> Cells;
+
+private:
+    BankProduct resource_;
+    BuyCallback buyCallback_;
+};
 
 /// The special offers, under the time they have left. The bank opens its screen only while one is active.
 class SpecialOfferSection final : public Component {
@@ -122,6 +147,7 @@ public:
     void Exit();
 
     Ref<Button> exitBtn;
+    Ref<OfferSection> StarterOffer;
     CellSection<CrystalCellBehaviour> CrystalsSection;
 
 protected:
@@ -144,6 +170,9 @@ public:
     void Refresh();
     void OnCellClick(const BankProduct& product, Vector2 cellPosition);
     void BuyByPriceKind(const BankProduct& product, Vector2 cellPosition, protocol::WithdrawKindEnum priceKind);
+    /// From the offers' push; none keeps the one the bank has.
+    void InitStarterOfferResource(const std::optional<protocol::OfferStructure>& offer);
+    const std::optional<BankProduct>& StarterOfferResource() const { return starterOfferResource_; }
     void ShowAward(const BankProduct& product, const protocol::Awards& awards, Vector2 cellPosition,
                    protocol::WithdrawKindEnum priceKind, Action closeCallBack);
     void ScrollToTop();
@@ -171,6 +200,7 @@ public:
     Ref<Text> coinsDescription;
     Ref<Text> discountDescription;
     Ref<GameObject> OfferwallItem;
+    Ref<OfferSection> StarterOfferSection;
 
 protected:
     void OnCreated() override;
@@ -192,6 +222,7 @@ private:
                            Action closeCallBack);
     Routine ScrollToSection(Ref<GameObject> section);
 
+    std::optional<BankProduct> starterOfferResource_;
     float refreshIntervalCounter_ = REFRESH_INTERVAL;
     BankMenuScreenIndex screenIndex_ = BankMenuScreenIndex::CURRENCY;
     bool canReceiveProduct_ = true;

@@ -2,6 +2,7 @@
 #include "engine/widgets/toggle.h"
 #include "ui/core/kit.h"
 #include "ui/core/notification_label.h"
+#include "ui/menus/rewarding_popup.h"
 #include "ui/shop/bank_menu.h"
 #include "ui/shop/offers_popup.h"
 
@@ -125,8 +126,9 @@ View BankMenu::Layout() {
                                    .Size(1000, 240)
                                    .Hidden()
                                    .Bind(self.OfferwallItem);
+        const View starter = OfferSection::Layout("StarterOffer").Hidden().Bind(self.StarterOfferSection);
         const View scroll = kit::ScrollColumn("Scroll", {.spacing = 30, .padding = {0, 20, 0, 60}},
-                                              {special, chests, crystalSection, coinSection, offerwall})
+                                              {special, chests, starter, crystalSection, coinSection, offerwall})
                                 .Fill({0, kBarHeight + 10, 0, 0})
                                 .Bind(self.scrollRect)
                                 .Bind(self.content, "Content");
@@ -140,6 +142,27 @@ View BankMenu::Layout() {
 }  // namespace zarn::ui
 
 namespace zarn::ui {
+
+View OfferSection::Layout(std::string name) {
+    return kit::Part<OfferSection>(
+               std::move(name),
+               [](OfferSection& self) -> Views {
+                   Views cells;
+                   for (int i = 0; i < kCells; ++i) {
+                       cells.push_back(CommonRewardCell::Layout().Size(180, 180).Hidden().Bind(self.Cells));
+                   }
+                   return {kit::Card("Back", {}, palette::kPurple).Fill().Bind(self.coloredBack),
+                           kit::Sunburst("Shine", 520).At(Align::kLeft, {0, 0}, {180, -10}),
+                           kit::Title("Title", 56).At(Align::kTop, {900, 80}, {0, -20}).Bind(self.titleText),
+                           kit::Row("Cells", {.spacing = 30}, std::move(cells)).At(Align::kLeft, {620, 200}, {30, -40}),
+                           kit::PriceButton("Buy", kit::Role::Confirm)
+                               .At(Align::kRight, {300, 140}, {-30, -40})
+                               .OnClick(self, &OfferSection::OnButtonClick)
+                               .Bind(self.priceText, "Price")
+                               .Bind(self.priceIcon, "PriceIcon")};
+               })
+        .Size(1000, 340);
+}
 
 View SimpleBankMenu::Layout() {
     return kit::Window<SimpleBankMenu>("SimpleBankMenu", [](SimpleBankMenu& self) -> Views {
@@ -156,7 +179,10 @@ View SimpleBankMenu::Layout() {
                  .Bind(self.CrystalsSection.section),
              kit::CloseButton("Exit").At(Align::kTopRight, {112, 116}, {10, 20}).Bind(self.exitBtn)},
             palette::kPanel);
-        return {kit::Backdrop(), panel.At(Align::kCenter, {1060, 720}, {0, -180})};
+        return {kit::Backdrop(), kit::Column("Lines", {.spacing = 20},
+                                             {OfferSection::Layout("StarterOffer").Hidden().Bind(self.StarterOffer),
+                                              panel.Size(1060, 720)})
+                                     .At(Align::kCenter, {1060, 1080}, {0, -180})};
     });
 }
 

@@ -175,5 +175,28 @@ TEST_F(FeatureWindowsTest, AChestCellKeepsOneTimerHoweverOftenTheBankRefreshes) 
     EXPECT_EQ(refreshes, 1);
 }
 
+// The starter pack sells once: it leaves the bank when bought, and the server leaves it out of its next push.
+TEST_F(FeatureWindowsTest, TheStarterPackSellsOnce) {
+    Server().Grant("credits", 200);
+    Run("restart\nuntil RunnerPage/Play 30\nwait 1\ntap Bank\nuntil StarterOffer/Buy\nwait 1");
+    const int credits = Profile().credits;
+    const int coins = Profile().coins;
+    Run(R"(
+        tap StarterOffer/Buy
+        until RewardingPopup/CloseCollider
+        wait 3
+        tap RewardingPopup/CloseCollider
+        gone RewardingPopup/CloseCollider
+        wait 1
+        absent StarterOffer/Buy
+        synced
+    )");
+    EXPECT_EQ(Profile().credits, credits - 90);
+    EXPECT_EQ(Profile().coins, coins + 1500);
+    EXPECT_TRUE(Server().Profile().adsAndOffersStructure->offerPayments.contains("starter.pack.1"));
+    Run("restart\nuntil RunnerPage/Play 30\nwait 1\ntap Bank\nuntil CrystalPack1/Buy\nwait 1\nabsent StarterOffer/Buy");
+    EXPECT_FALSE(ui::BankMenu::Find()->StarterOfferResource());
+}
+
 }  // namespace
 }  // namespace zarn::test
