@@ -163,6 +163,7 @@ net::CommandPtr OffersFor(const Call& call) {
     std::erase_if(push->specialOffers->offers, [&](const OfferStructure& offer) {
         return call.now > OffersEnd(call) || WasTaken(call, offer.paymentKey);
     });
+    if (!WasTaken(call, call.rules.starterOffer.paymentKey)) push->actualStarterOffer = call.rules.starterOffer;
     return push;
 }
 

@@ -160,7 +160,11 @@ void ApplicationManager::AddTickables() {
     ticks.Add(GameRegister::Get<ui::PopupMessage>());
     ticks.Add(GameRegister::Get<controllers::RestoreEnergyService>());
     ticks.Add(GameRegister::Get<controllers::ChestRewardController>());
-    ticks.Add(GameRegister::Get<net::PingController>());
+    net::PingController& ping = GameRegister::Get<net::PingController>();
+    ticks.Add(ping);
+    // The server hands other players' chat lines only to a connection that asks, so the main one is watched from the
+    // start rather than from its first request.
+    ping.Reset(GameRegister::Get<net::MainConnection>());
 }
 
 void ApplicationManager::InitControllers() {

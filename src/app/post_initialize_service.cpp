@@ -30,6 +30,7 @@
 #include "ui/menus/settings_menu.h"
 #include "ui/shop/bank_menu.h"
 #include "ui/shop/chat_menu.h"
+#include "ui/shop/install_app_popup.h"
 
 namespace zarn::app {
 namespace {
@@ -99,6 +100,7 @@ void PostInitializeService::OnConfigurationReceived(const protocol::HandshakeNot
     GameRegister::Get<controllers::TimeRewardController>().ChangeMaxTimeRewardValue(handshake.maxRewardedTime);
     controllers::ProductPrices::UpdateAdsPerDayCountRestrictions(handshake.advertisingPerDayCountRestrictions);
     GameRegister::Get<controllers::BattlePassController>().InitBattleSeason(handshake.battleSeason);
+    GameRegister::Get<ui::InstallAppsRewardService>().InitAppsReward(handshake.installAppsReward);
     ui::AppMenu::Main().UpdateAllParameters(true, true);
     if (ui::ChatMenu* chat = ui::ChatMenu::Find()) chat->InitHistory(handshake.chatMessages);
 

@@ -7,12 +7,15 @@
 #include "ui/menus/campaign_menu.h"
 #include "ui/menus/free_crystals_button.h"
 #include "ui/menus/main_menu.h"
+#include "ui/shop/battle_pass_window.h"
 #include "ui/shop/chat_menu.h"
+#include "ui/shop/inbox_popup.h"
+#include "ui/shop/install_app_popup.h"
+#include "ui/shop/offers_popup.h"
 #include "ui/shop/rate_application.h"
 #include "ui/shop/reward_chest_cell.h"
 
 namespace zarn::ui {
-
 View CampaignMenu::Layout() {
     return kit::Part<CampaignMenu>("CampaignPage", [](CampaignMenu& self) -> Views {
         Views art;
@@ -36,6 +39,10 @@ View CampaignMenu::Layout() {
                  kit::Title("ChapterName", 64).At(Align::kTop, {900, 90}, {0, -20}).Bind(self.chapterName),
                  kit::Label("ChapterProgress", 44).At(Align::kTop, {900, 60}, {0, -110}).Bind(self.curChapterProgress),
                  ChatButton::Layout().At(Align::kTopLeft, {30, -30}),
+                 BattlePassPanel::Layout().At(Align::kTop, {440, 130}, {0, -180}),
+                 kit::Column("FeatureButtons", {.spacing = 16, .align = Align::kTop},
+                             {OffersButton::Layout(), LetterButton::Layout(), InstallAppRewardButton::Group()})
+                     .At(Align::kTopLeft, {200, 492}, {5, -180}),
                  RateAppRewardButton::Layout().At(Align::kTopRight, {-30, -30}).Bind(self.rateAppRewardButton),
                  RewardChestSlots::Layout().At(Align::kBottom, {1010, 250}, {0, 290}).Bind(self.rewardChestCells),
                  play.At(Align::kBottom, {560, 170}, {0, 90}).Bind(self.playBtn),
@@ -58,7 +65,7 @@ View CampaignMenu::Layout() {
                           .Bind(self.fastBattleBtn)})
                      .At(Align::kRight, {170, 690}, {-24, 120}),
                  FreeCrystalsButton::Layout()
-                     .At(Align::kLeft, {150, 150}, {30, 120})
+                     .At(Align::kLeft, {150, 150}, {30, -110})
                      .Bind(self.freeCrystalsButton, "FreeCrystalsButton")})
                 .After([&self](Widget& content) { self.HideWhenAway(content.Node()); })};
     });

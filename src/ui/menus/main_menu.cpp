@@ -19,6 +19,8 @@
 #include "ui/menus/runner_menu.h"
 #include "ui/menus/top_menu.h"
 #include "ui/shop/bank_menu.h"
+#include "ui/shop/battle_pass_window.h"
+#include "ui/shop/inbox_popup.h"
 
 namespace zarn::ui {
 namespace {
@@ -96,6 +98,7 @@ void MainMenu::Hide() {
 void MainMenu::UpdateAllParameters(bool coins, bool credits) {
     campaignMenu->UpdateMenu();
     runnerMenu->UpdateMenu();
+    BattlePassPanel::InitAll();
     topMenu->UpdateAllParameters(coins, credits);
     if (!talentsMenu->IsBusy()) talentsMenu->ReInit();
     equipmentMenu->UpdateMenu();
@@ -109,6 +112,7 @@ void MainMenu::UpdateEquipmentTab() {
 void MainMenu::UpdatePlayTabs() {
     campaignMenu->UpdateMenu();
     runnerMenu->UpdateMenu();
+    BattlePassPanel::InitAll();
 }
 
 void MainMenu::SetTimeRewardMark(bool visible) {
@@ -116,8 +120,9 @@ void MainMenu::SetTimeRewardMark(bool visible) {
     runnerMenu->SetVisibleRedLabelOnTimeRewardButton(visible);
 }
 
-// The inbox's buttons come with its window; until then there is nothing to mark.
-void MainMenu::SetLetterButtons(bool /*visible*/, int /*unreadCount*/) {}
+void MainMenu::SetLetterButtons(bool visible, int unreadCount) {
+    LetterButton::SetAll(visible, unreadCount);
+}
 
 void MainMenu::SetEnableTabRender(bool enable, bool mindTopPanel) {
     bottomMenu->Node().SetActive(enable);

@@ -34,7 +34,11 @@
 #include "ui/menus/settings_menu.h"
 #include "ui/menus/top_menu.h"
 #include "ui/shop/bank_menu.h"
+#include "ui/shop/battle_pass_window.h"
 #include "ui/shop/chat_menu.h"
+#include "ui/shop/inbox_popup.h"
+#include "ui/shop/install_app_popup.h"
+#include "ui/shop/offers_popup.h"
 #include "ui/shop/open_chest_window.h"
 #include "ui/shop/rate_application.h"
 #include "ui/shop/reward_chest_cell.h"
@@ -76,6 +80,12 @@ View MainMenu::Layout() {
             UnlockChestRewardPopup::Layout(),
             ChatMenu::Layout(),
             RateApplicationPopup::Layout(),
+            OffersPopup::Layout(),
+            InboxPopup::Layout(),
+            InstallAppPopup::Layout(),
+            BattlePassWindow::Layout(),
+            InboxLetterPopup::Layout(),
+            kit::Part<OfferPopupTimer>("OfferPopupTimer", [](OfferPopupTimer&) { return Views{}; }),
             ItemSpecificationMenu::Layout().Bind(self.itemSpecificationMenu),
             ItemPropertiesPopup::Layout().Bind(self.itemPropertiesPopup),
             CurrencyItemInfoPopup::Layout().Bind(self.currencyItemInfoPopup),
@@ -99,6 +109,7 @@ View MainMenu::SharedLayout(MainMenu& menu) {
                           NetworkIndicator::Layout().At(Align::kTopLeft, {24, -190}).Bind(menu.networkIndicator),
                           CoinsPurchaseBox::Layout().Bind(menu.coinsPurchaseBox),
                           BuyItemPopup::Layout().Bind(menu.buyItemPopup),
+                          SimpleBankMenu::Layout(),
                           RewardingPopup::Layout().Bind(menu.rewardingPopup),
                           LevelUpPopup::Layout().Bind(menu.levelUpPopup),
                           IntroBehaviour::Layout().Bind(menu.intro),

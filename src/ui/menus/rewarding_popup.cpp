@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/resources/icon_keys.h"
+#include "config/resources/payment_helper.h"
 #include "config/resources/resource_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/core/localization.h"
@@ -48,6 +49,24 @@ float RewardingPopup::NextScrollPosition(float position, size_t cells) {
     // One run more than fits is the whole rest of the list: straight to the bottom.
     if (runs <= 0) return 0;
     return std::max(0.f, position - 1.f / static_cast<float>(runs));
+}
+
+bool CommonRewardCell::Init(const config::PaymentResource::RewardParam& param) {
+    const auto type = TryParseEnum<config::PaymentType>(param.Key);
+    Node().SetActive(type.has_value());
+    if (!type) return false;
+    icon->SetSprite(config::PaymentHelper::GetPaymentIconKey(*type));
+    const bool counted = !config::PaymentHelper::IsEquipment(*type) && !param.Value.empty() &&
+                         std::ranges::all_of(param.Value, [](char c) { return c >= '0' && c <= '9'; });
+    label->SetLiteralText("x" + param.Value);
+    label->Node().SetActive(counted);
+    if (LabelBack) LabelBack->SetActive(counted);
+    if (Back) {
+        Back->SetSprite(config::PaymentHelper::IsEquipment(*type)
+                            ? config::IconsHelper::AdjustEquipmentBackByRarity(param.MinRarityChance)
+                            : config::IconsHelper::AdjustBackByPaymentType(*type));
+    }
+    return true;
 }
 
 void RewardingPopup::Show(const protocol::Awards& awards, std::string_view titleKey, bool enableCloseCollider,

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "config/resources/payment_resource.h"
 #include "protocol/profile/awards.h"
 #include "ui/core/common_cell.h"
 #include "ui/core/tweened_window.h"
@@ -24,6 +25,8 @@ public:
     static View Layout();
 
     void Init(const protocol::GenericAwardStructure& award);
+    /// A reward as a product describes it. False, with the cell hidden, for a kind that the game does not know.
+    bool Init(const config::PaymentResource::RewardParam& param);
 
     Ref<Image> Back;
     Ref<GameObject> LabelBack;

@@ -17,7 +17,7 @@ View CommonRewardCell::Layout() {
                     .Fill({0, 0, 0, 0})
                     .Bind(self.Back),
                 kit::Pill("LabelBack", {kit::Label("Count", 44).Fill({10, 2, 10, 2}).Bind(self.label)})
-                    .At(Align::kBottom, {190, 64}, {0, 14})
+                    .Bottom(64, {20, 0, 20, 14})
                     .Bind(self.LabelBack)};
     });
 }

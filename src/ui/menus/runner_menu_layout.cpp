@@ -7,9 +7,12 @@
 #include "ui/menus/main_menu.h"
 #include "ui/menus/runner_menu.h"
 #include "ui/shop/rate_application.h"
+#include "ui/shop/battle_pass_window.h"
+#include "ui/shop/inbox_popup.h"
+#include "ui/shop/install_app_popup.h"
+#include "ui/shop/offers_popup.h"
 
 namespace zarn::ui {
-
 View RunnerMenu::Layout() {
     return kit::Part<RunnerMenu>("RunnerPage", [](RunnerMenu& self) -> Views {
         const View scenery =
@@ -39,6 +42,10 @@ View RunnerMenu::Layout() {
                      .Add({kit::Badge("Ready").Hidden().Bind(self.timeRewardNotificationLabel)})
                      .OnClick({self, [] { AppMenu::Main().timeRewardPopup->Show(); }})
                      .At(Align::kLeft, {130, 130}, {30, 60}),
+                 BattlePassPanel::Layout().At(Align::kTop, {440, 130}, {0, -180}),
+                 kit::Column("FeatureButtons", {.spacing = 16, .align = Align::kTop},
+                             {OffersButton::Layout(), LetterButton::Layout(), InstallAppRewardButton::Group()})
+                     .At(Align::kTopLeft, {200, 572}, {5, -30}),
                  FreeCrystalsButton::Layout()
                      .At(Align::kRight, {150, 150}, {-30, 60})
                      .Bind(self.freeCrystalsButton, "FreeCrystalsButton"),
