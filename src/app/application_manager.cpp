@@ -43,6 +43,8 @@
 #include "protocol/features/device.h"
 #include "protocol/profile/check_in.h"
 #include "protocol/profile/handshake.h"
+#include "scene/runner/adventure_abilities_controller.h"
+#include "scene/runner/adventure_level_up_controller.h"
 #include "scene/runner/scene_loader.h"
 #include "scene/visuals/light_manager.h"
 #include "services/advertising/daily_ad_counters_service.h"
@@ -116,6 +118,8 @@ void ApplicationManager::OnEnabled() {
     auto& networkMonitor = GameRegister::Get<net::NetworkMonitor>();
     networkMonitor.Init();
     GameRegister::Get<TickEngine>().Add(networkMonitor);
+    GameRegister::Get<battle::AdventureAbilitiesController>().Init();
+    GameRegister::Get<battle::AdventureLevelUpController>().Init();
     if (menuCharacterLight) GameRegister::Get<battle::LightManager>().SetMainMenuLight(menuCharacterLight.Get());
     InitControllers();
     GameSettings::Current().isCinematicMode = false;

@@ -25,6 +25,8 @@
 #include "ui/core/ui_manager.h"
 #include "ui/menus/campaign_menu.h"
 #include "ui/menus/main_menu.h"
+#include "ui/menus/top_menu.h"
+#include "ui/shop/rate_application.h"
 
 namespace zarn::ui {
 namespace {
@@ -142,10 +144,25 @@ void SceneMenu::OnVictoryMenuClosed(const config::ChapterResource* unlockedNewCh
                  menu.campaignMenu->SelectChapter(unlockedNewChapter->chapterNumber);
                  menu.campaignMenu->UpdateMenu();
              }
-             if (earned.wasTutorial) return;
+             // The earned coins and crystals fly into the top bar, which counts up to the balance.
+             const Action flyIn = menu.topMenu->GetTweensFromCenter(earned.credits > 0, earned.coins > 0);
+             const bool newChapter = unlockedNewChapter != nullptr;
+             const Action noAdvert{this, [flyIn, newChapter] {
+                                       if (newChapter) return flyIn();
+                                       GameRegister::Get<RateApplicationService>().RateIfNeed(flyIn);
+                                   }};
+             if (earned.wasTutorial) return noAdvert();
              GameRegister::Get<services::Interstitial>().ShowInterstitialIfNecessary(
-                 "DefaultInterstitial", {this, [] { MobileLogger::log(" +-+-+ ShowInterstitial onSuccess"); }},
-                 {this, [] { MobileLogger::log(" +-+-+ ShowInterstitial onFail"); }});
+                 "DefaultInterstitial",
+                 {this,
+                  [flyIn] {
+                      MobileLogger::log(" +-+-+ ShowInterstitial onSuccess");
+                      flyIn();
+                  }},
+                 {this, [noAdvert] {
+                      MobileLogger::log(" +-+-+ ShowInterstitial onFail");
+                      noAdvert();
+                  }});
          }});
 }
 
