@@ -159,6 +159,7 @@ void LocalLevelRunner::InitGameSystems() {
     context.levelRunner = this;
     context.worldScene = worldScene;
     context.objectLocator = std::make_shared<ObjectLocator>(*game);
+    GameRegister::Set<ObjectLocator>(*context.objectLocator);
     context.gameMaster = gm_;
     context.playerObject = sceneObjects.playerObject;
     context.maker = maker;
