@@ -108,6 +108,9 @@ protected:
     static size_t Zones() {
         return CountActive<battle::IDamageZone>([](auto&) { return true; });
     }
+    static size_t HeroShots() {
+        return CountActive<battle::MissileBehaviour>([](auto& m) { return m.missile && m.missile->ownerIsHero; });
+    }
 
     static constexpr int kHardy = 1'000'000;
     static constexpr int kMostPicks = 5;
