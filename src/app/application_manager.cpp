@@ -45,6 +45,7 @@
 #include "protocol/profile/handshake.h"
 #include "scene/runner/adventure_abilities_controller.h"
 #include "scene/runner/adventure_level_up_controller.h"
+#include "scene/runner/events_controller.h"
 #include "scene/runner/scene_loader.h"
 #include "scene/visuals/light_manager.h"
 #include "services/advertising/daily_ad_counters_service.h"
@@ -118,8 +119,6 @@ void ApplicationManager::OnEnabled() {
     auto& networkMonitor = GameRegister::Get<net::NetworkMonitor>();
     networkMonitor.Init();
     GameRegister::Get<TickEngine>().Add(networkMonitor);
-    GameRegister::Get<battle::AdventureAbilitiesController>().Init();
-    GameRegister::Get<battle::AdventureLevelUpController>().Init();
     if (menuCharacterLight) GameRegister::Get<battle::LightManager>().SetMainMenuLight(menuCharacterLight.Get());
     InitControllers();
     GameSettings::Current().isCinematicMode = false;
@@ -174,6 +173,9 @@ void ApplicationManager::InitControllers() {
     GameRegister::Get<controllers::TimeRewardController>().Init();
     GameRegister::Get<controllers::InboxController>().Init();
     GameRegister::Get<controllers::ConcurrentPopupCollisionController>();
+    GameRegister::Get<battle::AdventureAbilitiesController>().Init();
+    GameRegister::Get<battle::AdventureLevelUpController>().Init();
+    GameRegister::Get<battle::EventsController>().Init();
 }
 
 void ApplicationManager::OnStarted() {

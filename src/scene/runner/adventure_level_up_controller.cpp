@@ -7,28 +7,43 @@
 #include "model/battle/hero.h"
 #include "model/profile/user_profile.h"
 #include "scene/agents/hero_behaviour.h"
-#include "scene/agents/pickup_behaviour.h"
 #include "scene/runner/game_context.h"
-#include "scene/runner/level_windows.h"
 #include "scene/runner/scene_loader.h"
 
 namespace zarn::battle {
-
 namespace {
 
-float RunExperience() {
-    return GameRegister::Get<model::UserProfile>().sceneData.experience;
+IAdventureLevelDisplay* Display() {
+    return GameRegister::Find<IAdventureLevelDisplay>();
+}
+
+/// The run's experience as whole points; a negative value counts as none.
+int RunExperience() {
+    const model::SceneData& run = GameRegister::Get<model::UserProfile>().sceneData;
+    return static_cast<int>(std::max(0.f, run.experience));
 }
 
 }  // namespace
 
 void AdventureLevelUpController::Init() {
-    GameRegister::Set<IOwedAbilityPicks>(*this);
     GameRegister::Get<SceneLoader>().OnChapterStarted.Subscribe(this, &AdventureLevelUpController::OnNewGameStart);
     GameContext::Current().OnReinitialized.Subscribe(this, [this] {
-        if (const auto& resolver = GameContext::Current().pickupResolver)
-            resolver->OnPickedUp.Subscribe(this, &AdventureLevelUpController::UpdateExp);
+        level_.Renew();
+        if (const auto& resolver = GameContext::Current().pickupResolver) {
+            resolver->OnPickedUp.Subscribe(Owner(level_), [this](PickupType type) { UpdateExp(type); });
+        }
     });
+    GameRegister::Set<IOwedAbilityPicks>(*this);
+}
+
+void AdventureLevelUpController::OnNewGameStart(bool /*isResume*/) {
+    needToPickAbilities_ = 0;
+    adventureExp_ = 0;
+    adventureLvl_ = 1;
+    if (auto* display = Display()) {
+        display->SetLevel(1, false);
+        display->AddExpProgress(0, false, false, {});
+    }
 }
 
 int AdventureLevelUpController::Requirement(int level) {
@@ -37,75 +52,71 @@ int AdventureLevelUpController::Requirement(int level) {
 
 int AdventureLevelUpController::MaxLevel() const {
     const std::shared_ptr<Hero>& hero = GameContext::Current().playerHero;
-    return hero ? hero->heroParams.maxLevel : DefaultMaxLevel;
+    return hero ? hero->heroParams.maxLevel : kDefaultMaxLevel;
 }
 
 bool AdventureLevelUpController::IsMaxLvl() const {
     return adventureLvl_ >= MaxLevel() || Requirement(adventureLvl_) == 0;
 }
 
-void AdventureLevelUpController::OnNewGameStart(bool /*isResume*/) {
-    needToPickAbilities_ = 0;
-    adventureExp_ = 0;
-    adventureLvl_ = 1;
-    windowShown_ = false;
-    ShowLevel();
-    ShowExperience(0, true);
-}
-
 void AdventureLevelUpController::UpdateExp(PickupType type) {
     if (type != PickupType::Coin || IsMaxLvl()) return;
     int counted = adventureExp_;
     for (int level = 1; level < adventureLvl_; ++level) counted += Requirement(level);
-    const auto target = static_cast<int>(RunExperience());
+    const int target = RunExperience();
     if (counted == target) return;
     int requirement = Requirement(adventureLvl_);
     if (requirement <= 0) return;
     int gain = target - counted;
     while (gain > 0 && !IsMaxLvl()) {
-        const int sum = gain + adventureExp_;
-        if (sum < requirement) {
-            ShowExperience(static_cast<float>(sum) / static_cast<float>(requirement), false);
+        const int reached = gain + adventureExp_;
+        if (reached < requirement) {
+            if (auto* display = Display()) {
+                display->AddExpProgress(static_cast<float>(reached) / static_cast<float>(requirement), false, true, {});
+            }
             adventureExp_ += gain;
             break;
         }
         adventureExp_ = 0;
         LevelUp();
-        gain = sum - requirement;
+        gain = reached - requirement;
         requirement = Requirement(adventureLvl_);
         if (requirement <= 0) break;
     }
+    if (auto* display = Display()) display->AnimateExpProgress();
 }
 
 void AdventureLevelUpController::LevelUp() {
     ++adventureLvl_;
-    ShowExperience(1, false);
-    ShowLevel();
+    const int level = adventureLvl_;
     ++needToPickAbilities_;
+    if (auto* display = Display()) {
+        display->AddExpProgress(1, true, true, {this, [this, level] { GiveNewAbility(level); }});
+        ShowLevel();
+    } else {
+        GiveNewAbility(level);
+    }
     GameContext& context = GameContext::Current();
     if (context.playerHero && context.playerObject) {
-        if (auto* hero = context.playerObject->Find<HeroBehaviour>())
+        if (auto* hero = context.playerObject->Find<HeroBehaviour>()) {
             hero->Heal(context.playerHero->heroParams.GetLevelUpHeal());
+        }
     }
-    GiveNewAbility(adventureLvl_);
 }
 
 void AdventureLevelUpController::GiveNewAbility(int level) {
-    if (windowShown_ || needToPickAbilities_ <= 0) return;
     auto* windows = GameRegister::Find<ILevelWindows>();
-    if (windows == nullptr) return;
-    windowShown_ = true;
+    if (!windows || windows->IsAbilityChoiceOpen() || needToPickAbilities_ <= 0) return;
     windows->ShowAbilityChoice(level, {this, [this](config::AbilityType ability) { OnNewAbilitySelected(ability); }},
                                {this, [this] { CheckAbilitiesToPick(); }});
 }
 
 void AdventureLevelUpController::OnNewAbilitySelected(config::AbilityType ability) {
-    --needToPickAbilities_;
-    if (auto* view = GameRegister::Find<IAdventureLevelView>()) view->ShowAbility(ability);
+    needToPickAbilities_ = std::max(0, needToPickAbilities_ - 1);
+    if (auto* display = Display()) display->ShowAbility(ability);
 }
 
 void AdventureLevelUpController::CheckAbilitiesToPick() {
-    windowShown_ = false;
     if (needToPickAbilities_ > 0) GiveNewAbility(-1);
 }
 
@@ -120,29 +131,37 @@ void AdventureLevelUpController::SetMaxLevel() {
     ShowLevel();
 }
 
+void AdventureLevelUpController::OnMaxLevelIncreased() {
+    ShowLevel();
+}
+
+void AdventureLevelUpController::ShowLevel() {
+    if (auto* display = Display()) display->SetLevel(adventureLvl_, IsMaxLvl());
+}
+
 void AdventureLevelUpController::ResumeFromSavePoint() {
     adventureLvl_ = 1;
-    adventureExp_ = static_cast<int>(std::max(0.0f, RunExperience()));
+    adventureExp_ = RunExperience();
+    IAdventureLevelDisplay* display = Display();
     for (int requirement = Requirement(adventureLvl_); requirement > 0; requirement = Requirement(adventureLvl_)) {
         if (adventureExp_ > 0 && requirement <= adventureExp_ && !IsMaxLvl()) {
             adventureExp_ -= requirement;
             ++adventureLvl_;
             continue;
         }
-        ShowLevel();
-        ShowExperience(std::min(1.0f, static_cast<float>(adventureExp_) / static_cast<float>(requirement)), false);
+        if (display) {
+            display->SetLevel(adventureLvl_, IsMaxLvl());
+            const float fill = static_cast<float>(adventureExp_) / static_cast<float>(requirement);
+            display->AddExpProgress(std::min(1.f, fill), false, true, {});
+            display->AnimateExpProgress();
+        }
         return;
     }
-    ShowLevel();
-    ShowExperience(0, false);
-}
-
-void AdventureLevelUpController::ShowLevel() const {
-    if (auto* view = GameRegister::Find<IAdventureLevelView>()) view->ShowLevel(adventureLvl_, IsMaxLvl());
-}
-
-void AdventureLevelUpController::ShowExperience(float fraction, bool instant) const {
-    if (auto* view = GameRegister::Find<IAdventureLevelView>()) view->SetExperience(fraction, instant);
+    if (display) {
+        display->SetLevel(adventureLvl_, IsMaxLvl());
+        display->AddExpProgress(0, false, true, {});
+        display->AnimateExpProgress();
+    }
 }
 
 }  // namespace zarn::battle

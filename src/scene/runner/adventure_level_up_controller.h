@@ -7,56 +7,48 @@
 
 namespace zarn::battle {
 
-/// The battle overlay's display of the hero's level in a chapter. Optional: without one nothing is shown.
-class IAdventureLevelView {
-public:
-    virtual ~IAdventureLevelView() = default;
-
-    /// `isMax`: the level cannot rise further.
-    virtual void ShowLevel(int level, bool isMax) = 0;
-    /// The share of the way to the next level, from 0 to 1; `instant` skips the tween.
-    virtual void SetExperience(float fraction, bool instant) = 0;
-    /// An ability has just been taken.
-    virtual void ShowAbility(config::AbilityType ability) = 0;
-};
-
 /// The hero's level within a chapter: it starts at 1, rises with the experience that coins bring, heals the hero at
-/// each level-up and owes it an ability pick, which the level's ability window offers. A service, one per process.
+/// each level-up and owes it an ability pick, which opens as soon as no other pick is open. A service.
 class AdventureLevelUpController final : public Object, public IOwedAbilityPicks {
 public:
-    static constexpr int DefaultMaxLevel = 11;
+    /// Without hero parameters.
+    static constexpr int kDefaultMaxLevel = 11;
 
-    /// Listens for chapter starts and for each level's pickups.
+    /// Listens for chapter starts and for the pickups of every level.
     void Init();
     void OnNewGameStart(bool isResume);
-    /// The level and experience of the saved run, from its experience alone.
+    /// The level and the bar of the saved run's experience.
     void ResumeFromSavePoint();
-    /// Picks owed for other reasons than a level-up.
+
+    /// Owes `count` more picks, and offers the first.
     void GiveAbilities(int count);
     void SetMaxLevel();
+    /// An ability has raised the top level: the display may no longer say "MAX".
+    void OnMaxLevelIncreased();
+    void DropOwedPicks() override { needToPickAbilities_ = 0; }
 
     int CurrentLvl() const { return adventureLvl_; }
-    int Experience() const { return adventureExp_; }
-    int PicksOwed() const { return needToPickAbilities_; }
     int MaxLevel() const;
     bool IsMaxLvl() const;
-    void DropOwedPicks() override { needToPickAbilities_ = 0; }
-    /// Counts the run's experience in after a pickup.
+    int AdventureExp() const { return adventureExp_; }
+    int NeedToPickAbilities() const { return needToPickAbilities_; }
+
+    /// After each pickup of the level: only coins bring experience.
     void UpdateExp(PickupType type);
 
 private:
+    /// The experience from `level` to the next; 0 past the table's end.
     static int Requirement(int level);
     void LevelUp();
     void GiveNewAbility(int level);
     void OnNewAbilitySelected(config::AbilityType ability);
     void CheckAbilitiesToPick();
-    void ShowLevel() const;
-    void ShowExperience(float fraction, bool instant) const;
+    void ShowLevel();
 
     int adventureLvl_ = 1;
     int adventureExp_ = 0;
     int needToPickAbilities_ = 0;
-    bool windowShown_ = false;
+    Lifetime level_;  // The current level's pickups.
 };
 
 }  // namespace zarn::battle

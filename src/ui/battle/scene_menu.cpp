@@ -112,6 +112,10 @@ void SceneMenu::ShowAbilityChoice(int level, Callback<void(config::AbilityType)>
     newAbilityWindow->Show(level, std::move(onSelected), std::move(onHide));
 }
 
+bool SceneMenu::IsAbilityChoiceOpen() const {
+    return newAbilityWindow && newAbilityWindow->IsOpen();
+}
+
 void SceneMenu::ShowVictoryMenu() {
     Wait::ForSeconds(kShowMenuDelay,
                      {this, [this] {
@@ -166,8 +170,9 @@ void SceneMenu::OnVictoryMenuClosed(const config::ChapterResource* unlockedNewCh
          }});
 }
 
-void SceneMenu::ShowTrainer(config::AbilityType ability, Callback<void(config::AbilityType)> onSelected) {
-    trainerEventPopup->Show(ability, std::move(onSelected), {});
+void SceneMenu::ShowTrainer(config::AbilityType ability, Callback<void(config::AbilityType)> onSelected,
+                            Action onHide) {
+    trainerEventPopup->Show(ability, std::move(onSelected), std::move(onHide));
 }
 
 void SceneMenu::ShowAngel(std::vector<config::AbilityType> abilities, Callback<void(config::AbilityType)> onSelected) {

@@ -44,9 +44,11 @@ public:
     void ShowAbilityChoice(int level, Callback<void(config::AbilityType)> onSelected, Action onHide) override;
     void ShowReviveMenu(Action onRevivedByWastedLife, Action onRevivedByPurchasedLife, Action onRejected) override;
     void ShowVictoryMenu() override;
-    void ShowTrainer(config::AbilityType ability, Callback<void(config::AbilityType)> onSelected) override;
+    void ShowTrainer(config::AbilityType ability, Callback<void(config::AbilityType)> onSelected,
+                     Action onHide) override;
     void ShowAngel(std::vector<config::AbilityType> abilities, Callback<void(config::AbilityType)> onSelected) override;
     void ShowFortuneWheel(Action onHide) override;
+    bool IsAbilityChoiceOpen() const override;
     /// A run lost for good: its result on the victory screen, which reports it, and then the way home.
     void ProcessFinishRun() override;
 
