@@ -43,6 +43,9 @@
 #include "protocol/features/device.h"
 #include "protocol/profile/check_in.h"
 #include "protocol/profile/handshake.h"
+#include "scene/runner/adventure_abilities_controller.h"
+#include "scene/runner/adventure_level_up_controller.h"
+#include "scene/runner/events_controller.h"
 #include "scene/runner/scene_loader.h"
 #include "scene/visuals/light_manager.h"
 #include "services/advertising/daily_ad_counters_service.h"
@@ -50,6 +53,7 @@
 #include "services/platform/abstract_platform_dependent.h"
 #include "services/platform/advertising_identifier.h"
 #include "services/settings/user_settings.h"
+#include "ui/battle/scene_menu.h"
 #include "ui/core/app_menu.h"
 #include "ui/core/display_window_manager.h"
 #include "ui/core/intro.h"
@@ -174,6 +178,9 @@ void ApplicationManager::InitControllers() {
     GameRegister::Get<controllers::TimeRewardController>().Init();
     GameRegister::Get<controllers::InboxController>().Init();
     GameRegister::Get<controllers::ConcurrentPopupCollisionController>();
+    GameRegister::Get<battle::AdventureAbilitiesController>().Init();
+    GameRegister::Get<battle::AdventureLevelUpController>().Init();
+    GameRegister::Get<battle::EventsController>().Init();
 }
 
 void ApplicationManager::OnStarted() {
@@ -242,7 +249,12 @@ void ApplicationManager::RequestAdvertisingIdentifier() {
 }
 
 void ApplicationManager::Update() {
-    if (Input::WasPressed(Key::Escape)) GameRegister::Get<ui::DisplayWindowManager>().OnExit();
+    if (!Input::WasPressed(Key::Escape)) return;
+    // While a level runs, the back key pauses it, unless a window of the menus is open over it.
+    ui::SceneMenu* level = mainMenu && mainMenu->sceneMenu ? mainMenu->sceneMenu.Get() : nullptr;
+    auto& windows = GameRegister::Get<ui::DisplayWindowManager>();
+    if (level && level->Node().IsActive() && !windows.HasExitCallback()) return level->OnExit();
+    windows.OnExit();
 }
 
 void ApplicationManager::LogStep(std::string_view step) const {

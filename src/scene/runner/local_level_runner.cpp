@@ -8,6 +8,7 @@
 #include "controllers/user_progress_controller.h"
 #include "engine/audio/audio.h"
 #include "engine/core/time.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collider.h"
 #include "engine/render/text_renderer.h"
 #include "foundation/game_register.h"
@@ -26,11 +27,13 @@
 #include "scene/controls/input_handler.h"
 #include "scene/layers.h"
 #include "scene/runner/client_event_keeper.h"
+#include "scene/runner/events_controller.h"
 #include "scene/runner/game_context.h"
 #include "scene/runner/game_randomizer.h"
 #include "scene/runner/gateway.h"
 #include "scene/runner/level_builder.h"
 #include "scene/runner/level_script.h"
+#include "scene/runner/level_services.h"
 #include "scene/runner/level_windows.h"
 #include "scene/runner/run_end.h"
 #include "scene/runner/scene_objects.h"
@@ -113,6 +116,12 @@ void LocalLevelRunner::InitLevelObjects(GameObject& level, const config::IChapte
         return false;
     });
     FreeTiles = VorlaUtils::GetFreeTilesOnColliderSurface(*walkBox, obstacles, 1);
+    // Walls and water bar the monsters' ways; hazards are triggers and do not.
+    NavMeshSource ground{.floors = {walkBox->WorldBounds()}};
+    for (const BoxCollider* box : obstacles) {
+        if (!box->IsTrigger()) ground.walls.push_back(box->WorldBounds());
+    }
+    NavMesh::Build(Owner(level), std::move(ground));
     AllTiles = VorlaUtils::GetFreeTilesOnColliderSurface(*walkBox, {}, 1);
     if (container_.rootSceneObject) {
         if (auto* baker = container_.rootSceneObject->FindInChildren<TerrainBaker>()) baker->Bake(*surface);
@@ -138,6 +147,8 @@ void LocalLevelRunner::InitGameSystems() {
     if (!sceneObjects.creaturesPoolContainer) throw std::logic_error("The chapter has no creature pools");
     auto maker =
         std::make_shared<GameObjectMaker>(*game, *worldScene, levelParams, *sceneObjects.creaturesPoolContainer);
+    services_ = std::make_shared<SceneLevelServices>(*maker, *this);
+    services_->Register();
     levelScript_ = sceneObjects.levelRoot->Find<AbstractLevelScript>();
     if (levelScript_) levelScript_->Init(*game, sceneObjects, *maker);
     level_.Renew();
@@ -151,6 +162,7 @@ void LocalLevelRunner::InitGameSystems() {
     context.levelRunner = this;
     context.worldScene = worldScene;
     context.objectLocator = std::make_shared<ObjectLocator>(*game);
+    GameRegister::Set<ObjectLocator>(*context.objectLocator);
     context.gameMaster = gm_;
     context.playerObject = sceneObjects.playerObject;
     context.maker = maker;
@@ -272,6 +284,8 @@ void LocalLevelRunner::OnGameWon() {
         onStageCompleted.Emit();
         Audio::PlayAt(kDoorSound, container_.gateway->Node(), 1);
     }
+    if (Standalone || levelParams.resumeFromSavePoint) return;
+    if (auto* events = GameRegister::Find<EventsController>()) events->SpawnNpcOnWin();
 }
 
 void LocalLevelRunner::CreatePendingLoot() {

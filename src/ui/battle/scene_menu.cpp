@@ -2,6 +2,7 @@
 
 #include "config/resources/scene_resources.h"
 #include "controllers/user_progress_controller.h"
+#include "engine/widgets/text.h"
 #include "foundation/game_register.h"
 #include "foundation/game_settings.h"
 #include "foundation/logging/mobile_logger.h"
@@ -14,6 +15,7 @@
 #include "services/advertising/interstitial.h"
 #include "services/analytics/statistic_events_utils.h"
 #include "ui/battle/angel_event_popup.h"
+#include "ui/battle/damage_notifier.h"
 #include "ui/battle/fortune_wheel_event_popup.h"
 #include "ui/battle/game_over_menu.h"
 #include "ui/battle/new_ability_window.h"
@@ -24,12 +26,42 @@
 #include "ui/core/ui_manager.h"
 #include "ui/menus/campaign_menu.h"
 #include "ui/menus/main_menu.h"
+#include "ui/menus/top_menu.h"
+#include "ui/shop/rate_application.h"
 
 namespace zarn::ui {
 namespace {
 
 Ref<SceneMenu> current;
 constexpr int64_t kMillisPerSecond = 1000;
+constexpr float kDamageFontSize = 44;
+
+Template DamageTextTemplate() {
+    return {"DamageText", [](GameObject& text) {
+                Widget::Of(text);
+                text.Add<Text>().SetFontSize(kDamageFontSize);
+            }};
+}
+
+Template DamageContainerTemplate() {
+    return {"DamageContainer", [](GameObject& container) {
+                Widget::Of(container).AddChild("Texts");
+                container.Add<ObjectPool>(DamageTextTemplate());
+                container.Add<DamageContainerBehaviour>();
+            }};
+}
+
+/// The floating numbers over the level, under the windows.
+void InitDamageNumbers(GameObject& menu) {
+    Widget& layer = Widget::Of(menu).AddChild("DamageNumbers");
+    layer.Node().SetSiblingIndex(0);
+    GameObject& containers = GameObject::Create("DamageContainers");
+    containers.KeepAcrossScenes();
+    auto& pool = containers.Add<ObjectPool>(DamageContainerTemplate());
+    auto notifier = std::make_shared<DamageNotifier>();
+    notifier->Init(layer.Node(), &pool);
+    GameRegister::Set<battle::IDamageNotifier>(std::move(notifier));
+}
 
 }  // namespace
 
@@ -47,6 +79,8 @@ void SceneMenu::Init() {
     angelEventPopup->Init();
     fortuneWheelPopup->Init();
     GameRegister::Set<battle::ILevelWindows>(*this);
+    GameRegister::Set<battle::IChapterRunEnd>(*this);
+    InitDamageNumbers(Node());
     // Off until a level runs.
     SetEnabled(false);
 }
@@ -64,9 +98,10 @@ void SceneMenu::OnExit() {
 
 void SceneMenu::ShowReviveMenu(Action onRevivedByWastedLife, Action onRevivedByPurchasedLife, Action onRejected) {
     revive_.Renew();
-    const Action reject{revive_, [onRejected = std::move(onRejected)] {
+    const Action reject{revive_, [this, onRejected = std::move(onRejected)] {
                             MobileLogger::logWarning("SceneMenu.ShowReviveMenu: revive rejected");
                             if (onRejected) onRejected();
+                            ProcessFinishRun();
                         }};
     if (!GameRegister::Get<net::NetworkMonitor>().IsServerReachable()) return reject();
     Wait::ForSeconds(kShowMenuDelay, {revive_, [this, reject, onRevivedByWastedLife, onRevivedByPurchasedLife] {
@@ -78,6 +113,10 @@ void SceneMenu::ShowAbilityChoice(int level, Callback<void(config::AbilityType)>
     newAbilityWindow->Show(level, std::move(onSelected), std::move(onHide));
 }
 
+bool SceneMenu::IsAbilityChoiceOpen() const {
+    return newAbilityWindow && newAbilityWindow->IsOpen();
+}
+
 void SceneMenu::ShowVictoryMenu() {
     Wait::ForSeconds(kShowMenuDelay,
                      {this, [this] {
@@ -86,6 +125,12 @@ void SceneMenu::ShowVictoryMenu() {
                                    OnVictoryMenuClosed(unlocked, earned);
                                }});
                       }});
+}
+
+void SceneMenu::ProcessFinishRun() {
+    victoryMenu->ShowDraskelo({this, [this](bool, const config::ChapterResource* unlocked, const EarnedThings& earned) {
+                                   OnVictoryMenuClosed(unlocked, earned);
+                               }});
 }
 
 void SceneMenu::OnVictoryMenuClosed(const config::ChapterResource* unlockedNewChapter, const EarnedThings& earned) {
@@ -104,15 +149,31 @@ void SceneMenu::OnVictoryMenuClosed(const config::ChapterResource* unlockedNewCh
                  menu.campaignMenu->SelectChapter(unlockedNewChapter->chapterNumber);
                  menu.campaignMenu->UpdateMenu();
              }
-             if (earned.wasTutorial) return;
+             // The earned coins and crystals fly into the top bar, which counts up to the balance.
+             const Action flyIn = menu.topMenu->GetTweensFromCenter(earned.credits > 0, earned.coins > 0);
+             const bool newChapter = unlockedNewChapter != nullptr;
+             const Action noAdvert{this, [flyIn, newChapter] {
+                                       if (newChapter) return flyIn();
+                                       GameRegister::Get<RateApplicationService>().RateIfNeed(flyIn);
+                                   }};
+             if (earned.wasTutorial) return noAdvert();
              GameRegister::Get<services::Interstitial>().ShowInterstitialIfNecessary(
-                 "DefaultInterstitial", {this, [] { MobileLogger::log(" +-+-+ ShowInterstitial onSuccess"); }},
-                 {this, [] { MobileLogger::log(" +-+-+ ShowInterstitial onFail"); }});
+                 "DefaultInterstitial",
+                 {this,
+                  [flyIn] {
+                      MobileLogger::log(" +-+-+ ShowInterstitial onSuccess");
+                      flyIn();
+                  }},
+                 {this, [noAdvert] {
+                      MobileLogger::log(" +-+-+ ShowInterstitial onFail");
+                      noAdvert();
+                  }});
          }});
 }
 
-void SceneMenu::ShowTrainer(config::AbilityType ability, Callback<void(config::AbilityType)> onSelected) {
-    trainerEventPopup->Show(ability, std::move(onSelected), {});
+void SceneMenu::ShowTrainer(config::AbilityType ability, Callback<void(config::AbilityType)> onSelected,
+                            Action onHide) {
+    trainerEventPopup->Show(ability, std::move(onSelected), std::move(onHide));
 }
 
 void SceneMenu::ShowAngel(std::vector<config::AbilityType> abilities, Callback<void(config::AbilityType)> onSelected) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scene/runner/level_windows.h"
+#include "scene/runner/run_end.h"
 #include "ui/menus/main_menu_tab.h"
 
 namespace zarn::config {
@@ -19,9 +20,9 @@ class VictoryMenu;
 struct EarnedThings;
 class View;
 
-/// The interface of a running level: it owns the windows that open over the level and takes the player back to the
-/// main menu when the run is left.
-class SceneMenu final : public Component, public battle::ILevelWindows {
+/// The interface of a running level: it owns the windows that open over the level and the floating numbers over its
+/// creatures, and takes the player back to the main menu when the run ends or is left.
+class SceneMenu final : public Component, public battle::ILevelWindows, public battle::IChapterRunEnd {
 public:
     /// Seconds of game time between a death and the revive window.
     static constexpr float kShowMenuDelay = 1;
@@ -43,9 +44,13 @@ public:
     void ShowAbilityChoice(int level, Callback<void(config::AbilityType)> onSelected, Action onHide) override;
     void ShowReviveMenu(Action onRevivedByWastedLife, Action onRevivedByPurchasedLife, Action onRejected) override;
     void ShowVictoryMenu() override;
-    void ShowTrainer(config::AbilityType ability, Callback<void(config::AbilityType)> onSelected) override;
+    void ShowTrainer(config::AbilityType ability, Callback<void(config::AbilityType)> onSelected,
+                     Action onHide) override;
     void ShowAngel(std::vector<config::AbilityType> abilities, Callback<void(config::AbilityType)> onSelected) override;
     void ShowFortuneWheel(Action onHide) override;
+    bool IsAbilityChoiceOpen() const override;
+    /// A run lost for good: its result on the victory screen, which reports it, and then the way home.
+    void ProcessFinishRun() override;
 
     Ref<PauseMenu> pauseMenu;
     Ref<VictoryMenu> victoryMenu;

@@ -10,6 +10,7 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/format.h"
 #include "engine/core/localization.h"
+#include "engine/core/scene.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
@@ -17,7 +18,11 @@
 #include "foundation/logging/debug_utils.h"
 #include "model/profile/user_profile.h"
 #include "net/monitor/network_monitor.h"
+#include "scene/runner/adventure_level_up_controller.h"
+#include "scene/runner/local_game_runner.h"
 #include "scene/runner/scene_loader.h"
+#include "ui/battle/game_over_menu.h"
+#include "ui/battle/scene_menu.h"
 #include "ui/core/app_menu.h"
 #include "ui/core/bank_message.h"
 #include "ui/menus/main_menu.h"
@@ -169,6 +174,13 @@ void CampaignMenu::OnChapterLoaded(bool ok, int chapterNumber, services::Chapter
         GameRegister::Get<config::ResourceManager>().GetChapterSceneByNumber(chapterNumber);
     GameRegister::Get<controllers::EnterSceneController>().EnterToScene(
         chapter ? chapter->id : 0, params.resumeFromSavePoint, model::GameState::draskel);
+    GameRegister::Get<battle::AdventureLevelUpController>().OnNewGameStart(params.resumeFromSavePoint);
+    if (auto* runner = Scene::FindComponent<battle::AbstractGameRunner>()) {
+        SceneMenu::Current().gameOverMenu->OnStartGame();
+        runner->StartGame(params);
+    } else {
+        Console::LogError("The chapter's scene has no game runner");
+    }
     if (callback) callback();
 }
 
