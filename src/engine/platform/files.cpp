@@ -1,6 +1,8 @@
 #include "engine/platform/files.h"
 
 #include <cerrno>
+#include <memory>
+#include <mutex>
 #include <system_error>
 
 #include <fcntl.h>
@@ -23,6 +25,18 @@ struct OpenFile {
 
 Error Failure(std::string_view action, const std::filesystem::path& file, int code) {
     return Error("Cannot " + std::string(action) + " " + file.string() + ": " + std::generic_category().message(code));
+}
+
+std::mutex fullDiskMutex;
+std::shared_ptr<const std::function<bool(const std::filesystem::path&)>> fullDisk;
+
+bool IsDiskFull(const std::filesystem::path& file) {
+    std::shared_ptr<const std::function<bool(const std::filesystem::path&)>> isFull;
+    {
+        const std::scoped_lock lock(fullDiskMutex);
+        isFull = fullDisk;
+    }
+    return isFull && (*isFull)(file);
 }
 
 bool WriteAndSync(int descriptor, std::string_view contents) {
@@ -60,11 +74,22 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view con
     const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0666;
     const OpenFile output{open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode)};
     if (output.descriptor < 0) throw Failure("write", file, errno);
-    if (WriteAndSync(output.descriptor, contents) && rename(draft.c_str(), file.c_str()) == 0) return;
+    if (IsDiskFull(file)) {
+        errno = ENOSPC;
+    } else if (WriteAndSync(output.descriptor, contents) && rename(draft.c_str(), file.c_str()) == 0) {
+        return;
+    }
 
     const int code = errno;
     unlink(draft.c_str());
     throw Failure("write", file, code);
+}
+
+void SetFullDiskForTests(std::function<bool(const std::filesystem::path& file)> isFull) {
+    auto replacement =
+        isFull ? std::make_shared<const std::function<bool(const std::filesystem::path&)>>(std::move(isFull)) : nullptr;
+    const std::scoped_lock lock(fullDiskMutex);
+    fullDisk = std::move(replacement);
 }
 
 void SetDamagedFileAside(const std::filesystem::path& file, std::string_view reason) {
