@@ -1,6 +1,8 @@
 #include "tools/drive/local_game.h"
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 
 #include <fmt/format.h>
 
@@ -75,12 +77,18 @@ void LocalGame::AddCommands(Driver& driver) {
         }
     });
     driver.AddCommand("synced", [this](Driver::Arguments) { CheckSynced(); });
-    driver.AddCommand("disk full|free", [this](Driver::Arguments arguments) {
-        if (arguments[0].text == "free") return SetFullDiskForTests({});
-        if (arguments[0].text != "full") throw Error("use: disk full or disk free");
+    driver.AddCommand("disk WHAT ...", [this](Driver::Arguments arguments) {
+        const std::string& what = arguments[0].text;
+        if (what == "free" && arguments.size() == 1) return SetFullDiskForTests({});
+        const bool afterSome = arguments.size() == 3 && arguments[1].text == "after";
+        if (what != "full" || (arguments.size() != 1 && !afterSome))
+            throw Error("use: disk full, disk full after WRITES or disk free");
         // Only the device's disk: the server keeps its data elsewhere.
-        SetFullDiskForTests([device = dataFolder_ / device_](const std::filesystem::path& file) {
-            return std::mismatch(device.begin(), device.end(), file.begin(), file.end()).first == device.end();
+        auto left = std::make_shared<std::atomic<int>>(afterSome ? static_cast<int>(arguments[2].Number()) : 0);
+        SetFullDiskForTests([device = dataFolder_ / device_, left](const std::filesystem::path& file) {
+            const bool onDevice =
+                std::mismatch(device.begin(), device.end(), file.begin(), file.end()).first == device.end();
+            return onDevice && left->fetch_sub(1) <= 0;
         });
     });
     driver.AddCommand("device NAME", [this](Driver::Arguments arguments) {

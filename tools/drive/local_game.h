@@ -35,7 +35,8 @@ class Driver;
 ///     account NAME          the account that the sign-in provider signs in with from the next start; "none" cancels
 ///     logged "TEXT" COUNT   so many lines of the console so far, in this start of the game, contain the text
 ///     closed                the game has asked to end
-///     disk full|free        the device's writes fail as on a full disk, or succeed again
+///     disk full [after N]   the device's writes fail as on a full disk, after N more have landed
+///     disk free             they succeed again
 class LocalGame {
 public:
     /// The game keeps its data in `dataFolder`/NAME for each device, and the server in `dataFolder`/server. The
