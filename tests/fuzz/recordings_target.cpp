@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/assets.h"
 #include "foundation/game_settings.h"
 #include "foundation/gzip_utils.h"
@@ -56,13 +58,17 @@ void Run(ByteSpan input) {
     }
 }
 
+/// A few runs of every course: the mutations reach the rest soon enough, and a short run has time for them.
 std::vector<Bytes> Seeds() {
+    constexpr size_t kRunsOfACourse = 3;
     std::vector<Bytes> seeds;
-    for (const auto& file : FilesUnder(Assets::Root() / "rivals")) {
-        const Bytes packed = BytesOf(Assets::Read(std::filesystem::relative(file, Assets::Root()).string()));
-        for (const uint8_t teleports : {0, 0x80}) {
-            seeds.push_back(Tagged(kPacked | teleports, packed));
-            seeds.push_back(Tagged(kRecords | teleports, GZipUtils::GUnzip(packed)));
+    for (const auto& course : std::filesystem::directory_iterator(Assets::Root() / "rivals")) {
+        const std::vector<std::filesystem::path> runs = FilesUnder(course.path());
+        for (size_t i = 0; i < std::min(runs.size(), kRunsOfACourse); ++i) {
+            const Bytes packed = BytesOf(Assets::Read(std::filesystem::relative(runs[i], Assets::Root()).string()));
+            if (i == 0) seeds.push_back(Tagged(kPacked, packed));
+            for (const uint8_t teleports : {0, 0x80})
+                seeds.push_back(Tagged(kRecords | teleports, GZipUtils::GUnzip(packed)));
         }
     }
     return seeds;
