@@ -1,6 +1,7 @@
 #include "engine/platform/files.h"
 
 #include <cerrno>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <system_error>
@@ -39,6 +40,28 @@ bool IsDiskFull(const std::filesystem::path& file) {
     return isFull && (*isFull)(file);
 }
 
+constexpr std::string_view kDraftEnding = ".tmp";
+constexpr size_t kDraftTagLength = 8;  // Hexadecimal digits.
+/// Far longer than any write takes, so that a draft this old was left by a process that died while writing.
+constexpr auto kAbandonedDraftAge = std::chrono::minutes(1);
+
+std::string DraftOf(const std::filesystem::path& file) {
+    return file.string() + "." + SecureRandomHex(kDraftTagLength / 2) + std::string(kDraftEnding);
+}
+
+/// Removes the drafts of this file that earlier processes left when they were killed in the middle of a write.
+void RemoveAbandonedDrafts(const std::filesystem::path& file) {
+    const std::string prefix = file.filename().string() + ".";
+    const auto abandonedBefore = std::filesystem::file_time_type::clock::now() - kAbandonedDraftAge;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), ignored)) {
+        const std::string name = entry.path().filename().string();
+        const bool isDraft = name.size() == prefix.size() + kDraftTagLength + kDraftEnding.size() &&
+                             name.starts_with(prefix) && name.ends_with(kDraftEnding);
+        if (isDraft && entry.last_write_time(ignored) < abandonedBefore) std::filesystem::remove(entry.path(), ignored);
+    }
+}
+
 bool WriteAndSync(int descriptor, std::string_view contents) {
     while (!contents.empty()) {
         const ssize_t written = write(descriptor, contents.data(), contents.size());
@@ -70,7 +93,8 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view con
     std::error_code reportedByOpen;
     std::filesystem::create_directories(file.parent_path(), reportedByOpen);
 
-    const std::string draft = file.string() + "." + SecureRandomHex(4) + ".tmp";
+    RemoveAbandonedDrafts(file);
+    const std::string draft = DraftOf(file);
     const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0666;
     const OpenFile output{open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode)};
     if (output.descriptor < 0) throw Failure("write", file, errno);

@@ -15,7 +15,8 @@ enum class FileAccess { Default, OwnerOnly };
 /// Nothing when there is no such file. Throws when there is one that can't be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
 
-/// A crash leaves the old contents or the new, never a mixture. Creates missing folders; throws on failure.
+/// A crash leaves the old contents or the new, never a mixture, and the draft that it leaves is removed by a later
+/// write of the same file. Creates missing folders; throws on failure.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents,
                          FileAccess access = FileAccess::Default);
 
