@@ -46,16 +46,17 @@ def waiting_runs(data):
     return len(json.loads(text).get("body", []))
 
 
-def level_coins():
-    """The coins paid for leaving each level."""
+def level_table():
+    """The experience that each level takes, and the coins paid for leaving it."""
     rows = json.loads((ASSETS / "Tables" / "LevelExp.json").read_text())
-    coins = {}
+    thresholds, coins = {}, {}
     for row in rows:
+        thresholds[row["level"]] = row.get("experience", 0)
         for part in row.get("awardStr", "").split(";"):
             kind, _, count = part.strip().partition(":")
             if kind == "COINS":
                 coins[row["level"]] = coins.get(row["level"], 0) + int(count)
-    return coins
+    return thresholds, coins
 
 
 class Game:
@@ -77,19 +78,29 @@ class Game:
             self.fail(f"life {self.life} ({script}) failed")
 
     def fail(self, why):
-        sys.stderr.write(f"kill test: {why}\n{self.log.read_text(errors='replace')[-4000:]}\n")
-        sys.exit(1)
+        sys.stderr.write(f"kill test: {why}; the data is kept in {self.data}\n")
+        sys.stderr.write(self.log.read_text(errors="replace")[-4000:] + "\n")
+        os._exit(1)
 
     def stored_runs(self):
-        """How many runs this life stored: each "stored" line, and the run it was storing when killed, if that
-        reached the disk. No frame passes between the two lines, so the server cannot have confirmed it yet."""
-        lines = self.log.read_text(errors="replace").splitlines()
-        stored = sum(line == "stored" for line in lines)
-        storing = [line for line in lines if line.startswith("storing a run behind ")]
-        if len(storing) > stored:
-            waiting_before = int(storing[-1].rsplit(" ", 1)[1])
-            stored += waiting_runs(self.data) == waiting_before + 1
-        return stored
+        """The experience of each run that this life stored: those followed by "stored", and the one it was storing
+        when killed if that reached the disk. No frame passes between the two lines, so the server cannot have
+        confirmed it yet."""
+        runs, storing = [], None
+        for line in self.log.read_text(errors="replace").splitlines():
+            if line.startswith("storing a run of "):
+                words = line.split()
+                storing = (int(words[4]), int(words[-1]))
+            elif line == "stored" and storing:
+                runs.append(storing[0])
+                storing = None
+        if storing and waiting_runs(self.data) == storing[1] + 1:
+            runs.append(storing[0])
+        return runs
+
+
+def total_experience(profile, thresholds):
+    return sum(thresholds.get(level, 0) for level in range(1, profile["level"])) + profile.get("exp", 0)
 
 
 def main():
@@ -108,7 +119,7 @@ def main():
         game.play("start.drive")
         # The start's own run is in these already.
         first = server_profile(data)
-        runs, began = 0, time.monotonic()
+        runs, began = [], time.monotonic()
         for _ in range(arguments.kills):
             child = game.start("play.drive")
             try:
@@ -121,13 +132,15 @@ def main():
         game.play("finish.drive")
 
         last = server_profile(data)
-        paid = level_coins()
+        thresholds, paid = level_table()
         for_levels = sum(paid.get(level, 0) for level in range(first["level"], last["level"]))
         credited = (last["coins"] - first["coins"] - for_levels) / RUN_COINS
-        if credited != runs:
-            game.fail(f"the device stored {runs} runs, and the server credited {credited}")
+        experience = total_experience(last, thresholds) - total_experience(first, thresholds)
+        if credited != len(runs) or experience != sum(runs):
+            game.fail(f"the device stored {len(runs)} runs of {sum(runs)} experience, and the server's coins show "
+                      f"{credited} runs and its experience {experience}")
         print(f"kill test: {arguments.kills} kills in {time.monotonic() - began:.0f} s; "
-              f"{runs} stored runs credited once each; level {first['level']} to {last['level']}")
+              f"{len(runs)} stored runs credited once each; level {first['level']} to {last['level']}")
     finally:
         shutil.rmtree(data, ignore_errors=True)
 

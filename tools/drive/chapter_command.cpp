@@ -28,10 +28,11 @@ void AddChapterCommand(Driver& driver) {
         scene.stageProgress = stages;
         for (int stage = 1; stage <= stages; ++stage) scene.passedLevelsId.push_back(static_cast<int16_t>(stage));
         // On standard output, line by line, so that a test that kills the game knows which runs it had stored.
+        auto& progress = GameRegister::Get<controllers::UserProgressController>();
         const int waiting = GameRegister::Get<controllers::ChapterRunDao>().RowCount();
-        fmt::print("storing a run behind {}\n", waiting);
+        fmt::print("storing a run of {} experience behind {}\n", progress.GetEarnedExperience(), waiting);
         std::fflush(stdout);
-        GameRegister::Get<controllers::UserProgressController>().ChapterRunCompleted(stages);
+        progress.ChapterRunCompleted(stages);
         fmt::print("stored\n");
         std::fflush(stdout);
         profile.sceneData = model::SceneData(model::SceneData::MainMenuSceneId);
