@@ -1,6 +1,8 @@
 #include "tools/drive/local_game.h"
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 
 #include <fmt/format.h>
 
@@ -10,6 +12,7 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/error.h"
 #include "engine/platform/application.h"
+#include "engine/platform/files.h"
 #include "foundation/game_register.h"
 #include "model/profile/user_profile.h"
 #include "protocol/features/upgrades.h"
@@ -17,6 +20,7 @@
 #include "server/test_controls.h"
 #include "services/settings/user_settings.h"
 #include "tools/drive/autoplay.h"
+#include "tools/drive/chapter_command.h"
 #include "tools/drive/driver.h"
 
 namespace zarn::drive {
@@ -33,8 +37,8 @@ void RefuseNext(server::TestControls& controls, std::string_view request, net::E
 
 }  // namespace
 
-LocalGame::LocalGame(std::filesystem::path dataFolder, uint64_t seed)
-    : dataFolder_(std::move(dataFolder)), seed_(seed) {
+LocalGame::LocalGame(std::filesystem::path dataFolder, uint64_t seed, int64_t startMilliseconds)
+    : dataFolder_(std::move(dataFolder)), seed_(seed), clock_(startMilliseconds) {
     engine_ = std::make_unique<Engine>(EngineOptions{.clock = &clock_, .seed = seed_});
     server_ = std::make_unique<server::LocalServer>(
         server::LocalServer::Options{.dataFolder = dataFolder_ / "server", .seed = seed_});
@@ -48,6 +52,7 @@ LocalGame::~LocalGame() {
 
 void LocalGame::AddCommands(Driver& driver) {
     AddAutoplayCommand(driver);
+    AddChapterCommand(driver);
     driver.AddCommand("restart", [this](Driver::Arguments) { Restart(); });
     driver.AddCommand("server WHAT ...", [this](Driver::Arguments arguments) {
         const std::string& what = arguments[0].text;
@@ -72,6 +77,20 @@ void LocalGame::AddCommands(Driver& driver) {
         }
     });
     driver.AddCommand("synced", [this](Driver::Arguments) { CheckSynced(); });
+    driver.AddCommand("disk WHAT ...", [this](Driver::Arguments arguments) {
+        const std::string& what = arguments[0].text;
+        if (what == "free" && arguments.size() == 1) return SetFullDiskForTests({});
+        const bool afterSome = arguments.size() == 3 && arguments[1].text == "after";
+        if (what != "full" || (arguments.size() != 1 && !afterSome))
+            throw Error("use: disk full, disk full after WRITES or disk free");
+        // Only the device's disk: the server keeps its data elsewhere.
+        auto left = std::make_shared<std::atomic<int>>(afterSome ? static_cast<int>(arguments[2].Number()) : 0);
+        SetFullDiskForTests([device = dataFolder_ / device_, left](const std::filesystem::path& file) {
+            const bool onDevice =
+                std::mismatch(device.begin(), device.end(), file.begin(), file.end()).first == device.end();
+            return onDevice && left->fetch_sub(1) <= 0;
+        });
+    });
     driver.AddCommand("device NAME", [this](Driver::Arguments arguments) {
         StopGame();
         device_ = arguments[0].text;

@@ -35,10 +35,14 @@ class Driver;
 ///     account NAME          the account that the sign-in provider signs in with from the next start; "none" cancels
 ///     logged "TEXT" COUNT   so many lines of the console so far, in this start of the game, contain the text
 ///     closed                the game has asked to end
+///     disk full [after N]   the device's writes fail as on a full disk, after N more have landed
+///     disk free             they succeed again
 class LocalGame {
 public:
-    /// The game keeps its data in `dataFolder`/NAME for each device, and the server in `dataFolder`/server.
-    LocalGame(std::filesystem::path dataFolder, uint64_t seed);
+    /// The game keeps its data in `dataFolder`/NAME for each device, and the server in `dataFolder`/server. The
+    /// clock starts at `startMilliseconds` (Unix time), so that a later run on the same data can go on from a later
+    /// time.
+    LocalGame(std::filesystem::path dataFolder, uint64_t seed, int64_t startMilliseconds = VirtualClock::kDefaultStart);
     ~LocalGame();
 
     /// Before `Start`.
