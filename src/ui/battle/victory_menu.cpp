@@ -68,6 +68,7 @@ void VictoryMenu::ShowDraskelo(CloseCallback closeCallback) {
     paying_ = false;
     const int progress = run.stageProgress;
     SetForm(false, "Victory");
+    shine->SetActive(true);
     crowns->SetActive(progress == chapter.stages);
 
     // The loot is counted before the run is reported, which empties it.
@@ -106,8 +107,9 @@ void VictoryMenu::ShowRunner(CloseCallback closeCallback, int place) {
     paying_ = false;
     newChapterUnlocked_ = nullptr;
     const bool victory = place > 0;
-    SetForm(true, victory ? "YouFinishedStage" : "YouLost");
+    SetForm(true, victory ? "YouFinishedStage" : "Finished");
     crowns->SetActive(victory);
+    shine->SetActive(victory);
     placeNumTop->Node().SetActive(victory);
     placeNumTop->SetLiteralText(std::to_string(place));
     placeNumBottom->SetText(victory ? Format("{0} <size=72>{1}</size> {2}!", Localization::Translate("YouTook"), place,

@@ -68,6 +68,7 @@ public:
     Ref<Text> addedCupsVictory;
     Ref<Text> addedCupsLose;
     Ref<Text> subtractedCups;
+    Ref<GameObject> shine;
     Ref<GameObject> crowns;
     Ref<GameObject> lootPanel;
     Ref<GameObject> lootText;

@@ -11,7 +11,7 @@ View VictoryMenu::Layout() {
     return kit::Window<Self>("VictoryMenu", [](Self& self) -> Views {
         const View stages = kit::Group(
             "Progress",
-            {kit::Sunburst("Shine", 420),
+            {kit::Sunburst("Shine", 420).Bind(self.shine),
              kit::Group("Crowns", {kit::Icon("Crown", "crown", 130).At(Align::kTop, {0, 10})}).Fill().Bind(self.crowns),
              kit::Title("Stages", 130).Size(300, 170).Bind(self.level),
              kit::Title("Place", 150).Size(300, 170).Hidden().Bind(self.placeNumTop),
