@@ -9,6 +9,7 @@
 #include "foundation/timing/wait.h"
 #include "model/profile/user_profile.h"
 #include "net/monitor/network_monitor.h"
+#include "runner/episodes/episode_loader.h"
 #include "scene/runner/scene_loader.h"
 #include "services/advertising/advertising_behaviour.h"
 #include "services/advertising/interstitial.h"
@@ -202,6 +203,8 @@ void SceneMenu::QuitToMainMenu(Action beforeMainMenu) {
         if (auto* level = GameRegister::Find<battle::IRunningLevel>()) level->Shutdown();
         GameRegister::Get<controllers::UserProgressController>().ChapterRunAborted();
     }
+    // A race left half-way is not reported: the match ends here.
+    if (run.AtRunnerMode()) GameRegister::Get<runner::EpisodeLoader>().LeaveMatch();
     const MainMenuScreenIndex tab = GetSceneIndex();
     GameRegister::Get<battle::SceneLoader>().LoadScene(
         battle::SceneLoader::MainMenuSceneName,
