@@ -26,7 +26,6 @@ namespace zarn::ui {
 void HeroPurchasePopup::Show(const config::HeroResource& hero) {
     if (hero.purchaseKey.empty()) return;
     if (!OpenPopup()) return;
-    heroId_ = hero.id;
     portrait->SetSprite(hero.name + "Portrait");
     heroName->SetLiteralText(Format(Localization::Translate("BuyCharacter"), Localization::Translate(hero.nameKey)));
     const config::PaymentResource* payment =
@@ -62,11 +61,9 @@ void HeroPurchasePopup::BuyClick() {
         GameRegister::Get<controllers::SpendMoneyController>().Buy(
             withdrawKind_, paymentKey_,
             {Owner::Forever(),
-             [heroId = heroId_](const protocol::PurchaseResponse&, const config::PaymentResource&) {
-                 MainMenu& menu = AppMenu::Main();
-                 menu.topMenu->UpdateAllParameters(true, true);
-                 // The hero just bought is the one the player wants to play.
-                 menu.equipmentMenu->SelectHero(heroId);
+             // The hero arrives as an award, which makes it the current one and rebuilds the page.
+             [](const protocol::PurchaseResponse&, const config::PaymentResource&) {
+                 AppMenu::Main().topMenu->UpdateAllParameters(true, true);
              }},
             {Owner::Forever(), [](net::ErrorEnum) {}});
     } else {

@@ -33,7 +33,6 @@ public:
     Ref<Text> price;
 
 private:
-    int heroId_ = 0;
     std::string paymentKey_;
     protocol::WithdrawKindEnum withdrawKind_ = protocol::WithdrawKindEnum::CREDITS;
     int amount_ = 0;
