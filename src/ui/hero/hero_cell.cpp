@@ -5,8 +5,8 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/enum_names.h"
-#include "engine/core/localization.h"
 #include "engine/widgets/carousel.h"
+#include "engine/widgets/text.h"
 #include "ui/core/app_menu.h"
 #include "ui/hero/equipment_menu.h"
 #include "ui/menus/main_menu.h"
@@ -27,7 +27,7 @@ void HeroCell::SetHero(const config::HeroResource& res, Callback<void(const conf
     heroRes = res;
     typeIcon->SetSprite(EnumName(res.attackType) + "Icon");
     icon->SetSprite(res.name + "Portrait" + std::string(portraitSuffix));
-    label->SetLiteralText(Localization::Translate(res.nameKey));
+    label->SetTerm(res.nameKey);
     selectHero = std::move(callback);
 }
 
@@ -41,7 +41,7 @@ void HeroCell::SetBlocked(bool blocked) {
 }
 
 void HeroCell::SetSelected(bool selected) {
-    label->SetLiteralText(Localization::Translate(heroRes.nameKey));
+    label->SetTerm(heroRes.nameKey);
     isSelected_ = selected;
     ShowMarks();
     if (selected && !isBlocked) SelectHero();
