@@ -90,8 +90,16 @@ TEST_F(HeroesCarouselTest, AHeroThatIsNotOwnedIsShownLockedAndOfferedButNotMadeC
     EXPECT_FALSE(Cell(kStella).selectedIcon->IsActive());
     EXPECT_TRUE(ui::AppMenu::Main().heroPurchasePopup->IsOpen());
 
+    // Crystals short of the price: the player is told so, the popup closes, and nothing is bought.
+    const int credits = Profile().credits;
+    ASSERT_LT(credits, 300);
+    Run("tap HeroPurchasePopup/BuyButton\ngone HeroPurchasePopup/BuyButton\nexpect \"Not enough *\"\nwait 1");
+    EXPECT_EQ(Profile().credits, credits);
+    EXPECT_FALSE(Profile().HasHero(kStella));
+    EXPECT_FALSE(Server().Profile().unlockedSkins.value_or(std::set<int16_t>{}).contains(kStella));
+
     // Away and back, the carousel is on the current hero again.
-    Run("tap HeroPurchasePopup/Close\ngone HeroPurchasePopup/Close\ntap Talents\nwait 1\ntap Equipment\nwait 1");
+    Run("tap Talents\nwait 1\ntap Equipment\nwait 1");
     EXPECT_FLOAT_EQ(Heroes().ScrollPosition(), 0);
     EXPECT_EQ(ui::AppMenu::Main().equipmentMenu->SelectedHeroId(), kFinn);
     Run("expect EquipmentPage/HeroName \"Finn\"\nabsent EquipmentPage/PurchaseButton");
