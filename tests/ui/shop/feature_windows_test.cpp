@@ -177,6 +177,30 @@ TEST_F(FeatureWindowsTest, AChestCellKeepsOneTimerHoweverOftenTheBankRefreshes) 
     EXPECT_EQ(refreshes, 1);
 }
 
+// Offers whose time is up are closed, and stay closed when the bank rebuilds its screens.
+TEST_F(FeatureWindowsTest, ExpiredOffersStayClosedInTheBank) {
+    Run("tap Bank\nuntil CrystalPack1/Buy\nwait 1");
+    ui::BankMenu& bank = *ui::BankMenu::Find();
+    protocol::SpecialOffersStructure offers;
+    offers.expireTime = Now() + 3;
+    protocol::OfferStructure offer;
+    offer.id = 9;
+    offer.paymentKey = "offer.test.9";
+    offer.nameKey = "WelcomeOffer";
+    offer.priceString = "ADVERTISING:1";
+    offer.paymentParams = "COINS:10";
+    offer.isActive = true;
+    offers.offers.push_back(offer);
+    bank.specialOfferSection->Init(offers, {});
+    Run("wait 0.5\ntap SpecialTab/Button\nuntil SpecialSection/Offer1/Button");
+    Run("wait 4");
+    bank.Refresh();
+    Run("wait 1\nabsent SpecialSection/Offer1/Button");
+    EXPECT_EQ(bank.ScreenIndex(), ui::BankMenuScreenIndex::CURRENCY);
+    bank.Refresh();
+    Run("wait 1\nabsent SpecialSection/Offer1/Button\nuntil CrystalPack1/Buy");
+}
+
 // A chest answer may carry fewer awards than the window has cells, or none: what came shows, and the bank goes on.
 TEST_F(FeatureWindowsTest, AChestAnswerWithFewerAwardsShowsWhatCame) {
     Run("tap Bank\nuntil CrystalPack1/Buy\nwait 1\nallow \"brought no awards\"");
