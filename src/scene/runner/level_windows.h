@@ -36,6 +36,27 @@ public:
     /// The angel gives one of `abilities` for free.
     virtual void ShowAngel(std::vector<config::AbilityType> abilities,
                            Callback<void(config::AbilityType)> onSelected) = 0;
+    /// The merchant at `merchantIx` of the run's available merchants. `onHide` ends the meeting when the window
+    /// closes; without an offer for this chapter and hero no window opens and `onHide` does not run, though the
+    /// merchant counts as met.
+    virtual void ShowMerchant(int merchantIx, Action onHide) = 0;
+};
+
+/// The overlay of a chapter level, for whoever counts the hero's adventure levels.
+class IBattleOverlay {
+public:
+    virtual ~IBattleOverlay() = default;
+
+    /// "MAX" in place of the number at the top level.
+    virtual void SetLevel(int level, bool isMax) = 0;
+    /// Queues a move of the experience bar to `progress` (0 to 1). A level-up fills the bar, runs `callback` and
+    /// empties the bar, and the moves queued after it follow; `callback` runs even when the bar was already full.
+    /// Without `tween` the bar jumps there and `callback` runs at once.
+    virtual void AddExpProgress(float progress, bool isLvlUp, bool tween, Action callback) = 0;
+    /// Plays the queue on real time, so that it moves behind a window that pauses the game.
+    virtual void AnimateExpProgress() = 0;
+    /// Announces a newly taken ability, and plays the hero's effect for it.
+    virtual void ShowAbility(config::AbilityType type) = 0;
 };
 
 /// The chapter level being played, for the windows that leave it. The level runner registers itself while a level

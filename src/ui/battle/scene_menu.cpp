@@ -8,19 +8,24 @@
 #include "foundation/timing/wait.h"
 #include "model/profile/user_profile.h"
 #include "net/monitor/network_monitor.h"
+#include "scene/runner/game_context.h"
 #include "scene/runner/scene_loader.h"
 #include "services/advertising/advertising_behaviour.h"
 #include "services/advertising/interstitial.h"
 #include "services/analytics/statistic_events_utils.h"
 #include "ui/battle/angel_event_popup.h"
+#include "ui/battle/battle_ui.h"
 #include "ui/battle/fortune_wheel_event_popup.h"
 #include "ui/battle/game_over_menu.h"
+#include "ui/battle/merchant_event_popup.h"
 #include "ui/battle/new_ability_window.h"
 #include "ui/battle/pause_menu.h"
 #include "ui/battle/trainer_event_popup.h"
 #include "ui/battle/victory_menu.h"
+#include "ui/campaign/new_chapter_unblocked_window.h"
 #include "ui/core/app_menu.h"
 #include "ui/core/ui_manager.h"
+#include "ui/menus/buy_item_popup.h"
 #include "ui/menus/campaign_menu.h"
 #include "ui/menus/main_menu.h"
 
@@ -45,6 +50,14 @@ void SceneMenu::Init() {
     trainerEventPopup->Init();
     angelEventPopup->Init();
     fortuneWheelPopup->Init();
+    merchantEventPopup->Init();
+    battleUI->Init();
+    auto& app = GameRegister::Get<AppMenu>();
+    if (!app.buyItemPopup) app.buyItemPopup = buyItemPopup;
+    battle::GameContext::Current().OnReinitialized.Subscribe(this, [this] {
+        battleUI->Node().SetActive(true);
+        battleUI->ReInit(battle::GameContext::Current());
+    });
     GameRegister::Set<battle::ILevelWindows>(*this);
     // Off until a level runs.
     SetEnabled(false);
@@ -52,6 +65,8 @@ void SceneMenu::Init() {
 
 void SceneMenu::SetEnabled(bool enabled) {
     Node().SetActive(enabled);
+    // A chapter's level shows the overlay as it loads; a race never does.
+    if (!enabled) battleUI->Node().SetActive(false);
     fortuneWheelPopup->ReturnTopMenu();
     fortuneWheelPopup->Node().SetActive(false);
 }
@@ -99,15 +114,20 @@ void SceneMenu::OnVictoryMenuClosed(const config::ChapterResource* unlockedNewCh
              MainMenu& menu = AppMenu::Main();
              menu.Show(earned.coins <= 0, earned.credits <= 0, GetSceneIndex());
              menu.GoToScreen(MainMenuScreenIndex::CAMPAIGN, true, true);
-             if (unlockedNewChapter && menu.campaignMenu) {
-                 menu.campaignMenu->SelectChapter(unlockedNewChapter->chapterNumber);
-                 menu.campaignMenu->UpdateMenu();
-             }
+             if (unlockedNewChapter) ShowNewChapter(*unlockedNewChapter);
              if (earned.wasTutorial) return;
              GameRegister::Get<services::Interstitial>().ShowInterstitialIfNecessary(
                  "DefaultInterstitial", {this, [] { MobileLogger::log(" +-+-+ ShowInterstitial onSuccess"); }},
                  {this, [] { MobileLogger::log(" +-+-+ ShowInterstitial onFail"); }});
          }});
+}
+
+void SceneMenu::ShowNewChapter(const config::ChapterResource& chapter) {
+    MainMenu& menu = AppMenu::Main();
+    if (menu.newChapterUnblockedWindow) menu.newChapterUnblockedWindow->Show(chapter.id, {});
+    if (!menu.campaignMenu) return;
+    menu.campaignMenu->SelectChapter(chapter.chapterNumber);
+    menu.campaignMenu->UpdateMenu();
 }
 
 void SceneMenu::ShowTrainer(config::AbilityType ability, Callback<void(config::AbilityType)> onSelected) {
@@ -125,6 +145,10 @@ void SceneMenu::CancelRevive() {
 
 void SceneMenu::ShowFortuneWheel(Action onHide) {
     fortuneWheelPopup->Show(std::move(onHide), true);
+}
+
+void SceneMenu::ShowMerchant(int merchantIx, Action onHide) {
+    merchantEventPopup->Show(merchantIx, std::move(onHide));
 }
 
 MainMenuScreenIndex SceneMenu::GetSceneIndex() const {

@@ -10,8 +10,11 @@ struct ChapterResource;
 namespace zarn::ui {
 
 class AngelEventPopup;
+class BattleUI;
+class BuyItemPopup;
 class FortuneWheelEventPopup;
 class GameOverMenu;
+class MerchantEventPopup;
 class NewAbilityWindow;
 class PauseMenu;
 class TrainerEventPopup;
@@ -46,7 +49,9 @@ public:
     void ShowTrainer(config::AbilityType ability, Callback<void(config::AbilityType)> onSelected) override;
     void ShowAngel(std::vector<config::AbilityType> abilities, Callback<void(config::AbilityType)> onSelected) override;
     void ShowFortuneWheel(Action onHide) override;
+    void ShowMerchant(int merchantIx, Action onHide) override;
 
+    Ref<BattleUI> battleUI;
     Ref<PauseMenu> pauseMenu;
     Ref<VictoryMenu> victoryMenu;
     Ref<NewAbilityWindow> newAbilityWindow;
@@ -54,9 +59,12 @@ public:
     Ref<TrainerEventPopup> trainerEventPopup;
     Ref<AngelEventPopup> angelEventPopup;
     Ref<FortuneWheelEventPopup> fortuneWheelPopup;
+    Ref<MerchantEventPopup> merchantEventPopup;
+    Ref<BuyItemPopup> buyItemPopup;
 
 private:
     void OnVictoryMenuClosed(const config::ChapterResource* unlockedNewChapter, const EarnedThings& earned);
+    void ShowNewChapter(const config::ChapterResource& chapter);
     void OnLoadedAfterQuit(bool loaded, Action beforeMainMenu, bool wasTutorial, MainMenuScreenIndex tab);
 
     Lifetime revive_;  // From a death to its outcome; leaving the level ends it.

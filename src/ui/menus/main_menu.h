@@ -18,6 +18,7 @@ class CampaignMenu;
 class ChangeNamePopup;
 class ChapterRewardWindow;
 class ChapterSelectionWindow;
+class NewChapterUnblockedWindow;
 class CoinsPurchaseBox;
 class CrystalPurchaseBox;
 class DisassemblePopup;
@@ -112,6 +113,7 @@ public:
     Ref<HeroPurchasePopup> heroPurchasePopup;
     Ref<ChapterRewardWindow> chapterRewardWindow;
     Ref<ChapterSelectionWindow> chapterSelectionWindow;
+    Ref<NewChapterUnblockedWindow> newChapterUnblockedWindow;
     Ref<FastBattlePopup> fastBattlePopup;
     Ref<TimeRewardPopup> timeRewardPopup;
 

@@ -3,6 +3,7 @@
 #include "ui/campaign/chapter_reward_window.h"
 #include "ui/campaign/chapter_selection_window.h"
 #include "ui/campaign/fast_battle_popup.h"
+#include "ui/campaign/new_chapter_unblocked_window.h"
 #include "ui/campaign/time_reward_popup.h"
 #include "ui/core/intro.h"
 #include "ui/core/kit.h"
@@ -80,6 +81,7 @@ View MainMenu::Layout() {
             HeroPurchasePopup::Layout().Bind(self.heroPurchasePopup),
             ChapterRewardWindow::Layout().Bind(self.chapterRewardWindow),
             ChapterSelectionWindow::Layout().Bind(self.chapterSelectionWindow),
+            NewChapterUnblockedWindow::Layout().Bind(self.newChapterUnblockedWindow),
             FastBattlePopup::Layout().Bind(self.fastBattlePopup),
             TimeRewardPopup::Layout().Bind(self.timeRewardPopup),
         };
