@@ -29,33 +29,41 @@ public:
     /// The last stage of the chapter is done: the result screen opens a moment later, and closing it goes back to
     /// the main menu.
     virtual void ShowVictoryMenu() = 0;
-    /// The trainer sells one ability; `onSelected` runs only when the player takes it.
-    virtual void ShowTrainer(config::AbilityType ability, Callback<void(config::AbilityType)> onSelected) = 0;
+    /// The trainer sells one ability; `onSelected` runs only when the player takes it, `onHide` once it has closed.
+    virtual void ShowTrainer(config::AbilityType ability, Callback<void(config::AbilityType)> onSelected,
+                             Action onHide) = 0;
     /// The fortune wheel: a free spin, then paid ones. `onHide` ends the meeting, also when the wheel cannot open.
     virtual void ShowFortuneWheel(Action onHide) = 0;
     /// The angel gives one of `abilities` for free.
     virtual void ShowAngel(std::vector<config::AbilityType> abilities,
                            Callback<void(config::AbilityType)> onSelected) = 0;
-    /// The merchant at `merchantIx` of the run's available merchants. `onHide` ends the meeting when the window
-    /// closes; without an offer for this chapter and hero no window opens and `onHide` does not run, though the
-    /// merchant counts as met.
+    /// Whether the pick of a run ability is open, for whatever reason.
+    virtual bool IsAbilityChoiceOpen() const = 0;
+};
+
+/// The travelling merchant's window. A service, registered by the window; without it no merchant appears.
+class IMerchantWindow {
+public:
+    virtual ~IMerchantWindow() = default;
+
+    /// The offers of the run's merchant number `merchantIx`; `onHide` runs once it has closed.
     virtual void ShowMerchant(int merchantIx, Action onHide) = 0;
 };
 
-/// The overlay of a chapter level, for whoever counts the hero's adventure levels.
-class IBattleOverlay {
+/// The hero's level within the chapter, over the level. A service, registered by the battle overlay; without it the
+/// level and its bar are simply not shown, and a level-up offers its pick at once.
+class IAdventureLevelDisplay {
 public:
-    virtual ~IBattleOverlay() = default;
+    virtual ~IAdventureLevelDisplay() = default;
 
-    /// "MAX" in place of the number at the top level.
+    /// "Lvl" and the level, or "MAX".
     virtual void SetLevel(int level, bool isMax) = 0;
-    /// Queues a move of the experience bar to `progress` (0 to 1). A level-up fills the bar, runs `callback` and
-    /// empties the bar, and the moves queued after it follow; `callback` runs even when the bar was already full.
-    /// Without `tween` the bar jumps there and `callback` runs at once.
-    virtual void AddExpProgress(float progress, bool isLvlUp, bool tween, Action callback) = 0;
-    /// Plays the queue on real time, so that it moves behind a window that pauses the game.
+    /// Queues a move of the bar to `progress` (0 to 1), or sets it at once without `tween`. A level-up fills the bar,
+    /// then runs `onFull`.
+    virtual void AddExpProgress(float progress, bool isLevelUp, bool tween, Action onFull) = 0;
+    /// Plays the queued moves.
     virtual void AnimateExpProgress() = 0;
-    /// Announces a newly taken ability, and plays the hero's effect for it.
+    /// Names the ability just taken, and shows it on the hero.
     virtual void ShowAbility(config::AbilityType type) = 0;
 };
 

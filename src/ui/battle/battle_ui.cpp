@@ -114,7 +114,7 @@ void BossHpBar::Clear() {
 void BattleUI::Init() {
     bossHpBar->levelProgressBar = levelProgressBar;
     activeAbilityBtn->SetListener({this, [this] { OnActiveSkillClick(); }});
-    GameRegister::Set<battle::IBattleOverlay>(*this);
+    GameRegister::Set<battle::IAdventureLevelDisplay>(*this);
 }
 
 void BattleUI::ReInit(GameContext& gameContext) {

@@ -60,7 +60,7 @@ int BossHpTotal(const std::vector<float>& bossHpLevels, float enemyHpModifier);
 
 /// The heads-up overlay of a chapter: the run's coins, the adventure level and its bar (or the bosses' bar), the
 /// waves, news of a newly taken ability, the active ability, and the pause button.
-class BattleUI final : public Component, public battle::IBattleOverlay {
+class BattleUI final : public Component, public battle::IAdventureLevelDisplay {
 public:
     static constexpr float UPDATE_PERIOD = 0.5f;  ///< Game seconds between refreshes; nothing changes while paused.
     static constexpr float INFO_SHOW_TIME = 5;    ///< Game seconds that the news of an ability stays.

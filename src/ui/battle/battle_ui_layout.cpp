@@ -61,7 +61,7 @@ View BattleUI::Layout() {
                "BattleUI",
                [](BattleUI& self) -> Views {
                    return {
-                       CoinsCounter(self).At(Align::kTopLeft, {0, 96}, {24, -36}),
+                       CoinsCounter(self).At(Align::kTopLeft, {250, 96}, {24, -36}),
                        kit::IconButton("Pause", "iconPause", kit::Role::Neutral, 116)
                            .At(Align::kTopRight, {-24, -26})
                            .OnClick(self, &BattleUI::OnPauseClick),

@@ -51,12 +51,13 @@ void MerchantItemCell::Init(const protocol::MerchantSlotStructure& slot, ClickAc
         award.itemId != 0
             ? Localization::Translate(resources.GetCurrencyResource(static_cast<int16_t>(award.itemId)).nameKey)
             : std::string{});
-    // An item's count is its level, which the reward cell leaves out.
-    if (award.awardKind == protocol::AwardKindEnum::EQUIPMENT) {
-        rewardCell->label->SetLiteralText(Localization::Translate("Lvl") + " " + std::to_string(award.count));
-        rewardCell->label->Node().SetActive(true);
-        if (rewardCell->LabelBack) rewardCell->LabelBack->SetActive(true);
-    }
+    // The reward cell's own count plate is wider than a good; the count goes under it, and an item's count is its
+    // level.
+    rewardCell->label->Node().SetActive(false);
+    if (rewardCell->LabelBack) rewardCell->LabelBack->SetActive(false);
+    amount->SetLiteralText(award.awardKind == protocol::AwardKindEnum::EQUIPMENT
+                               ? Localization::Translate("Lvl") + " " + std::to_string(award.count)
+                               : "x" + std::to_string(award.count));
 }
 
 void MerchantItemCell::SetConsumed(bool value) {

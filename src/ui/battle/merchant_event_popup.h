@@ -33,6 +33,7 @@ public:
 
     Ref<CommonRewardCell> rewardCell;
     Ref<Text> itemName;
+    Ref<Text> amount;  ///< The count of the good, or an item's level.
     Ref<GameObject> purchasedIcon;
     Ref<GameObject> soldVeil;  ///< Dims a sold good.
 

@@ -6,18 +6,19 @@
 namespace zarn::ui {
 namespace {
 
-constexpr Vector2 kCellSize{180, 430};
+constexpr Vector2 kCellSize{180, 470};
 
 }  // namespace
 
 View MerchantItemCell::Layout() {
     using Self = MerchantItemCell;
     return kit::Part<Self>("MerchantItemCell", [](Self& self) -> Views {
-        return {kit::Card("Back", {kit::Column("Lines", {.spacing = 10, .padding = {8, 14, 8, 14}},
-                                               {CommonRewardCell::Layout().Size(160, 160).Bind(self.rewardCell),
-                                                kit::Paragraph("Name", 30).Size(164, 84).Bind(self.itemName),
+        return {kit::Card("Back", {kit::Column("Lines", {.spacing = 8, .padding = {6, 12, 6, 12}},
+                                               {CommonRewardCell::Layout().Size(164, 164).Bind(self.rewardCell),
+                                                kit::Label("Amount", 36).Size(164, 44).Bind(self.amount),
+                                                kit::Paragraph("Name", 30).Size(164, 80).Bind(self.itemName),
                                                 kit::PriceButton("Buy", kit::Role::Confirm)
-                                                    .Size(164, 100)
+                                                    .Size(168, 96)
                                                     .Bind(self.button)
                                                     .Bind(self.label, "Price")
                                                     .Bind(self.icon, "PriceIcon")})
@@ -39,10 +40,10 @@ View MerchantEventPopup::Layout() {
         for (int i = 0; i < kCells; ++i)
             cells.push_back(MerchantItemCell::Layout().Size(kCellSize.x, kCellSize.y).Bind(self.itemCells));
         const kit::Frame frame{.title = "MerchantTitle", .onClose = {self, [&self] { self.Hide(); }}};
-        return {kit::Popup(self, {1040, 1020}, frame,
+        return {kit::Popup(self, {1040, 920}, frame,
                            {kit::Column("Lines", {.spacing = 26},
-                                        {kit::Icon("Merchant", "merchantIcon", 150),
-                                         kit::Paragraph("Offer", 40).Term("MerchantDescription").Size(900, 110),
+                                        {kit::Icon("Merchant", "merchantIcon", 130),
+                                         kit::Paragraph("Offer", 40).Term("MerchantDescription").Size(900, 90),
                                          kit::Row("Goods", {.spacing = FOUR_ITEM_SPACING}, std::move(cells))
                                              .Size(952, kCellSize.y)
                                              .Bind(self.cellsLayoutGroup)})

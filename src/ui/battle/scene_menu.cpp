@@ -59,6 +59,7 @@ void SceneMenu::Init() {
         battleUI->ReInit(battle::GameContext::Current());
     });
     GameRegister::Set<battle::ILevelWindows>(*this);
+    GameRegister::Set<battle::IMerchantWindow>(*this);
     // Off until a level runs.
     SetEnabled(false);
 }
@@ -90,6 +91,10 @@ void SceneMenu::ShowReviveMenu(Action onRevivedByWastedLife, Action onRevivedByP
 
 void SceneMenu::ShowAbilityChoice(int level, Callback<void(config::AbilityType)> onSelected, Action onHide) {
     newAbilityWindow->Show(level, std::move(onSelected), std::move(onHide));
+}
+
+bool SceneMenu::IsAbilityChoiceOpen() const {
+    return newAbilityWindow && newAbilityWindow->IsOpen();
 }
 
 void SceneMenu::ShowVictoryMenu() {
@@ -130,8 +135,9 @@ void SceneMenu::ShowNewChapter(const config::ChapterResource& chapter) {
     menu.campaignMenu->UpdateMenu();
 }
 
-void SceneMenu::ShowTrainer(config::AbilityType ability, Callback<void(config::AbilityType)> onSelected) {
-    trainerEventPopup->Show(ability, std::move(onSelected), {});
+void SceneMenu::ShowTrainer(config::AbilityType ability, Callback<void(config::AbilityType)> onSelected,
+                            Action onHide) {
+    trainerEventPopup->Show(ability, std::move(onSelected), std::move(onHide));
 }
 
 void SceneMenu::ShowAngel(std::vector<config::AbilityType> abilities, Callback<void(config::AbilityType)> onSelected) {

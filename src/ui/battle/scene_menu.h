@@ -24,7 +24,7 @@ class View;
 
 /// The interface of a running level: it owns the windows that open over the level and takes the player back to the
 /// main menu when the run is left.
-class SceneMenu final : public Component, public battle::ILevelWindows {
+class SceneMenu final : public Component, public battle::ILevelWindows, public battle::IMerchantWindow {
 public:
     /// Seconds of game time between a death and the revive window.
     static constexpr float kShowMenuDelay = 1;
@@ -46,9 +46,11 @@ public:
     void ShowAbilityChoice(int level, Callback<void(config::AbilityType)> onSelected, Action onHide) override;
     void ShowReviveMenu(Action onRevivedByWastedLife, Action onRevivedByPurchasedLife, Action onRejected) override;
     void ShowVictoryMenu() override;
-    void ShowTrainer(config::AbilityType ability, Callback<void(config::AbilityType)> onSelected) override;
+    void ShowTrainer(config::AbilityType ability, Callback<void(config::AbilityType)> onSelected,
+                     Action onHide) override;
     void ShowAngel(std::vector<config::AbilityType> abilities, Callback<void(config::AbilityType)> onSelected) override;
     void ShowFortuneWheel(Action onHide) override;
+    bool IsAbilityChoiceOpen() const override;
     void ShowMerchant(int merchantIx, Action onHide) override;
 
     Ref<BattleUI> battleUI;

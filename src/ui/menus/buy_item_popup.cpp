@@ -40,7 +40,7 @@ void BuyItemPopup::Show(const protocol::GenericAwardStructure& item, const confi
         } else {
             attackTypeText->SetTerm("AnyHero");
         }
-        specificationsText->SetText(fmt::format("{0}\t\t<color=#{1}>{2}</color>",
+        specificationsText->SetText(fmt::format("{0}: <color=#{1}>{2}</color>",
                                                 Localization::Translate("Specifications"),
                                                 config::RarityHelper::GetTextColor(resource->rarity).ToHex(),
                                                 Localization::Translate(resource->RarityNameKey())));

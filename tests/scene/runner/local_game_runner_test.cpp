@@ -60,9 +60,10 @@ public:
     void ShowAbilityChoice(int, Callback<void(config::AbilityType)>, Action) override {}
     void ShowReviveMenu(Action, Action, Action) override {}
     void ShowVictoryMenu() override { ++victories; }
-    void ShowTrainer(config::AbilityType, Callback<void(config::AbilityType)>) override {}
+    void ShowTrainer(config::AbilityType, Callback<void(config::AbilityType)>, Action) override {}
     void ShowFortuneWheel(Action) override {}
     void ShowAngel(std::vector<config::AbilityType>, Callback<void(config::AbilityType)>) override {}
+    bool IsAbilityChoiceOpen() const override { return false; }
     int victories = 0;
 };
 
