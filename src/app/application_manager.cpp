@@ -50,6 +50,7 @@
 #include "services/platform/abstract_platform_dependent.h"
 #include "services/platform/advertising_identifier.h"
 #include "services/settings/user_settings.h"
+#include "ui/battle/scene_menu.h"
 #include "ui/core/app_menu.h"
 #include "ui/core/display_window_manager.h"
 #include "ui/core/intro.h"
@@ -237,7 +238,12 @@ void ApplicationManager::RequestAdvertisingIdentifier() {
 }
 
 void ApplicationManager::Update() {
-    if (Input::WasPressed(Key::Escape)) GameRegister::Get<ui::DisplayWindowManager>().OnExit();
+    if (!Input::WasPressed(Key::Escape)) return;
+    // While a level runs, the back key pauses it, unless a window of the menus is open over it.
+    ui::SceneMenu* level = mainMenu && mainMenu->sceneMenu ? mainMenu->sceneMenu.Get() : nullptr;
+    auto& windows = GameRegister::Get<ui::DisplayWindowManager>();
+    if (level && level->Node().IsActive() && !windows.HasExitCallback()) return level->OnExit();
+    windows.OnExit();
 }
 
 void ApplicationManager::LogStep(std::string_view step) const {

@@ -5,6 +5,7 @@
 #include "app/start_up_services.h"
 #include "config/resources/data_provider.h"
 #include "content/campaign/campaign_levels.h"
+#include "content/campaign/chapter_scene.h"
 #include "content/figures/skins.h"
 #include "content/race/race_props.h"
 #include "content/race/race_scene.h"
@@ -12,7 +13,10 @@
 #include "engine/core/error.h"
 #include "engine/core/scene_manager.h"
 #include "engine/platform/application.h"
+#include "foundation/game_register.h"
 #include "foundation/logging/mobile_logger.h"
+#include "scene/levels/scene_level_builder.h"
+#include "scene/runner/game_context.h"
 #include "services/services.h"
 #include "services/settings/main_server_data.h"
 
@@ -56,6 +60,9 @@ void StartGame(const std::string& serverOrigin) {
     content::RegisterRaceEffects();
     content::RegisterRaceScenes();
     content::RegisterCampaign();
+    content::RegisterChapterScenes();
+    GameRegister::Set<battle::ILevelBuilder>(std::make_shared<battle::SceneLevelBuilder>());
+    GameRegister::Set<services::IHeroStandingSource>(battle::GameContext::Current());
     RegisterFirstScene();
     if (!SceneManager::Load(kFirstSceneName)) throw Error("the first scene could not be built");
 }

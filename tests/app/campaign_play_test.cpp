@@ -22,18 +22,18 @@ protected:
 };
 
 // The chapters' scenes are not in the game yet, so every load fails: the point is the button until then.
-TEST_F(CampaignPlayTest, PlayStaysLockedUntilTheLoadFailsAndCostsOneGame) {
+TEST_F(CampaignPlayTest, PlayStaysLockedUntilTheChapterHasLoadedAndCostsOneGame) {
     profile.energy = 12;
     Run(R"(
-        allow "Missing scene"
+        allow "CreatePet is disabled!"
         tap CampaignPage/Play
         wait 0.1
         is CampaignPage/Play disabled
-        until CampaignPage/Play 15
+        until Controls/MovementStick 15
         wait 1
-        is CampaignPage/Play enabled
     )");
     EXPECT_EQ(profile.energy, 7);
+    EXPECT_TRUE(GameRegister::Get<model::UserProfile>().sceneData.AtDraskelMode());
 }
 
 TEST_F(CampaignPlayTest, WithoutEnergyNothingIsSpentAndPlayIsFreedAgain) {

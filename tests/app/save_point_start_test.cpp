@@ -37,11 +37,13 @@ TEST_F(SavePointStartTest, ARefusedChapterIsDroppedForGood) {
 }
 
 TEST_F(SavePointStartTest, AnAcceptedChapterIsLoadedAsAResumption) {
-    // The chapters are not part of the game yet, so the load fails and the campaign page comes back.
+    // The save point names no level of its stage, so the stage's first level is rebuilt, without monsters.
     Run(R"(
-        allow "Missing scene"
+        allow "CreatePet is disabled!"
+        allow "The save point has no level for stage 2"
         tap MessageBox/Ok
-        until CampaignPage/Play 30
+        until Controls/MovementStick 30
+        wait 1
     )");
     const model::SceneData& run = GameRegister::Get<model::UserProfile>().sceneData;
     EXPECT_EQ(run.stageProgress, 2);

@@ -1,5 +1,6 @@
 #include "scene/agents/game_object_maker.h"
 
+#include "config/combat/config_repository.h"
 #include "foundation/game_register.h"
 #include "model/battle/draskel_game.h"
 #include "scene/agents/creature_maker.h"
@@ -9,6 +10,7 @@
 #include "scene/agents/missile_behaviour.h"
 #include "scene/agents/missile_maker.h"
 #include "scene/agents/pickup_maker.h"
+#include "scene/runner/game_context.h"
 #include "scene/runner/scene_objects.h"
 #include "scene/runner/world_scene.h"
 
@@ -24,11 +26,13 @@ GameObject& LevelRoot() {
 
 }  // namespace
 
-GameObjectMaker::GameObjectMaker(DraskelGame& game, WorldScene& worldScene, const LevelParams& /*levelParams*/,
+GameObjectMaker::GameObjectMaker(DraskelGame& game, WorldScene& worldScene, const LevelParams& levelParams,
                                  IObjectPoolContainer& creaturePool)
     : worldScene_(worldScene),
       creaturePool_(creaturePool),
       heroMaker_(std::make_unique<HeroMaker>(game)),
+      creatureMaker_(std::make_unique<CreatureMaker>(game, levelParams, LevelRoot(),
+                                                     GameRegister::Get<config::ConfigRepository>(), creaturePool)),
       missileMaker_(std::make_unique<MissileMaker>(game, LevelRoot())),
       pickupMaker_(std::make_unique<PickupMaker>(LevelRoot())) {
     GameRegister::Set<MissileLauncher>(*missileMaker_);
@@ -45,8 +49,42 @@ void GameObjectMaker::ResetPlayerObject(GameObject& playerObject) {
     heroMaker_->ResetPlayerObject(playerObject);
 }
 
+GameObject& GameObjectMaker::CreateMonster(const config::CreatureDef& def, double x, double z) {
+    return Registered(creatureMaker_->CreateMonster(def, x, z));
+}
+
+GameObject& GameObjectMaker::CreateMonsterAndAddToCreatures(const config::CreatureDef& def, double x, double z,
+                                                            bool active) {
+    return Registered(creatureMaker_->CreateMonsterAndAddToCreatures(def, x, z, active));
+}
+
+GameObject& GameObjectMaker::CreatePet(const config::CreatureDef& def, double x, double z) {
+    const std::shared_ptr<Hero>& owner = GameContext::Current().playerHero;
+    if (!owner) throw std::logic_error("A pet is made before its hero");
+    return Registered(creatureMaker_->CreatePet(def, x, z, *owner));
+}
+
+void GameObjectMaker::InitMonsterGameObject(GameObject& object) {
+    creatureMaker_->InitMonsterGameObject(object);
+    Registered(object);
+}
+
+GameObject* GameObjectMaker::CreateNeutral(const std::string& name, float x, float z) {
+    return creatureMaker_->CreateNeutral(name, x, z);
+}
+
+GameObject& GameObjectMaker::CreateNeutralNoPool(const std::string& name, float x, float y, float z) {
+    return creatureMaker_->CreateNeutralNoPool(name, x, y, z);
+}
+
+GameObject& GameObjectMaker::Registered(GameObject& creature) {
+    if (auto* behaviour = creature.Find<AgentBehaviour>(); behaviour && behaviour->agent)
+        worldScene_.RegisterAgent(*behaviour);
+    return creature;
+}
+
 void GameObjectMaker::ReturnPoolObjects() {
-    creaturePool_.ReturnAll();
+    creatureMaker_->ReturnPoolObjects();
 }
 
 MissileBehaviour& GameObjectMaker::CreateMissile(const config::MissileDef& def, Agent& owner, Agent& spawner,

@@ -2,7 +2,9 @@
 
 #include "config/combat/chapter_def.h"
 #include "config/combat/chapter_level.h"
+#include "config/combat/config_repository.h"
 #include "engine/core/console.h"
+#include "foundation/game_register.h"
 #include "foundation/logging/metric.h"
 #include "model/profile/scene_data.h"
 #include "scene/agents/game_object_maker.h"
@@ -25,7 +27,7 @@ GameObject* CreaturesRoot() {
 
 }  // namespace
 
-LevelLoader::LevelLoader(SceneObjectContainer& container, GameMaster& gm, GameRandomizer& randomizer,
+LevelLoader::LevelLoader(SceneObjectContainer& container, GameMaster& gm, GameRandomizer* randomizer,
                          SceneWaveHost& waves)
     : sceneObjectContainer_(container), gm_(gm), gameRandomizer_(randomizer), waves_(waves) {}
 
@@ -85,7 +87,9 @@ void LevelLoader::CreateMonstersFromConfig(std::vector<GameObject*>& monsters) {
             maker.CreateNeutralNoPool(slot.prefab, at.x, at.y, at.z).Rotate(slot.rotation);
             continue;
         }
-        const config::CreatureDef* def = gameRandomizer_.RandomizeCreature(slot);
+        const config::CreatureDef* def =
+            gameRandomizer_ ? gameRandomizer_->RandomizeCreature(slot)
+                            : GameRegister::Get<config::ConfigRepository>().GetCreatureDef(slot.monsterId);
         if (!def) continue;
         monsters.push_back(&maker.CreateMonsterAndAddToCreatures(*def, at.x, at.z, true));
     }

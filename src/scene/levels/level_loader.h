@@ -30,7 +30,8 @@ public:
     enum class PlayerAlignment { Center, Bottom, Top, None };
 
     /// The maker and the player's object come from the game context; `waves` is the level's side of its waves.
-    LevelLoader(SceneObjectContainer& container, GameMaster& gm, GameRandomizer& randomizer, SceneWaveHost& waves);
+    /// Without a randomizer (a chapter held in its scene) a configured slot gets the monster that it names.
+    LevelLoader(SceneObjectContainer& container, GameMaster& gm, GameRandomizer* randomizer, SceneWaveHost& waves);
 
     /// A level entered by resuming a saved run is built empty: the hero at the top, and no monsters, loot or waves.
     void LoadFromCurrentScene(bool emptyLevel);
@@ -55,7 +56,7 @@ private:
 
     SceneObjectContainer& sceneObjectContainer_;
     GameMaster& gm_;
-    GameRandomizer& gameRandomizer_;
+    GameRandomizer* gameRandomizer_;
     SceneWaveHost& waves_;
 };
 

@@ -8,6 +8,7 @@
 #include "controllers/user_progress_controller.h"
 #include "engine/audio/audio.h"
 #include "engine/core/time.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collider.h"
 #include "engine/render/text_renderer.h"
 #include "foundation/game_register.h"
@@ -113,6 +114,12 @@ void LocalLevelRunner::InitLevelObjects(GameObject& level, const config::IChapte
         return false;
     });
     FreeTiles = VorlaUtils::GetFreeTilesOnColliderSurface(*walkBox, obstacles, 1);
+    // Walls and water bar the monsters' ways; hazards are triggers and do not.
+    NavMeshSource ground{.floors = {walkBox->WorldBounds()}};
+    for (const BoxCollider* box : obstacles) {
+        if (!box->IsTrigger()) ground.walls.push_back(box->WorldBounds());
+    }
+    NavMesh::Build(Owner(level), std::move(ground));
     AllTiles = VorlaUtils::GetFreeTilesOnColliderSurface(*walkBox, {}, 1);
     if (container_.rootSceneObject) {
         if (auto* baker = container_.rootSceneObject->FindInChildren<TerrainBaker>()) baker->Bake(*surface);
@@ -151,6 +158,7 @@ void LocalLevelRunner::InitGameSystems() {
     context.levelRunner = this;
     context.worldScene = worldScene;
     context.objectLocator = std::make_shared<ObjectLocator>(*game);
+    GameRegister::Set<ObjectLocator>(*context.objectLocator);
     context.gameMaster = gm_;
     context.playerObject = sceneObjects.playerObject;
     context.maker = maker;

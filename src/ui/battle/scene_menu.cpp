@@ -2,6 +2,7 @@
 
 #include "config/resources/scene_resources.h"
 #include "controllers/user_progress_controller.h"
+#include "engine/widgets/text.h"
 #include "foundation/game_register.h"
 #include "foundation/game_settings.h"
 #include "foundation/logging/mobile_logger.h"
@@ -15,6 +16,7 @@
 #include "services/analytics/statistic_events_utils.h"
 #include "ui/battle/angel_event_popup.h"
 #include "ui/battle/battle_ui.h"
+#include "ui/battle/damage_notifier.h"
 #include "ui/battle/fortune_wheel_event_popup.h"
 #include "ui/battle/game_over_menu.h"
 #include "ui/battle/merchant_event_popup.h"
@@ -34,6 +36,34 @@ namespace {
 
 Ref<SceneMenu> current;
 constexpr int64_t kMillisPerSecond = 1000;
+constexpr float kDamageFontSize = 44;
+
+Template DamageTextTemplate() {
+    return {"DamageText", [](GameObject& text) {
+                Widget::Of(text);
+                text.Add<Text>().SetFontSize(kDamageFontSize);
+            }};
+}
+
+Template DamageContainerTemplate() {
+    return {"DamageContainer", [](GameObject& container) {
+                Widget::Of(container).AddChild("Texts");
+                container.Add<ObjectPool>(DamageTextTemplate());
+                container.Add<DamageContainerBehaviour>();
+            }};
+}
+
+/// The floating numbers over the level, under the windows.
+void InitDamageNumbers(GameObject& menu) {
+    Widget& layer = Widget::Of(menu).AddChild("DamageNumbers");
+    layer.Node().SetSiblingIndex(0);
+    GameObject& containers = GameObject::Create("DamageContainers");
+    containers.KeepAcrossScenes();
+    auto& pool = containers.Add<ObjectPool>(DamageContainerTemplate());
+    auto notifier = std::make_shared<DamageNotifier>();
+    notifier->Init(layer.Node(), &pool);
+    GameRegister::Set<battle::IDamageNotifier>(std::move(notifier));
+}
 
 }  // namespace
 
@@ -60,6 +90,8 @@ void SceneMenu::Init() {
     });
     GameRegister::Set<battle::ILevelWindows>(*this);
     GameRegister::Set<battle::IMerchantWindow>(*this);
+    GameRegister::Set<battle::IChapterRunEnd>(*this);
+    InitDamageNumbers(Node());
     // Off until a level runs.
     SetEnabled(false);
 }
@@ -79,9 +111,10 @@ void SceneMenu::OnExit() {
 
 void SceneMenu::ShowReviveMenu(Action onRevivedByWastedLife, Action onRevivedByPurchasedLife, Action onRejected) {
     revive_.Renew();
-    const Action reject{revive_, [onRejected = std::move(onRejected)] {
+    const Action reject{revive_, [this, onRejected = std::move(onRejected)] {
                             MobileLogger::logWarning("SceneMenu.ShowReviveMenu: revive rejected");
                             if (onRejected) onRejected();
+                            ProcessFinishRun();
                         }};
     if (!GameRegister::Get<net::NetworkMonitor>().IsServerReachable()) return reject();
     Wait::ForSeconds(kShowMenuDelay, {revive_, [this, reject, onRevivedByWastedLife, onRevivedByPurchasedLife] {
@@ -105,6 +138,12 @@ void SceneMenu::ShowVictoryMenu() {
                                    OnVictoryMenuClosed(unlocked, earned);
                                }});
                       }});
+}
+
+void SceneMenu::ProcessFinishRun() {
+    victoryMenu->ShowDraskelo({this, [this](bool, const config::ChapterResource* unlocked, const EarnedThings& earned) {
+                                   OnVictoryMenuClosed(unlocked, earned);
+                               }});
 }
 
 void SceneMenu::OnVictoryMenuClosed(const config::ChapterResource* unlockedNewChapter, const EarnedThings& earned) {

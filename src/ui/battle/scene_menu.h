@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scene/runner/level_windows.h"
+#include "scene/runner/run_end.h"
 #include "ui/menus/main_menu_tab.h"
 
 namespace zarn::config {
@@ -22,9 +23,12 @@ class VictoryMenu;
 struct EarnedThings;
 class View;
 
-/// The interface of a running level: it owns the windows that open over the level and takes the player back to the
-/// main menu when the run is left.
-class SceneMenu final : public Component, public battle::ILevelWindows, public battle::IMerchantWindow {
+/// The interface of a running level: it owns the overlay and the windows that open over the level and the floating
+/// numbers over its creatures, and takes the player back to the main menu when the run ends or is left.
+class SceneMenu final : public Component,
+                        public battle::ILevelWindows,
+                        public battle::IMerchantWindow,
+                        public battle::IChapterRunEnd {
 public:
     /// Seconds of game time between a death and the revive window.
     static constexpr float kShowMenuDelay = 1;
@@ -52,6 +56,8 @@ public:
     void ShowFortuneWheel(Action onHide) override;
     bool IsAbilityChoiceOpen() const override;
     void ShowMerchant(int merchantIx, Action onHide) override;
+    /// A run lost for good: its result on the victory screen, which reports it, and then the way home.
+    void ProcessFinishRun() override;
 
     Ref<BattleUI> battleUI;
     Ref<PauseMenu> pauseMenu;

@@ -9,6 +9,7 @@ namespace zarn::ui {
 class DisplayWindowManager : public Object {
 public:
     void AddExitCallback(Action callback) { last_ = std::move(callback); }
+    bool HasExitCallback() const { return static_cast<bool>(last_); }
     void RemoveExitCallback(Owner owner);
     void OnExit();
 

@@ -8,12 +8,16 @@
 #include "engine/core/console.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/format.h"
+#include "engine/core/scene.h"
 #include "engine/widgets/button.h"
 #include "foundation/game_register.h"
 #include "foundation/logging/debug_utils.h"
 #include "model/profile/user_profile.h"
 #include "net/monitor/network_monitor.h"
+#include "scene/runner/local_game_runner.h"
 #include "scene/runner/scene_loader.h"
+#include "ui/battle/game_over_menu.h"
+#include "ui/battle/scene_menu.h"
 #include "ui/core/app_menu.h"
 #include "ui/core/bank_message.h"
 #include "ui/menus/main_menu.h"
@@ -119,6 +123,12 @@ void CampaignMenu::OnChapterLoaded(bool ok, int chapterNumber, services::Chapter
         GameRegister::Get<config::ResourceManager>().GetChapterSceneByNumber(chapterNumber);
     GameRegister::Get<controllers::EnterSceneController>().EnterToScene(
         chapter ? chapter->id : 0, params.resumeFromSavePoint, model::GameState::draskel);
+    if (auto* runner = Scene::FindComponent<battle::AbstractGameRunner>()) {
+        SceneMenu::Current().gameOverMenu->OnStartGame();
+        runner->StartGame(params);
+    } else {
+        Console::LogError("The chapter's scene has no game runner");
+    }
     if (callback) callback();
 }
 

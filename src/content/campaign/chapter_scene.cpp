@@ -1,0 +1,324 @@
+#include "content/campaign/chapter_scene.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "config/combat/chapter_components.h"
+#include "config/resources/resource_manager.h"
+#include "content/campaign/campaign_levels.h"
+#include "content/campaign/chapter_scenery.h"
+#include "content/figures/effects.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/templates.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/blob_shadow.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/shape.h"
+#include "engine/render/text_renderer.h"
+#include "engine/widgets/canvas.h"
+#include "foundation/game_register.h"
+#include "scene/agents/effect_callback.h"
+#include "scene/agents/missile_behaviour.h"
+#include "scene/agents/pickup_behaviour.h"
+#include "scene/controls/controls.h"
+#include "scene/layers.h"
+#include "scene/runner/gateway.h"
+#include "scene/runner/local_game_runner.h"
+#include "scene/runner/player_camera.h"
+#include "scene/runner/scene_loader.h"
+#include "scene/runner/scene_objects.h"
+#include "ui/battle/level_controls.h"
+
+namespace zarn::content {
+namespace {
+
+using battle::Layers;
+using battle::TemplateFolders;
+
+constexpr int kChapterCount = 3;
+constexpr float kLevelHalfWidth = kLevelWidth * kCellSize / 2;
+constexpr float kGroundDepth = 40;  ///< The deepest level there is, and then some.
+constexpr float kBorderThickness = 0.5f;
+constexpr float kGateHalfWidth = 1.3f;
+constexpr float kGateDepth = 1.2f;
+constexpr float kCameraHeight = 12;
+constexpr float kCameraPitch = 56;  ///< Degrees below the horizon.
+constexpr float kShotHeight = 0.7f;
+constexpr int kControlsOrder = -10;  ///< Under the menus, whose windows open over a level.
+
+/// The hero's shots: the runner pools only that of the weapon the hero carries.
+constexpr std::string_view kHeroShots[] = {"HeroPebble", "HeroBubble", "HeroFireball", "HeroBoomerang", "PhantomBlade"};
+
+bool IsHeroShot(std::string_view name) {
+    return std::ranges::any_of(kHeroShots,
+                               [name](std::string_view shot) { return name.ends_with("/" + std::string(shot)); });
+}
+
+/// The pooled things of a chapter: everything under `folders` but the hero's shots, a few of each to begin with.
+std::vector<ObjectPoolRec> PoolsOf(std::initializer_list<std::string_view> folders, int instances) {
+    std::vector<ObjectPoolRec> pools;
+    for (const std::string& name : Templates::Names()) {
+        for (const std::string_view folder : folders) {
+            if (name.starts_with(folder) && !IsHeroShot(name))
+                pools.push_back({.prefab = Templates::Get(name), .precreatedInstances = instances});
+        }
+    }
+    return pools;
+}
+
+GameObject& Solid(GameObject& parent, const std::string& name, Vector3 center, Vector3 size, int layer) {
+    GameObject& object = parent.AddChild(name);
+    object.SetLocalPosition(center);
+    object.SetLayer(layer);
+    object.Add<BoxCollider>(size);
+    if (layer == Layers::kBorder) object.SetTag(battle::Tags::kBorder);
+    return object;
+}
+
+/// The side borders, the wall on either side of the gate, and the bar across the gate that lifts when a level is won.
+void BuildBounds(GameObject& root, const ChapterLook& look, battle::SceneObjectContainer& container) {
+    const float sideX = kLevelHalfWidth + kBorderThickness / 2;
+    const float length = kGroundDepth + 10;
+    for (const float side : {-1.f, 1.f}) {
+        Solid(root, side < 0 ? "LeftBorder" : "RightBorder", {side * sideX, 1, -length / 2 + 4},
+              {kBorderThickness, 2, length}, Layers::kBorder);
+    }
+    const float wingWidth = kLevelHalfWidth - kGateHalfWidth;
+    const Shape wing = Shape::Block({wingWidth, kWallHeight, 0.9f}, 0.12f, look.wall).Topped(look.wallTop);
+    for (const float side : {-1.f, 1.f}) {
+        GameObject& wall = Solid(root, side < 0 ? "LeftWing" : "RightWing",
+                                 {side * (kGateHalfWidth + wingWidth / 2), kWallHeight / 2, 0.45f},
+                                 {wingWidth, kWallHeight, 0.9f}, Layers::kWall);
+        AddShape(wall, "Block", wing);
+        wall.Add<BlobShadow>(
+            ShadowShape{.size = {wingWidth, 0.9f}, .height = kWallHeight, .roundness = 0, .prop = true});
+    }
+    GameObject& bar = Solid(root, "GateBar", {0, 1, 0.3f}, {2 * kGateHalfWidth, 2, 0.4f}, Layers::kWall);
+    container.topCenterCollider = Leased(bar);
+
+    // Beyond the near edge of a level: a wall that the border aligner keeps at the edge.
+    GameObject& bottom = Solid(root, "BottomBorder", {0, 1, -kGroundDepth - kBorderThickness / 2},
+                               {2 * kLevelHalfWidth + 2, 2, kBorderThickness}, Layers::kBorder);
+    container.bottomCollider = Leased(bottom);
+    GameObject& background = root.AddChild("BottomBackground");
+    background.SetPosition({0, 0, -kGroundDepth});
+    AddShape(background, "Hedge",
+             Shape::Block({2 * kLevelHalfWidth + 1.2f, kWallHeight, 0.8f}, 0.12f, look.wall)
+                     .Topped(look.wallTop)
+                     .At(0, kWallHeight / 2, -0.4f) +
+                 Shape::Box({2 * kLevelHalfWidth + 8, 0.3f, 14}, look.floorAlternate.Darker(0.3f)).At(0, 0.05f, -7.8f));
+    container.bottomBackground = Leased(background);
+
+    GameObject& ground = root.AddChild("FullGround");
+    ground.SetLayer(Layers::kGround);
+    ground.SetPosition({0, -0.5f, -kGroundDepth / 2});
+    container.fullGround = Leased(ground.Add<BoxCollider>(Vector3(2 * kLevelHalfWidth, 1, kGroundDepth)));
+}
+
+/// The exit: an arch with the stage's sign over it, bars while shut and a glow once open.
+void BuildGate(GameObject& root, const ChapterLook& look, battle::SceneObjectContainer& container) {
+    GameObject& gate = root.AddChild("Gate");
+    gate.SetPosition({0, 0, kGateDepth / 2});
+    gate.SetLayer(Layers::kInteraction);
+    gate.Add<BoxCollider>(Vector3(2 * kGateHalfWidth, 2, kGateDepth), Vector3(0, 1, 0.2f)).SetTrigger(true);
+    const Shape pillar = Shape::Block({0.5f, 2.6f, 0.9f}, 0.1f, look.wall).Topped(look.wallTop);
+    AddShape(gate, "Arch",
+             pillar.At(-kGateHalfWidth - 0.1f, 1.3f, 0) + pillar.At(kGateHalfWidth + 0.1f, 1.3f, 0) +
+                 Shape::Block({2 * kGateHalfWidth + 0.9f, 0.45f, 1}, 0.1f, look.wallTop).At(0, 2.7f, 0));
+    GameObject& closed = gate.AddChild("ClosedDoor");
+    Shape bars;
+    for (int i = -3; i <= 3; ++i) bars += Shape::Cylinder(0.06f, 2.4f, look.metal, 6).At(i * 0.36f, 1.2f, -0.1f);
+    AddShape(closed, "Bars", bars + Shape::Box({2 * kGateHalfWidth, 0.12f, 0.12f}, look.metal).At(0, 1.8f, -0.1f));
+    GameObject& glow = gate.AddChild("DoorGlow");
+    AddShape(glow, "Light",
+             Shape::Plane({2 * kGateHalfWidth - 0.2f, 1.6f}, look.accent.Lighter(0.4f)).Glowing(0.9f).At(0, 0.02f, 0) +
+                 Shape::Ring(0.5f, 0.65f, look.accent.Lighter(0.6f), 20).Glowing(1).At(0, 0.04f, -0.2f));
+    glow.SetActive(false);
+    auto& gateway = gate.Add<battle::Gateway>();
+    gateway.closedDoor = Leased(closed);
+    gateway.doorGlow = Leased(glow);
+    container.gateway = Leased(gateway);
+
+    // The sign's text sits two levels under the sign, which shows only when there is a number to show.
+    GameObject& sign = gate.AddChild("Sign");
+    sign.SetLocalPosition({0, 3.3f, -0.2f});
+    GameObject& board = sign.AddChild("Board");
+    AddShape(board, "Plank", Shape::Block({1.3f, 0.7f, 0.12f}, 0.05f, look.wallTop.Darker(0.2f)));
+    GameObject& text = board.AddChild("Text");
+    text.SetLocalPosition({0, 0, -0.08f});
+    text.SetLocalEulerAngles({0, 180, 0});
+    auto& label = text.Add<TextRenderer>("", 0.5f);
+    label.color = kWhite;
+    container.levelText = Leased(label);
+
+    GameObject& crown = gate.AddChild("CrownArch");
+    crown.SetLocalPosition({0, 3.05f, 0});
+    AddShape(crown, "Crown",
+             Shape::Star(0.28f, 0.1f, Color::Hex(0xFFD23F), 5).Glowing(0.4f).At(-0.95f, 0, -0.1f) +
+                 Shape::Star(0.28f, 0.1f, Color::Hex(0xFFD23F), 5).Glowing(0.4f).At(0.95f, 0, -0.1f));
+    container.crownArch = Leased(crown);
+    GameObject& boss = gate.AddChild("BossArch");
+    boss.SetLocalPosition({0, 3.2f, 0});
+    Shape horns;
+    for (const float side : {-1.f, 1.f}) {
+        horns += Shape::Cone(0.22f, 0.9f, Color::Hex(0xF4EBDD), 6).Turned(0, 0, -side * 35).At(side * 1.2f, 0.3f, 0);
+    }
+    AddShape(boss, "Skull",
+             horns + Shape::Ball(0.42f, Color::Hex(0xF4EBDD), 10).At(0, 0.2f, -0.1f) +
+                 Shape::Ball(0.1f, Color::Hex(0xFF3B30), 6).Glowing(1).At(-0.15f, 0.25f, -0.45f) +
+                 Shape::Ball(0.1f, Color::Hex(0xFF3B30), 6).Glowing(1).At(0.15f, 0.25f, -0.45f));
+    boss.SetActive(false);
+    container.bossArch = Leased(boss);
+}
+
+void BuildCameraAndLight(const ChapterLook& look) {
+    GameObject& sun = GameObject::Create("Sun");
+    sun.SetLocalEulerAngles({55, -35, 0});
+    auto& light = sun.Add<Light>();
+    light.color = look.sun;
+    light.intensity = 1.1f;
+
+    GameObject& eye = GameObject::Create("Camera");
+    eye.SetTag("MainCamera");
+    auto& camera = eye.Add<Camera>();
+    camera.orthographic = true;
+    camera.nearClip = 0.5f;
+    camera.farClip = 80;
+    camera.environment = {.zenith = look.zenith, .horizon = look.horizon, .nadir = look.horizon};
+    camera.shadows.distance = 30;
+    eye.SetPosition({0, kCameraHeight, -kGroundDepth / 2});
+    eye.SetLocalEulerAngles({kCameraPitch, 0, 0});
+    eye.Add<battle::CameraFit>();
+    auto& follow = eye.Add<battle::PlayerCamera>();
+    follow.offset = {0, 0, -kCameraHeight / std::tan(glm::radians(kCameraPitch)) + 1.5f};
+}
+
+void BuildControls(GameObject& root, Collider& ground) {
+    // In the game the stick belongs to the menus' canvas when a race has left one; else the scene brings its own.
+    if (!Scene::FindComponent<TouchButton>(Inactive::Include)) {
+        const ui::LevelControls controls =
+            ui::BuildLevelControls(Canvas::Create("Controls", kControlsOrder).GetWidget());
+        controls.cameraStick.Node().SetActive(false);
+        controls.jumpButton.Node().SetActive(false);
+    }
+    root.Add<battle::PointerControls>(ground, battle::CurrentLevelInputHandler);
+}
+
+void BuildChapterScene(int chapter) {
+    const ChapterLook& look = LookOfChapter(chapter);
+    BuildCameraAndLight(look);
+
+    // The chapter stays inactive until its parts are in place, so that the runner finds them when it starts.
+    GameObject& root = GameObject::Create(look.name);
+    root.SetActive(false);
+    auto& container = root.Add<battle::SceneObjectContainer>();
+    container.rootSceneObject = Leased(root);
+    const config::ChapterResource* resource =
+        GameRegister::Get<config::ResourceManager>().GetChapterSceneByNumber(chapter);
+    container.chapterId =
+        Leased(root.Add<config::ChapterId>(look.name, static_cast<int16_t>(resource ? resource->id : chapter)));
+    container.vfxPoolContainer =
+        Leased(root.AddChild("Vfx").Add<ObjectPoolContainer>(PoolsOf({TemplateFolders::kVfx}, 4)));
+    container.pickupPoolContainer = Leased(root.AddChild("Pickups").Add<ObjectPoolContainer>(
+        PoolsOf({TemplateFolders::kMissiles, TemplateFolders::kPickups}, 4)));
+    container.creaturesPoolContainer =
+        Leased(root.AddChild("Creatures").Add<ObjectPoolContainer>(PoolsOf({TemplateFolders::kNeutrals}, 1)));
+    GameObject& origin = root.AddChild("GridOrigin");
+    origin.SetPosition({-kLevelHalfWidth + kCellSize / 2, 0, -kCellSize / 2});
+    container.gridOrigin = Leased(origin);
+
+    Templates::Get(fmt::format("Chapter{}/Floor", chapter)).Instantiate(&root);
+    BuildBounds(root, look, container);
+    BuildGate(root, look, container);
+    BuildControls(root, *container.fullGround);
+    root.Add<battle::OnSceneLoaded>();
+    root.Add<battle::LocalGameRunner>(container);
+    root.SetActive(true);
+}
+
+void BuildHero(GameObject& hero) {
+    BuildHeroBody(hero);
+    hero.Add<BlobShadow>(ShadowShape{.size = Vector2(0.8f), .height = 1.6f});
+}
+
+void BuildHeroShot(GameObject& missile, const Shape& look, float radius) {
+    missile.SetLayer(Layers::kHeroMissile);
+    GameObject& model = missile.AddChild("Model");
+    model.SetLocalPosition({0, kShotHeight, 0});
+    model.Add<MeshRenderer>(look);
+    missile.Add<Rigidbody>(BodyType::Kinematic);
+    missile.Add<SphereCollider>(radius, Vector3(0, kShotHeight, 0)).SetTrigger(true);
+    missile.Add<battle::MissileBehaviour>();
+}
+
+void BuildPickup(GameObject& pickup, const Shape& look, battle::PickupType type) {
+    pickup.SetLayer(Layers::kPickup);
+    pickup.Add<MeshRenderer>(look);
+    pickup.Add<SphereCollider>(0.2f);
+    auto& body = pickup.Add<Rigidbody>();
+    body.drag = 2;
+    body.freezeRotation = true;
+    if (type == battle::PickupType::Loot) {
+        pickup.Add<battle::LootPickupBehaviour>();
+    } else {
+        pickup.Add<battle::PickupBehaviour>(type);
+    }
+}
+
+void RegisterChapterPieces() {
+    Templates::Register(std::string(battle::LocalGameRunner::HeroPrefabPath) + battle::LocalGameRunner::CcpHeroPrefab,
+                        BuildHero);
+    const std::pair<std::string_view, Shape> shots[] = {
+        {kHeroShots[0], Shape::Ball(0.14f, Color::Hex(0xB8B0A8), 6)},
+        {kHeroShots[1], Shape::Ball(0.18f, Color::Hex(0x8FE3FF), 8).Glowing(0.5f)},
+        {kHeroShots[2], Shape::Ball(0.2f, Color::Hex(0xFF8A2B), 8).Glowing(0.9f)},
+        {kHeroShots[3], Shape::Block({0.5f, 0.06f, 0.14f}, 0.03f, Color::Hex(0xC98B4B))},
+        {kHeroShots[4], Shape::Cone(0.08f, 0.6f, Color::Hex(0xB07BFF), 4).Turned(90, 0, 0).Glowing(0.8f)},
+    };
+    for (const auto& [name, look] : shots) {
+        Templates::Register(std::string(TemplateFolders::kMissiles) + std::string(name),
+                            [look](GameObject& missile) { BuildHeroShot(missile, look, 0.22f); });
+    }
+    const std::tuple<const char*, Shape, battle::PickupType> pickups[] = {
+        {"Coin", Shape::Cylinder(0.18f, 0.05f, Color::Hex(0xFFD23F), 10).Turned(90, 0, 0).Glowing(0.3f),
+         battle::PickupType::Coin},
+        {"HealthGlobe", Shape::Ball(0.2f, Color::Hex(0xFF4D6A), 8).Glowing(0.5f), battle::PickupType::Health},
+        {"ScrollLoot", Shape::Cylinder(0.1f, 0.4f, Color::Hex(0xF2E2B8), 8).Turned(0, 0, 90), battle::PickupType::Loot},
+        {"EquipLoot", Shape::Block(Vector3(0.34f), 0.05f, Color::Hex(0x6FD3FF)).Glowing(0.3f),
+         battle::PickupType::Loot},
+        {"RuneLoot", Shape::Star(0.2f, 0.08f, Color::Hex(0xB07BFF), 6).Glowing(0.6f), battle::PickupType::Loot},
+    };
+    for (const auto& [name, look, type] : pickups) {
+        Templates::Register(std::string(TemplateFolders::kPickups) + name,
+                            [look, type](GameObject& pickup) { BuildPickup(pickup, look, type); });
+    }
+    // Effects that the fight plays by name.
+    const std::pair<const char*, Color> puffs[] = {
+        {"Freeze", Color::Hex(0xBDEBFF)},
+        {"DeathExplosion", Color::Hex(0xFF8A2B)},
+        {"HitShockConnect", Color::Hex(0xFFF27A)},
+    };
+    for (const auto& [name, color] : puffs) {
+        if (Templates::Find(std::string(TemplateFolders::kVfx) + name)) continue;
+        Templates::Register(std::string(TemplateFolders::kVfx) + name, [color](GameObject& effect) {
+            AddPuff(effect, color);
+            effect.Add<battle::EffectCallback>(1.5f);
+        });
+    }
+}
+
+}  // namespace
+
+void RegisterChapterScenes() {
+    RegisterChapterPieces();
+    for (int chapter = 1; chapter <= kChapterCount; ++chapter) {
+        SceneManager::Register(LookOfChapter(chapter).name, [chapter] { BuildChapterScene(chapter); });
+    }
+}
+
+}  // namespace zarn::content
