@@ -43,6 +43,9 @@
 #include "protocol/features/device.h"
 #include "protocol/profile/check_in.h"
 #include "protocol/profile/handshake.h"
+#include "scene/runner/adventure_abilities_controller.h"
+#include "scene/runner/adventure_level_up_controller.h"
+#include "scene/runner/events_controller.h"
 #include "scene/runner/scene_loader.h"
 #include "scene/visuals/light_manager.h"
 #include "services/advertising/daily_ad_counters_service.h"
@@ -170,6 +173,9 @@ void ApplicationManager::InitControllers() {
     GameRegister::Get<controllers::TimeRewardController>().Init();
     GameRegister::Get<controllers::InboxController>().Init();
     GameRegister::Get<controllers::ConcurrentPopupCollisionController>();
+    GameRegister::Get<battle::AdventureAbilitiesController>().Init();
+    GameRegister::Get<battle::AdventureLevelUpController>().Init();
+    GameRegister::Get<battle::EventsController>().Init();
 }
 
 void ApplicationManager::OnStarted() {

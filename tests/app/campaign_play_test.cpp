@@ -29,7 +29,11 @@ TEST_F(CampaignPlayTest, PlayStaysLockedUntilTheChapterHasLoadedAndCostsOneGame)
         tap CampaignPage/Play
         wait 0.1
         is CampaignPage/Play disabled
-        until Controls/MovementStick 15
+        until NewAbilityWindow/Ability2 15
+        wait 6
+        tap NewAbilityWindow/Ability2
+        until Controls/MovementStick 5
+        absent NewAbilityWindow/Ability2
         wait 1
     )");
     EXPECT_EQ(profile.energy, 7);

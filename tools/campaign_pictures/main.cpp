@@ -1,8 +1,13 @@
-// Takes pictures of the campaign's chapters from the phone's camera: a room of each, with its monsters.
+// Takes pictures of the campaign's rooms from the phone's camera: every level of each chapter file, with its monsters.
+
+#include <set>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "config/combat/chapter_level.h"
+#include "config/combat/config_repository.h"
+#include "config/combat/json_config_resolver.h"
 #include "content/campaign/campaign_levels.h"
 #include "content/campaign/chapter_scenery.h"
 #include "content/campaign/combat_templates.h"
@@ -15,6 +20,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "foundation/game_register.h"
 #include "scene/agents/damage_zone.h"
 #include "scene/agents/missile_behaviour.h"
 #include "scene/controls/scanner.h"
@@ -28,42 +34,56 @@ namespace fs = std::filesystem;
 
 constexpr float kWidth = 11 * kCellSize;
 constexpr float kDepth = 16 * kCellSize;
+/// Where the chapter files' grid starts: the middle of the far left cell.
+const Vector3 kGridOrigin = {-5 * kCellSize, 0, -kCellSize / 2};
 
 /// A cell's centre, from the top left corner of the floor.
 Vector3 Cell(float column, float row) {
     return {(column + 0.5f) * kCellSize - kWidth / 2, 0, -(row + 0.5f) * kCellSize};
 }
 
-GameObject& Place(GameObject& parent, const std::string& name, Vector3 at, float yaw = 0) {
-    GameObject& object = parent.AddChild(name);
-    object.SetLocalPosition(at);
-    object.SetLocalEulerAngles({0, yaw, 0});
-    return object;
+const MonsterLook* FindLook(const std::string& prefab) {
+    static const std::vector<MonsterLook> kAll = [] {
+        std::vector<MonsterLook> all;
+        for (auto roster : {WoodsMonsters(), VolcanoMonsters(), FrostMonsters()})
+            all.insert(all.end(), roster.begin(), roster.end());
+        return all;
+    }();
+    const auto found = std::ranges::find(kAll, prefab, &MonsterLook::name);
+    return found == kAll.end() ? nullptr : &*found;
 }
 
-void BuildRoom(GameObject& level, const ChapterLook& look, const std::vector<MonsterLook>& monsters) {
-    BuildFloor(level, look, kWidth, kDepth);
-    BuildWall(Place(level, "Wall", Cell(1.5f, 4)), look, 2, 1);
-    BuildWall(Place(level, "Wall", Cell(8.5f, 4)), look, 2, 1);
-    BuildWall(Place(level, "Wall", Cell(5, 9.5f)), look, 1, 2);
-    BuildWater(Place(level, "Water", Cell(1.5f, 9.5f)), look, 2, 2);
-    BuildWater(Place(level, "Water", Cell(8.5f, 9.5f)), look, 2, 2);
-    BuildSawTrack(Place(level, "Saw", Cell(5, 6)), look, 5).SetLocalPosition({0.8f, 0.25f, 0});
-    BuildSpikes(Place(level, "Spikes", Cell(3, 12)), look);
-    BuildSpikes(Place(level, "Spikes", Cell(7, 12)), look);
-
-    const Vector3 spots[] = {Cell(2, 1.5f), Cell(5, 2), Cell(8, 1.5f), Cell(3, 7.5f), Cell(7, 7.5f), Cell(5, 12)};
-    for (size_t i = 0; i < monsters.size() && i < std::size(spots); ++i) {
-        GameObject& monster = Place(level, std::string(monsters[i].name), spots[i], 180);
-        monster.SetLocalScale(monsters[i].scale);
-        monsters[i].figure.Build(monster.AddChild("Model"));
-        if (i == 4) {  // As the hero's scanner marks its target.
-            GameObject& circle = Templates::Get(battle::EnemyScanner::SelectionPrefab).Instantiate(&monster);
-            circle.SetLocalScale({2 * (monsters[i].radius + 0.1f), 2 * (monsters[i].radius + 0.1f), 1});
-            circle.SetLocalPosition({0, 0.05f, 0});
-        }
+void PlaceCreature(GameObject& level, config::ConfigRepository& repository, const config::CreatureInfo& slot) {
+    const Vector3 at = slot.position.ToVector3(kGridOrigin);
+    if (slot.monsterId <= 0) {
+        Templates::Get(slot.prefab).Instantiate(&level).SetPosition(at);
+        return;
     }
-    GameObject& hero = Place(level, "Hero", Cell(5, 14.5f));
+    const config::CreatureDef* def = repository.GetCreatureDef(slot.monsterId);
+    const MonsterLook* look = def ? FindLook(def->prefab) : nullptr;
+    if (!look) throw std::runtime_error(fmt::format("Monster {} has no figure", slot.monsterId));
+    GameObject& monster = level.AddChild(std::string(look->name));
+    monster.SetPosition(at);
+    monster.SetLocalEulerAngles({0, 180, 0});
+    monster.SetLocalScale(look->scale);
+    look->figure.Build(monster.AddChild("Model"));
+}
+
+/// A level of a chapter file as the game lays it out: its pieces, its monsters and the first of its waves.
+void BuildRoom(GameObject& level, const ChapterLook& look, config::ConfigRepository& repository,
+               const config::JsonChapterStageLevel& room) {
+    BuildFloor(level, look, kWidth, kDepth);
+    for (const config::MeshInfo& mesh : room.Meshes()) {
+        const auto* record = repository.GetPrefab(look.name, mesh.descriptor.id.value());
+        if (!record) throw std::runtime_error(*mesh.descriptor.id + " is not in the registry");
+        Templates::Get(record->prefab).Instantiate(&level).SetPosition(mesh.position.ToVector3(kGridOrigin));
+    }
+    for (const config::CreatureInfo& slot : room.Creatures()) PlaceCreature(level, repository, slot);
+    if (!room.waves.empty()) {
+        for (const config::CreatureInfo& slot : room.waves.front().creatures) PlaceCreature(level, repository, slot);
+    }
+    GameObject& hero = level.AddChild("Hero");
+    hero.SetLocalPosition(Cell(5, 14.5f));
     Skin(SkinNames().front()).Build(hero.AddChild("Model"));
 }
 
@@ -96,7 +116,8 @@ void AddShots(GameObject& level, int chapter) {
     }
 }
 
-void TakePicture(Engine& engine, int chapter, const fs::path& folder) {
+void TakePicture(Engine& engine, int chapter, const config::JsonChapterStageLevel& room, const fs::path& folder,
+                 bool withShots) {
     const ChapterLook& look = LookOfChapter(chapter);
     GameObject& sun = GameObject::Create("Sun");
     sun.SetLocalEulerAngles({55, -35, 0});
@@ -113,23 +134,36 @@ void TakePicture(Engine& engine, int chapter, const fs::path& folder) {
     eye.SetPosition({0, 19, -kDepth - 3.5f});
     eye.LookAt({0, 0, -kDepth * 0.5f});
 
-    static const std::vector<MonsterLook> kMonsters[] = {WoodsMonsters(), VolcanoMonsters(), FrostMonsters()};
+    auto& repository = GameRegister::Get<config::ConfigRepository>();
     GameObject& level = GameObject::Create("Level");
-    BuildRoom(level, look, kMonsters[chapter - 1]);
-    AddShots(level, chapter);
+    BuildRoom(level, look, repository, room);
+    if (withShots) AddShots(level, chapter);
     engine.RunFrame();
     engine.RunFrame();
-    Engine::Get<Window>().Capture().SavePng(folder / fmt::format("chapter{}.png", chapter));
+    Engine::Get<Window>().Capture().SavePng(folder / fmt::format("chapter{}_{}.png", chapter, room.name));
     level.Destroy();
     eye.Destroy();
     sun.Destroy();
     engine.RunFrame();
 }
 
+/// Every room of the chapter once, in the order of its stages.
+void TakePictures(Engine& engine, int chapter, const fs::path& folder) {
+    auto& repository = GameRegister::Get<config::ConfigRepository>();
+    const config::JsonChapterDef& def = *repository.LoadChapterDef(fmt::format("Chapter{}", chapter));
+    std::set<std::string> taken;
+    for (int stage = 0; def.StageExists(stage); ++stage) {
+        for (const auto& level : def.GetChapterStagesDef(stage)->levels) {
+            const auto& room = dynamic_cast<const config::JsonChapterStageLevel&>(*level);
+            if (taken.insert(room.name).second) TakePicture(engine, chapter, room, folder, taken.size() == 2);
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app("Takes a picture of a room of each campaign chapter.");
+    CLI::App app("Takes a picture of every room of each campaign chapter.");
     fs::path folder = ".";
     app.add_option("folder", folder, "Where the pictures go")->check(CLI::ExistingDirectory);
     CLI11_PARSE(app, argc, argv);
@@ -139,5 +173,8 @@ int main(int argc, char** argv) {
     Engine::Install<Window>(WindowOptions{.hidden = true});
     RegisterCampaignMarkers();
     RegisterCombatTemplates();
-    for (int chapter = 1; chapter <= 3; ++chapter) TakePicture(engine, chapter, folder);
+    RegisterCampaignLevels();
+    RegisterEventCharacters();
+    config::JsonConfigResolver::ProcessAll(GameRegister::Get<config::ConfigRepository>());
+    for (int chapter = 1; chapter <= 3; ++chapter) TakePictures(engine, chapter, folder);
 }

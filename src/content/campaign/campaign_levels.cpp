@@ -70,6 +70,7 @@ void RegisterCampaign() {
     RegisterCampaignCreatures();
     RegisterCampaignMarkers();
     RegisterCampaignEffects();
+    RegisterEventCharacters();
     RegisterCombatTemplates();
 }
 

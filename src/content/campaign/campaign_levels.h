@@ -15,6 +15,8 @@ inline constexpr int kLevelWidth = 11;  ///< Cells; a zone wall needs at least 1
 void RegisterCampaign();
 /// The level stub, and every chapter's floor and scenery: "Chapter1/Floor", "Chapter1/Obstacles/Wall2x1" and so on.
 void RegisterCampaignLevels();
+/// The angel, trainer, merchant and fortune wheel, by the names of their events.
+void RegisterEventCharacters();
 /// The circle under the hero's target and the arrow over the target of its leap.
 void RegisterCampaignMarkers();
 /// The portal that monster waves come through, and the puff of a monster that has died.

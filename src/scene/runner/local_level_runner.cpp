@@ -27,6 +27,7 @@
 #include "scene/controls/input_handler.h"
 #include "scene/layers.h"
 #include "scene/runner/client_event_keeper.h"
+#include "scene/runner/events_controller.h"
 #include "scene/runner/game_context.h"
 #include "scene/runner/game_randomizer.h"
 #include "scene/runner/gateway.h"
@@ -280,6 +281,8 @@ void LocalLevelRunner::OnGameWon() {
         onStageCompleted.Emit();
         Audio::PlayAt(kDoorSound, container_.gateway->Node(), 1);
     }
+    if (Standalone || levelParams.resumeFromSavePoint) return;
+    if (auto* events = GameRegister::Find<EventsController>()) events->SpawnNpcOnWin();
 }
 
 void LocalLevelRunner::CreatePendingLoot() {

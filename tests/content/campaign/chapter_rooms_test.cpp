@@ -1,0 +1,193 @@
+#include <queue>
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "config/combat/chapter_def.h"
+#include "config/combat/chapter_level.h"
+#include "config/combat/chapters_config.h"
+#include "config/combat/config_repository.h"
+#include "config/resources/resource_manager.h"
+#include "content/campaign/campaign_levels.h"
+#include "engine/core/templates.h"
+#include "foundation/game_register.h"
+#include "model/profile/hero_structure_ex.h"
+#include "scene/runner/event_interaction.h"
+#include "tests/support/config_fixture.h"
+#include "tests/support/engine_fixture.h"
+
+namespace zarn::content {
+namespace {
+
+using config::CreatureInfo;
+using config::JsonChapterStageLevel;
+using config::StageType;
+
+constexpr float kFrame = 1.f / 60;
+
+/// What stands on each cell of a level: walls and water stop a walker, saws and spikes only hurt.
+struct Room {
+    enum Cell : char { Free = '.', Wall = '#', Water = '~', Hazard = '^' };
+
+    Room(int width, int height) : width(width), height(height), cells(width * height, Free) {}
+
+    bool Inside(int x, int y) const { return 0 <= x && x < width && 0 <= y && y < height; }
+    char& At(int x, int y) { return cells[y * width + x]; }
+    bool Walkable(int x, int y) { return Inside(x, y) && At(x, y) != Wall && At(x, y) != Water; }
+
+    /// The cells a walker reaches from the hero's start at the bottom middle.
+    std::set<std::pair<int, int>> Reachable() {
+        std::set<std::pair<int, int>> seen;
+        std::queue<std::pair<int, int>> open;
+        open.emplace(width / 2, height - 1);
+        while (!open.empty()) {
+            const auto [x, y] = open.front();
+            open.pop();
+            if (!Walkable(x, y) || !seen.emplace(x, y).second) continue;
+            for (const auto& [dx, dy] : {std::pair(1, 0), {-1, 0}, {0, 1}, {0, -1}}) open.emplace(x + dx, y + dy);
+        }
+        return seen;
+    }
+
+    int width;
+    int height;
+    std::string cells;
+};
+
+class ChapterRoomsTest : public test::EngineFixture {
+protected:
+    ChapterRoomsTest() { RegisterCampaign(); }
+
+    config::ResourceManager& resources = test::LoadShippedConfig();
+    config::ConfigRepository& repository = GameRegister::Get<config::ConfigRepository>();
+};
+
+/// Lays the level's pieces out by their footprints, and checks each lies on the floor and on nothing else.
+Room LayOut(config::ConfigRepository& repository, const std::string& chapter, const JsonChapterStageLevel& level,
+            int height) {
+    Room room(kLevelWidth, height);
+    for (const config::MeshInfo& mesh : level.Meshes()) {
+        const auto* record = repository.GetPrefab(chapter, mesh.descriptor.id.value());
+        if (!record) {
+            ADD_FAILURE() << *mesh.descriptor.id << " is not in the registry";
+            continue;
+        }
+        const std::string& id = record->id;
+        const char kind = id.starts_with("Wall") ? Room::Wall : id.starts_with("Water") ? Room::Water : Room::Hazard;
+        const int width = static_cast<int>(record->gridSize.x), depth = static_cast<int>(record->gridSize.z);
+        const int left = static_cast<int>(mesh.position.x - (width - 1) / 2.f);
+        const int top = static_cast<int>(mesh.position.y - (depth - 1) / 2.f);
+        for (int y = top; y < top + depth; ++y) {
+            for (int x = left; x < left + width; ++x) {
+                if (!room.Inside(x, y)) {
+                    ADD_FAILURE() << id << " at " << mesh.position.ToString() << " leaves the floor";
+                } else if (room.At(x, y) != Room::Free) {
+                    ADD_FAILURE() << id << " at " << mesh.position.ToString() << " lies on another piece";
+                } else {
+                    room.At(x, y) = kind;
+                }
+            }
+        }
+    }
+    return room;
+}
+
+TEST_F(ChapterRoomsTest, EveryRoomCanBeWalkedFromTheStartToEachMonsterAndToTheExit) {
+    for (const config::ChapterResource& row : resources.Tables().ChapterResources) {
+        SCOPED_TRACE(row.sceneName);
+        const config::JsonChapterDef& chapter = *repository.LoadChapterDef(row.sceneName);
+        EXPECT_GE(row.stages, 10);
+        EXPECT_EQ(chapter.height, 16);
+        std::set<std::string> pieces, rooms;
+        int angels = 0;
+        const auto expectPlaced = [&](const std::string& room, std::span<const CreatureInfo> placed,
+                                      const std::set<std::pair<int, int>>& reachable) {
+            for (const CreatureInfo& slot : placed) {
+                const std::pair cell(static_cast<int>(slot.position.x), static_cast<int>(slot.position.y));
+                EXPECT_TRUE(reachable.contains(cell)) << room << ": " << slot.ToString() << " cannot be reached";
+                if (slot.monsterId <= 0) {
+                    angels += slot.prefab == "Angel";
+                    EXPECT_TRUE(Templates::Find(slot.prefab)) << slot.prefab;
+                    continue;
+                }
+                const config::CreatureDef* monster = repository.GetCreatureDef(slot.monsterId);
+                ASSERT_TRUE(monster) << slot.monsterId;
+                EXPECT_EQ(monster->chapter, row.chapterNumber) << room << ": " << monster->prefab;
+            }
+        };
+        for (int stage = 0; stage <= row.stages; ++stage) {
+            const config::IChapterStagesDef& stages = *chapter.GetChapterStagesDef(stage);
+            for (const auto& level : stages.levels) {
+                const auto& json = dynamic_cast<const JsonChapterStageLevel&>(*level);
+                if (!rooms.insert(json.name).second) continue;
+                SCOPED_TRACE(json.name);
+                Room room = LayOut(repository, chapter.name, json, chapter.height);
+                for (const config::MeshInfo& mesh : json.Meshes()) pieces.insert(mesh.descriptor.id->substr(0, 4));
+                const auto reachable = room.Reachable();
+                EXPECT_TRUE(reachable.contains({kLevelWidth / 2, 0})) << "the exit cannot be reached";
+                EXPECT_TRUE(reachable.contains({kLevelWidth / 2, 1})) << "the characters by the exit";
+                expectPlaced(json.name, json.Creatures(), reachable);
+                for (const auto& wave : json.waves) expectPlaced(json.name, wave.creatures, reachable);
+            }
+        }
+        EXPECT_THAT(pieces, testing::IsSupersetOf({"Wall", "Wate", "Saw3", "Saw5", "Spik"}));
+        EXPECT_GE(rooms.size(), 8u);
+        EXPECT_GE(angels, 1) << "an angel stands in one of the chapter's levels";
+    }
+}
+
+TEST_F(ChapterRoomsTest, EachChapterEndsWithItsLastBossAfterAnEarlierBoss) {
+    for (const config::ChapterResource& row : resources.Tables().ChapterResources) {
+        SCOPED_TRACE(row.sceneName);
+        const config::JsonChapterDef& chapter = *repository.LoadChapterDef(row.sceneName);
+        ASSERT_TRUE(chapter.bossDef && chapter.lastBossDef);
+        EXPECT_THAT(chapter.lastBossDef->stages, testing::ElementsAre(row.stages));
+        EXPECT_EQ(chapter.GetChapterStagesDef(row.stages), &*chapter.lastBossDef);
+        std::set<int> bosses;
+        for (const config::ChapterBossDef* def : {&*chapter.bossDef, &*chapter.lastBossDef}) {
+            EXPECT_TRUE(def->IsMatchType(StageType::Boss));
+            for (const int stage : def->stages) EXPECT_EQ(chapter.GetChapterStagesDef(stage), def) << stage;
+            for (const auto& level : def->levels) {
+                for (const CreatureInfo& slot : level->Creatures()) {
+                    if (const auto* monster = repository.GetCreatureDef(slot.monsterId); monster && monster->isBoss)
+                        bosses.insert(monster->id);
+                }
+            }
+        }
+        EXPECT_EQ(bosses.size(), 2u) << "a boss, and a different last boss";
+    }
+}
+
+TEST_F(ChapterRoomsTest, EverySkillStrikesAFrameBeforeItEndsAndHeroWeaponsHaveNoCooldown) {
+    const auto expectTimed = [](const config::SkillDef& skill, const std::string& owner) {
+        for (const float stamp : skill.attackTimeStamps) {
+            if (skill.totalTime > 0) EXPECT_LE(stamp, skill.totalTime - kFrame) << owner << ": " << skill.name;
+        }
+    };
+    for (const config::CreatureDef* monster : repository.GetCreatures()) {
+        for (const auto* skills : {&monster->skillDefs, &monster->passiveSkills, &monster->skillsOnDeath}) {
+            for (const auto& skill : *skills) expectTimed(*skill, monster->prefab);
+        }
+    }
+    for (const config::PotionResource& weapon : resources.Tables().PotionResources) {
+        const config::SkillDef* skill = repository.GetSkillDef(model::HeroStructureEx::FamilyId(weapon.id));
+        if (!skill) continue;
+        EXPECT_EQ(skill->cooldownTime, 0) << skill->name;
+        expectTimed(*skill, "hero");
+    }
+    EXPECT_TRUE(repository.GetSkillDef(8099)) << "the bare-handed hero's pebbles";
+}
+
+TEST_F(ChapterRoomsTest, TheCharactersReactToTheHeroThroughTheirInteraction) {
+    for (const char* name : {"Angel", "Trainer", "Merchant", "FortuneWheel"}) {
+        GameObject& character = Templates::Get(name).Instantiate();
+        auto* interaction = character.Find<battle::EventInteraction>();
+        ASSERT_TRUE(interaction) << name;
+        ASSERT_TRUE(interaction->defaultCollider) << name;
+        EXPECT_TRUE(interaction->defaultCollider->IsTrigger()) << name;
+        character.Destroy();
+    }
+}
+
+}  // namespace
+}  // namespace zarn::content

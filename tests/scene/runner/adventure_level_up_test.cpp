@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+
+#include "scene/runner/adventure_level_up_controller.h"
+#include "scene/runner/game_context.h"
+#include "tests/model/battle/battle_fixture.h"
+#include "tests/support/config_fixture.h"
+
+namespace zarn::battle {
+namespace {
+
+using testing::ElementsAre;
+
+/// The ability choice, one at a time, as the scene menu opens it.
+class ChoiceSpy final : public Object, public ILevelWindows {
+public:
+    void ShowAbilityChoice(int level, Callback<void(config::AbilityType)> onSelected, Action onHide) override {
+        shown.push_back(level);
+        selected_ = std::move(onSelected);
+        hide_ = std::move(onHide);
+        open_ = true;
+    }
+    void ShowReviveMenu(Action, Action, Action) override {}
+    void ShowVictoryMenu() override {}
+    void ShowTrainer(config::AbilityType, Callback<void(config::AbilityType)>, Action) override {}
+    void ShowFortuneWheel(Action) override {}
+    void ShowAngel(std::vector<config::AbilityType>, Callback<void(config::AbilityType)>) override {}
+    bool IsAbilityChoiceOpen() const override { return open_; }
+
+    void Pick(config::AbilityType type) {
+        open_ = false;
+        if (auto selected = std::move(selected_)) selected(type);
+        if (auto hide = std::move(hide_)) hide();
+    }
+
+    std::vector<int> shown;
+
+private:
+    Callback<void(config::AbilityType)> selected_;
+    Action hide_;
+    bool open_ = false;
+};
+
+/// The shipped table asks 24, 34 and 44 points for levels 1 to 3.
+class AdventureLevelUpTest : public test::BattleFixture {
+protected:
+    AdventureLevelUpTest() {
+        test::LoadShippedConfig();
+        GameRegister::Set<ILevelWindows>(windows);
+        levels.OnNewGameStart(false);
+    }
+
+    void Collect(float experience, PickupType type = PickupType::Coin) {
+        Run().experience = experience;
+        levels.UpdateExp(type);
+    }
+
+    ChoiceSpy windows;
+    AdventureLevelUpController& levels = GameRegister::Get<AdventureLevelUpController>();
+};
+
+TEST_F(AdventureLevelUpTest, CoinsThatCrossTwoLevelsOweTwoPicksOpenedOneAfterTheOther) {
+    Collect(8);
+    EXPECT_EQ(levels.CurrentLvl(), 1);
+    EXPECT_EQ(levels.AdventureExp(), 8);
+    Collect(70);
+    EXPECT_EQ(levels.CurrentLvl(), 3);
+    EXPECT_EQ(levels.AdventureExp(), 12) << "70 - 24 - 34";
+    EXPECT_EQ(levels.NeedToPickAbilities(), 2);
+    EXPECT_THAT(windows.shown, ElementsAre(2)) << "the second waits for the first to close";
+
+    windows.Pick(config::AbilityType::DamageBoostMinor);
+    EXPECT_THAT(windows.shown, ElementsAre(2, -1));
+    windows.Pick(config::AbilityType::AttackSpeedMinor);
+    EXPECT_EQ(levels.NeedToPickAbilities(), 0);
+    EXPECT_THAT(windows.shown, ElementsAre(2, -1));
+}
+
+TEST_F(AdventureLevelUpTest, OnlyCoinsCountAndTheTopLevelTakesNoMore) {
+    Collect(30, PickupType::Health);
+    Collect(30, PickupType::Loot);
+    EXPECT_EQ(levels.CurrentLvl(), 1);
+    EXPECT_EQ(levels.AdventureExp(), 0);
+
+    levels.SetMaxLevel();
+    EXPECT_EQ(levels.CurrentLvl(), AdventureLevelUpController::kDefaultMaxLevel) << "without a hero";
+    EXPECT_TRUE(levels.IsMaxLvl());
+    Collect(5000);
+    EXPECT_EQ(levels.CurrentLvl(), AdventureLevelUpController::kDefaultMaxLevel);
+    EXPECT_TRUE(windows.shown.empty());
+}
+
+TEST_F(AdventureLevelUpTest, ANewChapterStartsAtLevelOneAndAResumedOneFromItsExperience) {
+    Collect(70);
+    Run().experience = 70;
+    levels.OnNewGameStart(true);
+    EXPECT_EQ(levels.CurrentLvl(), 1);
+    EXPECT_EQ(levels.NeedToPickAbilities(), 0);
+    levels.ResumeFromSavePoint();
+    EXPECT_EQ(levels.CurrentLvl(), 3);
+    EXPECT_EQ(levels.AdventureExp(), 12);
+    EXPECT_EQ(levels.NeedToPickAbilities(), 0) << "the saved run has made its picks";
+
+    // Further coins go on from there.
+    Collect(70 + 44);
+    EXPECT_EQ(levels.CurrentLvl(), 4);
+    EXPECT_EQ(levels.AdventureExp(), 12);
+}
+
+TEST_F(AdventureLevelUpTest, OwedPicksThatTheRunCannotOfferAreDropped) {
+    levels.GiveAbilities(3);
+    EXPECT_THAT(windows.shown, ElementsAre(-1));
+    levels.DropOwedPicks();
+    windows.Pick(config::AbilityType::Heal);
+    EXPECT_THAT(windows.shown, ElementsAre(-1));
+    EXPECT_EQ(levels.NeedToPickAbilities(), 0);
+}
+
+}  // namespace
+}  // namespace zarn::battle
