@@ -113,6 +113,9 @@ void BossHpBar::Clear() {
 
 void BattleUI::Init() {
     bossHpBar->levelProgressBar = levelProgressBar;
+    // Until the first chapter starts its count.
+    levelProgressBar->SetSizeDelta({0, kBarHeight});
+    level->SetLiteralText(Localization::Translate("Lvl") + " 1");
     activeAbilityBtn->SetListener({this, [this] { OnActiveSkillClick(); }});
     GameRegister::Set<battle::IAdventureLevelDisplay>(*this);
 }
