@@ -26,6 +26,9 @@ namespace {
 /// them, steps towards them when nothing has been hit for a while, and walks to the gate once it is open.
 class ChapterPilot {
 public:
+    /// A reckless pilot walks into the nearest monster at once, so that the hero dies in a few stages.
+    explicit ChapterPilot(bool reckless = false) : reckless_(reckless) {}
+
     static constexpr float kPatience = 5;  ///< Seconds without a kill before it closes in.
     static constexpr float kStepSeconds = 0.6f;
     static constexpr float kGateZ = 1;
@@ -41,8 +44,8 @@ public:
             lastAlive_ = alive;
             lastChange_ = now;
         }
-        if (now - lastChange_ < kPatience) return std::nullopt;
-        if (now - lastChange_ > kPatience + kStepSeconds) lastChange_ = now - kPatience * 0.5f;
+        if (!reckless_ && now - lastChange_ < kPatience) return std::nullopt;
+        if (!reckless_ && now - lastChange_ > kPatience + kStepSeconds) lastChange_ = now - kPatience * 0.5f;
         const battle::AiCreature* nearest = nullptr;
         float best = std::numeric_limits<float>::max();
         for (const battle::AiCreature* monster : context.currentGame->GetCreatures()) {
@@ -74,6 +77,7 @@ private:
         return glm::dot(way, way) > 0 ? glm::normalize(way) : way;
     }
 
+    bool reckless_ = false;
     int lastAlive_ = -1;
     float lastChange_ = 0;
 };
@@ -83,8 +87,10 @@ class Autoplay : public Object {
 public:
     explicit Autoplay(Driver& driver) { driver.frameStarting.Subscribe(this, &Autoplay::Steer); }
 
-    void Switch(bool on) {
+    void Switch(bool on, bool reckless = false) {
+        if (reckless != reckless_) chapter_.reset();
         isOn_ = on;
+        reckless_ = reckless;
         if (!on) LetGo();
     }
 
@@ -124,7 +130,7 @@ private:
             chapter_.reset();
             return runner != nullptr;
         }
-        if (!chapter_) chapter_.emplace();
+        if (!chapter_) chapter_.emplace(reckless_);
         PressKeys(chapter_->Update(*container, *hero));
         return true;
     }
@@ -149,6 +155,7 @@ private:
     }
 
     bool isOn_ = false;
+    bool reckless_ = false;
     Ref<GameObject> player_;
     std::optional<runner::Autopilot> pilot_;
     std::optional<ChapterPilot> chapter_;
@@ -158,10 +165,11 @@ private:
 
 void AddAutoplayCommand(Driver& driver) {
     auto autoplay = std::make_shared<Autoplay>(driver);
-    driver.AddCommand("autoplay on|off", [autoplay](Driver::Arguments arguments) {
+    driver.AddCommand("autoplay on|off|reckless", [autoplay](Driver::Arguments arguments) {
         const std::string& state = arguments[0].text;
-        if (state != "on" && state != "off") throw Error("use: autoplay on or autoplay off");
-        autoplay->Switch(state == "on");
+        if (state != "on" && state != "off" && state != "reckless")
+            throw Error("use: autoplay on, autoplay off or autoplay reckless");
+        autoplay->Switch(state != "off", state == "reckless");
     });
 }
 

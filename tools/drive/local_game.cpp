@@ -14,6 +14,7 @@
 #include "services/settings/user_settings.h"
 #include "tools/drive/autoplay.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/pick_taker.h"
 
 namespace zarn::drive {
 
@@ -32,6 +33,7 @@ LocalGame::~LocalGame() {
 
 void LocalGame::AddCommands(Driver& driver) {
     AddAutoplayCommand(driver);
+    AddPickCommand(driver);
     driver.AddCommand("restart", [this](Driver::Arguments) { Restart(); });
     driver.AddCommand("server WHAT ...", [this](Driver::Arguments arguments) {
         const std::string& what = arguments[0].text;
@@ -45,9 +47,14 @@ void LocalGame::AddCommands(Driver& driver) {
             Server().Controls().PostChat(arguments[1].text, arguments[2].text);
         } else if (what == "skip" && arguments.size() == 2) {
             Server().Controls().SkipTime(static_cast<int32_t>(arguments[1].Number()));
+        } else if (what == "runs" && arguments.size() == 2) {
+            const size_t credited = Server().Controls().PlayerState().creditedRuns.size();
+            if (credited != static_cast<size_t>(arguments[1].Number()))
+                throw Error(fmt::format("the server has credited {} chapter runs", credited));
         } else {
             throw Error(
-                "use: server down, server up, server grant WHAT N, server chat NAME TEXT or server skip SECONDS");
+                "use: server down, server up, server grant WHAT N, server chat NAME TEXT, server skip SECONDS or "
+                "server runs N");
         }
     });
     driver.AddCommand("synced", [this](Driver::Arguments) { CheckSynced(); });

@@ -302,6 +302,7 @@ void RegisterChapterPieces() {
         {"Freeze", Color::Hex(0xBDEBFF)},
         {"DeathExplosion", Color::Hex(0xFF8A2B)},
         {"HitShockConnect", Color::Hex(0xFFF27A)},
+        {"ImmortalShield", Color::Hex(0xFFE066)},  // A revived hero's moment of immunity.
     };
     for (const auto& [name, color] : puffs) {
         if (Templates::Find(std::string(TemplateFolders::kVfx) + name)) continue;
