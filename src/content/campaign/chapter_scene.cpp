@@ -226,8 +226,14 @@ void BuildChapterScene(int chapter) {
         Leased(root.AddChild("Vfx").Add<ObjectPoolContainer>(PoolsOf({TemplateFolders::kVfx}, 4)));
     container.pickupPoolContainer = Leased(root.AddChild("Pickups").Add<ObjectPoolContainer>(
         PoolsOf({TemplateFolders::kMissiles, TemplateFolders::kPickups}, 4)));
+    std::vector<ObjectPoolRec> creatures = PoolsOf({TemplateFolders::kNeutrals}, 1);
+    // The characters met by the exit go by their own names.
+    for (const char* character : {"Angel", "Trainer", "Merchant", "FortuneWheel"}) {
+        if (Templates::Find(character))
+            creatures.push_back({.prefab = Templates::Get(character), .precreatedInstances = 1});
+    }
     container.creaturesPoolContainer =
-        Leased(root.AddChild("Creatures").Add<ObjectPoolContainer>(PoolsOf({TemplateFolders::kNeutrals}, 1)));
+        Leased(root.AddChild("Creatures").Add<ObjectPoolContainer>(std::move(creatures)));
     GameObject& origin = root.AddChild("GridOrigin");
     origin.SetPosition({-kLevelHalfWidth + kCellSize / 2, 0, -kCellSize / 2});
     container.gridOrigin = Leased(origin);
@@ -303,6 +309,11 @@ void RegisterChapterPieces() {
         {"DeathExplosion", Color::Hex(0xFF8A2B)},
         {"HitShockConnect", Color::Hex(0xFFF27A)},
         {"ImmortalShield", Color::Hex(0xFFE066)},  // A revived hero's moment of immunity.
+        {"StunningHit", Color::Hex(0xFFF6B0)},
+        // Where the hero's shots strike, once an ability has given them an element.
+        {"HitFire", Color::Hex(0xFF7A2B)},
+        {"HitPoison", Color::Hex(0x8BE04E)},
+        {"HitShock", Color::Hex(0xFFF27A)},
     };
     for (const auto& [name, color] : puffs) {
         if (Templates::Find(std::string(TemplateFolders::kVfx) + name)) continue;

@@ -105,9 +105,11 @@ void EventsController::SpawnNpc(AdventureEventType type) {
     const LocalLevelRunner* runner = GameContext::Current().levelRunner.Get();
     GameObject* npc = nullptr;
     // The characters share the scene's pool of creatures; one of each is enough.
-    auto* pools = dynamic_cast<ObjectPoolContainer*>(SceneObjects::Current().creaturesPoolContainer.Get());
+    IObjectPoolContainer* pools = SceneObjects::Current().creaturesPoolContainer.Get();
     if (runner && pools) {
-        if (!pools->HasPool(name) && Templates::Find(name)) pools->CreatePool(name, 1);
+        // A scene that leases its pools has made theirs already.
+        auto* own = dynamic_cast<ObjectPoolContainer*>(pools);
+        if (own && !own->HasPool(name) && Templates::Find(name)) own->CreatePool(name, 1);
         npc = pools->GetObject(name);
     }
     if (npc) {
