@@ -314,6 +314,9 @@ void RegisterChapterPieces() {
         {"HitFire", Color::Hex(0xFF7A2B)},
         {"HitPoison", Color::Hex(0x8BE04E)},
         {"HitShock", Color::Hex(0xFFF27A)},
+        // On whoever burns or is poisoned.
+        {"FireCont", Color::Hex(0xFF5A1F)},
+        {"PoisonCont", Color::Hex(0x7BD84A)},
     };
     for (const auto& [name, color] : puffs) {
         if (Templates::Find(std::string(TemplateFolders::kVfx) + name)) continue;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "config/resources/resource_manager.h"
 #include "controllers/product_prices.h"
 #include "controllers/roles/reward_presenter.h"
 #include "engine/core/time.h"
@@ -24,6 +25,7 @@
 #include "ui/battle/trainer_event_popup.h"
 #include "ui/battle/victory_menu.h"
 #include "ui/battle/wheel_angles.h"
+#include "ui/campaign/new_chapter_unblocked_window.h"
 #include "ui/core/message_box.h"
 #include "ui/core/message_box_behaviour.h"
 #include "ui/core/ui_manager.h"
@@ -437,6 +439,34 @@ TEST_F(MerchantTest, AMerchantWithNothingForThisHeroOpensNoWindowButCountsAsMet)
     EXPECT_FALSE(Paused());
     EXPECT_EQ(hidden, 0);
     EXPECT_TRUE(profile.sceneData.metMerchants->contains(protocol::MerchantType::SCROLL));
+}
+
+TEST_F(LevelWindowsTest, TheNewChapterShowsTheAbilitiesThatFitItsCellsAndClosesOnce) {
+    auto& window = ui::NewChapterUnblockedWindow::Layout()
+                       .Build(&menu->Node().Parent()->Get<Widget>().Node())
+                       .Node()
+                       .Get<ui::NewChapterUnblockedWindow>();
+    const auto& resources = GameRegister::Get<config::ResourceManager>();
+    const config::ChapterResource* second = resources.GetChapterSceneByNumber(2);
+    ASSERT_NE(second, nullptr);
+    const std::vector<AbilityType> brought = ui::NewChapterUnblockedWindow::NewAbilitiesOf(2);
+    ASSERT_GT(brought.size(), window.abilityCells.size()) << "the table brings more than the window has cells for";
+    int closed = 0;
+    window.Show(second->id, {Owner::Forever(), [&] { ++closed; }});
+    RunFor(1);
+    EXPECT_TRUE(window.newAbilitiesText->IsActive());
+    for (size_t i = 0; i < window.abilityCells.size(); ++i) {
+        EXPECT_TRUE(window.abilityCells[i]->Node().IsActive());
+        EXPECT_EQ(window.abilityCells[i]->Type(), brought[i]);
+    }
+    window.Hide();
+    window.Hide();
+    RunFor(1);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(window.IsOpen());
+
+    // A chapter that brings nothing new says nothing of abilities.
+    EXPECT_TRUE(ui::NewChapterUnblockedWindow::NewAbilitiesOf(1000).empty());
 }
 
 }  // namespace
