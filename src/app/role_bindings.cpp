@@ -6,6 +6,8 @@
 #include "controllers/roles/reward_presenter.h"
 #include "engine/audio/audio.h"
 #include "foundation/game_register.h"
+#include "scene/runner/adventure_abilities_controller.h"
+#include "scene/runner/adventure_level_up_controller.h"
 #include "ui/campaign/time_reward_popup.h"
 #include "ui/core/app_menu.h"
 #include "ui/core/bank_message.h"
@@ -36,7 +38,13 @@ public:
 class ChapterLauncher final : public Object, public controllers::IChapterLauncher {
 public:
     void LoadSavedChapter(int16_t sceneId, Action onLoaded) override {
-        ui::AppMenu::Main().campaignMenu->LoadChapter(sceneId, {.resumeFromSavePoint = true}, std::move(onLoaded));
+        ui::AppMenu::Main().campaignMenu->LoadChapter(
+            sceneId, {.resumeFromSavePoint = true},
+            {this, [onLoaded = std::move(onLoaded)] {
+                 if (onLoaded) onLoaded();
+                 GameRegister::Get<battle::AdventureLevelUpController>().ResumeFromSavePoint();
+                 GameRegister::Get<battle::AdventureAbilitiesController>().ResumeFromSavePoint();
+             }});
     }
 };
 

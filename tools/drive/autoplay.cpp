@@ -1,29 +1,38 @@
 #include "tools/drive/autoplay.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 
+#include "engine/core/console.h"
 #include "engine/core/error.h"
+#include "engine/core/format.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/navigation/nav_mesh.h"
+#include "engine/physics/collider.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "model/battle/ai_creature.h"
 #include "model/battle/draskel_game.h"
+#include "model/battle/hero.h"
+#include "model/battle/missile.h"
 #include "runner/autopilot/autopilot.h"
 #include "runner/race/race_level_runner.h"
+#include "scene/agents/missile_behaviour.h"
 #include "scene/runner/game_context.h"
 #include "scene/runner/gateway.h"
 #include "scene/runner/local_game_runner.h"
 #include "scene/runner/scene_objects.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screen_view.h"
 
 namespace zarn::drive {
 namespace {
 
 /// Plays a chapter's levels with the keys: it stands still while monsters live, so that the hero's own aim fights
-/// them, steps towards them when nothing has been hit for a while, and walks to the gate once it is open.
+/// them, backs away from those that come too close, steps towards them when none has died for a while, and walks to
+/// the gate once it is open.
 class ChapterPilot {
 public:
     /// A reckless pilot walks into the nearest monster at once, so that the hero dies in a few stages.
@@ -32,6 +41,12 @@ public:
     static constexpr float kPatience = 5;  ///< Seconds without a kill before it closes in.
     static constexpr float kStepSeconds = 0.6f;
     static constexpr float kGateZ = 1;
+    static constexpr float kTooClose = 2.8f;  ///< Metres at which it backs away from a monster that walks.
+    static constexpr float kSafe = 4.2f;      ///< And where it stops backing away.
+    static constexpr float kEdge = 0.7f;      ///< How near the walk area's edge it goes.
+    static constexpr float kReach = 1.5f;     ///< A monster this near is run from without a stop.
+    static constexpr float kRunSeconds = 0.35f;
+    static constexpr float kStandSeconds = 0.45f;
 
     /// The way to go, in the world's x and z; none to stand.
     std::optional<Vector2> Update(const battle::SceneObjectContainer& container, const GameObject& hero) {
@@ -44,8 +59,12 @@ public:
             lastAlive_ = alive;
             lastChange_ = now;
         }
-        if (!reckless_ && now - lastChange_ < kPatience) return std::nullopt;
-        if (!reckless_ && now - lastChange_ > kPatience + kStepSeconds) lastChange_ = now - kPatience * 0.5f;
+        if (!reckless_) {
+            if (const auto aside = Dodge(hero.Position())) return aside;
+            if (const auto away = Evade(*context.currentGame, hero.Position())) return away;
+            if (now - lastChange_ < kPatience) return std::nullopt;
+            if (now - lastChange_ > kPatience + kStepSeconds) lastChange_ = now - kPatience * 0.5f;
+        }
         const battle::AiCreature* nearest = nullptr;
         float best = std::numeric_limits<float>::max();
         for (const battle::AiCreature* monster : context.currentGame->GetCreatures()) {
@@ -61,6 +80,85 @@ public:
     }
 
 private:
+    /// Out of the line of a monster's shot that is about to hit.
+    std::optional<Vector2> Dodge(Vector3 hero) {
+        constexpr float kWarning = 3.5f;  // Metres ahead of a shot.
+        constexpr float kWidth = 0.8f;    // Metres either side of its line.
+        std::map<const GameObject*, Vector3> seen;
+        std::optional<Vector2> aside;
+        for (const battle::MissileBehaviour* shot : Scene::FindAllComponents<battle::MissileBehaviour>()) {
+            if (!shot->missile || shot->missile->ownerIsHero) continue;
+            const Vector3 at = shot->Node().Position();
+            seen[&shot->Node()] = at;
+            const auto before = lastShots_.find(&shot->Node());
+            if (before == lastShots_.end()) continue;
+            const Vector2 step{at.x - before->second.x, at.z - before->second.z};
+            if (glm::dot(step, step) < 1e-8f) continue;
+            const Vector2 heading = glm::normalize(step);
+            const Vector2 toHero{hero.x - at.x, hero.z - at.z};
+            const float ahead = glm::dot(toHero, heading);
+            const Vector2 off = toHero - heading * ahead;
+            if (ahead <= 0 || ahead > kWarning || glm::dot(off, off) > kWidth * kWidth) continue;
+            const Vector2 side{-heading.y, heading.x};
+            aside = glm::dot(off, side) >= 0 ? side : -side;
+        }
+        lastShots_ = std::move(seen);
+        if (!aside) return std::nullopt;
+        return KeptInside(*aside, hero, Vector2(-aside->x, -aside->y));
+    }
+
+    /// Slides along the walk area's edges; when that leaves nothing, takes `otherwise`.
+    static Vector2 KeptInside(Vector2 way, Vector3 hero, Vector2 otherwise) {
+        if (const BoxCollider* walk = battle::SceneObjects::Current().walkArea.Get()) {
+            const Bounds area = walk->WorldBounds();
+            if (hero.x < area.min.x + kEdge) way.x = std::max(way.x, 0.f);
+            if (hero.x > area.max.x - kEdge) way.x = std::min(way.x, 0.f);
+            if (hero.z < area.min.z + kEdge) way.y = std::max(way.y, 0.f);
+            if (hero.z > area.max.z - kEdge) way.y = std::min(way.y, 0.f);
+        }
+        if (glm::dot(way, way) < 1e-6f) way = otherwise;
+        return glm::normalize(way);
+    }
+
+    /// Towards the open ground furthest from the monsters that walk, once one of them is too near.
+    std::optional<Vector2> Evade(const battle::DraskelGame& game, Vector3 hero) {
+        std::vector<Vector2> chasers;
+        float nearest = std::numeric_limits<float>::max();
+        for (const battle::AiCreature* monster : game.GetCreatures()) {
+            if (!monster->active || monster->def.maxSpeed < 1e-5f) continue;
+            const Vector3 at = battle::ToVector3(monster->pos);
+            chasers.emplace_back(at.x, at.z);
+            nearest = std::min(nearest, glm::distance(chasers.back(), Vector2(hero.x, hero.z)));
+        }
+        evading_ = nearest < (evading_ ? kSafe : kTooClose);
+        if (!evading_) return std::nullopt;
+        // Runs and stops by turns, so that the hero gets its shots off, unless a monster is within its reach.
+        const auto now = static_cast<float>(Time::GameTime());
+        if (nearest > kReach && std::fmod(now, kRunSeconds + kStandSeconds) > kRunSeconds) return std::nullopt;
+        const BoxCollider* walk = battle::SceneObjects::Current().walkArea.Get();
+        if (walk == nullptr) return std::nullopt;
+        const Bounds area = walk->WorldBounds();
+        // Each spot scores its distance to the nearest monster, less a little for the way there, so that it does
+        // not run across the room for a spot hardly better than a near one.
+        Vector2 best{hero.x, hero.z};
+        float bestScore = -std::numeric_limits<float>::max();
+        for (float x = area.min.x + kEdge; x <= area.max.x - kEdge; x += 0.5f) {
+            for (float z = area.min.z + kEdge; z <= area.max.z - kEdge; z += 0.5f) {
+                const Vector2 spot{x, z};
+                float clearance = std::numeric_limits<float>::max();
+                for (const Vector2& chaser : chasers) clearance = std::min(clearance, glm::distance(spot, chaser));
+                const float score =
+                    std::min(clearance, 2 * kSafe) - 0.15f * glm::distance(spot, Vector2(hero.x, hero.z));
+                if (score > bestScore) {
+                    bestScore = score;
+                    best = spot;
+                }
+            }
+        }
+        if (glm::distance(best, Vector2(hero.x, hero.z)) < 0.3f) return std::nullopt;
+        return Towards(hero, {best.x, 0, best.y});
+    }
+
     /// Along the ground's own paths, so that walls and water are gone round.
     static Vector2 Towards(Vector3 from, Vector3 to) {
         Vector3 next = to;
@@ -78,6 +176,8 @@ private:
     }
 
     bool reckless_ = false;
+    std::map<const GameObject*, Vector3> lastShots_;
+    bool evading_ = false;
     int lastAlive_ = -1;
     float lastChange_ = 0;
 };
@@ -120,11 +220,39 @@ private:
         if (command.jump != Input::IsHeld(Key::PadSouth)) Input::Push(KeyEvent{Key::PadSouth, command.jump});
     }
 
+    /// The first ability that a level-up offers, once the reel has stopped: a tap every half second until the window
+    /// has gone. False when no pick is on the screen.
+    bool PickAbility() {
+        constexpr int kFramesBetweenTaps = 30;
+        if (tapHeld_) {
+            Input::Push(MouseButtonEvent{*tapHeld_, false});
+            tapHeld_.reset();
+            return true;
+        }
+        const ScreenView view;
+        const Widget* cell = view.Find("NewAbilityWindow/Ability1");
+        if (cell == nullptr) {
+            framesToTap_ = kFramesBetweenTaps;
+            return false;
+        }
+        if (--framesToTap_ > 0) return true;
+        framesToTap_ = kFramesBetweenTaps;
+        if (const std::optional<Vector2> point = view.UncoveredPoint(*cell)) {
+            Input::Push(MouseButtonEvent{*point, true});
+            tapHeld_ = point;
+        }
+        return true;
+    }
+
     /// False outside a chapter's level.
     bool SteerChapter() {
         const auto* runner = Scene::FindComponent<battle::LocalGameRunner>();
         const auto* container = Scene::FindComponent<battle::SceneObjectContainer>();
         const Ref<GameObject>& hero = battle::SceneObjects::Current().playerObject;
+        if (runner && PickAbility()) {
+            PressKeys(std::nullopt);
+            return true;
+        }
         if (!runner || !container || !hero || !runner->LevelRunner() || Time::Scale() == 0) {
             if (chapter_) PressKeys(std::nullopt);
             chapter_.reset();
@@ -159,6 +287,8 @@ private:
     Ref<GameObject> player_;
     std::optional<runner::Autopilot> pilot_;
     std::optional<ChapterPilot> chapter_;
+    std::optional<Vector2> tapHeld_;
+    int framesToTap_ = 0;
 };
 
 }  // namespace

@@ -13,8 +13,8 @@
 #include "server/local_server.h"
 #include "services/settings/user_settings.h"
 #include "tools/drive/autoplay.h"
+#include "tools/drive/character_passer.h"
 #include "tools/drive/driver.h"
-#include "tools/drive/pick_taker.h"
 
 namespace zarn::drive {
 
@@ -33,7 +33,7 @@ LocalGame::~LocalGame() {
 
 void LocalGame::AddCommands(Driver& driver) {
     AddAutoplayCommand(driver);
-    AddPickCommand(driver);
+    AddCharactersCommand(driver);
     driver.AddCommand("restart", [this](Driver::Arguments) { Restart(); });
     driver.AddCommand("server WHAT ...", [this](Driver::Arguments arguments) {
         const std::string& what = arguments[0].text;

@@ -22,6 +22,7 @@
 #include "engine/render/text_renderer.h"
 #include "engine/widgets/canvas.h"
 #include "foundation/game_register.h"
+#include "model/battle/missile_components.h"
 #include "scene/agents/effect_callback.h"
 #include "scene/agents/missile_behaviour.h"
 #include "scene/agents/pickup_behaviour.h"
@@ -247,6 +248,11 @@ void BuildChapterScene(int chapter) {
     root.SetActive(true);
 }
 
+void RegisterEffect(const std::string& name, std::function<void(GameObject&)> build) {
+    const std::string path = std::string(TemplateFolders::kVfx) + name;
+    if (!Templates::Find(path)) Templates::Register(path, std::move(build));
+}
+
 void BuildHero(GameObject& hero) {
     BuildHeroBody(hero);
     hero.Add<BlobShadow>(ShadowShape{.size = Vector2(0.8f), .height = 1.6f});
@@ -303,28 +309,34 @@ void RegisterChapterPieces() {
         Templates::Register(std::string(TemplateFolders::kPickups) + name,
                             [look, type](GameObject& pickup) { BuildPickup(pickup, look, type); });
     }
-    // Effects that the fight plays by name.
-    const std::pair<const char*, Color> puffs[] = {
-        {"Freeze", Color::Hex(0xBDEBFF)},
-        {"DeathExplosion", Color::Hex(0xFF8A2B)},
-        {"HitShockConnect", Color::Hex(0xFFF27A)},
-        {"ImmortalShield", Color::Hex(0xFFE066)},  // A revived hero's moment of immunity.
-        {"StunningHit", Color::Hex(0xFFF6B0)},
-        // Where the hero's shots strike, once an ability has given them an element.
-        {"HitFire", Color::Hex(0xFF7A2B)},
-        {"HitPoison", Color::Hex(0x8BE04E)},
+    // Effects that the fight plays by name: bursts that go back by themselves, and glows that last while a status
+    // does, which its end takes away.
+    const std::pair<const char*, Color> bursts[] = {
+        {"DeathExplosion", Color::Hex(0xFF8A2B)}, {"FrostExplosion", Color::Hex(0xA8E8FF)},
+        {"HitFire", Color::Hex(0xFF7A2B)},        {"HitPoison", Color::Hex(0x8EE04A)},
         {"HitShock", Color::Hex(0xFFF27A)},
-        // On whoever burns or is poisoned.
-        {"FireCont", Color::Hex(0xFF5A1F)},
-        {"PoisonCont", Color::Hex(0x7BD84A)},
     };
-    for (const auto& [name, color] : puffs) {
-        if (Templates::Find(std::string(TemplateFolders::kVfx) + name)) continue;
-        Templates::Register(std::string(TemplateFolders::kVfx) + name, [color](GameObject& effect) {
-            AddPuff(effect, color);
-            effect.Add<battle::EffectCallback>(1.5f);
+    for (const auto& [name, color] : bursts) {
+        RegisterEffect(name, [color](GameObject& effect) {
+            AddHitSpark(effect, color);
+            effect.Add<battle::EffectCallback>(1);
         });
     }
+    const std::pair<const char*, Color> glows[] = {
+        {"Freeze", Color::Hex(0xBDEBFF)},
+        {"PoisonCont", Color::Hex(0x8EE04A)},
+        {"StunningHit", Color::Hex(0xFFF27A)},
+        {"ImmortalShield", Color::Hex(0xFFE066)},  // A revived hero's moment of immunity.
+    };
+    for (const auto& [name, color] : glows) {
+        RegisterEffect(name, [color](GameObject& effect) { AddAura(effect, color, 0.6f); });
+    }
+    RegisterEffect("FireCont", [](GameObject& effect) { AddFlame(effect); });
+    RegisterEffect(battle::ChainBolt::kBeamVfx, [](GameObject& beam) {
+        AddShape(beam, "Bolt", Shape::Box({2, 0.08f, 0.08f}, Color::Hex(0xFFF27A)).Glowing(1).At(1, 0, 0));
+        beam.Add<battle::LinkEffect>();
+        beam.Add<battle::EffectCallback>(0.4f);
+    });
 }
 
 }  // namespace

@@ -23,6 +23,9 @@ void AiCreature::InitCombatParams(const LevelParams& levelParams) {
 }
 
 void AiCreature::SetSkills(Skills list) {
+    // The current skill is one of the old list, which goes now.
+    StopCurrentSkill();
+    currentSkill = nullptr;
     skills = std::move(list);
     UpdateSkillsSpeed();
 }

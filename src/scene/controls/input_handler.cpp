@@ -8,10 +8,17 @@
 namespace zarn::battle {
 
 NavMeshInputHandler::NavMeshInputHandler(GameObject& player, Navigation& navigation, std::shared_ptr<Agent> hero)
-    : playerTransform_(player), navigation_(&navigation), heroAgent_(std::move(hero)) {}
+    : playerTransform_(player), navigation_(&navigation), heroAgent_(std::move(hero)) {
+    if (auto* component = dynamic_cast<Component*>(&navigation)) {
+        navigationComponent_ = Ref<Component>(component);
+        navigationIsComponent_ = true;
+    }
+}
 
 bool NavMeshInputHandler::Steers() const {
-    return active && heroAgent_ && heroAgent_->active && playerTransform_;
+    // A navigation component goes with the level that made it, while the pointer may still hold this handler.
+    return active && heroAgent_ && heroAgent_->active && playerTransform_ &&
+           (!navigationIsComponent_ || navigationComponent_);
 }
 
 void NavMeshInputHandler::OnMove(float x, float z) {

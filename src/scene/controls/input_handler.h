@@ -43,6 +43,8 @@ private:
 
     Ref<GameObject> playerTransform_;
     Navigation* navigation_;
+    Ref<Component> navigationComponent_;  ///< The same, when it is a component: empty once it has gone.
+    bool navigationIsComponent_ = false;
     std::shared_ptr<Agent> heroAgent_;  ///< Null unless it is a hero.
 };
 

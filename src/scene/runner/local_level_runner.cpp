@@ -33,6 +33,7 @@
 #include "scene/runner/gateway.h"
 #include "scene/runner/level_builder.h"
 #include "scene/runner/level_script.h"
+#include "scene/runner/level_services.h"
 #include "scene/runner/level_windows.h"
 #include "scene/runner/run_end.h"
 #include "scene/runner/scene_objects.h"
@@ -146,6 +147,8 @@ void LocalLevelRunner::InitGameSystems() {
     if (!sceneObjects.creaturesPoolContainer) throw std::logic_error("The chapter has no creature pools");
     auto maker =
         std::make_shared<GameObjectMaker>(*game, *worldScene, levelParams, *sceneObjects.creaturesPoolContainer);
+    services_ = std::make_shared<SceneLevelServices>(*maker, *this);
+    services_->Register();
     levelScript_ = sceneObjects.levelRoot->Find<AbstractLevelScript>();
     if (levelScript_) levelScript_->Init(*game, sceneObjects, *maker);
     level_.Renew();

@@ -21,6 +21,7 @@ namespace zarn::battle {
 class AbstractLevelScript;
 class GameRandomizer;
 class NavMeshInputHandler;
+class SceneLevelServices;
 
 /// Plays a chapter's levels one at a time: builds each, steps it, and opens the gate or offers a revival at its end.
 class LocalLevelRunner final : public Object, public IRunningLevel {
@@ -88,6 +89,7 @@ private:
     std::unique_ptr<GameRandomizer> gameRandomizer_;
     std::shared_ptr<GameMaster> gm_;
     std::shared_ptr<NavMeshInputHandler> inputHandler_;
+    std::shared_ptr<SceneLevelServices> services_;
     Ref<AbstractLevelScript> levelScript_;
     std::optional<model::SavePoint> reviveSavePoint_;
     Lifetime level_;  // From a level's set-up to its shutdown.

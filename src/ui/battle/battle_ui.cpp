@@ -132,7 +132,8 @@ void BattleUI::ReInit(GameContext& gameContext) {
         followedRunner_ = gameContext.levelRunner;
         gameContext.levelRunner->onStageLoaded.Subscribe(this, &BattleUI::OnStageLoaded);
     }
-    tweenSequence_.Kill();
+    // A level-up queued as the last level ended still owes its pick: the old queue ends at once, callbacks and all.
+    tweenSequence_.Complete();
     Queue();
     lastWaveValue_ = -1;
     infoShowTime_ = -1;

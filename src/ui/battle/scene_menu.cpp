@@ -30,6 +30,8 @@
 #include "ui/menus/buy_item_popup.h"
 #include "ui/menus/campaign_menu.h"
 #include "ui/menus/main_menu.h"
+#include "ui/menus/top_menu.h"
+#include "ui/shop/rate_application.h"
 
 namespace zarn::ui {
 namespace {
@@ -158,17 +160,34 @@ void SceneMenu::OnVictoryMenuClosed(const config::ChapterResource* unlockedNewCh
              MainMenu& menu = AppMenu::Main();
              menu.Show(earned.coins <= 0, earned.credits <= 0, GetSceneIndex());
              menu.GoToScreen(MainMenuScreenIndex::CAMPAIGN, true, true);
-             if (unlockedNewChapter) ShowNewChapter(*unlockedNewChapter);
-             if (earned.wasTutorial) return;
+             // The earned coins and crystals fly into the top bar, which counts up to the balance.
+             const Action flyIn = menu.topMenu->GetTweensFromCenter(earned.credits > 0, earned.coins > 0);
+             const Action afterAdvert{this, [this, flyIn, unlockedNewChapter] {
+                                          if (unlockedNewChapter) return ShowNewChapter(*unlockedNewChapter, flyIn);
+                                          flyIn();
+                                      }};
+             const Action noAdvert{this, [this, flyIn, unlockedNewChapter] {
+                                       if (unlockedNewChapter) return ShowNewChapter(*unlockedNewChapter, flyIn);
+                                       GameRegister::Get<RateApplicationService>().RateIfNeed(flyIn);
+                                   }};
+             if (earned.wasTutorial) return noAdvert();
              GameRegister::Get<services::Interstitial>().ShowInterstitialIfNecessary(
-                 "DefaultInterstitial", {this, [] { MobileLogger::log(" +-+-+ ShowInterstitial onSuccess"); }},
-                 {this, [] { MobileLogger::log(" +-+-+ ShowInterstitial onFail"); }});
+                 "DefaultInterstitial",
+                 {this,
+                  [afterAdvert] {
+                      MobileLogger::log(" +-+-+ ShowInterstitial onSuccess");
+                      afterAdvert();
+                  }},
+                 {this, [noAdvert] {
+                      MobileLogger::log(" +-+-+ ShowInterstitial onFail");
+                      noAdvert();
+                  }});
          }});
 }
 
-void SceneMenu::ShowNewChapter(const config::ChapterResource& chapter) {
+void SceneMenu::ShowNewChapter(const config::ChapterResource& chapter, Action onClose) {
     MainMenu& menu = AppMenu::Main();
-    if (menu.newChapterUnblockedWindow) menu.newChapterUnblockedWindow->Show(chapter.id, {});
+    if (menu.newChapterUnblockedWindow) menu.newChapterUnblockedWindow->Show(chapter.id, std::move(onClose));
     if (!menu.campaignMenu) return;
     menu.campaignMenu->SelectChapter(chapter.chapterNumber);
     menu.campaignMenu->UpdateMenu();

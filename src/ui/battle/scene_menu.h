@@ -72,7 +72,8 @@ public:
 
 private:
     void OnVictoryMenuClosed(const config::ChapterResource* unlockedNewChapter, const EarnedThings& earned);
-    void ShowNewChapter(const config::ChapterResource& chapter);
+    /// Announces the chapter that a victory opened and selects it; `onClose` runs once the announcement has gone.
+    void ShowNewChapter(const config::ChapterResource& chapter, Action onClose);
     void OnLoadedAfterQuit(bool loaded, Action beforeMainMenu, bool wasTutorial, MainMenuScreenIndex tab);
 
     Lifetime revive_;  // From a death to its outcome; leaving the level ends it.

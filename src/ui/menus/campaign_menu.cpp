@@ -14,6 +14,7 @@
 #include "foundation/logging/debug_utils.h"
 #include "model/profile/user_profile.h"
 #include "net/monitor/network_monitor.h"
+#include "scene/runner/adventure_level_up_controller.h"
 #include "scene/runner/local_game_runner.h"
 #include "scene/runner/scene_loader.h"
 #include "ui/battle/game_over_menu.h"
@@ -123,6 +124,7 @@ void CampaignMenu::OnChapterLoaded(bool ok, int chapterNumber, services::Chapter
         GameRegister::Get<config::ResourceManager>().GetChapterSceneByNumber(chapterNumber);
     GameRegister::Get<controllers::EnterSceneController>().EnterToScene(
         chapter ? chapter->id : 0, params.resumeFromSavePoint, model::GameState::draskel);
+    GameRegister::Get<battle::AdventureLevelUpController>().OnNewGameStart(params.resumeFromSavePoint);
     if (auto* runner = Scene::FindComponent<battle::AbstractGameRunner>()) {
         SceneMenu::Current().gameOverMenu->OnStartGame();
         runner->StartGame(params);

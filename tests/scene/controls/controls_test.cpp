@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -175,6 +176,18 @@ TEST_F(ControlsTest, AnInactiveHandlerOrADeadHeroIgnoresMovesAndStops) {
     NavMeshInputHandler notAHero(player, navigation, nullptr);
     notAHero.OnMove(Vector3(0, 0, 1));
     ExpectNear(*navigation.direction, {1, 0, 0});
+}
+
+TEST_F(ControlsTest, AHandlerWhoseNavigationHasGoneWithItsLevelIgnoresTheMouseLettingGo) {
+    GameObject& body = GameObject::Create("Body");
+    body.Add<Rigidbody>();
+    auto& stageNavigation = body.Add<CcpNavigation>();
+    NavMeshInputHandler previous(body, stageNavigation, hero);
+    stageNavigation.Destroy();
+    RunFrames();
+    previous.OnStop();
+    previous.OnMove(Vector3(0, 0, 1));
+    EXPECT_FALSE(body.Find<Navigation>());
 }
 
 TEST_F(ControlsTest, TheFixedStepHandlerPostsAPackedUnitDirectionOrAStop) {

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <deque>
+
+#include "config/combat/config_repository.h"
+#include "engine/core/scene.h"
+#include "foundation/game_register.h"
+#include "model/battle/ai_creature.h"
+#include "model/battle/draskel_game.h"
+#include "model/battle/hero.h"
+#include "model/profile/user_profile.h"
+#include "scene/agents/ai_creature_behaviour.h"
+#include "scene/agents/damage_zone.h"
+#include "scene/agents/game_object_maker.h"
+#include "scene/agents/missile_behaviour.h"
+#include "scene/runner/game_context.h"
+#include "scene/runner/level_windows.h"
+#include "tests/app/game_fixture.h"
+
+namespace zarn::test {
+
+/// The whole game in the first fight of chapter 1: a real level with its scene, its makers and its controls. The
+/// level's own monsters are put aside, alive, so that the level is not won (a hero who has won cannot be hurt) and
+/// whatever a test adds is alone with the hero.
+class LiveLevelFixture : public GameFixture {
+protected:
+    LiveLevelFixture() {
+        game.Start();
+        Run(R"(
+            allow "CreatePet is disabled!"
+            until RunnerPage/Play 30
+            wait 1
+            tap Campaign
+            until CampaignPage/Play
+            wait 1
+            tap CampaignPage/Play
+            until NewAbilityWindow/Ability2 15
+            wait 3
+            tap NewAbilityWindow/Ability2
+            until Controls/MovementStick 5
+            wait 1
+        )");
+        EnterNextStage();
+        SetMonstersAside();
+        MakeHeroHardy();
+    }
+
+    /// The autopilot walks out through the open gate, taking the picks of the level-ups on its way; the next level is
+    /// running once its creatures are there.
+    void EnterNextStage() {
+        const battle::DraskelGame* before = Context().currentGame.get();
+        const auto entered = [&] {
+            return Context().currentGame.get() != before && !Context().currentGame->GetCreatures().empty();
+        };
+        Run("autoplay on");
+        for (int tries = 0; tries < kMostPicks && !entered(); ++tries) {
+            if (!driver.RunUntil([&] { return entered() || IsChoiceOpen(); }, 30)) break;
+            TakeOfferedPicks();
+        }
+        Run("autoplay off");
+        ASSERT_TRUE(entered()) << "the next stage did not start";
+        driver.RunFor(0.5);
+        TakeOfferedPicks();
+    }
+
+    static bool IsChoiceOpen() {
+        auto* windows = GameRegister::Find<battle::ILevelWindows>();
+        return windows && windows->IsAbilityChoiceOpen();
+    }
+
+    void TakeOfferedPicks() {
+        for (int picks = 0; picks < kMostPicks && IsChoiceOpen(); ++picks)
+            Run("wait 3\ntap NewAbilityWindow/Ability2\nwait 1");
+    }
+
+    /// Switched off where they stand: still alive to the level, but neither seen nor fighting.
+    static void SetMonstersAside() {
+        for (battle::AiCreature* monster : Context().currentGame->GetCreatures()) {
+            if (auto* body = dynamic_cast<Component*>(monster->behaviour.Get())) body->Node().SetActive(false);
+        }
+    }
+
+    static battle::GameContext& Context() { return battle::GameContext::Current(); }
+    static battle::Hero& Hero() { return *Context().playerHero; }
+    static GameObject& Player() { return *Context().playerObject; }
+    static model::SceneData& RunState() { return GameRegister::Get<model::UserProfile>().sceneData; }
+
+    /// So that no test ends with the hero's death.
+    static void MakeHeroHardy() {
+        Hero().hp.SetMaxValue(kHardy, false, false);
+        Hero().hp.value = kHardy;
+    }
+
+    /// A monster of the chapter files, `ahead` metres in front of the hero, too tough to fall to the hero's shots.
+    battle::AiCreature& Spawn(int id, float ahead = 3, float aside = 0) {
+        config::CreatureDef& def =
+            defs_.emplace_back(*GameRegister::Get<config::ConfigRepository>().GetCreatureDef(id));
+        def.baseHpLevel *= kTough;
+        const Vector3 at = Player().Position() + Vector3(aside, 0, ahead);
+        GameObject& object = Context().maker->CreateMonsterAndAddToCreatures(def, at.x, at.z, true);
+        return *object.Get<battle::AiCreatureBehaviour>().creature->AsMonster();
+    }
+
+    /// The missiles in flight and the zones that stand, anywhere in the chapter.
+    static size_t Missiles() {
+        return CountActive<battle::MissileBehaviour>([](auto& m) { return m.missile; });
+    }
+    static size_t Zones() {
+        return CountActive<battle::IDamageZone>([](auto&) { return true; });
+    }
+    static size_t HeroShots() {
+        return CountActive<battle::MissileBehaviour>([](auto& m) { return m.missile && m.missile->ownerIsHero; });
+    }
+
+    static constexpr int kHardy = 1'000'000;
+    static constexpr int kMostPicks = 5;
+    static constexpr float kTough = 200;
+
+private:
+    template <class T, class Live>
+    static size_t CountActive(Live live) {
+        size_t count = 0;
+        for (T* found : Scene::FindAllComponents<T>()) count += found->IsEnabled() && live(*found);
+        return count;
+    }
+
+    std::deque<config::CreatureDef> defs_;
+};
+
+}  // namespace zarn::test
