@@ -27,6 +27,8 @@ struct Call {
     const config::ResourceManager& tables;
     const Rules& rules;
     RandomSource& random;
+    /// The fortune wheels' own, so that a spin leaves every other draw as it would have been.
+    RandomSource& wheelRandom;
     Database& database;
     PlayerStore& players;
     AccountStore& accounts;

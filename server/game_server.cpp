@@ -14,6 +14,9 @@ using namespace net;
 
 namespace {
 
+/// Apart from the seed of every other draw.
+constexpr uint64_t kWheelStream = 0x5EED;
+
 const std::string& HeaderOf(const GameServer::Request& request, AuthHeader header) {
     const auto found = request.headers.find(header);
     Require(found != request.headers.end(), ErrorEnum::REQUEST_HEADER_MISSING, AuthHeaderX::RawHeaderName(header));
@@ -59,6 +62,7 @@ GameServer::GameServer(const std::filesystem::path& dataFolder, uint64_t seed)
       frames_(rules_.handshake.uncompressedThresholdInBytes),
       handlers_(AllHandlers()),
       random_(seed),
+      wheelRandom_(seed + kWheelStream),
       database_(OpenDatabase(dataFolder)),
       accounts_(database_, rules_.guestKey) {}
 
@@ -194,6 +198,7 @@ Call GameServer::CallFor(Player player, const std::string& origin) {
             .tables = *tables_,
             .rules = rules_,
             .random = random_,
+            .wheelRandom = wheelRandom_,
             .database = database_,
             .players = players_,
             .accounts = accounts_};

@@ -67,6 +67,7 @@ private:
     const Frames frames_;
     HandlerTable handlers_;
     RandomSource random_;
+    RandomSource wheelRandom_;
     Database database_;
     PlayerStore players_{database_};
     AccountStore accounts_;

@@ -50,6 +50,8 @@ struct Rules {
     /// Each can be taken once, for this long after a player has joined.
     ZARN_FIELD(offers, std::vector<protocol::OfferStructure>);
     ZARN_FIELD(offersDuration, int32_t);
+    /// Sold once, for crystals, in the bank; it is a product of the shop's table, whose key must not hold "offer".
+    ZARN_FIELD(starterOffer, protocol::OfferStructure);
 
     /// By payment name: the wait between two purchases for a video.
     ZARN_FIELD(videoCooldowns, OrderedMap<std::string, int32_t>);

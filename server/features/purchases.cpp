@@ -77,6 +77,12 @@ Awards SpinWheel(Call& call, const PurchaseRequest& request, std::string_view pr
     Require(call.tables.GetChapterSceneByNumber(chapter) != nullptr, ErrorEnum::INVALID_ARGUMENT, "No such chapter");
     Charge(call, ProductOf(call, std::string(prefix) + "1"), request);
     const auto sectors = call.tables.GetFortuneWheelResourcesByType(type);
+    // The wheel's prize, and whatever it rolls in turn, come from the wheels' own stream.
+    struct WheelDraws {
+        Call& call;
+        explicit WheelDraws(Call& call) : call(call) { std::swap(call.random, call.wheelRandom); }
+        ~WheelDraws() { std::swap(call.random, call.wheelRandom); }
+    } draws(call);
     return RollAwards(
         call, PickByWeight(call.random, sectors, &config::FortuneWheelResource::probabilityWeight).rewardParams);
 }
@@ -157,6 +163,7 @@ net::CommandPtr OffersFor(const Call& call) {
     std::erase_if(push->specialOffers->offers, [&](const OfferStructure& offer) {
         return call.now > OffersEnd(call) || WasTaken(call, offer.paymentKey);
     });
+    if (!WasTaken(call, call.rules.starterOffer.paymentKey)) push->actualStarterOffer = call.rules.starterOffer;
     return push;
 }
 

@@ -296,6 +296,9 @@ void PayOut(Call& call, RaceMatch& match) {
         Give(call,
              {{.awardKind = AwardKindEnum::RUN_CHEST, .count = 1, .itemId = static_cast<int16_t>(match.maxChestId)}});
     match.isOver = true;
+    // The result screen offers to double a match's coins as it does a chapter run's.
+    call.player.repeatableCoins = coins;
+    call.player.repeatableChapter = call.Profile().currentChapter;
 }
 
 void Describe(Call& call, const RaceMatch& match, FinishRoundResponse& response) {

@@ -113,6 +113,7 @@ void ApplicationManager::OnEnabled() {
     auto& appMenu = GameRegister::Get<ui::AppMenu>();
     appMenu.mainMenu = mainMenu;
     appMenu.coinsPurchaseBox = mainMenu->coinsPurchaseBox;
+    appMenu.buyItemPopup = mainMenu->buyItemPopup;
     appMenu.lvlUpPopup = mainMenu->levelUpPopup;
     AddTickables();
     GameRegister::Get<net::MainConnection>().Initialize();
@@ -163,7 +164,11 @@ void ApplicationManager::AddTickables() {
     ticks.Add(GameRegister::Get<ui::PopupMessage>());
     ticks.Add(GameRegister::Get<controllers::RestoreEnergyService>());
     ticks.Add(GameRegister::Get<controllers::ChestRewardController>());
-    ticks.Add(GameRegister::Get<net::PingController>());
+    net::PingController& ping = GameRegister::Get<net::PingController>();
+    ticks.Add(ping);
+    // The server hands other players' chat lines only to a connection that asks, so the main one is watched from the
+    // start rather than from its first request.
+    ping.Reset(GameRegister::Get<net::MainConnection>());
 }
 
 void ApplicationManager::InitControllers() {

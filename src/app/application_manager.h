@@ -9,6 +9,10 @@ namespace zarn::inline engine {
 class Light;
 }
 
+namespace zarn::inline foundation {
+class ObjectPool;
+}
+
 namespace zarn::protocol {
 struct CheckInResponse;
 }
@@ -34,6 +38,8 @@ public:
     Ref<ui::MainMenu> mainMenu;
     Ref<Light> menuCharacterLight;
     Ref<ABTestService> abTestService;
+    /// The containers of a level's floating numbers.
+    Ref<ObjectPool> damageContainersPool;
 
 private:
     void OnCreated() override;

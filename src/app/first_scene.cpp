@@ -7,10 +7,15 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/text.h"
+#include "engine/widgets/widget.h"
 #include "foundation/game_register.h"
+#include "foundation/pools/object_pool.h"
 #include "scene/runner/scene_loader.h"
+#include "ui/battle/damage_notifier.h"
 #include "ui/battle/race_screens.h"
 #include "ui/battle/scene_menu.h"
+#include "ui/core/kit.h"
 #include "ui/core/view.h"
 #include "ui/menus/main_menu.h"
 
@@ -19,6 +24,20 @@ namespace {
 
 /// Over the menus and the levels' own canvases.
 constexpr int kSharedCanvasOrder = 100;
+constexpr float kDamageTextSize = 52;
+
+/// What a level's floating numbers are made of: a container for each creature that is hit, with a pool of its texts.
+Template DamageContainerTemplate() {
+    const Template text("DamageText", [](GameObject& object) {
+        Widget::Of(object).SetSize({320, 80});
+        object.Add<Text>("", ui::kit::OutlinedStyle(kDamageTextSize));
+    });
+    return {"DamageContainer", [text](GameObject& container) {
+                Widget::Of(container).AddChild("Texts");
+                container.Add<ObjectPool>(text);
+                container.Add<ui::DamageContainerBehaviour>();
+            }};
+}
 
 void BuildFirstScene() {
     GameRegister::Self().Node().Add<StartUpServices>();
@@ -47,6 +66,8 @@ void BuildFirstScene() {
     host.SetActive(false);
     auto& manager = host.Add<ApplicationManager>();
     manager.mainMenu = menu;
+    manager.damageContainersPool =
+        GameObject::Create("DamageContainers", &host).Add<ObjectPool>(DamageContainerTemplate());
     manager.abTestService = abTestService;
     host.SetActive(true);
 }

@@ -1,8 +1,10 @@
 #include "app/post_initialize_service.h"
 
 #include "app/ab_test_service.h"
+#include "app/application_manager.h"
 #include "config/resources/resource_manager.h"
 #include "controllers/battle_pass_controller.h"
+#include "controllers/fast_battle_service.h"
 #include "controllers/product_receiving_service.h"
 #include "controllers/time_reward_controller.h"
 #include "engine/core/console.h"
@@ -10,6 +12,7 @@
 #include "engine/platform/device.h"
 #include "foundation/game_register.h"
 #include "foundation/game_settings.h"
+#include "foundation/pools/object_pool.h"
 #include "foundation/timing/server_time_synchronization.h"
 #include "model/profile/user_profile.h"
 #include "protocol/profile/handshake.h"
@@ -17,12 +20,17 @@
 #include "services/advertising/offer_wall.h"
 #include "services/analytics/profile_event_service.h"
 #include "services/platform/abstract_platform_dependent.h"
+#include "ui/battle/damage_notifier.h"
+#include "ui/battle/scene_menu.h"
 #include "ui/core/app_menu.h"
 #include "ui/menus/campaign_menu.h"
 #include "ui/menus/gui_instructor_controller.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/runner_menu.h"
 #include "ui/menus/settings_menu.h"
+#include "ui/shop/bank_menu.h"
+#include "ui/shop/chat_menu.h"
+#include "ui/shop/install_app_popup.h"
 
 namespace zarn::app {
 namespace {
@@ -44,6 +52,7 @@ void PostInitializeService::OnProfileInitialized() {
     ui::AppMenu::Main().Init();
     GameRegister::Get<ui::GuiInstructorController>().Init();
     profileInitialized_ = true;
+    InitDamageNotifier();
 
     if (GameRegister::Get<model::UserProfile>().id < 1) {
         GameRegister::Get<services::AdvertisingBehaviour>().InitByUserId(
@@ -54,6 +63,7 @@ void PostInitializeService::OnProfileInitialized() {
         adsInitialized_ = true;
     }
     RefreshDailyAdCounters();
+    RefreshBank();
 }
 
 void PostInitializeService::OnServerProfileStored() {
@@ -66,9 +76,17 @@ void PostInitializeService::OnProfileSyncedWithServer(bool updateCoins, bool upd
     GameRegister::Get<ui::GuiInstructorController>().OnProfileUpdated();
     if (!adsInitialized_) InitAdsByProfileId();
     RefreshDailyAdCounters();
+    RefreshBank();
     RefreshSettingsMenu();
-    ui::AppMenu::Main().campaignMenu->InitFreeCrystalsButton();
-    ui::AppMenu::Main().runnerMenu->InitFreeCrystalsButton();
+    ui::CampaignMenu& campaign = *ui::AppMenu::Main().campaignMenu;
+    ui::RunnerMenu& runner = *ui::AppMenu::Main().runnerMenu;
+    campaign.InitFreeCrystalsButton();
+    runner.InitFreeCrystalsButton();
+    campaign.SetVisibleFastBattleButton(
+        controllers::FastBattleService::IsFastBattleAllowed(GameRegister::Get<model::UserProfile>()));
+    campaign.InitRateAppRewardButton();
+    runner.InitRateAppRewardButton();
+    campaign.InitRewardChests();
 }
 
 void PostInitializeService::OnServerConnectionEstablished() {
@@ -82,7 +100,9 @@ void PostInitializeService::OnConfigurationReceived(const protocol::HandshakeNot
     GameRegister::Get<controllers::TimeRewardController>().ChangeMaxTimeRewardValue(handshake.maxRewardedTime);
     controllers::ProductPrices::UpdateAdsPerDayCountRestrictions(handshake.advertisingPerDayCountRestrictions);
     GameRegister::Get<controllers::BattlePassController>().InitBattleSeason(handshake.battleSeason);
+    GameRegister::Get<ui::InstallAppsRewardService>().InitAppsReward(handshake.installAppsReward);
     ui::AppMenu::Main().UpdateAllParameters(true, true);
+    if (ui::ChatMenu* chat = ui::ChatMenu::Find()) chat->InitHistory(handshake.chatMessages);
 
     auto& resources = GameRegister::Get<config::ResourceManager>();
     resources.disassembleConfig = handshake.disassembleConfig;
@@ -91,6 +111,12 @@ void PostInitializeService::OnConfigurationReceived(const protocol::HandshakeNot
     resources.UpdateDifficultyParamsFromServer(handshake.chaptersConfig, handshake.sandboxSettings,
                                                handshake.currencyCategoryFactors);
     resources.ParseLevelsIndexList();
+}
+
+void PostInitializeService::InitDamageNotifier() {
+    auto& notifier = GameRegister::Get<ui::DamageNotifier>();
+    notifier.Init(ui::AppMenu::Main().sceneMenu->Node(), AppManager ? AppManager->damageContainersPool.Get() : nullptr);
+    GameRegister::Set<battle::IDamageNotifier>(notifier);
 }
 
 void PostInitializeService::InitAdsByProfileId() {
@@ -106,6 +132,10 @@ void PostInitializeService::RefreshSettingsMenu() {
     ui::SettingsMenu& settings = *ui::AppMenu::Main().settingsMenu;
     settings.InitId(GameRegister::Get<model::UserProfile>().id, social);
     settings.RefreshName();
+}
+
+void PostInitializeService::RefreshBank() {
+    if (ui::BankMenu* bank = ui::BankMenu::Find()) bank->Init();
 }
 
 void PostInitializeService::RefreshDailyAdCounters() {

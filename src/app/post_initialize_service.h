@@ -23,9 +23,13 @@ public:
     Ref<ApplicationManager> AppManager;
 
 private:
+    /// Floating numbers rise on the level's overlay, from the pool the first scene made.
+    void InitDamageNotifier();
     void InitAdsByProfileId();
     void RefreshSettingsMenu();
     static void RefreshDailyAdCounters();
+    /// The bank's sections follow the profile and the prices.
+    static void RefreshBank();
 
     bool profileInitialized_ = false;
     bool adsInitialized_ = false;

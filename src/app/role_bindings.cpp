@@ -4,6 +4,7 @@
 #include "controllers/roles/bank_messages.h"
 #include "controllers/roles/chapter_roles.h"
 #include "controllers/roles/reward_presenter.h"
+#include "controllers/roles/shop_navigation.h"
 #include "engine/audio/audio.h"
 #include "foundation/game_register.h"
 #include "scene/runner/adventure_abilities_controller.h"
@@ -15,9 +16,11 @@
 #include "ui/core/message_box.h"
 #include "ui/core/popup_message.h"
 #include "ui/menus/campaign_menu.h"
+#include "ui/menus/energy_purchase_box.h"
 #include "ui/menus/level_up_popup.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/rewarding_popup.h"
+#include "ui/shop/bank_menu.h"
 
 namespace zarn::app {
 namespace {
@@ -52,7 +55,8 @@ public:
 class RewardPresenter final : public Object, public controllers::IRewardPresenter {
 public:
     void ShowRewards(const protocol::Awards& awards) override {
-        ui::AppMenu::Main().rewardingPopup->Show(awards, "Rewards");
+        // The counters of the top bar count up to the new balances as the popup closes.
+        ui::AppMenu::Main().rewardingPopup->Show(awards, "Rewards", true, {}, true);
     }
     void ShowLevelUp(const std::vector<int32_t>& levels, const protocol::Awards& awards, bool closeByTap,
                      bool showTweensOnClose) override {
@@ -67,6 +71,27 @@ public:
     void ShowTimeRewardPopup() override { ui::AppMenu::Main().timeRewardPopup->Show(); }
 };
 
+/// Where the menus send a player who is short of money.
+class ShopNavigation final : public Object, public controllers::IShopNavigation {
+public:
+    void GoToCrystals() override {
+        ui::AppMenu::Main().GoToScreen(ui::MainMenuScreenIndex::BANK, false, false);
+        if (ui::BankMenu* bank = ui::BankMenu::Find()) bank->ScrollToCrystals();
+    }
+    void GoToCoins() override {
+        ui::AppMenu::Main().GoToScreen(ui::MainMenuScreenIndex::BANK, false, false);
+        if (ui::BankMenu* bank = ui::BankMenu::Find()) bank->ScrollToCoins();
+    }
+    void ShowEnergyPurchaseBox() override { ui::AppMenu::Main().energyPurchaseBox->Show(); }
+    void ShowSimpleBank(Action onClose) override {
+        if (ui::SimpleBankMenu* bank = ui::SimpleBankMenu::Find()) {
+            bank->Show(std::move(onClose));
+        } else if (onClose) {
+            onClose();
+        }
+    }
+};
+
 }  // namespace
 
 void BindRoles() {
@@ -77,6 +102,7 @@ void BindRoles() {
     GameRegister::Bind<controllers::IBankMessages, BankMessages>();
     GameRegister::Bind<controllers::IChapterLauncher, ChapterLauncher>();
     GameRegister::Bind<controllers::IRewardPresenter, RewardPresenter>();
+    GameRegister::Bind<controllers::IShopNavigation, ShopNavigation>();
     GameRegister::AddFactory<controllers::IMainMenuView>(
         []() -> controllers::IMainMenuView& { return ui::AppMenu::Main(); });
 }

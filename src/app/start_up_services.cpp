@@ -1,5 +1,6 @@
 #include "app/start_up_services.h"
 
+#include "app/ab_test_service.h"
 #include "config/resources/resource_manager.h"
 #include "controllers/fuse_equipment_controller.h"
 #include "controllers/product_receiving_service.h"
@@ -27,6 +28,7 @@
 #include "ui/core/loading_popup.h"
 #include "ui/core/message_box.h"
 #include "ui/core/popup_message.h"
+#include "ui/menus/gui_instructor_controller.h"
 
 namespace zarn::app {
 namespace {
@@ -38,6 +40,8 @@ constexpr const char* kPanTargetName = "PC2DPanTarget";
 void StartUpServices::RegisterFactories() {
     GameRegister::AddFactory<model::UserProfile>([] { return controllers::UserProfileDao::CreateProfile(); });
     net::AddConnectionFactories(protocol::DraskModuleContext::INSTANCE);
+    // The A/B tests register themselves when the first scene starts them; asking before that is a wiring fault.
+    GameRegister::AddFactory<ABTestService>([]() -> ABTestService& { throw Error("ABTestService is not registered"); });
 }
 
 void StartUpServices::OnCreated() {
@@ -61,7 +65,9 @@ void StartUpServices::OnCreated() {
     GameRegister::Build<controllers::FuseEquipmentController>();
     GameRegister::Build<controllers::ProductReceivingService>();
     GameRegister::Build<battle::TargetMarker>();
-    GameRegister::Build<services::StatisticEventService>();
+    auto& statistics = GameRegister::Get<services::StatisticEventService>();
+    GameRegister::Get<ui::GuiInstructorController>().SubscribeGuiTutorialComplete(
+        {statistics, [&statistics] { statistics.OnTutorialCompleted(); }});
     GameRegister::Build<net::PingController>();
 }
 

@@ -102,7 +102,6 @@ const config::ChapterResource* UserProgressController::ChapterRunCompleted(int c
 
     AddEarnedItems();
     const config::ChapterResource* unlocked = AdvanceChapter(chapterLevelProgress);
-    PersistProfile();
 
     protocol::ChapterRun run;
     run.level = profile_.level;
@@ -122,9 +121,12 @@ const config::ChapterResource* UserProgressController::ChapterRunCompleted(int c
     run.damageToEnemies = static_cast<int64_t>(std::nearbyint(scene.damageToEnemies));
     run.enemiesKilled = scene.enemiesKilled;
 
-    ValidateMerchantsInProfile(*scene.metMerchants);
+    // The run reaches the disk before the profile that it paid. Killed in between, the game still reports the run at
+    // its next start; a profile stored alone would be replaced by the server's, which lacks the run's loot.
+    const model::MerchantSet met = *scene.metMerchants;
     PersistRunAndSyncWithServer(
         std::move(run), {Owner::Forever(), [] { GameRegister::Get<IRewardPresenter>().RefreshLevelUpButtons(); }});
+    ValidateMerchantsInProfile(met);
     return unlocked;
 }
 
@@ -179,7 +181,6 @@ void UserProgressController::AddEarnedItems() {
     for (const protocol::ChapterRunScroll& scroll : scene.scrolls) {
         profile_.AddScroll(static_cast<protocol::CurrencyType>(scroll.currency), 1);
     }
-    PersistProfile();
 }
 
 void UserProgressController::ValidateMerchantsInProfile(const std::set<protocol::MerchantType>& metMerchants) {

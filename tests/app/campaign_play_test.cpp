@@ -8,10 +8,8 @@ namespace {
 class CampaignPlayTest : public GameFixture {
 protected:
     CampaignPlayTest() {
-        game.Start();
+        StartAtMenus();
         Run(R"(
-            until RunnerPage/Play 30
-            wait 1
             tap Campaign
             until CampaignPage/Play
             wait 1

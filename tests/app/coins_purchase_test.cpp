@@ -29,8 +29,7 @@ public:
 class CoinsPurchaseTest : public GameFixture {
 protected:
     CoinsPurchaseTest() {
-        game.Start();
-        Run("until RunnerPage/Play 30\nwait 1");
+        StartAtMenus();
         GameRegister::Set<controllers::IShopNavigation>(bank);
         // Inside a level the main menu is hidden.
         ui::AppMenu::Main().Hide();

@@ -6,10 +6,8 @@ namespace zarn::test {
 namespace {
 
 TEST_F(GameFixture, FreeCrystalsForAVideoOnBothPlayPages) {
-    game.Start();
+    StartAtMenus();
     Run(R"(
-        until RunnerPage/Play 30
-        wait 1
         shot free_crystals_runner.png
         tap Campaign
         until CampaignPage/Play

@@ -22,6 +22,11 @@ protected:
     }
 
     void Run(std::string_view script) { driver.Run(script); }
+    /// Starts the game and waits until the runner page, where every start ends, has settled.
+    void StartAtMenus() {
+        game.Start();
+        Run("until RunnerPage/Play 30\nwait 1");
+    }
     server::TestControls& Server() { return game.Server().Controls(); }
 
     void CompleteTutorials() const {

@@ -11,10 +11,7 @@ using protocol::AwardKindEnum;
 
 class LevelUpTest : public GameFixture {
 protected:
-    LevelUpTest() {
-        game.Start();
-        Run("until RunnerPage/Play 30\nwait 1");
-    }
+    LevelUpTest() { StartAtMenus(); }
 
     /// Level 2's awards, which the server lets the player take once more.
     protocol::Awards ReachLevelTwo() {

@@ -1,10 +1,19 @@
+#include <map>
+
+#include <fmt/format.h>
+
+#include "app/post_initialize_service.h"
 #include "foundation/game_register.h"
+#include "model/profile/user_profile.h"
 #include "tests/app/game_fixture.h"
 #include "ui/core/app_menu.h"
 #include "ui/core/ui_manager.h"
+#include "ui/menus/buy_item_popup.h"
+#include "ui/menus/campaign_menu.h"
 #include "ui/menus/crystal_purchase_box.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/rewarding_popup.h"
+#include "ui/menus/runner_menu.h"
 #include "ui/menus/settings_menu.h"
 
 namespace zarn::test {
@@ -12,10 +21,7 @@ namespace {
 
 class MenuWindowsTest : public GameFixture {
 protected:
-    MenuWindowsTest() {
-        game.Start();
-        Run("until RunnerPage/Play 30\nwait 1");
-    }
+    MenuWindowsTest() { StartAtMenus(); }
 
     static size_t OpenedWindows() { return GameRegister::Get<ui::UIManager>().openedWindows.size(); }
 
@@ -49,6 +55,156 @@ TEST_F(MenuWindowsTest, RewardsShownWhileTheLastOnesCloseAreShownAfterThem) {
 
     Run("tap RewardingPopup/CloseCollider\ngone RewardingPopup/Title");
     EXPECT_EQ(secondClosed, 1);
+}
+
+// The rating is the player's cups, which the tutorial race alone takes past a chapter's stage count.
+TEST_F(MenuWindowsTest, ThePlayPagesCountTheStagesPassedInTheCurrentChapter) {
+    model::UserProfile& profile = GameRegister::Get<model::UserProfile>();
+    profile.rating = 26;
+    for (const auto& [progress, shown] : {std::pair{3, "Stages 3/10"}, {0, "Stages 0/10"}, {14, "Stages 10/10"}}) {
+        profile.chapterProgress = progress;
+        Menu().runnerMenu->UpdateMenu();
+        Run(fmt::format("expect RunnerPage/ChapterProgress \"{}\"", shown));
+    }
+}
+
+TEST_F(MenuWindowsTest, ASyncShowsTheFastBattleButtonOnceTheFirstChapterIsBehind) {
+    Run("tap Campaign\nuntil CampaignPage/Play\nabsent CampaignPage/FastBattleButton");
+    GameRegister::Get<model::UserProfile>().currentChapter = 2;
+    GameRegister::Get<app::PostInitializeService>().OnProfileSyncedWithServer(false, false);
+    Run("expect CampaignPage/FastBattleButton");
+}
+
+TEST_F(MenuWindowsTest, TheCampaignPageNamesTheNextMilestoneAndMarksOneThatWaits) {
+    Run("tap Campaign\nuntil CampaignPage/Play");
+    Run("expect CampaignPage/StageRewardButton/Text \"Reach 1-*\"\nabsent CampaignPage/StageRewardButton/Waiting");
+    GameObject& button = *Menu().campaignMenu->stageRewardBtn;
+    const Vector3 rest = button.LocalPosition();
+    GameRegister::Get<model::UserProfile>().chapterProgress = 10;
+    Menu().campaignMenu->UpdateMenu();
+    Menu().campaignMenu->UpdateMenu();
+    Run("wait 1\nexpect CampaignPage/StageRewardButton/Waiting\nshot campaign_milestone_waiting.png\ntap "
+        "CampaignPage/StageRewardButton");
+    Run("until ChapterRewardWindow/Close\nwait 1\ntap ChapterRewardWindow/Close\nwait 1");
+
+    // Once nothing waits, the button stops where it stood.
+    Run("wait 2");
+    EXPECT_NE(button.LocalPosition(), rest) << "it shakes";
+    GameRegister::Get<model::UserProfile>().chapterProgress = 0;
+    Menu().campaignMenu->UpdateMenu();
+    Run("wait 1\nabsent CampaignPage/StageRewardButton/Waiting");
+    EXPECT_EQ(button.LocalPosition(), rest);
+}
+
+TEST_F(MenuWindowsTest, AWaitingTimeRewardIsMarkedOnBothPlayPages) {
+    Run("absent RunnerPage/TimeRewardButton/Ready");
+    Menu().SetTimeRewardMark(true);
+    Run("expect RunnerPage/TimeRewardButton/Ready \"!\"\ntap Campaign\nuntil CampaignPage/Play\nwait 0.5");
+    Run("expect CampaignPage/TimeRewardButton/Ready \"!\"");
+    Menu().SetTimeRewardMark(false);
+    Run("absent CampaignPage/TimeRewardButton/Ready");
+}
+
+TEST_F(MenuWindowsTest, TheSettingsLinksOpenTheirPages) {
+    Menu().settingsMenu->Show();
+    Run(R"(
+        wait 1
+        tap SettingsMenu/TermsOfUse
+        tap SettingsMenu/PrivacyPolicy
+        tap SettingsMenu/VideoChannel
+        logged "Opened https://zarnfolk.org/terms" 1
+        logged "Opened https://zarnfolk.org/privacy" 1
+        logged "Opened https://video.zarnfolk.org/channel" 1
+    )");
+}
+
+TEST(RewardingPopupScroll, EachRunOfNineScrollsAnEqualShareOfTheRestAndTheLastRunNone) {
+    using ui::RewardingPopup;
+    // 27 cells: a third of the list a step, the two last runs already in view.
+    EXPECT_FLOAT_EQ(RewardingPopup::NextScrollPosition(1, 27), 0.5f);
+    EXPECT_FLOAT_EQ(RewardingPopup::NextScrollPosition(0.5f, 27), 0);
+    EXPECT_FLOAT_EQ(RewardingPopup::NextScrollPosition(0, 27), 0);
+    // From 10 to 17 cells the first step goes all the way.
+    EXPECT_FLOAT_EQ(RewardingPopup::NextScrollPosition(1, 10), 0);
+    EXPECT_FLOAT_EQ(RewardingPopup::NextScrollPosition(1, 17), 0);
+}
+
+TEST_F(MenuWindowsTest, TheFrameGrowsByRowsUpToThreeAndEveryAwardComesIntoView) {
+    const auto awards = [](int count) {
+        protocol::Awards list;
+        for (int i = 1; i <= count; ++i) list.push_back({.awardKind = protocol::AwardKindEnum::COINS, .count = i});
+        return list;
+    };
+    ui::RewardingPopup& popup = *Menu().rewardingPopup;
+    std::map<int, float> heights;
+    for (const int count : {1, 3, 4, 10, 27}) {
+        popup.Show(awards(count), "Rewards");
+        heights[count] = popup.decor->SizeDelta().y;
+        if (count == 27) break;
+        Run("wait 6");
+        popup.Hide();
+        Run("wait 1");
+    }
+    const float row = popup.cellHeight + ui::RewardingPopup::kRowSpacing;
+    EXPECT_GT(popup.cellHeight, 0);
+    EXPECT_FLOAT_EQ(heights[3], heights[1]);
+    EXPECT_FLOAT_EQ(heights[4], heights[1] + row);
+    EXPECT_FLOAT_EQ(heights[10], heights[1] + 2 * row);
+    EXPECT_FLOAT_EQ(heights[27], heights[10]);
+
+    // The list scrolls down as the cells pop, so the last award ends in view and the first out of it.
+    Run(R"(
+        wait 4.5
+        expect "x10"
+        absent "x1"
+        absent "x19"
+        wait 10
+        expect "x27"
+        absent "x10"
+        shot rewarding_popup_27.png
+    )");
+}
+
+TEST_F(MenuWindowsTest, TheMerchantsItemIsBoughtOnceAndAScrollShowsOnItsOwnCell) {
+    using protocol::AwardKindEnum;
+    using protocol::CurrencyType;
+    int bought = 0;
+    ui::BuyItemPopup& popup = *Menu().buyItemPopup;
+    const config::PriceComponent price{.priceKind = protocol::WithdrawKindEnum::COINS, .amount = 350};
+    const protocol::GenericAwardStructure ring{.awardKind = AwardKindEnum::EQUIPMENT,
+                                               .count = 4,
+                                               .itemId = static_cast<int16_t>(CurrencyType::RING_DRAGON_RARE)};
+    popup.Show(ring, price, {Owner::Forever(), [&] { ++bought; }});
+    Run(R"(
+        wait 1
+        expect BuyItemPopup/Title "Dragon Ring"
+        expect BuyItemPopup/Hero "Any hero"
+        absent BuyItemPopup/AttackType
+        expect BuyItemPopup/Specifications "Quality:*Rare"
+        expect BuyItemPopup/ItemCell/Level "4"
+        expect BuyItemPopup/Buy/Price "350"
+        expect BuyItemPopup/Description
+        shot buy_item_popup.png
+        tap BuyItemPopup/Close
+        gone BuyItemPopup/Title
+    )");
+    EXPECT_EQ(bought, 0) << "closing buys nothing";
+
+    const protocol::GenericAwardStructure scroll{
+        .awardKind = AwardKindEnum::SCROLL, .count = 3, .itemId = static_cast<int16_t>(CurrencyType::RING_SCROLL)};
+    popup.Show(scroll, {.priceKind = protocol::WithdrawKindEnum::CREDITS, .amount = 12},
+               {Owner::Forever(), [&] { ++bought; }});
+    Run(R"(
+        wait 1
+        expect BuyItemPopup/RewardCell/Count "x3"
+        absent BuyItemPopup/ItemCell
+        absent BuyItemPopup/Hero
+        absent BuyItemPopup/Description
+        tap BuyItemPopup/Buy
+        tap BuyItemPopup/Buy
+        gone BuyItemPopup/Title
+    )");
+    EXPECT_EQ(bought, 1);
 }
 
 TEST_F(MenuWindowsTest, TheCoinPackIsBoughtOnceAndNotAtAllFromBeside) {

@@ -26,11 +26,7 @@ public:
 class RunnerPlayTest : public GameFixture {
 protected:
     RunnerPlayTest() {
-        game.Start();
-        Run(R"(
-            until RunnerPage/Play 30
-            wait 1
-        )");
+        StartAtMenus();
         GameRegister::Set<ui::IEpisodeStarter>(episodes);
         coinsBefore = Server().Profile().coins;
     }

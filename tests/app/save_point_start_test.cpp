@@ -12,8 +12,7 @@ namespace {
 class SavePointStartTest : public GameFixture {
 protected:
     SavePointStartTest() {
-        game.Start();
-        Run("until RunnerPage/Play 30\nwait 1");
+        StartAtMenus();
         model::SceneData run(1, model::GameState::draskel);
         run.stageProgress = 2;
         auto& table = GameRegister::Get<controllers::SavePointDao>();

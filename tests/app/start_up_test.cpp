@@ -1,11 +1,16 @@
 #include "engine/platform/preferences.h"
 #include "engine/platform/protected_store.h"
+#include "engine/widgets/text.h"
 #include "foundation/game_register.h"
 #include "model/profile/user_profile.h"
 #include "net/connection/connection_identity.h"
 #include "protocol/profile/profile_link.h"
 #include "server/local_server.h"
 #include "tests/app/game_fixture.h"
+#include "ui/battle/damage_notifier.h"
+#include "ui/battle/scene_menu.h"
+#include "ui/core/app_menu.h"
+#include "ui/menus/main_menu.h"
 
 namespace zarn::test {
 namespace {
@@ -13,6 +18,19 @@ namespace {
 constexpr std::string_view kToTheMenu = R"(
     until RunnerPage/Play 30
 )";
+
+TEST_F(GameFixture, StartUpGivesTheLevelsFloatingNumbersTheirOverlayAndContainers) {
+    game.Start();
+    Run(std::string(kToTheMenu));
+    auto* notifier = dynamic_cast<ui::DamageNotifier*>(GameRegister::Find<battle::IDamageNotifier>());
+    ASSERT_NE(notifier, nullptr);
+    GameObject& overlay = ui::AppMenu::Main().sceneMenu->Node();
+    notifier->Show(overlay, "-12", std::nullopt, {0, 0, 0});
+    const ui::DamageContainerBehaviour* container = notifier->TakeContainer(overlay);
+    ASSERT_NE(container, nullptr);
+    ASSERT_NE(container->Current(), nullptr);
+    EXPECT_EQ(container->Current()->GetText(), "-12");
+}
 
 TEST_F(GameFixture, TheNextStartUsesTheTokenItWasGiven) {
     game.Start();
@@ -93,6 +111,8 @@ TEST_F(LinkTest, SecondDeviceTakesTheLinkedProfileAndItsToken) {
     SignInAndAgree();
     EXPECT_EQ(GameRegister::Get<model::UserProfile>().id, 1);
     EXPECT_NE(ProtectedStore::Get(net::kUserTokenKey), guestToken);
+    // Taking over a profile ends the interface's tutorial, which analytics hears of.
+    Run("logged \"SendTutorialCompleteEvent\" 1");
 }
 
 }  // namespace

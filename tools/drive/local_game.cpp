@@ -1,25 +1,45 @@
 #include "tools/drive/local_game.h"
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 
 #include <fmt/format.h>
 
 #include "app/game.h"
+#include "engine/core/console.h"
 #include "engine/core/engine.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/error.h"
+#include "engine/platform/application.h"
+#include "engine/platform/files.h"
 #include "foundation/game_register.h"
 #include "model/profile/user_profile.h"
+#include "protocol/features/upgrades.h"
 #include "server/local_server.h"
+#include "server/test_controls.h"
 #include "services/settings/user_settings.h"
 #include "tools/drive/autoplay.h"
+#include "tools/drive/chapter_command.h"
 #include "tools/drive/character_passer.h"
 #include "tools/drive/driver.h"
 
 namespace zarn::drive {
+namespace {
 
-LocalGame::LocalGame(std::filesystem::path dataFolder, uint64_t seed)
-    : dataFolder_(std::move(dataFolder)), seed_(seed) {
+/// The requests that a script may have the server refuse once, by the words it uses for them.
+void RefuseNext(server::TestControls& controls, std::string_view request, net::ErrorEnum code) {
+    if (request == "upgrade") return controls.RefuseNext<protocol::UpgradeEquipRequest>(code);
+    if (request == "fuse") return controls.RefuseNext<protocol::FuseEquipRequest>(code);
+    if (request == "disassemble") return controls.RefuseNext<protocol::DisassembleEquipRequest>(code);
+    if (request == "reroll") return controls.RefuseNext<protocol::RerollItemPropertiesRequest>(code);
+    throw Error(fmt::format("the server can refuse upgrade, fuse, disassemble or reroll, not \"{}\"", request));
+}
+
+}  // namespace
+
+LocalGame::LocalGame(std::filesystem::path dataFolder, uint64_t seed, int64_t startMilliseconds)
+    : dataFolder_(std::move(dataFolder)), seed_(seed), clock_(startMilliseconds) {
     engine_ = std::make_unique<Engine>(EngineOptions{.clock = &clock_, .seed = seed_});
     server_ = std::make_unique<server::LocalServer>(
         server::LocalServer::Options{.dataFolder = dataFolder_ / "server", .seed = seed_});
@@ -34,6 +54,7 @@ LocalGame::~LocalGame() {
 void LocalGame::AddCommands(Driver& driver) {
     AddAutoplayCommand(driver);
     AddCharactersCommand(driver);
+    AddChapterCommand(driver);
     driver.AddCommand("restart", [this](Driver::Arguments) { Restart(); });
     driver.AddCommand("server WHAT ...", [this](Driver::Arguments arguments) {
         const std::string& what = arguments[0].text;
@@ -51,13 +72,31 @@ void LocalGame::AddCommands(Driver& driver) {
             const size_t credited = Server().Controls().PlayerState().creditedRuns.size();
             if (credited != static_cast<size_t>(arguments[1].Number()))
                 throw Error(fmt::format("the server has credited {} chapter runs", credited));
+        } else if (what == "refuse" && arguments.size() == 3) {
+            const auto code = TryParseEnum<net::ErrorEnum>(arguments[2].text);
+            if (!code) throw Error(fmt::format("\"{}\" is no error code", arguments[2].text));
+            RefuseNext(Server().Controls(), arguments[1].text, *code);
         } else {
             throw Error(
-                "use: server down, server up, server grant WHAT N, server chat NAME TEXT, server skip SECONDS or "
-                "server runs N");
+                "use: server down, server up, server grant WHAT N, server chat NAME TEXT, server skip SECONDS, "
+                "server runs N or server refuse REQUEST CODE");
         }
     });
     driver.AddCommand("synced", [this](Driver::Arguments) { CheckSynced(); });
+    driver.AddCommand("disk WHAT ...", [this](Driver::Arguments arguments) {
+        const std::string& what = arguments[0].text;
+        if (what == "free" && arguments.size() == 1) return SetFullDiskForTests({});
+        const bool afterSome = arguments.size() == 3 && arguments[1].text == "after";
+        if (what != "full" || (arguments.size() != 1 && !afterSome))
+            throw Error("use: disk full, disk full after WRITES or disk free");
+        // Only the device's disk: the server keeps its data elsewhere.
+        auto left = std::make_shared<std::atomic<int>>(afterSome ? static_cast<int>(arguments[2].Number()) : 0);
+        SetFullDiskForTests([device = dataFolder_ / device_, left](const std::filesystem::path& file) {
+            const bool onDevice =
+                std::mismatch(device.begin(), device.end(), file.begin(), file.end()).first == device.end();
+            return onDevice && left->fetch_sub(1) <= 0;
+        });
+    });
     driver.AddCommand("device NAME", [this](Driver::Arguments arguments) {
         StopGame();
         device_ = arguments[0].text;
@@ -114,6 +153,8 @@ void LocalGame::StartGame() {
         lines_.clear();
     }
     app::ConfigureApplication(dataFolder_ / device_, server_->CertificateFile());
+    // No browser opens under the driver; scripts see the page in the log.
+    Application::Settings().urlOpener = [](const std::string& url) { Console::Log("Opened " + url); };
     services::UserSettings::TryLoadUserSettings().platformId = accounts_[device_];
     app::StartGame(server_->Origin());
 }

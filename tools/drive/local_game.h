@@ -29,14 +29,20 @@ class Driver;
 ///     server down|up        stops or starts answering; the game finds out as a phone would
 ///     server grant WHAT N   gives the player something, which the game learns of at its next check-in
 ///     server skip SECONDS   moves the server's clock alone
+///     server refuse REQUEST CODE  the next upgrade, fuse, disassemble or reroll is not carried out, and is answered
+///                           with the error code, as a refusing handler would
 ///     device NAME           goes on as another installation, with data of its own ("first" is the one at the start)
 ///     account NAME          the account that the sign-in provider signs in with from the next start; "none" cancels
 ///     logged "TEXT" COUNT   so many lines of the console so far, in this start of the game, contain the text
 ///     closed                the game has asked to end
+///     disk full [after N]   the device's writes fail as on a full disk, after N more have landed
+///     disk free             they succeed again
 class LocalGame {
 public:
-    /// The game keeps its data in `dataFolder`/NAME for each device, and the server in `dataFolder`/server.
-    LocalGame(std::filesystem::path dataFolder, uint64_t seed);
+    /// The game keeps its data in `dataFolder`/NAME for each device, and the server in `dataFolder`/server. The
+    /// clock starts at `startMilliseconds` (Unix time), so that a later run on the same data can go on from a later
+    /// time.
+    LocalGame(std::filesystem::path dataFolder, uint64_t seed, int64_t startMilliseconds = VirtualClock::kDefaultStart);
     ~LocalGame();
 
     /// Before `Start`.

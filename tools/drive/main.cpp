@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "engine/core/clock.h"
 #include "engine/core/error.h"
 #include "engine/platform/files.h"
 #include "tools/drive/driver.h"
@@ -34,6 +35,7 @@ struct Options {
     std::string script;
     std::string dataFolder;
     uint64_t seed = 1;
+    int64_t startTime = VirtualClock::kDefaultStart / 1000;
 };
 
 void Play(const Options& options) {
@@ -42,7 +44,7 @@ void Play(const Options& options) {
     // Without a folder of its own a script starts as a new player, and leaves nothing behind.
     const TemporaryFolder scratch;
     drive::LocalGame game(options.dataFolder.empty() ? scratch.Path() : std::filesystem::path(options.dataFolder),
-                          options.seed);
+                          options.seed, options.startTime * 1000);
     drive::Driver driver;
     game.AddCommands(driver);
     game.Start();
@@ -57,6 +59,9 @@ int main(int argc, char** argv) {
     commandLine.add_option("script", options.script, "The script to play")->required();
     commandLine.add_option("--data-dir", options.dataFolder, "Where the game keeps its data");
     commandLine.add_option("--seed", options.seed, "For the game's random numbers");
+    commandLine.add_option(
+        "--start-time", options.startTime,
+        "Where the virtual clock starts, in Unix seconds; go on later than the last run on the data");
     commandLine.failure_message(
         [](const CLI::App*, const CLI::Error& error) { return fmt::format("{}\n", error.what()); });
     CLI11_PARSE(commandLine, argc, argv);

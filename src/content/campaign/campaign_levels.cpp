@@ -8,6 +8,8 @@
 #include "content/figures/effects.h"
 #include "engine/core/templates.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/shape.h"
 #include "scene/agents/effect_callback.h"
 #include "scene/agents/obstacles.h"
 #include "scene/layers.h"
@@ -18,6 +20,8 @@ namespace {
 using battle::Layers;
 
 constexpr int kChapterCount = 3;
+/// What a spike or a saw deals in each chapter: the first one forgives a careless step.
+constexpr int kHazardDamage[kChapterCount] = {50, 90, 125};
 constexpr float kFloorDepth = 40;  ///< Deeper than any level, so the camera never sees the end.
 
 void BuildLevelStub(GameObject& level) {
@@ -30,9 +34,9 @@ void BuildLevelStub(GameObject& level) {
     level.AddChild("Creatures");
 }
 
-void AddSaw(GameObject& object, const ChapterLook& look, int length) {
+void AddSaw(GameObject& object, const ChapterLook& look, int length, int damage) {
     GameObject& blade = BuildSawTrack(object, look, length);
-    blade.Add<battle::Spikes>();
+    blade.Add<battle::Spikes>().damage = damage;
     auto& saw = object.Add<battle::HorizontalSaw>();
     saw.sawObject = blade;
     saw.targetMovement = {length * kCellSize - 2 * 0.42f, 0, 0};
@@ -43,6 +47,7 @@ void AddSaw(GameObject& object, const ChapterLook& look, int length) {
 
 void RegisterChapter(int chapter) {
     const ChapterLook& look = LookOfChapter(chapter);
+    const int damage = kHazardDamage[chapter - 1];
     Templates::Register(fmt::format("Chapter{}/Floor", chapter),
                         [&look](GameObject& floor) { BuildFloor(floor, look, kLevelWidth * kCellSize, kFloorDepth); });
     for (const Piece wall : kWalls) {
@@ -55,11 +60,11 @@ void RegisterChapter(int chapter) {
     }
     for (const int length : kSawTracks) {
         Templates::Register(TemplateName(chapter, "PeriodicFeatures", Id("Saw", {length, 1})),
-                            [&look, length](GameObject& object) { AddSaw(object, look, length); });
+                            [&look, length, damage](GameObject& object) { AddSaw(object, look, length, damage); });
     }
-    Templates::Register(TemplateName(chapter, "PermanentFeatures", "Spikes1x1"), [&look](GameObject& object) {
+    Templates::Register(TemplateName(chapter, "PermanentFeatures", "Spikes1x1"), [&look, damage](GameObject& object) {
         BuildSpikes(object, look);
-        object.Add<battle::Spikes>();
+        object.Add<battle::Spikes>().damage = damage;
     });
 }
 
@@ -83,6 +88,11 @@ void RegisterCampaignEffects() {
     Templates::Register(std::string(battle::TemplateFolders::kVfx) + "Portal2", [](GameObject& portal) {
         AddPortalSwirl(portal);
         portal.Add<battle::EffectCallback>(2);
+    });
+    // A golden bubble for as long as the hero cannot be hurt, such as after a revival; its end takes it away.
+    Templates::Register(std::string(battle::TemplateFolders::kVfx) + "ImmortalShield", [](GameObject& shield) {
+        AddShape(shield, "Bubble", Shape::Ball(0.75f, Color::Hex(0xFFE27A), 12).Glowing(0.8f).At(0, 0.8f, 0));
+        AddAura(shield, Color::Hex(0xFFD23F), 0.8f);
     });
     Templates::Register(std::string(battle::TemplateFolders::kVfx) + "HitDeath", [](GameObject& puff) {
         AddPuff(puff, Color::Hex(0xE8E0F0));

@@ -227,14 +227,8 @@ void BuildChapterScene(int chapter) {
         Leased(root.AddChild("Vfx").Add<ObjectPoolContainer>(PoolsOf({TemplateFolders::kVfx}, 4)));
     container.pickupPoolContainer = Leased(root.AddChild("Pickups").Add<ObjectPoolContainer>(
         PoolsOf({TemplateFolders::kMissiles, TemplateFolders::kPickups}, 4)));
-    std::vector<ObjectPoolRec> creatures = PoolsOf({TemplateFolders::kNeutrals}, 1);
-    // The characters met by the exit go by their own names.
-    for (const char* character : {"Angel", "Trainer", "Merchant", "FortuneWheel"}) {
-        if (Templates::Find(character))
-            creatures.push_back({.prefab = Templates::Get(character), .precreatedInstances = 1});
-    }
     container.creaturesPoolContainer =
-        Leased(root.AddChild("Creatures").Add<ObjectPoolContainer>(std::move(creatures)));
+        Leased(root.AddChild("Creatures").Add<ObjectPoolContainer>(PoolsOf({TemplateFolders::kNeutrals}, 1)));
     GameObject& origin = root.AddChild("GridOrigin");
     origin.SetPosition({-kLevelHalfWidth + kCellSize / 2, 0, -kCellSize / 2});
     container.gridOrigin = Leased(origin);
@@ -326,7 +320,6 @@ void RegisterChapterPieces() {
         {"Freeze", Color::Hex(0xBDEBFF)},
         {"PoisonCont", Color::Hex(0x8EE04A)},
         {"StunningHit", Color::Hex(0xFFF27A)},
-        {"ImmortalShield", Color::Hex(0xFFE066)},  // A revived hero's moment of immunity.
     };
     for (const auto& [name, color] : glows) {
         RegisterEffect(name, [color](GameObject& effect) { AddAura(effect, color, 0.6f); });

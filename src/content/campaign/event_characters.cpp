@@ -94,7 +94,10 @@ void BuildCharacter(GameObject& object, const Figure& figure) {
 
 void RegisterEventCharacters() {
     using battle::AdventureEventType;
-    const auto name = [](AdventureEventType type) { return std::string(EnumName(type)); };
+    // In the neutrals' folder, whose templates each chapter scene pools by their last name.
+    const auto name = [](AdventureEventType type) {
+        return std::string(battle::TemplateFolders::kNeutrals) + std::string(EnumName(type));
+    };
     Templates::Register(name(AdventureEventType::Angel),
                         [](GameObject& object) { BuildCharacter<battle::AngelInteraction>(object, Angel()); });
     Templates::Register(name(AdventureEventType::Trainer),

@@ -24,6 +24,8 @@ using namespace runner;
 
 /// Deep enough to feel like a fall, shallow enough to be over soon.
 constexpr float kSeaDepth = 7;
+/// Under every window of the menus, which otherwise would let the sticks take their taps.
+constexpr int kControlsOrder = -20;
 
 void BuildCharacter(GameObject& character, std::string_view tag, CharacterBrain& brain, float plateHeight) {
     character.SetTag(std::string(tag));
@@ -94,7 +96,7 @@ void RegisterRaceScenes() {
 void BuildRaceScene(const Course& course) {
     // In the game the controls belong to the menus, which outlive scenes.
     if (!Scene::FindComponent<TouchButton>(Inactive::Include))
-        ui::BuildLevelControls(Canvas::Create("Controls").GetWidget());
+        ui::BuildLevelControls(Canvas::Create("Controls", kControlsOrder).GetWidget());
 
     // The course stays inactive until the runner exists, so that the runner starts before the zones that look for it.
     GameObject& level = GameObject::Create("Level");

@@ -1,6 +1,9 @@
 #include "engine/platform/files.h"
 
 #include <cerrno>
+#include <chrono>
+#include <memory>
+#include <mutex>
 #include <system_error>
 
 #include <fcntl.h>
@@ -23,6 +26,40 @@ struct OpenFile {
 
 Error Failure(std::string_view action, const std::filesystem::path& file, int code) {
     return Error("Cannot " + std::string(action) + " " + file.string() + ": " + std::generic_category().message(code));
+}
+
+std::mutex fullDiskMutex;
+std::shared_ptr<const std::function<bool(const std::filesystem::path&)>> fullDisk;
+
+bool IsDiskFull(const std::filesystem::path& file) {
+    std::shared_ptr<const std::function<bool(const std::filesystem::path&)>> isFull;
+    {
+        const std::scoped_lock lock(fullDiskMutex);
+        isFull = fullDisk;
+    }
+    return isFull && (*isFull)(file);
+}
+
+constexpr std::string_view kDraftEnding = ".tmp";
+constexpr size_t kDraftTagLength = 8;  // Hexadecimal digits.
+/// Far longer than any write takes, so that a draft this old was left by a process that died while writing.
+constexpr auto kAbandonedDraftAge = std::chrono::minutes(1);
+
+std::string DraftOf(const std::filesystem::path& file) {
+    return file.string() + "." + SecureRandomHex(kDraftTagLength / 2) + std::string(kDraftEnding);
+}
+
+/// Removes the drafts of this file that earlier processes left when they were killed in the middle of a write.
+void RemoveAbandonedDrafts(const std::filesystem::path& file) {
+    const std::string prefix = file.filename().string() + ".";
+    const auto abandonedBefore = std::filesystem::file_time_type::clock::now() - kAbandonedDraftAge;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), ignored)) {
+        const std::string name = entry.path().filename().string();
+        const bool isDraft = name.size() == prefix.size() + kDraftTagLength + kDraftEnding.size() &&
+                             name.starts_with(prefix) && name.ends_with(kDraftEnding);
+        if (isDraft && entry.last_write_time(ignored) < abandonedBefore) std::filesystem::remove(entry.path(), ignored);
+    }
 }
 
 bool WriteAndSync(int descriptor, std::string_view contents) {
@@ -56,15 +93,27 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view con
     std::error_code reportedByOpen;
     std::filesystem::create_directories(file.parent_path(), reportedByOpen);
 
-    const std::string draft = file.string() + "." + SecureRandomHex(4) + ".tmp";
+    RemoveAbandonedDrafts(file);
+    const std::string draft = DraftOf(file);
     const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0666;
     const OpenFile output{open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode)};
     if (output.descriptor < 0) throw Failure("write", file, errno);
-    if (WriteAndSync(output.descriptor, contents) && rename(draft.c_str(), file.c_str()) == 0) return;
+    if (IsDiskFull(file)) {
+        errno = ENOSPC;
+    } else if (WriteAndSync(output.descriptor, contents) && rename(draft.c_str(), file.c_str()) == 0) {
+        return;
+    }
 
     const int code = errno;
     unlink(draft.c_str());
     throw Failure("write", file, code);
+}
+
+void SetFullDiskForTests(std::function<bool(const std::filesystem::path& file)> isFull) {
+    auto replacement =
+        isFull ? std::make_shared<const std::function<bool(const std::filesystem::path&)>>(std::move(isFull)) : nullptr;
+    const std::scoped_lock lock(fullDiskMutex);
+    fullDisk = std::move(replacement);
 }
 
 void SetDamagedFileAside(const std::filesystem::path& file, std::string_view reason) {

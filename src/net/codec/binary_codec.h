@@ -90,6 +90,17 @@ private:
                 Write(key);
                 Write<Chosen>(value);
             }
+        } else if constexpr (Record<typename T::value_type>) {
+            // One lookup for the whole list: a profile holds hundreds of records of one class.
+            const IStructureSerializer* serializer = registry_.getStructureSerializer(typeid(typename T::value_type));
+            if (!serializer) {
+                for (const auto& element : collection) Write<Chosen>(element);
+                return;
+            }
+            for (const auto& element : collection) {
+                buffer_.writeShort(element.isAbsent ? 0 : 1);
+                if (!element.isAbsent) serializer->serializeStructure(element, buffer_);
+            }
         } else {
             for (const auto& element : collection) Write<Chosen>(element);
         }
@@ -150,8 +161,22 @@ private:
 
     template <class T, class Chosen>
     T ReadCollection() {
+        using Element = typename T::value_type;
         T collection;
-        for (int left = stream_.readUnsignedShort(); left > 0; --left) {
+        int left = stream_.readUnsignedShort();
+        if constexpr (!MapField<T> && Record<Element>) {
+            // One lookup for the whole list, as when writing.
+            if (const IStructureSerializer* serializer = registry_.getStructureSerializer(typeid(Element))) {
+                for (; left > 0; --left) {
+                    collection.insert(collection.end(),
+                                      stream_.readShort() != 0
+                                          ? std::any_cast<Element>(serializer->deserializeStructure(stream_))
+                                          : NullElement<Element>());
+                }
+                return collection;
+            }
+        }
+        for (; left > 0; --left) {
             if constexpr (MapField<T>) {
                 auto key = Read<typename T::key_type>();
                 collection.insert_or_assign(std::move(key), Read<typename T::mapped_type, Chosen>());

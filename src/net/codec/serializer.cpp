@@ -20,8 +20,9 @@ const ICommandSerializer* BinarySerializer::getSerializerFor(std::type_index typ
     return entry ? entry->serializer.get() : nullptr;
 }
 
-const IStructureSerializer* BinarySerializer::getStructureSerializer(std::type_index type) const {
-    const StructureEntry* entry = Find(structureSerializers_, type);
+const IStructureSerializer* BinarySerializer::getStructureSerializer(const std::type_info& type) const {
+    const StructureEntry* entry = Find(structuresByAddress_, &type);
+    if (!entry) entry = Find(structureSerializers_, std::type_index(type));
     return entry ? entry->get() : nullptr;
 }
 
@@ -51,12 +52,12 @@ CommandPtr BinarySerializer::deserializeCommand(ChannelBuffer& stream, int16_t c
     return getCommandSerializerById(commandId).deserializeCommand(stream);
 }
 
-void BinarySerializer::serializeStructure(std::type_index type, const BasicStructure& structure,
+void BinarySerializer::serializeStructure(const std::type_info& type, const BasicStructure& structure,
                                           ChannelBuffer& stream) const {
     SerializerOf(type).serializeStructure(structure, stream);
 }
 
-std::any BinarySerializer::deserializeStructure(std::type_index type, ChannelBuffer& stream) const {
+std::any BinarySerializer::deserializeStructure(const std::type_info& type, ChannelBuffer& stream) const {
     return SerializerOf(type).deserializeStructure(stream);
 }
 
@@ -98,22 +99,25 @@ void BinarySerializer::AddCommand(std::type_index type, int16_t id,
     commandsById_.insert_or_assign(id, entry);
 }
 
-void BinarySerializer::AddStructure(std::type_index type, std::type_index transferType, StructureEntry serializer) {
+void BinarySerializer::AddStructure(const std::type_info& type, const std::type_info& transferType,
+                                    StructureEntry serializer) {
     if (IsDebugging()) {
         logger_->debug(
             Format("add serializer for structure [{0}] with TO [{1}]", TypeName(type), TypeName(transferType)));
     }
+    structuresByAddress_[&type] = structuresByAddress_[&transferType] = serializer;
     structureSerializers_[type] = structureSerializers_[transferType] = std::move(serializer);
 }
 
-void BinarySerializer::AddPolymorphicStructure(std::type_index type, std::type_index transferType, int16_t id,
-                                               StructureEntry serializer) {
+void BinarySerializer::AddPolymorphicStructure(const std::type_info& type, const std::type_info& transferType,
+                                               int16_t id, StructureEntry serializer) {
     if (IsDebugging()) {
         logger_->debug(Format("add serializer for polymorphic structure [{0}] with TO [{1}] and id [{2}]",
                               TypeName(type), TypeName(transferType), id));
     }
     if (!structureSerializersById_.emplace(id, serializer).second)
         throw Error(Format("Structure number {0} is taken", id));
+    structuresByAddress_[&type] = structuresByAddress_[&transferType] = serializer;
     structureSerializers_[type] = structureSerializers_[transferType] = std::move(serializer);
 }
 
@@ -122,7 +126,7 @@ const ICommandSerializer& BinarySerializer::SerializerOf(const BasicCommand& com
     throw Error("Can't find serializer for object: " + command.ToString());
 }
 
-const IStructureSerializer& BinarySerializer::SerializerOf(std::type_index structure) const {
+const IStructureSerializer& BinarySerializer::SerializerOf(const std::type_info& structure) const {
     if (const IStructureSerializer* serializer = getStructureSerializer(structure)) return *serializer;
     throw Error("Can't find serializer for class: " + TypeName(structure));
 }

@@ -91,7 +91,7 @@ public:
 
     /// Null for a class that is not registered.
     const ICommandSerializer* getSerializerFor(std::type_index type) const;
-    const IStructureSerializer* getStructureSerializer(std::type_index type) const;
+    const IStructureSerializer* getStructureSerializer(const std::type_info& type) const;
     bool canSerializeCommand(std::type_index type) const { return getSerializerFor(type) != nullptr; }
     bool CarriesSecrets(int16_t commandId) const override;
     /// These throw for a number that is not registered.
@@ -102,8 +102,8 @@ public:
     void serializeCommand(const BasicCommand& command, ChannelBuffer& buffer) const;
     /// `stream` holds the body alone.
     CommandPtr deserializeCommand(ChannelBuffer& stream, int16_t commandId) const;
-    void serializeStructure(std::type_index type, const BasicStructure& structure, ChannelBuffer& stream) const;
-    std::any deserializeStructure(std::type_index type, ChannelBuffer& stream) const;
+    void serializeStructure(const std::type_info& type, const BasicStructure& structure, ChannelBuffer& stream) const;
+    std::any deserializeStructure(const std::type_info& type, ChannelBuffer& stream) const;
     CommandHeader deserializeHeader(ChannelBuffer& stream) const {
         return BinaryCommandHeaderUtils::readHeader(stream);
     }
@@ -127,17 +127,21 @@ private:
     using StructureEntry = std::shared_ptr<const IStructureSerializer>;
 
     void AddCommand(std::type_index type, int16_t id, std::shared_ptr<const ICommandSerializer> serializer);
-    void AddStructure(std::type_index type, std::type_index transferType, StructureEntry serializer);
-    void AddPolymorphicStructure(std::type_index type, std::type_index transferType, int16_t id,
+    void AddStructure(const std::type_info& type, const std::type_info& transferType, StructureEntry serializer);
+    void AddPolymorphicStructure(const std::type_info& type, const std::type_info& transferType, int16_t id,
                                  StructureEntry serializer);
     const ICommandSerializer& SerializerOf(const BasicCommand& command) const;
-    const IStructureSerializer& SerializerOf(std::type_index structure) const;
+    const IStructureSerializer& SerializerOf(const std::type_info& structure) const;
     bool IsDebugging() const;
 
     Logger* logger_;
     std::unordered_map<std::type_index, CommandEntry> commandsByType_;
     std::unordered_map<int16_t, CommandEntry> commandsById_;
     std::unordered_map<std::type_index, StructureEntry> structureSerializers_;
+    /// The same by the address of the class's `type_info`, which is quick to hash and compare. Every structure of
+    /// every record is looked up, and a name's hash took as long as the reading. An address can differ across shared
+    /// libraries, so a miss falls back on the names.
+    std::unordered_map<const std::type_info*, StructureEntry> structuresByAddress_;
     std::unordered_map<int16_t, StructureEntry> structureSerializersById_;
 };
 

@@ -40,6 +40,8 @@ public:
     void FinishRun();
     /// Drops the match and goes home.
     void QuitToMainMenu();
+    /// Drops the match, for a player who leaves it through the pause menu; whoever leaves takes the player home.
+    void LeaveMatch() { runInfo_.reset(); }
 
     /// Null outside a match.
     EpisodeRunInfo* RunInfo() { return runInfo_ ? &*runInfo_ : nullptr; }

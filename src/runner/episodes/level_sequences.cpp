@@ -218,7 +218,7 @@ void LevelFinishSequence::OnMainMenuLoaded(bool ok) {
                             : "LevelFinishSequence OnMainMenuLoaded: Show CampaignMode = CAMPAIGN");
     if (!screens) return;
     screens->ShowMainMenu(runnerPage);
-    screens->ShowChangeNameIfNeed();
+    if (!screens->ShowChangeNameIfNeed()) screens->RateIfNeed();
 }
 
 }  // namespace zarn::runner

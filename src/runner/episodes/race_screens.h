@@ -52,6 +52,8 @@ public:
     virtual void ShowChestReceived(int chestTypeId) = 0;
     /// Whether the change of name opened itself.
     virtual bool ShowChangeNameIfNeed() = 0;
+    /// Asks for a rating of the game, at the levels chosen for it.
+    virtual void RateIfNeed() = 0;
 
 protected:
     ~IRaceScreens() = default;

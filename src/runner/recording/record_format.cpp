@@ -81,16 +81,21 @@ StateRec ReadStateDiff(ByteSpan& in, const StateRec& prevState) {
             prevState.velocity + takeScaled(kVelocityScale)};
 }
 
-void WriteStatesCompact(Bytes& out, const std::vector<StateRec>& states) {
+bool IsCompact(const RunRecordMeta& meta) {
+    return meta.serialVersion >= kFirstCompactVersion;
+}
+
+/// In the form that the record's version names, so that a record read from an older one is written back readable.
+void WriteStates(Bytes& out, const std::vector<StateRec>& states, bool compact) {
     const StateRec* previous = nullptr;
     PutList(out, states, [&](const StateRec& state) {
-        previous ? WriteStateDiff(out, state, *previous) : Put(out, state.time, state.pos, state.velocity);
+        compact&& previous ? WriteStateDiff(out, state, *previous) : Put(out, state.time, state.pos, state.velocity);
         previous = &state;
     });
 }
 
 void ReadStates(ByteSpan& in, RunRecord& record) {
-    const bool compact = record.Meta.serialVersion >= kFirstCompactVersion;
+    const bool compact = IsCompact(record.Meta);
     TakeList(in, record.States, [&] {
         if (compact && !record.States.empty()) return ReadStateDiff(in, record.States.back());
         return StateRec{TakeFloat(in), TakeVector(in), TakeVector(in)};
@@ -118,7 +123,7 @@ void WriteRecord(Bytes& out, const RunRecord& record) {
         Put(out, move.time, Floats::PackUnitToByte(move.dir.x), Floats::PackUnitToByte(move.dir.y));
     });
     PutList(out, record.Jumps, [&](const JumpRec& jump) { Put(out, jump.time); });
-    WriteStatesCompact(out, record.States);
+    WriteStates(out, record.States, IsCompact(record.Meta));
     if (!GameSettings::Current().RestoreOnFall) return;
     PutList(out, record.Teleports, [&](const TeleportRec& teleport) { Put(out, teleport.time, teleport.pos); });
 }

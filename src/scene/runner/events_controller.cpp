@@ -12,13 +12,13 @@
 #include "foundation/game_settings.h"
 #include "model/profile/user_profile.h"
 #include "net/monitor/network_monitor.h"
+#include "scene/agents/game_object_maker.h"
 #include "scene/runner/adventure_abilities_controller.h"
 #include "scene/runner/event_interaction.h"
 #include "scene/runner/game_context.h"
 #include "scene/runner/level_windows.h"
 #include "scene/runner/local_level_runner.h"
 #include "scene/runner/scene_loader.h"
-#include "scene/runner/scene_objects.h"
 #include "services/advertising/advertising_behaviour.h"
 
 namespace zarn::battle {
@@ -103,19 +103,11 @@ void EventsController::SpawnNpcOnWin() {
 void EventsController::SpawnNpc(AdventureEventType type) {
     const std::string name(EnumName(type));
     const LocalLevelRunner* runner = GameContext::Current().levelRunner.Get();
+    GameContext& context = GameContext::Current();
     GameObject* npc = nullptr;
-    // The characters share the scene's pool of creatures; one of each is enough.
-    IObjectPoolContainer* pools = SceneObjects::Current().creaturesPoolContainer.Get();
-    if (runner && pools) {
-        // A scene that leases its pools has made theirs already.
-        auto* own = dynamic_cast<ObjectPoolContainer*>(pools);
-        if (own && !own->HasPool(name) && Templates::Find(name)) own->CreatePool(name, 1);
-        npc = pools->GetObject(name);
-    }
-    if (npc) {
-        npc->SetParent(SceneObjects::Current().levelRoot.Get());
+    if (runner && context.maker) {
         const Vector3 centre = runner->ExitCollider().WorldBounds().Center();
-        npc->SetPosition({centre.x, 0, centre.z});
+        npc = context.maker->CreateNeutral(name, centre.x, centre.z);
     }
     if (!npc) {
         Console::LogError("Failed to create NPC " + name + "!");

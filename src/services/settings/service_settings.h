@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/ordered_map.h"
 #include "foundation/record/fields.h"
 
 namespace zarn::services {
@@ -12,6 +13,8 @@ struct ServiceSettings {
     ZARN_FIELD(productionOrigin, std::string);
     ZARN_FIELD(storeUrl, std::string);
     ZARN_FIELD(testDistributionUrl, std::string);
+    /// The store pages of our other games, by their names.
+    ZARN_FIELD(otherAppsUrls, OrderedMap<std::string, std::string>);
     /// What a guest shows the server in place of an account's token.
     ZARN_FIELD(guestKey, std::string, Secret);
     ZARN_FIELD(signInWebClientId, std::string);

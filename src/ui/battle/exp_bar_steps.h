@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace zarn::ui {
@@ -26,6 +27,19 @@ struct ExpBarGrowth {
     std::vector<ExpBarStep> Grow(int growth, int maxLevel, const std::function<int(int level)>& need);
     /// The share of the bar that `experience` fills at `level`, at most 1.
     static float Fill(int level, int experience, const std::function<int(int level)>& need);
+};
+
+/// Where a race's rating bar stands and how it grows: full at the rating that opens the next chapter, when a step
+/// crosses it into that chapter (`level` is then the new chapter's number), and full for good without a next chapter.
+struct RatingBarGrowth {
+    /// The rating that opens a chapter, by its number; empty for a chapter that does not exist.
+    using UnlockOf = std::function<std::optional<int>(int chapterNumber)>;
+
+    int chapter = 1;
+    int rating = 0;
+
+    std::vector<ExpBarStep> Grow(int growth, const UnlockOf& unlockOf);
+    static float Fill(int chapter, int rating, const UnlockOf& unlockOf);
 };
 
 }  // namespace zarn::ui

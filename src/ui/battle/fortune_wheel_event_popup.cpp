@@ -113,7 +113,8 @@ void FortuneWheelEventPopup::LiftTopMenu() {
     topMenuParent_ = top->Node().Parent();
     topMenuSiblingIndex_ = top->Node().SiblingIndex();
     topMenuPos_ = widget.AnchoredPosition();
-    top->Node().SetParent(&popupTransform->Node(), Keep::Local);
+    // Over the popup and where it stood on the screen: the window spans the screen as the menu did.
+    top->Node().SetParent(&Node(), Keep::Local);
     widget.SetAnchoredPosition(topMenuPos_);
     topMenuLifted_ = true;
 }

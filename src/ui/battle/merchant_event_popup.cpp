@@ -21,6 +21,7 @@
 #include "ui/menus/buy_item_popup.h"
 #include "ui/menus/coins_purchase_box.h"
 #include "ui/menus/rewarding_popup.h"
+#include "ui/shop/bank_menu.h"
 
 namespace zarn::ui {
 namespace {
@@ -132,8 +133,16 @@ void MerchantEventPopup::onBuyButtonClick() {
     model::UserProfile& profile = Profile();
     if (price.priceKind == WithdrawKindEnum::CREDITS) {
         if (profile.credits >= price.amount) return SendPurchase();
-        // There is no bank to reach from inside a level: the player learns what is missing, and the good stays.
-        return BankMessage::ShowNotEnoughPopup(WithdrawKindEnum::CREDITS);
+        BankMessage::ShowNotEnoughPopup(WithdrawKindEnum::CREDITS);
+        SimpleBankMenu* bank = SimpleBankMenu::Find();
+        if (!bank) return;
+        // The purchase goes on only if the bank has brought enough.
+        SetBuying(true);
+        bank->Show({this, [this, price] {
+                        SetBuying(false);
+                        if (Profile().credits >= price.amount) SendPurchase();
+                    }});
+        return;
     }
     if (price.priceKind == WithdrawKindEnum::COINS) {
         if (profile.coins >= price.amount) return SendPurchase();

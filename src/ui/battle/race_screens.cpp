@@ -1,41 +1,64 @@
 #include "ui/battle/race_screens.h"
 
 #include "controllers/product_prices.h"
+#include "controllers/roles/shop_navigation.h"
 #include "controllers/spend_money_controller.h"
 #include "engine/audio/audio.h"
 #include "engine/core/console.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/format.h"
 #include "engine/core/localization.h"
+#include "engine/core/scene.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/touch_controls.h"
 #include "foundation/game_register.h"
 #include "foundation/game_settings.h"
+#include "model/profile/user_profile.h"
 #include "net/connection/player_feedback.h"
 #include "runner/episodes/episode_loader.h"
 #include "runner/race/race_level_runner.h"
 #include "services/advertising/advertising_behaviour.h"
 #include "services/advertising/placement.h"
+#include "ui/battle/fortune_wheel_event_popup.h"
+#include "ui/battle/pause_menu.h"
+#include "ui/battle/scene_menu.h"
+#include "ui/battle/victory_menu.h"
 #include "ui/core/app_menu.h"
 #include "ui/core/bank_message.h"
 #include "ui/core/view.h"
 #include "ui/menus/change_name_popup.h"
 #include "ui/menus/episode_starter.h"
 #include "ui/menus/main_menu.h"
+#include "ui/shop/rate_application.h"
 
 namespace zarn::ui {
 namespace {
 
 constexpr float kPopIn = 0.4f;
 constexpr float kBannerIn = 0.8f;
+constexpr float kCrownIn = 0.5f;
+/// Canvas units the crown jumps as it lands.
+constexpr float kCrownBounce = 50;
+/// Over the sticks, under the level's windows: the pause menu, the wheel and the result cover the race's screens.
+constexpr int kRaceMenuOrder = -10;
 /// Each replay of a lost course costs a life's first price.
 constexpr int kRevivalAttemptNumber = 1;
 
 void SetShown(const Ref<GameObject>& object, bool shown) {
     if (object && object->IsActive() != shown) object->SetActive(shown);
+}
+
+/// The race's sticks and jump button: off while the finish popup stops the race, so that nothing steers behind it.
+void ToggleControllers(bool enable) {
+    for (Joystick* stick : Scene::FindAllComponents<Joystick>(Inactive::Include))
+        SetShown(Ref<GameObject>(&stick->Node()), enable);
+    for (TouchButton* button : Scene::FindAllComponents<TouchButton>(Inactive::Include))
+        SetShown(Ref<GameObject>(&button->Node()), enable);
 }
 
 std::string Upper(std::string_view term) {
@@ -129,16 +152,13 @@ void RunnerUI::ShowPopupText(std::string_view key, float duration, Color color) 
 
 void RunnerUI::OnExitClick() {
     Audio::Play("Click");
-    // The pause menu belongs to the scene menu; until it is there, the way out is the same as its home button.
-    GameRegister::Get<net::IDialogs>().Ask(
-        Localization::Translate("Attention"), Localization::Translate("BattleLeaveWarning"),
-        Localization::Translate("Yes"), {this, [] { GameRegister::Get<runner::EpisodeLoader>().QuitToMainMenu(); }},
-        {});
+    SceneMenu::Current().pauseMenu->Show();
 }
 
 void FinishPopupMenu::Show(const runner::LevelFinishView& view, Action onHide, Action onRestartByAds,
                            Action onRestartByCreditsOrLife) {
     Time::SetScale(0);
+    ToggleControllers(false);
     SetShown(tapToClose, false);
     SetShown(placeContainer, view.isVictory);
     SetShown(crown, view.isVictory);
@@ -164,14 +184,20 @@ void FinishPopupMenu::Show(const runner::LevelFinishView& view, Action onHide, A
     youWonText->SetText(Localization::Translate(!view.isVictory    ? "YouLost"
                                                 : view.isLastLevel ? "YouFinishedStage"
                                                                    : "YouWon"));
+    fadedGroup->SetAlpha(0);
+    youWonBG->SetLocalScale({1, 0, 1});
+    Tweens::Scale(*youWonBG, Tweens::kY, 1, kBannerIn).SetEase(Ease::OutBack).Unscaled();
     youWonText->Node().SetLocalScale(Vector3(0));
     Tweens::Scale(youWonText->Node(), 1, kBannerIn).SetEase(Ease::OutBack).Unscaled();
     crown->SetLocalScale(Vector3(0));
-    Tweens::Scale(*crown, 1, 0.5f).SetEase(Ease::Linear).Unscaled();
+    Tweens::Scale(*crown, 1, kCrownIn).SetEase(Ease::Linear).Unscaled();
+    Tweens::PunchPosition(*crown, {0, kCrownBounce, 0}, kBannerIn, 5, 1).Unscaled();
     creditsOrLifePrice->SetText(std::to_string(controllers::ProductPrices::GetOneLifeCost(kRevivalAttemptNumber)));
+    creditsOrLifeIcon->SetSprite("crystalIcon");
 
     shownAt_ = Time::RealTime();
     closable_ = false;
+    buying_ = false;
     SetShown(Node(), true);
     Console::Log(Format("Rating: {0}", view.cups));
 }
@@ -189,6 +215,8 @@ void FinishPopupMenu::SetValue(Text& text, int value) {
 }
 
 void FinishPopupMenu::Update() {
+    if (fadedGroup->Alpha() < 1)
+        fadedGroup->SetAlpha(std::min(static_cast<float>(Time::RealTime() - shownAt_) / FadeOutTime, 1.f));
     if (closable_) return;
     if (Time::RealTime() - shownAt_ > ShowTime) {
         closable_ = true;
@@ -200,6 +228,7 @@ void FinishPopupMenu::Update() {
 void FinishPopupMenu::Hide() {
     if (!Node().IsActive()) return;
     Time::SetScale(1);
+    ToggleControllers(true);
     SetShown(Node(), false);
     if (auto onHide = std::exchange(onHide_, nullptr)) onHide();
 }
@@ -216,15 +245,40 @@ void FinishPopupMenu::OnRestartByAdsClick() {
 }
 
 void FinishPopupMenu::OnRestartByCreditsOrLifeClick() {
+    if (!buying_) BuyReplay(false);
+}
+
+void FinishPopupMenu::BuyReplay(bool afterBank) {
+    // Locked until the answer, so that a second tap cannot pay twice.
+    buying_ = true;
     GameRegister::Get<controllers::SpendMoneyController>().BuyOneLifeByCredits(
         kRevivalAttemptNumber,
-        {this, [this](const protocol::PurchaseResponse&,
-                      const config::PaymentResource&) { Restart(onRestartByCreditsOrLife_); }},
-        {this, [](net::ErrorEnum code) {
-             Console::LogWarning("FinishPopupMenu.OnBuyOneLifeFail: " + EnumName(code));
-             if (code == net::ErrorEnum::NOT_ENOUGH_CREDITS)
-                 BankMessage::ShowNotEnoughPopup(protocol::WithdrawKindEnum::CREDITS);
-         }});
+        {this,
+         [this](const protocol::PurchaseResponse&, const config::PaymentResource&) {
+             buying_ = false;
+             Restart(onRestartByCreditsOrLife_);
+         }},
+        {this, [this, afterBank](net::ErrorEnum code) { OnBuyReplayFailed(code, afterBank); }});
+}
+
+void FinishPopupMenu::OnBuyReplayFailed(net::ErrorEnum code, bool afterBank) {
+    buying_ = false;
+    if (afterBank) return Console::LogWarning("FinishPopupMenu.OnBuyOneLifeFail(2): " + EnumName(code));
+    if (code != net::ErrorEnum::NOT_ENOUGH_CREDITS)
+        Console::LogWarning("FinishPopupMenu.OnBuyOneLifeFail: " + EnumName(code));
+    auto* shop = GameRegister::Find<controllers::IShopNavigation>();
+    if (!shop) {
+        if (code == net::ErrorEnum::NOT_ENOUGH_CREDITS)
+            BankMessage::ShowNotEnoughPopup(protocol::WithdrawKindEnum::CREDITS);
+        return OnBuyReplayFailed(code, true);
+    }
+    // Back from the bank, the player who has bought enough buys the replay at once.
+    shop->ShowSimpleBank({this, [this, code] {
+                              const int price = controllers::ProductPrices::GetOneLifeCost(kRevivalAttemptNumber);
+                              if (GameRegister::Get<model::UserProfile>().credits < price)
+                                  return OnBuyReplayFailed(code, true);
+                              BuyReplay(true);
+                          }});
 }
 
 void RaceScreens::ShowLevelFinish(const runner::LevelFinishView& view, Action onClose, Action onRestartByAds,
@@ -232,16 +286,16 @@ void RaceScreens::ShowLevelFinish(const runner::LevelFinishView& view, Action on
     finishPopup->Show(view, std::move(onClose), std::move(onRestartByAds), std::move(onRestartByCreditsOrLife));
 }
 
-// The wheel is one of the windows inside a level that are still to come; the match goes on without it.
-void RaceScreens::ShowFortuneWheel(protocol::FortuneWheelType, bool, Action onClose) {
-    onClose();
+void RaceScreens::ShowFortuneWheel(protocol::FortuneWheelType type, bool withAdsOption, Action onClose) {
+    FortuneWheelEventPopup& wheel = *SceneMenu::Current().fortuneWheelPopup;
+    if (type == protocol::FortuneWheelType::ADVERTISING) return wheel.ShowAdsWheel(std::move(onClose));
+    wheel.Show(std::move(onClose), withAdsOption);
 }
 
 void RaceScreens::ShowMatchResult(int place, Callback<void(bool)> onClose) {
-    const std::string text =
-        place > 0 ? Format(Localization::Translate("RacePlace"), place) : Localization::Translate("YouLost");
-    GameRegister::Get<net::IDialogs>().Demand(Localization::Translate(place > 0 ? "YouWon" : "YouLost"), text,
-                                              Localization::Translate("ok"), {this, [onClose] { onClose(false); }});
+    SceneMenu::Current().victoryMenu->ShowRunner({this, [onClose](bool isAdsShowed, const config::ChapterResource*,
+                                                                  const EarnedThings&) { onClose(isAdsShowed); }},
+                                                 place);
 }
 
 void RaceScreens::ShowRoundError(net::ErrorEnum code, Action onClose) {
@@ -268,8 +322,12 @@ bool RaceScreens::ShowChangeNameIfNeed() {
     return popup && popup->ShowIfNeed();
 }
 
+void RaceScreens::RateIfNeed() {
+    GameRegister::Get<RateApplicationService>().RateIfNeed({});
+}
+
 void BindRaceRoles() {
-    Canvas& canvas = Canvas::Create("RaceMenu", 5);
+    Canvas& canvas = Canvas::Create("RaceMenu", kRaceMenuOrder);
     canvas.Node().KeepAcrossScenes();
     RaceScreens& screens = RaceScreens::Layout().Build(&canvas.Node()).Node().Get<RaceScreens>();
     GameRegister::Set<runner::IRaceScreens>(screens);

@@ -10,7 +10,9 @@
 
 namespace zarn::inline engine {
 class Button;
-}
+class Image;
+class WidgetGroup;
+}  // namespace zarn::inline engine
 
 namespace zarn::ui {
 
@@ -69,7 +71,9 @@ public:
     void OnRestartByCreditsOrLifeClick();
 
     Ref<GameObject> crown;
+    Ref<GameObject> youWonBG;
     Ref<Text> youWonText;
+    Ref<WidgetGroup> fadedGroup;
     Ref<Text> place;
     Ref<GameObject> placeContainer;
     Ref<Text> cups;
@@ -80,10 +84,13 @@ public:
     Ref<GameObject> restartByAds;
     Ref<GameObject> restartByCreditsOrLife;
     Ref<Text> creditsOrLifePrice;
+    Ref<Image> creditsOrLifeIcon;
 
 private:
     void Update() override;
     void Restart(Action& restart);
+    void BuyReplay(bool afterBank);
+    void OnBuyReplayFailed(net::ErrorEnum code, bool afterBank);
     static void SetValue(Text& text, int value);
 
     Action onHide_;
@@ -91,6 +98,7 @@ private:
     Action onRestartByCreditsOrLife_;
     double shownAt_ = 0;
     bool closable_ = false;
+    bool buying_ = false;
 };
 
 /// What a race shows: the three above, and the main menu around it. One canvas that outlives the scenes.
@@ -108,6 +116,7 @@ public:
     void ShowMainMenu(bool runnerPage) override;
     void ShowChestReceived(int chestTypeId) override;
     bool ShowChangeNameIfNeed() override;
+    void RateIfNeed() override;
 
     Ref<CountDownPopup> countDown;
     Ref<RunnerUI> runnerUI;

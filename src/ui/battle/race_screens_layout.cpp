@@ -1,3 +1,4 @@
+#include "engine/widgets/canvas.h"
 #include "ui/battle/race_screens.h"
 #include "ui/core/kit.h"
 
@@ -53,9 +54,9 @@ View FinishLayout() {
                [](FinishPopupMenu& self) -> Views {
                    const View earnings = kit::Row(
                        "Earnings", {.spacing = 32},
-                       {kit::Pill("Cups", {kit::Amount("CupsValue", "ChestGolden", 56)
-                                               .Fill({24, 8, 24, 8})
-                                               .Bind(self.cups, "Amount")})
+                       {kit::Pill(
+                            "Cups",
+                            {kit::Amount("CupsValue", "cupIcon", 56).Fill({24, 8, 24, 8}).Bind(self.cups, "Amount")})
                             .Size(300, 110),
                         kit::Pill(
                             "Gold",
@@ -65,26 +66,32 @@ View FinishLayout() {
                        kit::Backdrop(),
                        kit::Ribbon("Banner", palette::kPink)
                            .At(Align::kTop, {1000, 200}, {0, -360})
+                           .Bind(self.youWonBG)
                            .Bind(self.youWonText, "Title"),
                        kit::Sunburst("Crown", 360).At(Align::kTop, {360, 360}, {0, -560}).Bind(self.crown),
-                       kit::Group("Place", {kit::Title("Number", 220).Fill().Bind(self.place)})
-                           .At(Align::kCenter, {400, 260}, {0, FinishPopupMenu::WON_PLACE_POS_Y})
-                           .Bind(self.placeContainer),
-                       earnings.At(Align::kCenter, {700, 120}, {0, -120}),
-                       kit::Paragraph("Tips", 42)
-                           .Term("RaceTips")
-                           .At(Align::kCenter, {860, 200}, {0, -300})
-                           .Bind(self.tips),
-                       kit::Row("Replays", {.spacing = 28},
-                                {kit::IconCaptionButton("RestartByAds", kit::Role::Video, "linkVideo")
-                                     .Term("RaceReplay")
-                                     .OnClick(self, &FinishPopupMenu::OnRestartByAdsClick)
-                                     .Bind(self.restartByAds),
-                                 kit::PriceButton("RestartByCredits", kit::Role::Main, "RaceReplay")
-                                     .OnClick(self, &FinishPopupMenu::OnRestartByCreditsOrLifeClick)
-                                     .Bind(self.restartByCreditsOrLife)
-                                     .Bind(self.creditsOrLifePrice, "Price")})
-                           .At(Align::kBottom, {900, 150}, {0, 420}),
+                       kit::Group("Faded",
+                                  {kit::Group("Place", {kit::Title("Number", 220).Fill().Bind(self.place)})
+                                       .At(Align::kCenter, {400, 260}, {0, FinishPopupMenu::WON_PLACE_POS_Y})
+                                       .Bind(self.placeContainer),
+                                   earnings.At(Align::kCenter, {700, 120}, {0, -120}),
+                                   kit::Paragraph("Tips", 42)
+                                       .Term("RaceTips")
+                                       .At(Align::kCenter, {860, 200}, {0, -300})
+                                       .Bind(self.tips),
+                                   kit::Row("Replays", {.spacing = 28},
+                                            {kit::IconCaptionButton("RestartByAds", kit::Role::Video, "linkVideo")
+                                                 .Term("RaceReplay")
+                                                 .OnClick(self, &FinishPopupMenu::OnRestartByAdsClick)
+                                                 .Bind(self.restartByAds),
+                                             kit::PriceButton("RestartByCredits", kit::Role::Main, "RaceReplay")
+                                                 .OnClick(self, &FinishPopupMenu::OnRestartByCreditsOrLifeClick)
+                                                 .Bind(self.restartByCreditsOrLife)
+                                                 .Bind(self.creditsOrLifePrice, "Price")
+                                                 .Bind(self.creditsOrLifeIcon, "PriceIcon")})
+                                       .At(Align::kBottom, {900, 150}, {0, 420})})
+                           .Fill()
+                           .With<WidgetGroup>()
+                           .Bind(self.fadedGroup),
                        kit::TapArea("TapToClose", {kit::Label("Caption", 40).Term("TapToContinue").Fill()})
                            .At(Align::kBottom, {900, 90}, {0, 300})
                            .OnClick(self, &FinishPopupMenu::Hide)

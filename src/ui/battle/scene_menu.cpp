@@ -9,6 +9,7 @@
 #include "foundation/timing/wait.h"
 #include "model/profile/user_profile.h"
 #include "net/monitor/network_monitor.h"
+#include "runner/episodes/episode_loader.h"
 #include "scene/runner/game_context.h"
 #include "scene/runner/scene_loader.h"
 #include "services/advertising/advertising_behaviour.h"
@@ -27,7 +28,6 @@
 #include "ui/campaign/new_chapter_unblocked_window.h"
 #include "ui/core/app_menu.h"
 #include "ui/core/ui_manager.h"
-#include "ui/menus/buy_item_popup.h"
 #include "ui/menus/campaign_menu.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/top_menu.h"
@@ -84,8 +84,6 @@ void SceneMenu::Init() {
     fortuneWheelPopup->Init();
     merchantEventPopup->Init();
     battleUI->Init();
-    auto& app = GameRegister::Get<AppMenu>();
-    if (!app.buyItemPopup) app.buyItemPopup = buyItemPopup;
     battle::GameContext::Current().OnReinitialized.Subscribe(this, [this] {
         battleUI->Node().SetActive(true);
         battleUI->ReInit(battle::GameContext::Current());
@@ -229,6 +227,8 @@ void SceneMenu::QuitToMainMenu(Action beforeMainMenu) {
         if (auto* level = GameRegister::Find<battle::IRunningLevel>()) level->Shutdown();
         GameRegister::Get<controllers::UserProgressController>().ChapterRunAborted();
     }
+    // A race left half-way is not reported: the match ends here.
+    if (run.AtRunnerMode()) GameRegister::Get<runner::EpisodeLoader>().LeaveMatch();
     const MainMenuScreenIndex tab = GetSceneIndex();
     GameRegister::Get<battle::SceneLoader>().LoadScene(
         battle::SceneLoader::MainMenuSceneName,

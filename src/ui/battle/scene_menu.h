@@ -12,7 +12,6 @@ namespace zarn::ui {
 
 class AngelEventPopup;
 class BattleUI;
-class BuyItemPopup;
 class FortuneWheelEventPopup;
 class GameOverMenu;
 class MerchantEventPopup;
@@ -68,7 +67,6 @@ public:
     Ref<AngelEventPopup> angelEventPopup;
     Ref<FortuneWheelEventPopup> fortuneWheelPopup;
     Ref<MerchantEventPopup> merchantEventPopup;
-    Ref<BuyItemPopup> buyItemPopup;
 
 private:
     void OnVictoryMenuClosed(const config::ChapterResource* unlockedNewChapter, const EarnedThings& earned);

@@ -9,7 +9,6 @@
 #include "ui/battle/trainer_event_popup.h"
 #include "ui/battle/victory_menu.h"
 #include "ui/core/kit.h"
-#include "ui/menus/buy_item_popup.h"
 
 namespace zarn::ui {
 
@@ -26,7 +25,6 @@ View SceneMenu::Layout() {
                                         MerchantEventPopup::Layout().Bind(self.merchantEventPopup),
                                         NewAbilityWindow::Layout().Bind(self.newAbilityWindow),
                                         PauseMenu::Layout().Bind(self.pauseMenu),
-                                        BuyItemPopup::Layout().Bind(self.buyItemPopup),
                                     };
                                 })
         .Fill();

@@ -2,11 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "config/resources/icon_keys.h"
 #include "config/resources/payment_helper.h"
 #include "config/resources/resource_manager.h"
+#include "config/resources/scene_resources.h"
 #include "controllers/product_receiving_service.h"
 #include "controllers/user_progress_controller.h"
 #include "engine/audio/audio.h"
+#include "engine/core/format.h"
 #include "engine/core/localization.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"
@@ -20,7 +23,6 @@
 #include "net/monitor/network_monitor.h"
 #include "services/advertising/advertising_behaviour.h"
 #include "services/advertising/placement.h"
-#include "ui/battle/exp_bar_steps.h"
 #include "ui/battle/run_result_sums.h"
 #include "ui/core/kit.h"
 
@@ -68,6 +70,8 @@ void VictoryMenu::ShowDraskelo(CloseCallback closeCallback) {
     adsWatchStarted_ = false;
     paying_ = false;
     const int progress = run.stageProgress;
+    SetForm(false, "Victory");
+    shine->SetActive(true);
     crowns->SetActive(progress == chapter.stages);
 
     // The loot is counted before the run is reported, which empties it.
@@ -77,7 +81,7 @@ void VictoryMenu::ShowDraskelo(CloseCallback closeCallback) {
 
     closeCallback_ = std::move(closeCallback);
     level->SetLiteralText(std::to_string(progress));
-    chapterText->SetLiteralText(WithCount(Localization::Translate("Chapter"), chapter.chapterNumber));
+    SetChapter(chapter.chapterNumber);
     const int percent =
         ChapterCompletionPercent(chapter.prevChapterFinishRatio, chapter.finishRatio, progress, chapter.stages);
     std::string beat = Localization::Translate("YouBeat");
@@ -86,8 +90,63 @@ void VictoryMenu::ShowDraskelo(CloseCallback closeCallback) {
     placeNumBottom->SetText(beat);
 
     userLevel->SetLiteralText(std::to_string(Profile().level));
-    OpenPopup({this, [this] { PlayExpBars(); }}, "NewLevel");
+    OpenPopup({this,
+               [this] {
+                   auto& progress = GameRegister::Get<controllers::UserProgressController>();
+                   const int earned = progress.GetEarnedExperience();
+                   // The profile holds the run already, so the bars start from where the player stood before it.
+                   PlayExpBars({.level = Profile().level, .experience = std::max(Profile().experience - earned, 0)},
+                               static_cast<int>(progress.GetExpFromRun()), earned);
+               }},
+              "NewLevel");
     newChapterUnlocked_ = GameRegister::Get<controllers::UserProgressController>().ChapterRunCompleted(progress);
+}
+
+void VictoryMenu::ShowRunner(CloseCallback closeCallback, int place) {
+    const model::SceneData& run = Profile().sceneData;
+    const config::SceneResource& scene = GameRegister::Get<config::ResourceManager>().GetSceneById(run.sceneId);
+    const int chapterNumber = std::max(scene.chapterNumber, 1);
+    adsWatchStarted_ = false;
+    paying_ = false;
+    newChapterUnlocked_ = nullptr;
+    const bool victory = place > 0;
+    SetForm(true, victory ? "YouFinishedStage" : "Finished");
+    crowns->SetActive(victory);
+    shine->SetActive(victory);
+    placeNumTop->Node().SetActive(victory);
+    placeNumTop->SetLiteralText(std::to_string(place));
+    placeNumBottom->SetText(victory ? Format("{0} <size=72>{1}</size> {2}!", Localization::Translate("YouTook"), place,
+                                             Localization::Translate("Place"))
+                                    : Localization::Translate("YouLost"));
+
+    InitLootPanel(run.maxChestId);
+    OfferBonusCoins(chapterNumber);
+    closeCallback_ = std::move(closeCallback);
+    level->SetLiteralText(std::to_string(run.stageProgress));
+    SetChapter(chapterNumber);
+
+    userLevel->SetLiteralText(std::to_string(Profile().level));
+    const int rating = static_cast<int>(run.rating);
+    OpenPopup({this,
+               [this, chapterNumber, rating, victory] {
+                   PlayExpBars({.level = Profile().level, .experience = Profile().experience}, runCoins_, 0);
+                   PlayRatingBar(chapterNumber, Profile().rating, rating);
+                   ShowCupsChange(rating, victory);
+               }},
+              "NewLevel");
+}
+
+void VictoryMenu::SetForm(bool race, std::string_view titleTerm) {
+    level->Node().SetActive(!race);
+    placeNumTop->Node().SetActive(race);
+    ratingBlock->SetActive(race);
+    if (GameObject* header = Node().FindDescendant("Header"))
+        if (Text* text = header->FindInChildren<Text>()) text->SetTerm(std::string(titleTerm));
+}
+
+void VictoryMenu::SetChapter(int chapterNumber) {
+    chapterText->SetLiteralText(WithCount(Localization::Translate("Chapter"), chapterNumber));
+    chapterIcon->SetSprite(Format("ChapterMiniIcon{0}", std::max(chapterNumber, 1)));
 }
 
 void VictoryMenu::InitLootPanel(int chestId) {
@@ -102,7 +161,8 @@ void VictoryMenu::InitLootPanel(int chestId) {
     }
     for (const protocol::ChapterRunDrop& drop : run.items)
         AddLootCell(resources.GetCurrencyResource(drop.currency).iconKey, drop.level, "Item");
-    for (const auto& [bonus, count] : run.GetBonusSummary()) AddLootCell(std::string(EnumName(bonus)), count, "Supply");
+    for (const auto& [bonus, count] : run.GetBonusSummary())
+        AddLootCell(config::SupplyHelper::GetIconKey(bonus), count, "Supply");
     std::map<protocol::CurrencyType, int> scrolls;
     for (const auto& [type, count] : run.GetScrollSummary()) {
         AddLootCell(resources.GetCurrencyResource(type).iconKey, count, "Scroll");
@@ -218,15 +278,11 @@ void VictoryMenu::ReceiveBonusCoins(const protocol::PurchaseResponse& response) 
     Audio::Play("CoinsFinal");
 }
 
-void VictoryMenu::PlayExpBars() {
+void VictoryMenu::PlayExpBars(ExpBarGrowth bar, int runExp, int earnedTotal) {
     const auto& resources = GameRegister::Get<config::ResourceManager>();
     const auto need = [&](int lvl) { return resources.GetExperience(lvl); };
     const int maxLevel = resources.GetMaxProfileLvl();
-    auto& progress = GameRegister::Get<controllers::UserProgressController>();
-    const int earned = progress.GetEarnedExperience();
-    const int runExp = static_cast<int>(progress.GetExpFromRun());
-    // The profile holds the run already, so the bars start from where the player stood before it.
-    ExpBarGrowth bar{.level = Profile().level, .experience = std::max(Profile().experience - earned, 0)};
+    userLevel->SetLiteralText(std::to_string(bar.level));
     const float start = ExpBarGrowth::Fill(bar.level, bar.experience, need) * kExpBarWidth;
     for (Image* image : {expProgress.Get(), expProgressBooster.Get()}) {
         Tweens::Kill(image->Node());
@@ -255,7 +311,46 @@ void VictoryMenu::PlayExpBars() {
         }
     };
     append(bar.Grow(runExp, maxLevel, need), true);
-    append(bar.Grow(std::max(earned - runExp, 0), maxLevel, need), false);
+    append(bar.Grow(std::max(earnedTotal - runExp, 0), maxLevel, need), false);
+}
+
+void VictoryMenu::PlayRatingBar(int chapterNumber, int profileRating, int earnedRating) {
+    const auto& resources = GameRegister::Get<config::ResourceManager>();
+    const RatingBarGrowth::UnlockOf unlockOf = [&resources](int number) -> std::optional<int> {
+        const config::SceneResource* scene = resources.GetEpisodeSceneByNumber(number);
+        return scene ? std::optional(scene->unlockRating) : std::nullopt;
+    };
+    Widget& fill = ratingProgress->Node().Get<Widget>();
+    Tweens::Kill(fill.Node());
+    fill.SetSizeDelta({RatingBarGrowth::Fill(chapterNumber, profileRating, unlockOf) * kRatingBarWidth, fill.Size().y});
+    RatingBarGrowth bar{.chapter = chapterNumber, .rating = profileRating};
+    Sequence bars(this);
+    for (const ExpBarStep& step : bar.Grow(std::max(earnedRating, 0), unlockOf)) {
+        Tween tween = Tweens::Progress(this, kBarSeconds, [this, step, from = -1.0f](float t) mutable {
+            Widget& widget = ratingProgress->Node().Get<Widget>();
+            if (from < 0) from = widget.Size().x;
+            widget.SetSizeDelta({std::round(from + (step.fill * kRatingBarWidth - from) * t), widget.Size().y});
+        });
+        if (step.levelUp) {
+            const bool further = unlockOf(step.level + 1).has_value();
+            tween = tween.OnComplete({this, [this, step, further] {
+                                          SetChapter(step.level);
+                                          Tweens::PunchScale(chapterText->Node(), Vector3(0.3f), 0.3f).Unscaled();
+                                          Widget& widget = ratingProgress->Node().Get<Widget>();
+                                          if (further) widget.SetSizeDelta({0, widget.Size().y});
+                                      }});
+        }
+        bars = bars.Append(tween.Unscaled());
+    }
+}
+
+void VictoryMenu::ShowCupsChange(int change, bool victory) {
+    const std::string shown = change > 0 ? Format("+ {0}", change) : std::to_string(change);
+    for (Text* text : {addedCupsVictory.Get(), addedCupsLose.Get(), subtractedCups.Get()}) {
+        text->SetLiteralText(shown);
+        text->Node().SetActive(false);
+    }
+    if (change > 0) (victory ? addedCupsVictory : addedCupsLose)->Node().SetActive(true);
 }
 
 void VictoryMenu::OnTapWindow() {

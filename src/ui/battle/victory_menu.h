@@ -6,6 +6,7 @@
 #include "protocol/features/purchases.h"
 #include "protocol/profile/chapter_run.h"
 #include "protocol/profile/item_kinds.h"
+#include "ui/battle/exp_bar_steps.h"
 #include "ui/core/tweened_window.h"
 
 namespace zarn::config {
@@ -36,26 +37,38 @@ struct EarnedThings {
 
 /// The result of a chapter run, won or lost: the stages passed, the share of the campaign done, the experience
 /// gained, the loot, and an offer to double the run's coins. Opening it reports the run to the server.
+/// After a race it shows the place instead, and the rating won on its way to the next chapter.
 class VictoryMenu final : public Tweened<BaseUIWindow> {
 public:
     using CloseCallback = Callback<void(bool adsWatchStarted, const config::ChapterResource* newChapterUnlocked,
                                         const EarnedThings& earned)>;
     static constexpr float kExpBarWidth = 381;
+    static constexpr float kRatingBarWidth = 271;
     static constexpr const char* kBonusPayment = "coins.growing.3";
 
     static View Layout();
 
     void ShowDraskelo(CloseCallback closeCallback);
+    /// `place` is 0 for a lost race. The profile does not hold the race's winnings yet.
+    void ShowRunner(CloseCallback closeCallback, int place);
     void Close();
     const EarnedThings& Earned() const { return earnedThings_; }
     bool HasBonusCoinsOffer() const { return hasBonusCoinsOffer_; }
 
     Ref<Text> level;
     Ref<Text> chapterText;
+    Ref<Text> placeNumTop;
     Ref<Text> placeNumBottom;
     Ref<Text> userLevel;
     Ref<Image> expProgress;
     Ref<Image> expProgressBooster;
+    Ref<GameObject> ratingBlock;
+    Ref<Image> chapterIcon;
+    Ref<Image> ratingProgress;
+    Ref<Text> addedCupsVictory;
+    Ref<Text> addedCupsLose;
+    Ref<Text> subtractedCups;
+    Ref<GameObject> shine;
     Ref<GameObject> crowns;
     Ref<GameObject> lootPanel;
     Ref<GameObject> lootText;
@@ -79,7 +92,12 @@ private:
     void OnBuy();
     void ReceiveBonusCoins(const protocol::PurchaseResponse& response);
     void OnBonusFailed();
-    void PlayExpBars();
+    /// The race's form or the chapter's, and the window's title.
+    void SetForm(bool race, std::string_view titleTerm);
+    void PlayExpBars(ExpBarGrowth start, int runExp, int earnedTotal);
+    void PlayRatingBar(int chapterNumber, int profileRating, int earnedRating);
+    void ShowCupsChange(int change, bool victory);
+    void SetChapter(int chapterNumber);
     void OnTapWindow();
 
     CloseCallback closeCallback_;

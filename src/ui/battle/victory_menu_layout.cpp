@@ -11,9 +11,10 @@ View VictoryMenu::Layout() {
     return kit::Window<Self>("VictoryMenu", [](Self& self) -> Views {
         const View stages = kit::Group(
             "Progress",
-            {kit::Sunburst("Shine", 420),
+            {kit::Sunburst("Shine", 420).Bind(self.shine),
              kit::Group("Crowns", {kit::Icon("Crown", "crown", 130).At(Align::kTop, {0, 10})}).Fill().Bind(self.crowns),
              kit::Title("Stages", 130).Size(300, 170).Bind(self.level),
+             kit::Title("Place", 150).Size(300, 170).Hidden().Bind(self.placeNumTop),
              kit::Label("Chapter", 40).Bottom(60).Bind(self.chapterText)});
         const View exp = kit::Row(
             "Experience", {.spacing = 20},
@@ -25,6 +26,19 @@ View VictoryMenu::Layout() {
                              .Pivot({0, 0.5f})
                              .Bind(self.expProgress)})
                  .Size(VictoryMenu::kExpBarWidth + 20, 64)});
+        const View cups =
+            kit::Group("Cups", {kit::Label("Won", 44).TextColor(palette::kGreen).Fill().Bind(self.addedCupsVictory),
+                                kit::Label("Kept", 44).TextColor(palette::kYellow).Fill().Bind(self.addedCupsLose),
+                                kit::Label("Lost", 44).TextColor(palette::kRed).Fill().Bind(self.subtractedCups)});
+        const View rating =
+            kit::Row(
+                "Rating", {.spacing = 20},
+                {kit::Icon("ChapterIcon", "ChapterMiniIcon1", 80).Bind(self.chapterIcon),
+                 kit::Group("Bar", {kit::Bar("Cups", {0, 44}, palette::kBlue).Fill().Bind(self.ratingProgress, "Fill")})
+                     .Size(VictoryMenu::kRatingBarWidth + 20, 64),
+                 cups.Size(150, 80)})
+                .Hidden()
+                .Bind(self.ratingBlock);
         const View loot =
             kit::Well("Loot", {kit::Label("LootTitle", 40).Term("Loot").Top(60, {0, 16}).Bind(self.lootText),
                                kit::Row("Cells", {.spacing = 16}).Fill({16, 80, 16, 16}).Bind(self.lootPanel)});
@@ -50,7 +64,7 @@ View VictoryMenu::Layout() {
                     {kit::TapArea("Window").Fill().OnClick({self, [&self] { self.OnTapWindow(); }}),
                      kit::Column("Lines", {.spacing = 22},
                                  {stages.Size(420, 330), kit::Label("Beat", 40).Size(800, 90).Bind(self.placeNumBottom),
-                                  exp.Size(800, 90), loot.Size(840, 290), bonus.Size(800, 160),
+                                  exp.Size(800, 90), rating.Size(800, 90), loot.Size(840, 290), bonus.Size(800, 160),
                                   kit::Label("TapToClose", 38).Term("TapToClose").Size(600, 60).Bind(self.tapToClose)})
                          .Fill()})
                     .Bind(self.closeBtn, "Close")};

@@ -20,6 +20,7 @@
 #include "ui/core/app_menu.h"
 #include "ui/core/bank_message.h"
 #include "ui/core/common_cell.h"
+#include "ui/menus/bottom_menu.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/top_menu.h"
 
@@ -160,6 +161,7 @@ void ChapterRewardWindow::Claim(bool withBonus) {
                                      return;
                                  }
                                  AppMenu::Main().topMenu->UpdateAllParameters(true, true);
+                                 AppMenu::Main().bottomMenu->UpdateNotificationCounters();
                                  if (index >= 0 && index < static_cast<int>(chapterCells_.size()))
                                      chapterCells_[index]->OnTakenReward(id);
                                  scrollView->StepForward();

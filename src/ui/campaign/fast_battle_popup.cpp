@@ -171,6 +171,8 @@ void FastBattlePopup::OnFastBattleResponse(const protocol::FastBattleResponse& r
         Refresh();
         return;
     }
+    Console::Log("=0= OnFastBattleResponse, SUCCESS, FastBattleResponse: " + response.ToString() +
+                 ", result.userProfile: [" + (response.userProfile ? response.userProfile->ToString() : "") + "]");
     descriptionText->SetActive(false);
     std::vector<protocol::Awards> loots;
     for (const protocol::BattleLoot& battle : response.loots) loots.push_back(battle.loot);
@@ -189,6 +191,7 @@ Routine FastBattlePopup::ShowLoot(std::vector<protocol::Awards> loots) {
         scrollRect->SetNormalizedPosition(0);
     }
     co_await Seconds(REWARD_ITEM_SHOW_DELAY);
+    AppMenu::Main().topMenu->TweenCoinsFromCenter();
     Audio::Play("CoinsFinal");
     co_await Seconds(1);
 

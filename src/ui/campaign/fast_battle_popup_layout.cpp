@@ -1,3 +1,4 @@
+#include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
 #include "foundation/pools/object_pool.h"
 #include "ui/campaign/fast_battle_popup.h"
@@ -32,17 +33,21 @@ View BattleButton(const char* name, kit::Role role, Ref<FastBattleButton>& field
 }  // namespace
 
 View FastBattleRewardItem::Layout() {
-    return kit::Part<FastBattleRewardItem>(
-               "FastBattleRewardItem",
-               [](FastBattleRewardItem& self) -> Views {
-                   return {kit::Label("Title", 40).At(Align::kTop, {760, 54}, {0, -6}).Bind(self.Title),
-                           kit::ScrollRow("Cells", {.spacing = 12, .padding = {8, 0, 8, 0}, .align = Align::kLeft})
-                               .With<ObjectPool>(RewardCell("Reward", 120).AsTemplate())
-                               .At(Align::kBottom, {760, 130}, {0, 8})
-                               .Bind(self.cellsContainer, "Content")
-                               .Bind(self.cellsPool)};
-               })
-        .Size(780, 200);
+    // The awards wrap onto as many rows as they need, so that none is cut off.
+    constexpr GridOptions kCells{.cellSize = Vector2(100), .spacing = Vector2(8), .columns = 7};
+    return kit::Part<FastBattleRewardItem>("FastBattleRewardItem",
+                                           [kCells](FastBattleRewardItem& self) -> Views {
+                                               return {kit::Label("Title", 40).Size(760, 54).Bind(self.Title),
+                                                       kit::Grid("Cells", kCells)
+                                                           .With<FitContent>(FitContent::kHeight)
+                                                           .Size(760, 0)
+                                                           .With<ObjectPool>(RewardCell("Reward", 100).AsTemplate())
+                                                           .Bind(self.cellsContainer)
+                                                           .Bind(self.cellsPool)};
+                                           })
+        .With<ColumnLayout>(LineOptions{.spacing = 8, .padding = {0, 6, 0, 10}, .align = Align::kTop})
+        .With<FitContent>(FitContent::kHeight)
+        .Size(780, 0);
 }
 
 View FastBattlePopup::Layout() {

@@ -1,6 +1,8 @@
 #include "ui/hero/equipment_cell.h"
 
 #include "config/resources/resource_manager.h"
+#include "engine/core/format.h"
+#include "engine/core/localization.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
@@ -40,7 +42,7 @@ void EquipmentCell::SetItem(const protocol::EquipmentItem& item, protocol::Equip
     icon->SetSprite(res.iconKey);
     icon->SetColor(kWhite);
     level->Node().SetActive(true);
-    level->SetLiteralText("Lv." + std::to_string(item.level));
+    level->SetLiteralText(Format(Localization::Translate("ItemLevel"), item.level));
     countPlate->SetActive(itemCount > 1);
     count->SetLiteralText("x" + std::to_string(itemCount));
     equipped->SetActive(false);

@@ -16,11 +16,16 @@
 #include "model/profile/equipment_helper.h"
 #include "model/profile/user_profile.h"
 #include "ui/core/app_menu.h"
+#include "ui/hero/character_camera.h"
+#include "ui/hero/currency_item_info_popup.h"
 #include "ui/hero/equipment_cell.h"
 #include "ui/hero/equipment_rules.h"
 #include "ui/hero/fuse_equipment_menu.h"
+#include "ui/hero/hero_info_popup.h"
 #include "ui/hero/hero_purchase_popup.h"
+#include "ui/hero/hero_stage.h"
 #include "ui/hero/item_specification_menu.h"
+#include "ui/menus/bottom_menu.h"
 #include "ui/menus/main_menu.h"
 
 namespace zarn::ui {
@@ -47,6 +52,7 @@ void Persist() {
 }  // namespace
 
 void EquipmentMenu::Init() {
+    characterCamera->displayAnchor = heroStage->Anchor();
     sortByType = !Preferences::HasKey(SORT_PREF) || Preferences::GetInt(SORT_PREF, 1) == 1;
     UpdateSortBtnText();
     UpdateMenu();
@@ -63,19 +69,18 @@ void EquipmentMenu::UpdateMenu() {
 
     profile.RecalculateParameters();
     const config::HeroResource* selected = Resources().GetHeroResource(SelectedHeroId());
-    if (selected) {
-        heroName->SetLiteralText(Localization::Translate(selected->nameKey));
-        heroPortrait->SetSprite(selected->name + "Portrait");
-    }
+    if (selected) heroName->SetLiteralText(Localization::Translate(selected->nameKey));
     // The numbers are always the current hero's.
     attack->SetLiteralText(std::to_string(profile.heroParams.GetTotalDamage()));
     health->SetLiteralText(std::to_string(profile.heroParams.maxHp));
     canFuseInformer->SetActive(HasItemsToFuse());
+    AppMenu::Main().bottomMenu->UpdateEquipmentCellNotificationCounter();
+    heroStage->Show(SelectedHeroId());
 
     const bool owned = profile.HasHero(SelectedHeroId());
     interactionBlocker->SetActive(!owned);
     purchaseBtn->SetActive(!owned);
-    heroPortrait->SetColor(owned ? kWhite : kWhite.WithAlpha(0.45f));
+    heroStage->SetOwned(owned);
     if (!owned && selected) AppMenu::Main().heroPurchasePopup->Show(*selected);
 }
 
@@ -98,10 +103,19 @@ void EquipmentMenu::SelectHero(int heroId) {
     selectedHeroId_ = heroId;
     if (profile.HasHero(heroId) && heroId != profile.currentHeroId) {
         profile.SetCurrentHero(heroId);
+        UpdateMenu();
+        AppMenu::Main().heroInfoPopup->Hide();
         AppMenu::Main().itemSpecificationMenu->Node().SetActive(false);
         Persist();
+        return;
     }
     UpdateMenu();
+}
+
+void EquipmentMenu::OnNewTabSelected(GameObject& newTab) {
+    if (&newTab == &Node()) return;
+    AppMenu::Main().heroInfoPopup->Node().SetActive(false);
+    AppMenu::Main().heroPurchasePopup->Node().SetActive(false);
 }
 
 void EquipmentMenu::OnPurchaseBtnClick() {
@@ -188,7 +202,11 @@ void EquipmentMenu::UpdateScrollsAndSupplies() {
         cell.Node().SetName("ScrollCell");
         const config::CurrencyResource& res = resources.GetCurrencyResource(type);
         cell.SetResource(res.iconKey, res.rarity, amount);
-        cell.SetListener({});
+        cell.SetListener({this, [type, amount] {
+                              AppMenu::Main().currencyItemInfoPopup->Show(
+                                  GameRegister::Get<config::ResourceManager>().GetCurrencyResource(type), amount);
+                              Audio::Play("Click");
+                          }});
     }
     Trim(*scrollCellsPool, scrollCells_, count);
     scrollsSection->SetActive(count > 0);
@@ -199,7 +217,10 @@ void EquipmentMenu::UpdateScrollsAndSupplies() {
         EquipmentCell& cell = TakeCell(*supplyCellsPool, *supplyContainer, supplyCells_, count++);
         cell.Node().SetName("SupplyCell");
         cell.SetResource(config::SupplyHelper::GetIconKey(type), protocol::ResourceRarity::COMMON, amount);
-        cell.SetListener({});
+        cell.SetListener({this, [type, amount] {
+                              AppMenu::Main().currencyItemInfoPopup->Show(type, amount);
+                              Audio::Play("Click");
+                          }});
     }
     Trim(*supplyCellsPool, supplyCells_, count);
     supplySection->SetActive(count > 0);

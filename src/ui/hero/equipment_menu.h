@@ -17,7 +17,9 @@ class ObjectPool;
 
 namespace zarn::ui {
 
+class CharacterCamera;
 class EquipmentCell;
+class HeroStage;
 class View;
 
 /// The equipment page: the current hero with six slots, the backpack, scrolls and supplies. Dressing changes only the
@@ -36,6 +38,7 @@ public:
     void OnSortBtnClick();
     void OnFuseBtnClick();
     void OnPurchaseBtnClick();
+    void OnNewTabSelected(GameObject& newTab) override;
     /// An owned hero becomes the current one at once; one that is not owned is offered for sale.
     void SelectHero(int heroId);
     /// Steps through the heroes, in table order.
@@ -51,7 +54,8 @@ public:
     bool SortByType() const { return sortByType; }
 
     Ref<Text> heroName;
-    Ref<Image> heroPortrait;
+    Ref<HeroStage> heroStage;
+    Ref<CharacterCamera> characterCamera;
     Ref<Text> attack;
     Ref<Text> health;
     /// In `EquipmentType` order.

@@ -1,8 +1,12 @@
+#include "engine/widgets/control.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/layout.h"
 #include "foundation/pools/object_pool.h"
 #include "ui/core/kit.h"
+#include "ui/hero/character_camera.h"
 #include "ui/hero/equipment_cell.h"
 #include "ui/hero/equipment_menu.h"
+#include "ui/hero/hero_stage.h"
 
 namespace zarn::ui {
 namespace {
@@ -20,6 +24,25 @@ View Stat(const char* name, const char* sprite, Ref<Text>& value) {
                                      {kit::Icon("Icon", sprite, 64), kit::FittedLabel("Value", 46).Bind(value)})
                                 .Fill({18, 4, 22, 4})})
         .Size(250, 84);
+}
+
+/// The hero's figure, which turns while a finger drags across it.
+View HeroView(EquipmentMenu& self) {
+    return kit::Icon("HeroView", {}, 0)
+        .With<HeroStage>()
+        .With<CharacterCamera>()
+        .With<PointerEvents>()
+        .Bind(self.heroStage)
+        .Bind(self.characterCamera)
+        .After([](Widget& view) {
+            view.Node().Get<HeroStage>().picture = view.Node().Get<Image>();
+            auto& events = view.Node().Get<PointerEvents>();
+            auto& turner = view.Node().Get<CharacterCamera>();
+            events.dragAxis = UiAxis::kHorizontal;
+            events.dragBegan.Subscribe(&turner, [&turner](const Pointer&) { turner.DragBegun(); });
+            events.dragged.Subscribe(&turner, [&turner](const Pointer& pointer) { turner.OnDrag(pointer.delta.x); });
+            events.dragEnded.Subscribe(&turner, [&turner](const Pointer&) { turner.DrugEnd(); });
+        });
 }
 
 View Section(const char* name, const char* term, Ref<GameObject>& section, Ref<GameObject>& container,
@@ -44,28 +67,28 @@ View EquipmentMenu::Layout() {
     return kit::Part<Self>("EquipmentPage", [](Self& self) -> Views {
         self.Type = MainMenuScreenIndex::EQUIPMENTS;
         // The slots stand around the hero in the order of their kinds: weapon, ring, socks, then belt, totem, amulet.
-        const View hero =
-            kit::Well("HeroPanel",
-                      {
-                          kit::Sunburst("Shine", 620, palette::kTeal).At(Align::kCenter, {0, 10}),
-                          kit::Icon("Portrait", {}, 360).At(Align::kCenter, {0, 20}).Bind(self.heroPortrait),
-                          kit::Title("HeroName", 60).At(Align::kTop, {560, 80}, {0, -18}).Bind(self.heroName),
-                          kit::Column("LeftSlots", {.spacing = 26},
-                                      {Slot(self, "WeaponSlot"), Slot(self, "RingSlot"), Slot(self, "SocksSlot")})
-                              .At(Align::kLeft, {kSlotSize, 3 * kSlotSize + 52}, {26, 0}),
-                          kit::Column("RightSlots", {.spacing = 26},
-                                      {Slot(self, "BeltSlot"), Slot(self, "TotemSlot"), Slot(self, "AmuletSlot")})
-                              .At(Align::kRight, {kSlotSize, 3 * kSlotSize + 52}, {-26, 0}),
-                          kit::IconButton("HeroPrev", "iconChevronLeft", kit::Role::Quiet, 100)
-                              .At(Align::kLeft, Vector2(100), {kSlotSize + 40, 60})
-                              .OnClick({self, [&self] { self.StepHero(-1); }}),
-                          kit::IconButton("HeroNext", "iconChevronRight", kit::Role::Quiet, 100)
-                              .At(Align::kRight, Vector2(100), {-kSlotSize - 40, 60})
-                              .OnClick({self, [&self] { self.StepHero(1); }}),
-                          kit::Row("Stats", {.spacing = 24},
-                                   {Stat("Attack", "MeleeIcon", self.attack), Stat("Health", "heartIcon", self.health)})
-                              .At(Align::kBottom, {540, 90}, {0, 18}),
-                      });
+        const View hero = kit::Well(
+            "HeroPanel",
+            {
+                kit::Sunburst("Shine", 620, palette::kTeal).At(Align::kCenter, {0, 10}),
+                HeroView(self).At(Align::kCenter, {HeroStage::kPictureWidth, HeroStage::kPictureHeight}, {0, 10}),
+                kit::Title("HeroName", 60).At(Align::kTop, {560, 80}, {0, -18}).Bind(self.heroName),
+                kit::Column("LeftSlots", {.spacing = 26},
+                            {Slot(self, "WeaponSlot"), Slot(self, "RingSlot"), Slot(self, "SocksSlot")})
+                    .At(Align::kLeft, {kSlotSize, 3 * kSlotSize + 52}, {26, 0}),
+                kit::Column("RightSlots", {.spacing = 26},
+                            {Slot(self, "BeltSlot"), Slot(self, "TotemSlot"), Slot(self, "AmuletSlot")})
+                    .At(Align::kRight, {kSlotSize, 3 * kSlotSize + 52}, {-26, 0}),
+                kit::IconButton("HeroPrev", "iconChevronLeft", kit::Role::Quiet, 100)
+                    .At(Align::kLeft, Vector2(100), {kSlotSize + 40, 60})
+                    .OnClick({self, [&self] { self.StepHero(-1); }}),
+                kit::IconButton("HeroNext", "iconChevronRight", kit::Role::Quiet, 100)
+                    .At(Align::kRight, Vector2(100), {-kSlotSize - 40, 60})
+                    .OnClick({self, [&self] { self.StepHero(1); }}),
+                kit::Row("Stats", {.spacing = 24},
+                         {Stat("Attack", "MeleeIcon", self.attack), Stat("Health", "heartIcon", self.health)})
+                    .At(Align::kBottom, {540, 90}, {0, 18}),
+            });
 
         // The first three slots are the left column's; the panel binds them in drawing order.
         const View tools = kit::Row("Tools", {.spacing = 30},
@@ -95,16 +118,21 @@ View EquipmentMenu::Layout() {
                  .Size(900, 160)
                  .Bind(self.inventoryIsEmptyText)});
 
-        // Over everything but the hero while a hero that is not owned is on show.
-        const View blocker = kit::Group("Blocker", {kit::Backdrop("Shade").Fill(),
-                                                    kit::ActionButton("PurchaseButton", kit::Role::Confirm)
-                                                        .Term("Buy")
-                                                        .At(Align::kTop, {420, 150}, {0, -60})
-                                                        .OnClick(self, &Self::OnPurchaseBtnClick)
-                                                        .Bind(self.purchaseBtn)})
-                                 .Fill({0, 720, 0, 0})
-                                 .Hidden()
-                                 .Bind(self.interactionBlocker);
+        // Over the slots and the inventory while a hero that is not owned is on show; the figure, its name and the
+        // arrows stay free, so that the player can step on.
+        const Vector2 slotShade{kSlotSize + 44, 3 * kSlotSize + 92};
+        const View blocker =
+            kit::Group("Blocker", {kit::Backdrop("Shade").Fill({0, 720, 0, 0}),
+                                   kit::Backdrop("LeftShade").At(Align::kTopLeft, slotShade, {24, -64}),
+                                   kit::Backdrop("RightShade").At(Align::kTopRight, slotShade, {-24, -64}),
+                                   kit::ActionButton("PurchaseButton", kit::Role::Confirm)
+                                       .Term("Buy")
+                                       .At(Align::kTop, {420, 150}, {0, -780})
+                                       .OnClick(self, &Self::OnPurchaseBtnClick)
+                                       .Bind(self.purchaseBtn)})
+                .Fill()
+                .Hidden()
+                .Bind(self.interactionBlocker);
         return {kit::Group("Content",
                            {hero.At(Align::kTop, {1040, 700}, {0, -10}), tools.At(Align::kTop, {1040, 130}, {0, -724}),
                             inventory.Fill({20, 870, 20, 0}), blocker})

@@ -1,6 +1,7 @@
 #include "ui/hero/equipment_rules.h"
 
 #include <algorithm>
+#include <charconv>
 #include <tuple>
 
 #include "config/resources/rarity_helper.h"
@@ -125,6 +126,35 @@ bool IsUpgradeAvailable(const config::ResourceManager& resources, const config::
 
 std::string PropertyPercent(int16_t thousandths) {
     return Format("{0:0.#}", static_cast<double>(thousandths) / 1000.0 * 100.0);
+}
+
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+std::optional<int16_t> ReadThousandths(std::string_view text) {
+    text = Trimmed(text);
+    int16_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::optional<PropertyRange> ParsePropertyRange(std::string_view text) {
+    text = Trimmed(text.substr(0, text.find(',')));
+    // The least may be negative, so the hyphen between the two is the first after a digit.
+    const size_t dash = text.find('-', 1);
+    if (dash == std::string_view::npos) return std::nullopt;
+    const auto least = ReadThousandths(text.substr(0, dash));
+    const auto most = ReadThousandths(text.substr(dash + 1));
+    if (!least || !most) return std::nullopt;
+    return PropertyRange{*least, *most};
 }
 
 }  // namespace zarn::ui::equipment

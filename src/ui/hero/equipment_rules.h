@@ -66,6 +66,15 @@ bool IsUpgradeAvailable(const config::ResourceManager& resources, const config::
 /// A random property's value, in thousandths, as a percentage: 125 reads "12.5".
 std::string PropertyPercent(int16_t thousandths);
 
+/// The least and the most a property rolls, in thousandths.
+struct PropertyRange {
+    int16_t least = 0;
+    int16_t most = 0;
+    bool operator==(const PropertyRange&) const = default;
+};
+/// Reads "least-most" up to its first comma, spaces around it allowed. Nothing for an empty or unreadable text.
+std::optional<PropertyRange> ParsePropertyRange(std::string_view text);
+
 }  // namespace zarn::ui::equipment
 
 namespace zarn::ui::equipment {

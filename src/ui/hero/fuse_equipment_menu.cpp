@@ -1,5 +1,7 @@
 #include "ui/hero/fuse_equipment_menu.h"
 
+#include <type_traits>
+
 #include "config/resources/rarity_helper.h"
 #include "config/resources/resource_manager.h"
 #include "engine/audio/audio.h"
@@ -210,30 +212,54 @@ void FuseResultWindow::Show(const EquipmentItem& prevItem, const EquipmentItem& 
         if (!(was < now)) return;
         std::string name = Localization::Translate(term);
         std::erase(name, ':');
-        const std::string next = Format("{0:0.#}", now) + (percent ? "%" : "");
-        rows.push_back(was == 0 ? Format("{0}: <color=#A6FF7A>{1}</color>", EscapeMarkup(name), next)
-                                : Format("{0}: {1:0.#} → <color=#A6FF7A>{2}</color>", EscapeMarkup(name), was, next));
+        const std::string unit = percent ? "%" : "";
+        const std::string next = Format("{0:0.#}", now) + unit;
+        rows.push_back(
+            was == 0 ? Format("{0}: <color=#A6FF7A>{1}</color>", EscapeMarkup(name), next)
+                     : Format("{0}: {1:0.#}{2} → <color=#A6FF7A>{3}</color>", EscapeMarkup(name), was, unit, next));
     };
     grew("LevelCap", config::RarityHelper::GetLevelCap(before.rarity), config::RarityHelper::GetLevelCap(after.rarity),
          false);
-    if (const auto* a = dynamic_cast<const config::PotionResource*>(&before)) {
-        if (const auto* b = dynamic_cast<const config::PotionResource*>(&after)) {
-            grew("Attack", a->attack, b->attack, false);
-            grew("AttackPerLevel", a->attackPerLevel, b->attackPerLevel, false);
-            grew("CritDamage", a->critDamage, b->critDamage, true);
-        }
+    // Each kind compares its own fields; `both` gives the old and the new definition when both are of that kind.
+    const auto both = [&]<class T>(std::type_identity<T>) -> std::pair<const T*, const T*> {
+        return {dynamic_cast<const T*>(&before), dynamic_cast<const T*>(&after)};
+    };
+    if (const auto [a, b] = both(std::type_identity<config::PotionResource>{}); a && b) {
+        grew("Acceleration", a->accelerationBonus, b->accelerationBonus, true);
+        grew("Attack", a->attack, b->attack, false);
+        grew("AttackSpeed", a->attackSpeed, b->attackSpeed, false);
+        grew("AttackPerLevel", a->attackPerLevel, b->attackPerLevel, false);
+        grew("CritDamage", a->critDamage, b->critDamage, true);
     }
-    if (const auto* a = dynamic_cast<const config::SocksResource*>(&before)) {
-        if (const auto* b = dynamic_cast<const config::SocksResource*>(&after)) {
-            grew("MaxHp", a->maxHp, b->maxHp, false);
-            grew("DamageProtection", a->damageProtection, b->damageProtection, true);
-        }
+    if (const auto [a, b] = both(std::type_identity<config::SocksResource>{}); a && b) {
+        grew("Speed", a->speedBonus, b->speedBonus, true);
+        grew("MaxHp", a->maxHp, b->maxHp, false);
+        grew("ProjectilesProtection", a->projectilesProtection, b->projectilesProtection, true);
+        grew("CollisionsProtection", a->collisionsProtection, b->collisionsProtection, true);
+        grew("DamageProtection", a->damageProtection, b->damageProtection, true);
+        grew("HealBonus", a->healBonus, b->healBonus, true);
+        grew("DodgeBonus", a->dodgeBonus, b->dodgeBonus, true);
     }
-    if (const auto* a = dynamic_cast<const config::SimpleItemResource*>(&before)) {
-        if (const auto* b = dynamic_cast<const config::SimpleItemResource*>(&after)) {
-            grew("FirstRowChance", a->firstRowChance, b->firstRowChance, true);
-            grew("NotLastRowChance", a->notLastRowChance, b->notLastRowChance, true);
-        }
+    if (const auto [a, b] = both(std::type_identity<config::BeltResource>{}); a && b)
+        grew("JumpHeight", a->jumpHeight, b->jumpHeight, true);
+    if (const auto [a, b] = both(std::type_identity<config::AccessoryResource>{}); a && b) {
+        grew("HpBonus", a->hpBonus, b->hpBonus, true);
+        grew("CritBonus", a->critBonus, b->critBonus, true);
+        grew("DodgeBonus", a->dodgeBonus, b->dodgeBonus, true);
+        grew("DamageAirBonus", a->damageAirBonus, b->damageAirBonus, false);
+        grew("DamageGroundBonus", a->damageGroundBonus, b->damageGroundBonus, false);
+        grew("DamageMeleeBonus", a->damageMeleeBonus, b->damageMeleeBonus, false);
+        grew("DamageRangedBonus", a->damageRangedBonus, b->damageRangedBonus, false);
+        grew("AttackSpeed", a->attackSpeed, b->attackSpeed, true);
+        grew("ObtainedCoinsBonus", a->obtainedCoinsBonus, b->obtainedCoinsBonus, true);
+    }
+    if (const auto [a, b] = both(std::type_identity<config::AmuletResource>{}); a && b) {
+        grew("ArrowAcceleration", a->arrowAccelerationBonus, b->arrowAccelerationBonus, true);
+        grew("ElementalDamage", a->elementalDamage, b->elementalDamage, false);
+        grew("SphereDamage", a->sphereDamageBonus, b->sphereDamageBonus, true);
+        grew("HeartChancePropDesc", a->heartChanceBonus, b->heartChanceBonus, true);
+        grew("BossDamagePropDesc", a->bossDamageBonus, b->bossDamageBonus, true);
+        grew("BossDamageResistPropDesc", a->bossDamageReduction, b->bossDamageReduction, true);
     }
     for (size_t i = 0; i < featureRows.size(); ++i) {
         featureRows[i]->Node().SetActive(i < rows.size());

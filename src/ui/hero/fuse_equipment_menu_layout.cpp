@@ -48,7 +48,7 @@ View FuseResultWindow::Layout() {
             consumed.push_back(EquipmentCell::Layout("Consumed", 140).Bind(self.consumedCells));
         }
         Views rows;
-        for (int i = 0; i < 6; ++i) rows.push_back(kit::Label("Feature", 40).Size(0, 56).Bind(self.featureRows));
+        for (int i = 0; i < 8; ++i) rows.push_back(kit::Label("Feature", 40).Size(0, 56).Bind(self.featureRows));
         const View body = kit::Column(
             "Lines", {.spacing = 20, .align = Align::kTop, .stretch = true},
             {kit::Row("Consumed", {.spacing = 16}, std::move(consumed)).Size(0, 150),

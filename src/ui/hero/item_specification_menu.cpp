@@ -27,6 +27,8 @@
 #include "ui/hero/equipment_cell.h"
 #include "ui/hero/equipment_menu.h"
 #include "ui/hero/equipment_rules.h"
+#include "ui/hero/item_properties_popup.h"
+#include "ui/hero/item_property_cell.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/top_menu.h"
 
@@ -74,22 +76,7 @@ void ItemSpecificationMenu::ReInit() {
     rarityText->SetText("<color=#" + config::RarityHelper::GetTextColor(res.rarity).ToHex() + ">" +
                         EscapeMarkup(Localization::Translate(res.RarityNameKey())) + "</color>");
 
-    // Stat lines first, by priority, then the random properties.
-    auto lines = model::EquipmentHelper::GetProperties(res, item.level, true);
-    std::ranges::stable_sort(lines, std::greater{}, &config::ItemPropertyRecord::priority);
-    std::vector<std::string> texts;
-    for (const auto& line : lines) texts.push_back(line.text);
-    for (const protocol::ItemProperty& prop : item.props) {
-        const config::ItemPropertyResource* propRes = resources.GetItemPropertyResource(prop.id);
-        const std::string name = propRes ? Localization::Translate(propRes->descriptionKey) : "?";
-        texts.push_back(
-            Format("{0}: <color=#00ff00>+{1}%</color>", EscapeMarkup(name), equipment::PropertyPercent(prop.value)));
-    }
-    propertiesContainer->SetActive(!texts.empty());
-    for (size_t i = 0; i < propertyCells.size(); ++i) {
-        propertyCells[i]->Node().SetActive(i < texts.size());
-        if (i < texts.size()) propertyCells[i]->SetText(texts[i]);
-    }
+    InitProperties(model::EquipmentHelper::GetProperties(res, item.level, true));
 
     const config::EquipmentLevelResource* upgradePrice = resources.GetEquipmentLevelResource(item.level);
     upgradeCoins_.reset();
@@ -117,6 +104,33 @@ void ItemSpecificationMenu::ReInit() {
         disassembleBtn->SetInteractable(resources.GetDisassemblingResource(res.rarity) != nullptr);
     }
     Widget::Of(Node()).RebuildLayout();
+}
+
+void ItemSpecificationMenu::InitProperties(std::vector<config::ItemPropertyRecord> attributes) {
+    const protocol::EquipmentItem* item = itemRef ? Profile().GetItemByRef(*itemRef) : nullptr;
+    const std::vector<protocol::ItemProperty> props = item ? item->props : std::vector<protocol::ItemProperty>{};
+    propertiesContainer->SetActive(!props.empty() || !attributes.empty());
+    if (props.empty() && attributes.empty()) return;
+    for (const Ref<ItemPropertyCell>& cell : propertyCells) cell->Node().SetActive(false);
+
+    // The item's own parameters first, by priority, then its random properties; lines beyond the cells are dropped.
+    std::ranges::stable_sort(attributes, std::greater{}, &config::ItemPropertyRecord::priority);
+    size_t next = 0;
+    for (const config::ItemPropertyRecord& line : attributes) {
+        if (next == propertyCells.size()) return;
+        propertyCells[next]->SetStaticProperty(line.text);
+        propertyCells[next++]->Node().SetActive(true);
+    }
+    for (size_t i = 0; i < props.size() && next < propertyCells.size(); ++i) {
+        propertyCells[next]->SetProperty(*itemRef, props[i].id, props[i].value, static_cast<int>(i), false, {});
+        propertyCells[next++]->Node().SetActive(true);
+    }
+}
+
+void ItemSpecificationMenu::InfoBtnClick() {
+    if (!itemRef || IsAnimating()) return;
+    Audio::Play("Click");
+    AppMenu::Main().itemPropertiesPopup->Show(*itemRef);
 }
 
 void ItemSpecificationMenu::ShowUpgradePrice(bool value, const config::CurrencyResource& resource) {

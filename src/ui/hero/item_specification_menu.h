@@ -16,11 +16,13 @@ class Text;
 
 namespace zarn::config {
 struct CurrencyResource;
-}
+struct ItemPropertyRecord;
+}  // namespace zarn::config
 
 namespace zarn::ui {
 
 class EquipmentCell;
+class ItemPropertyCell;
 class View;
 
 /// One owned item: its stats, random properties and the price of its next level, with equip, upgrade and disassemble.
@@ -33,6 +35,8 @@ public:
     using BaseUIWindow::Show;
     void Show(const protocol::EquipmentRef& itemRef, EquipAction onEquipBtnClick);
     void Hide() override;
+    /// Opens the ranges of the properties that this kind of item can roll.
+    void InfoBtnClick();
 
     const std::optional<protocol::EquipmentRef>& ShownItem() const { return itemRef; }
 
@@ -49,10 +53,11 @@ public:
     Ref<Button> upgradeBtn;
     Ref<Button> disassembleBtn;
     Ref<GameObject> propertiesContainer;
-    std::vector<Ref<Text>> propertyCells;
+    std::vector<Ref<ItemPropertyCell>> propertyCells;
 
 private:
     void ReInit();
+    void InitProperties(std::vector<config::ItemPropertyRecord> attributes);
     void ShowUpgradePrice(bool value, const config::CurrencyResource& resource);
     void OnEquipClick();
     void OnUpgradeClick();

@@ -1,5 +1,6 @@
 #include "ui/core/kit.h"
 #include "ui/hero/equipment_cell.h"
+#include "ui/hero/item_property_cell.h"
 #include "ui/hero/item_specification_menu.h"
 
 namespace zarn::ui {
@@ -9,16 +10,17 @@ View ItemSpecificationMenu::Layout() {
     return kit::Window<Self>("ItemSpecificationMenu", [](Self& self) -> Views {
         Views lines;
         for (int i = 0; i < 6; ++i) {
-            lines.push_back(kit::Label("Property", 38).TextAlign(Align::kLeft).Size(0, 54).Bind(self.propertyCells));
+            lines.push_back(ItemPropertyCell::Layout("Property").Size(0, 54).Bind(self.propertyCells));
         }
-        const View header =
-            kit::Row("Header", {.spacing = 30},
-                     {EquipmentCell::Layout("ItemCell", 220).Bind(self.resourceCell),
-                      kit::Column("Names", {.spacing = 6, .stretch = true},
-                                  {kit::Title("ItemName", 56).TextAlign(Align::kLeft).Size(0, 80).Bind(self.itemName),
-                                   kit::Label("Rarity", 44).TextAlign(Align::kLeft).Size(0, 60).Bind(self.rarityText)})
-                          .Size(0, 160)
-                          .Flexible()});
+        const View header = kit::Row(
+            "Header", {.spacing = 30},
+            {EquipmentCell::Layout("ItemCell", 220).Bind(self.resourceCell),
+             kit::Column("Names", {.spacing = 6, .stretch = true},
+                         {kit::Title("ItemName", 56).TextAlign(Align::kLeft).Size(0, 80).Bind(self.itemName),
+                          kit::Label("Rarity", 44).TextAlign(Align::kLeft).Size(0, 60).Bind(self.rarityText)})
+                 .Size(0, 160)
+                 .Flexible(),
+             kit::IconButton("InfoButton", "iconInfo", kit::Role::Quiet, 100).OnClick(self, &Self::InfoBtnClick)});
         const View price = kit::Row("UpgradePrice", {.spacing = 12},
                                     {kit::Icon("ScrollIcon", {}, 72).Bind(self.scrollIcon),
                                      kit::FittedLabel("ScrollPrice", 40).Bind(self.scrollPrice)})

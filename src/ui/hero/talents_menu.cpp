@@ -22,6 +22,7 @@
 #include "ui/core/app_menu.h"
 #include "ui/core/bank_message.h"
 #include "ui/core/hint.h"
+#include "ui/menus/bottom_menu.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/top_menu.h"
 
@@ -116,6 +117,7 @@ void TalentsMenu::ReInit() {
         reachLevelText->SetTerm("MaximumUpgradeReached");
     }
     HideAllHints();
+    AppMenu::Main().bottomMenu->UpdateTalentCellNotificationCounter();
 }
 
 void TalentsMenu::HideAllHints() {

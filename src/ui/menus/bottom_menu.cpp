@@ -2,13 +2,20 @@
 
 #include <algorithm>
 
+#include "controllers/product_receiving_service.h"
+#include "controllers/user_progress_controller.h"
 #include "engine/audio/audio.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/carousel.h"
 #include "engine/widgets/widget.h"
+#include "foundation/game_register.h"
+#include "model/profile/user_profile.h"
 #include "ui/core/notification_label.h"
+#include "ui/hero/equipment_menu.h"
+#include "ui/hero/talents_menu.h"
 #include "ui/menus/main_menu.h"
+#include "ui/shop/bank_menu.h"
 
 namespace zarn::ui {
 namespace {
@@ -55,6 +62,55 @@ void BottomMenu::Init(MainMenu& menu) {
     indicator->SetAnchoredPosition(
         {ButtonOf(MainMenuScreenIndex::CAMPAIGN)->bigBtnRect->AnchoredPosition().x, indicator->AnchoredPosition().y});
     menu.screenMenuScrollView->scrolling.Subscribe(this, &BottomMenu::FollowScrolling);
+    UpdateNotificationCounters();
+}
+
+void BottomMenu::UpdateNotificationCounters() {
+    UpdateBankBtnNotificationCounter();
+    UpdateEquipmentCellNotificationCounter();
+    UpdateTalentCellNotificationCounter();
+}
+
+void BottomMenu::UpdateBankBtnNotificationCounter() {
+    MainMenuTabBtn* button = ButtonOf(MainMenuScreenIndex::BANK);
+    auto* bank = dynamic_cast<BankMenu*>(mainMenu_ ? mainMenu_->TabOf(MainMenuScreenIndex::BANK) : nullptr);
+    if (!button || !bank) return;
+    const bool unlocked = GameRegister::Get<controllers::UserProgressController>().HasEquipmentUnlocked();
+    const int chests =
+        unlocked ? GameRegister::Get<controllers::ProductReceivingService>().GetChestsFreeAttemptsSum() : 0;
+    const int count = chests + GameRegister::Get<model::UserProfile>().buyByAdCoinsAttempts;
+    for (const Ref<NotificationLabel>& label : {button->btnNotificationLabel, button->bigBtnNotificationLabel})
+        label->SetCountOnRedBubble(count);
+    bank->UpdateChestNotificationLabel(chests);
+    bank->UpdateSpecialNotificationLabel();
+}
+
+void BottomMenu::UpdateEquipmentCellNotificationCounter() {
+    MainMenuTabBtn* button = ButtonOf(MainMenuScreenIndex::EQUIPMENTS);
+    const EquipmentMenu* equipment = mainMenu_ ? mainMenu_->equipmentMenu.Get() : nullptr;
+    if (!button || !equipment) return;
+    const bool canDress = equipment->CanDressSomething();
+    const int ready = canDress ? 0 : equipment->GetItemsReadyForUpgrade();
+    const bool canFuse = !canDress && ready == 0 && equipment->HasItemsToFuse();
+    for (const Ref<NotificationLabel>& label : {button->btnNotificationLabel, button->bigBtnNotificationLabel}) {
+        label->SetActive(false);
+        if (canDress) {
+            label->ShowShirtOnRedBubble(true);
+        } else if (ready > 0) {
+            label->SetCountOnGreenBubble(ready);
+        } else if (canFuse) {
+            label->SetMessageOnRedBubble("!");
+        }
+    }
+}
+
+void BottomMenu::UpdateTalentCellNotificationCounter() {
+    MainMenuTabBtn* button = ButtonOf(MainMenuScreenIndex::TALENTS);
+    const TalentsMenu* talents = mainMenu_ ? mainMenu_->talentsMenu.Get() : nullptr;
+    if (!button || !talents) return;
+    const bool ready = talents->IsTalentsReadyForUpgrade();
+    for (const Ref<NotificationLabel>& label : {button->btnNotificationLabel, button->bigBtnNotificationLabel})
+        label->ShowUpArrowOnGreenBubble(ready);
 }
 
 MainMenuTabBtn* BottomMenu::ButtonOf(MainMenuScreenIndex type) const {
@@ -74,6 +130,7 @@ void BottomMenu::ToTab(MainMenuScreenIndex type) {
     activeBtn_ = button.bigBtn;
     activeBtnType_ = type;
     mainMenu_->OnScreenChanged.Emit(type);
+    UpdateNotificationCounters();
 }
 
 void BottomMenu::OnBtnClick(MainMenuTabBtn& button) {

@@ -46,6 +46,14 @@ public:
     void ToTab(MainMenuScreenIndex type);
     void OnSelectionChange();
     void OnTabEnabled(MainMenuScreenIndex type, bool enable);
+
+    /// Badges, set on both forms of a button. The bank's counts free chest openings and coin videos left.
+    void UpdateBankBtnNotificationCounter();
+    /// First that holds: something to dress, a count of worn items ready for an upgrade, items to fuse.
+    void UpdateEquipmentCellNotificationCounter();
+    /// An arrow while a talent can be bought.
+    void UpdateTalentCellNotificationCounter();
+    void UpdateNotificationCounters();
     MainMenuScreenIndex GetActiveButtonType() const { return activeBtnType_; }
 
     Ref<Widget> indicator;

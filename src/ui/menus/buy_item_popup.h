@@ -13,32 +13,38 @@ class Text;
 namespace zarn::ui {
 
 class CommonRewardCell;
+class ResourceCell;
 class View;
 
-/// Asks before one good of a merchant is bought: what it is, who may use it, how rare it is, and its price.
+/// Asks whether to buy one item from the merchant of a level: the item, who may use it, its rarity and its price.
 class BuyItemPopup final : public Tweened<BaseUIWindow> {
 public:
     static View Layout();
 
-    /// `onBuy` runs when the player confirms; a tap beside the box closes it without buying.
-    void Show(const protocol::GenericAwardStructure& item, const config::PriceComponent& price, Action onBuy);
+    using BaseUIWindow::Show;
+    /// `onBuyBtnCallBack` runs once if the player buys; closing the popup otherwise buys nothing.
+    void Show(const protocol::GenericAwardStructure& item, const config::PriceComponent& price,
+              Action onBuyBtnCallBack);
     void Hide() override;
-    void OnBuyClick();
 
     Ref<Text> itemName;
-    Ref<Text> itemDesc;
     Ref<Image> attackTypeIcon;
     Ref<Text> attackTypeText;
-    Ref<Text> specificationsText;
-    Ref<GameObject> heroTypeContainer;
-    Ref<GameObject> descPanel;
+    Ref<Text> itemDesc;
+    Ref<ResourceCell> resourceCell;
     Ref<CommonRewardCell> rewardCell;
     Ref<Text> priceText;
     Ref<Image> priceIcon;
     Ref<Button> buyBtn;
+    Ref<Text> specificationsText;
+    Ref<GameObject> heroTypeContainer;
+    Ref<GameObject> descPanel;
+    /// Rows whose layout follows what was filled in.
+    std::vector<Ref<Widget>> rebuildOrder;
 
 private:
-    using BaseUIWindow::Show;  // Opening needs the good.
+    void Fill(const protocol::GenericAwardStructure& item, const config::PriceComponent& price);
+    void OnBuy();
 
     Action onBuyBtnCallBack_;
 };

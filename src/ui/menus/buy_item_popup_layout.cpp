@@ -1,37 +1,42 @@
-#include "engine/widgets/button.h"
-#include "engine/widgets/image.h"
-#include "engine/widgets/text.h"
 #include "ui/core/kit.h"
+#include "ui/core/resource_cell.h"
 #include "ui/menus/buy_item_popup.h"
 #include "ui/menus/rewarding_popup.h"
 
 namespace zarn::ui {
+namespace {
+
+constexpr float kCellSize = 250;
+
+}  // namespace
 
 View BuyItemPopup::Layout() {
-    using Self = BuyItemPopup;
-    return kit::Window<Self>("BuyItemPopup", [](Self& self) -> Views {
+    return kit::Window<BuyItemPopup>("BuyItemPopup", [](BuyItemPopup& self) -> Views {
+        const kit::Frame frame{.onClose = {self, [&self] { self.Hide(); }}, .accent = palette::kTeal};
+        const View item = kit::Group(
+            "Item", {ResourceCell::Layout("ItemCell", kCellSize).At(Align::kCenter, {0, 0}).Bind(self.resourceCell),
+                     CommonRewardCell::Layout().At(Align::kCenter, {230, 250}, {0, 0}).Hidden().Bind(self.rewardCell)});
         const View heroType = kit::Row("HeroType", {.spacing = 16},
                                        {kit::Icon("AttackType", {}, 64).Bind(self.attackTypeIcon),
-                                        kit::FittedLabel("HeroName", 40).Bind(self.attackTypeText)});
-        const View description = kit::Well(
-            "Description", {kit::Column("Lines", {.spacing = 12},
-                                        {kit::Label("Specifications", 40).Size(640, 56).Bind(self.specificationsText),
-                                         kit::Paragraph("Text", 36).Size(640, 150).Bind(self.itemDesc)})
-                                .Fill({20, 16})});
-        const kit::Frame frame{.onClose = {self, [&self] { self.Hide(); }}};
-        return {kit::Popup(self, {820, 1080}, frame,
-                           {kit::Column("Lines", {.spacing = 24},
-                                        {CommonRewardCell::Layout().Size(240, 240).Bind(self.rewardCell),
-                                         heroType.Size(700, 70).Bind(self.heroTypeContainer),
-                                         description.Size(700, 250).Bind(self.descPanel),
-                                         kit::PriceButton("Buy", kit::Role::Confirm, "Buy")
-                                             .Size(420, 150)
-                                             .OnClick(self, &Self::OnBuyClick)
-                                             .Bind(self.buyBtn)
-                                             .Bind(self.priceText, "Price")
-                                             .Bind(self.priceIcon, "PriceIcon")})
-                                .Fill()})
-                    .Bind(self.itemName, "Title")};
+                                        kit::FittedLabel("Hero", 42).Bind(self.attackTypeText)})
+                                  .Bind(self.heroTypeContainer)
+                                  .Bind(self.rebuildOrder);
+        const View description =
+            kit::Well("Description", {kit::Paragraph("Text", 38).Fill({28, 20, 28, 20}).Bind(self.itemDesc)})
+                .Bind(self.descPanel);
+        const View buy = kit::PriceButton("Buy", kit::Role::Confirm, "Buy")
+                             .Bind(self.buyBtn)
+                             .Bind(self.priceText, "Price")
+                             .Bind(self.priceIcon, "PriceIcon");
+        return {
+            kit::Popup(
+                self, {860, 1070}, frame,
+                {kit::Sunburst("Shine", 420, palette::kTeal).At(Align::kTop, {0, 40}),
+                 item.At(Align::kTop, {300, 280}, {0, 0}),
+                 kit::Label("Specifications", 42).At(Align::kTop, {720, 60}, {0, -300}).Bind(self.specificationsText),
+                 heroType.At(Align::kTop, {720, 70}, {0, -370}), description.At(Align::kTop, {720, 220}, {0, -460}),
+                 buy.At(Align::kBottom)})
+                .Bind(self.itemName, "Title")};
     });
 }
 

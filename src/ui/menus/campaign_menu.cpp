@@ -4,12 +4,16 @@
 #include "controllers/check_in_controller.h"
 #include "controllers/energy_controller.h"
 #include "controllers/enter_scene_controller.h"
+#include "controllers/stage_reward_controller.h"
 #include "engine/audio/audio.h"
 #include "engine/core/console.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/format.h"
+#include "engine/core/localization.h"
 #include "engine/core/scene.h"
+#include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/text.h"
 #include "foundation/game_register.h"
 #include "foundation/logging/debug_utils.h"
 #include "model/profile/user_profile.h"
@@ -23,8 +27,17 @@
 #include "ui/core/bank_message.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/top_menu.h"
+#include "ui/shop/reward_chest_cell.h"
 
 namespace zarn::ui {
+namespace {
+
+// A waiting milestone's button shakes a little and often, and for good.
+constexpr Vector3 kStageRewardShake{2, 2, 1};
+constexpr float kStageRewardShakeSeconds = 5;
+constexpr int kStageRewardShakeVibrato = 4;
+
+}  // namespace
 
 using net::ErrorEnum;
 
@@ -32,10 +45,47 @@ void CampaignMenu::Init() {
     Type = MainMenuScreenIndex::CAMPAIGN;
     InitChapter();
     playBtn->clicked.Subscribe(this, &CampaignMenu::OnPlayBtnClick);
+    stageRewardLabel->FindChild("Count")->Get<Text>().SetLiteralText("!");
+    // Shown once the first check-in has said whether fast battles are allowed.
+    SetVisibleFastBattleButton(false);
     UpdateMenu();
 }
 
+void CampaignMenu::UpdateStageReward() {
+    const auto& rewards = GameRegister::Get<controllers::StageRewardController>();
+    const controllers::StageRewardController::Reward* next = rewards.GetNextReward();
+    stageRewardBtn->SetActive(next != nullptr);
+    if (next)
+        stageRewardText->SetLiteralText(
+            Format("{0} {1}-{2}", Localization::Translate("Reach"), next->chapter, next->stage));
+    const bool waiting = rewards.GetAvailableRewardsCount() > 0;
+    stageRewardLabel->SetActive(waiting);
+    GameObject& button = *stageRewardBtn;
+    if (waiting && !stageRewardShakes_) {
+        stageRewardShakes_ = true;
+        stageRewardRest_ = button.LocalPosition();
+        Tweens::ShakePosition(button, kStageRewardShake, kStageRewardShakeSeconds, kStageRewardShakeVibrato)
+            .SetEase(Ease::InElastic)
+            .SetLoops(kLoopForever)
+            .Unscaled();
+    } else if (!waiting && stageRewardShakes_) {
+        stageRewardShakes_ = false;
+        Tweens::Kill(button);
+        button.SetLocalPosition(stageRewardRest_);
+    }
+}
+
+void CampaignMenu::SetVisibleFastBattleButton(bool value) {
+    fastBattleBtn->SetActive(value);
+}
+
+void CampaignMenu::InitRewardChests() {
+    rewardChestCells->Rebind();
+}
+
 void CampaignMenu::UpdateMenu() {
+    UpdateStageReward();
+    ShowTimeRewardMark();
     CheckSelectedChapter();
     if (!selectedChapter_) return;
     const size_t shown = std::min<size_t>(selectedChapter_->chapterNumber, chapters.size()) - 1;

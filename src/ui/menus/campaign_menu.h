@@ -2,12 +2,14 @@
 
 #include <functional>
 
+#include "engine/core/math.h"
 #include "net/command/error_enum.h"
 #include "services/chapter_start_params.h"
 #include "ui/menus/play_tab.h"
 
 namespace zarn::ui {
 
+class RewardChestSlots;
 class View;
 
 /// The page that starts a chapter of the campaign.
@@ -21,14 +23,28 @@ public:
     /// A new installation follows the chapter the server knows of; `force` does so on any installation.
     void RestoreChapterOnReinstall(bool force);
     void LoadChapter(int chapterNumber, services::ChapterStartParams params, Action callback = {});
+    void SetVisibleFastBattleButton(bool value);
+    /// Each chest cell shows the profile's chest of its slot.
+    void InitRewardChests();
 
     /// One picture for each chapter, in chapter order.
     std::vector<Ref<GameObject>> chapters;
+    Ref<GameObject> fastBattleBtn;
+    Ref<GameObject> stageRewardBtn;
+    Ref<Text> stageRewardText;
+    /// Marks that a reached milestone waits to be taken.
+    Ref<GameObject> stageRewardLabel;
+    Ref<RewardChestSlots> rewardChestCells;
 
 private:
+    /// The next milestone on its button, which shakes while any reached one waits.
+    void UpdateStageReward();
     void OnPlayBtnClick();
     void TryLoadDraskelScene();
     void OnChapterLoaded(bool ok, int chapterNumber, services::ChapterStartParams params, const Action& callback);
+
+    bool stageRewardShakes_ = false;
+    Vector3 stageRewardRest_{0};
 };
 
 }  // namespace zarn::ui

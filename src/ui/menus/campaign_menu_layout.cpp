@@ -7,12 +7,15 @@
 #include "ui/menus/campaign_menu.h"
 #include "ui/menus/free_crystals_button.h"
 #include "ui/menus/main_menu.h"
+#include "ui/shop/battle_pass_window.h"
 #include "ui/shop/chat_menu.h"
+#include "ui/shop/inbox_popup.h"
+#include "ui/shop/install_app_popup.h"
+#include "ui/shop/offers_popup.h"
 #include "ui/shop/rate_application.h"
 #include "ui/shop/reward_chest_cell.h"
 
 namespace zarn::ui {
-
 View CampaignMenu::Layout() {
     return kit::Part<CampaignMenu>("CampaignPage", [](CampaignMenu& self) -> Views {
         Views art;
@@ -32,26 +35,37 @@ View CampaignMenu::Layout() {
         return {
             kit::Group(
                 "Content",
-                {kit::Group("Art", std::move(art)).Fill({0, 420, 0, 160}),
+                {kit::Group("Art", std::move(art)).Fill({0, 300, 0, 560}),
                  kit::Title("ChapterName", 64).At(Align::kTop, {900, 90}, {0, -20}).Bind(self.chapterName),
                  kit::Label("ChapterProgress", 44).At(Align::kTop, {900, 60}, {0, -110}).Bind(self.curChapterProgress),
                  ChatButton::Layout().At(Align::kTopLeft, {30, -30}),
-                 RateAppRewardButton::Layout().At(Align::kTopRight, {-30, -30}),
-                 RewardChestSlots::Layout().At(Align::kBottom, {1010, 250}, {0, 290}),
+                 BattlePassPanel::Layout().At(Align::kTop, {440, 130}, {0, -180}),
+                 kit::Column("FeatureButtons", {.spacing = 16, .align = Align::kTop},
+                             {OffersButton::Layout(), LetterButton::Layout(), InstallAppRewardButton::Group()})
+                     .At(Align::kTopLeft, {200, 492}, {5, -180}),
+                 RateAppRewardButton::Layout().At(Align::kTopRight, {-30, -30}).Bind(self.rateAppRewardButton),
+                 RewardChestSlots::Layout().At(Align::kBottom, {1010, 250}, {0, 290}).Bind(self.rewardChestCells),
                  play.At(Align::kBottom, {560, 170}, {0, 90}).Bind(self.playBtn),
                  // The campaign's reward windows.
-                 kit::Column("RewardButtons", {.spacing = 24},
-                             {kit::IconButton("ChaptersButton", "chapterWood", kit::Role::Neutral, 130)
-                                  .OnClick({self, [] { AppMenu::Main().chapterSelectionWindow->Show(); }}),
-                              kit::IconButton("StageRewardButton", "titlePrize", kit::Role::Main, 130)
-                                  .OnClick({self, [] { AppMenu::Main().chapterRewardWindow->Show(); }}),
-                              kit::IconButton("TimeRewardButton", "timeRewardIcon", kit::Role::Neutral, 130)
-                                  .OnClick({self, [] { AppMenu::Main().timeRewardPopup->Show(); }}),
-                              kit::IconButton("FastBattleButton", "fastBattleIcon", kit::Role::Confirm, 130)
-                                  .OnClick({self, [] { AppMenu::Main().fastBattlePopup->Show(); }})})
-                     .At(Align::kRight, {140, 600}, {-24, 120}),
+                 kit::Column(
+                     "RewardButtons", {.spacing = 44},
+                     {kit::IconButton("ChaptersButton", "chapterWood", kit::Role::Neutral, 130)
+                          .OnClick({self, [] { AppMenu::Main().chapterSelectionWindow->Show(); }}),
+                      kit::IconButton("StageRewardButton", "titlePrize", kit::Role::Main, 130)
+                          .Add({kit::Pill("Next", {kit::Label("Text", 30).Fill({8, 0}).Bind(self.stageRewardText)})
+                                    .At(Align::kBottom, {170, 48}, {0, -30}),
+                                kit::Badge("Waiting").Hidden().Bind(self.stageRewardLabel)})
+                          .OnClick({self, [] { AppMenu::Main().chapterRewardWindow->Show(); }})
+                          .Bind(self.stageRewardBtn),
+                      kit::IconButton("TimeRewardButton", "timeRewardIcon", kit::Role::Neutral, 130)
+                          .Add({kit::Badge("Ready").Hidden().Bind(self.timeRewardNotificationLabel)})
+                          .OnClick({self, [] { AppMenu::Main().timeRewardPopup->Show(); }}),
+                      kit::IconButton("FastBattleButton", "fastBattleIcon", kit::Role::Confirm, 130)
+                          .OnClick({self, [] { AppMenu::Main().fastBattlePopup->Show(); }})
+                          .Bind(self.fastBattleBtn)})
+                     .At(Align::kRight, {170, 690}, {-24, 120}),
                  FreeCrystalsButton::Layout()
-                     .At(Align::kLeft, {150, 150}, {30, 120})
+                     .At(Align::kLeft, {150, 150}, {30, -110})
                      .Bind(self.freeCrystalsButton, "FreeCrystalsButton")})
                 .After([&self](Widget& content) { self.HideWhenAway(content.Node()); })};
     });

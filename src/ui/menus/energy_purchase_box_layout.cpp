@@ -13,7 +13,7 @@ View EnergyPurchaseBox::Layout() {
                                       .Bind(self.buyEnergyAttemptsText),
                                   kit::IconCaptionButton("WatchAd", kit::Role::Video, "advertising")
                                       .Term("Watch")
-                                      .Size(330, 130)
+                                      .Size(370, 130)
                                       .At(Align::kRight, {-24, 0})
                                       .Bind(self.watchAdBtn)})
                 .Size(800, 200)
@@ -22,7 +22,7 @@ View EnergyPurchaseBox::Layout() {
             kit::Card("BuyForCrystals", {kit::Icon("Energy", "energyIcon", 110).At(Align::kLeft, {30, 0}),
                                          kit::Label("Amount", 48).Says("+20").At(Align::kLeft, {150, 60}, {130, 0}),
                                          kit::PriceButton("BuyEnergy")
-                                             .Size(330, 130)
+                                             .Size(370, 130)
                                              .At(Align::kRight, {-24, 0})
                                              .Bind(self.buyEnergyBtn)
                                              .Bind(self.buyEnergyCreditsPrice, "Price")

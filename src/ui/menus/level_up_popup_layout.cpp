@@ -16,7 +16,8 @@ View LevelUpPopup::Layout() {
                                            .Bind(self.adsIcon, "Icon")})
                                  .At(Align::kBottom, {800, 130}, {0, 0})
                                  .Bind(self.buttonsContainer);
-        return Contents(self, {description, buttons});
+        // Room for the description over the cells and the buttons under them.
+        return Contents(self, {description, buttons}, {0, 110, 0, 170});
     });
 }
 

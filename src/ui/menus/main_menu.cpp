@@ -18,6 +18,9 @@
 #include "ui/menus/change_name_popup.h"
 #include "ui/menus/runner_menu.h"
 #include "ui/menus/top_menu.h"
+#include "ui/shop/bank_menu.h"
+#include "ui/shop/battle_pass_window.h"
+#include "ui/shop/inbox_popup.h"
 
 namespace zarn::ui {
 namespace {
@@ -93,11 +96,13 @@ void MainMenu::Hide() {
 }
 
 void MainMenu::UpdateAllParameters(bool coins, bool credits) {
-    equipmentMenu->UpdateMenu();
-    if (!talentsMenu->IsBusy()) talentsMenu->ReInit();
     campaignMenu->UpdateMenu();
     runnerMenu->UpdateMenu();
+    BattlePassPanel::InitAll();
     topMenu->UpdateAllParameters(coins, credits);
+    if (!talentsMenu->IsBusy()) talentsMenu->ReInit();
+    equipmentMenu->UpdateMenu();
+    if (BankMenu* bank = BankMenu::Find()) bank->Init();
 }
 
 void MainMenu::UpdateEquipmentTab() {
@@ -107,12 +112,17 @@ void MainMenu::UpdateEquipmentTab() {
 void MainMenu::UpdatePlayTabs() {
     campaignMenu->UpdateMenu();
     runnerMenu->UpdateMenu();
+    BattlePassPanel::InitAll();
 }
 
-// The time-reward and inbox buttons come with their windows; until then there is nothing to mark.
-void MainMenu::SetTimeRewardMark(bool /*visible*/) {}
+void MainMenu::SetTimeRewardMark(bool visible) {
+    campaignMenu->SetVisibleRedLabelOnTimeRewardButton(visible);
+    runnerMenu->SetVisibleRedLabelOnTimeRewardButton(visible);
+}
 
-void MainMenu::SetLetterButtons(bool /*visible*/, int /*unreadCount*/) {}
+void MainMenu::SetLetterButtons(bool visible, int unreadCount) {
+    LetterButton::SetAll(visible, unreadCount);
+}
 
 void MainMenu::SetEnableTabRender(bool enable, bool mindTopPanel) {
     bottomMenu->Node().SetActive(enable);

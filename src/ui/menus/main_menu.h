@@ -14,6 +14,7 @@ class Carousel;
 namespace zarn::ui {
 
 class BottomMenu;
+class BuyItemPopup;
 class CampaignMenu;
 class ChangeNamePopup;
 class ChapterRewardWindow;
@@ -27,7 +28,10 @@ class EquipmentMenu;
 class FastBattlePopup;
 class FuseEquipmentMenu;
 class FuseResultWindow;
+class CurrencyItemInfoPopup;
+class HeroInfoPopup;
 class HeroPurchasePopup;
+class ItemPropertiesPopup;
 class IntroBehaviour;
 class ItemSpecificationMenu;
 class LevelUpPopup;
@@ -103,14 +107,18 @@ public:
     Ref<RewardingPopup> rewardingPopup;
     Ref<LevelUpPopup> levelUpPopup;
     Ref<CoinsPurchaseBox> coinsPurchaseBox;
+    Ref<BuyItemPopup> buyItemPopup;
     /// The windows of a running level; outside the menu, which hides while a level runs.
     Ref<SceneMenu> sceneMenu;
     Ref<ItemSpecificationMenu> itemSpecificationMenu;
+    Ref<ItemPropertiesPopup> itemPropertiesPopup;
+    Ref<CurrencyItemInfoPopup> currencyItemInfoPopup;
     Ref<DisassemblePopup> disassemblePopup;
     Ref<FuseEquipmentMenu> fuseEquipmentMenu;
     Ref<FuseResultWindow> fuseResultWindow;
     Ref<TalentUpgradeWindow> talentUpgradeWindow;
     Ref<HeroPurchasePopup> heroPurchasePopup;
+    Ref<HeroInfoPopup> heroInfoPopup;
     Ref<ChapterRewardWindow> chapterRewardWindow;
     Ref<ChapterSelectionWindow> chapterSelectionWindow;
     Ref<NewChapterUnblockedWindow> newChapterUnblockedWindow;

@@ -12,13 +12,17 @@
 #include "ui/core/message_box_behaviour.h"
 #include "ui/core/network_indicator.h"
 #include "ui/core/popup_message.h"
+#include "ui/hero/currency_item_info_popup.h"
 #include "ui/hero/disassemble_popup.h"
 #include "ui/hero/equipment_menu.h"
 #include "ui/hero/fuse_equipment_menu.h"
+#include "ui/hero/hero_info_popup.h"
 #include "ui/hero/hero_purchase_popup.h"
+#include "ui/hero/item_properties_popup.h"
 #include "ui/hero/item_specification_menu.h"
 #include "ui/hero/talents_menu.h"
 #include "ui/menus/bottom_menu.h"
+#include "ui/menus/buy_item_popup.h"
 #include "ui/menus/campaign_menu.h"
 #include "ui/menus/change_name_popup.h"
 #include "ui/menus/coins_purchase_box.h"
@@ -31,7 +35,11 @@
 #include "ui/menus/settings_menu.h"
 #include "ui/menus/top_menu.h"
 #include "ui/shop/bank_menu.h"
+#include "ui/shop/battle_pass_window.h"
 #include "ui/shop/chat_menu.h"
+#include "ui/shop/inbox_popup.h"
+#include "ui/shop/install_app_popup.h"
+#include "ui/shop/offers_popup.h"
 #include "ui/shop/open_chest_window.h"
 #include "ui/shop/rate_application.h"
 #include "ui/shop/reward_chest_cell.h"
@@ -73,12 +81,21 @@ View MainMenu::Layout() {
             UnlockChestRewardPopup::Layout(),
             ChatMenu::Layout(),
             RateApplicationPopup::Layout(),
+            OffersPopup::Layout(),
+            InboxPopup::Layout(),
+            InstallAppPopup::Layout(),
+            BattlePassWindow::Layout(),
+            InboxLetterPopup::Layout(),
+            kit::Part<OfferPopupTimer>("OfferPopupTimer", [](OfferPopupTimer&) { return Views{}; }),
             ItemSpecificationMenu::Layout().Bind(self.itemSpecificationMenu),
+            ItemPropertiesPopup::Layout().Bind(self.itemPropertiesPopup),
+            CurrencyItemInfoPopup::Layout().Bind(self.currencyItemInfoPopup),
             DisassemblePopup::Layout().Bind(self.disassemblePopup),
             FuseEquipmentMenu::Layout().Bind(self.fuseEquipmentMenu),
             FuseResultWindow::Layout().Bind(self.fuseResultWindow),
             TalentUpgradeWindow::Layout().Bind(self.talentUpgradeWindow),
             HeroPurchasePopup::Layout().Bind(self.heroPurchasePopup),
+            HeroInfoPopup::Layout().Bind(self.heroInfoPopup),
             ChapterRewardWindow::Layout().Bind(self.chapterRewardWindow),
             ChapterSelectionWindow::Layout().Bind(self.chapterSelectionWindow),
             NewChapterUnblockedWindow::Layout().Bind(self.newChapterUnblockedWindow),
@@ -93,6 +110,8 @@ View MainMenu::SharedLayout(MainMenu& menu) {
                       {
                           NetworkIndicator::Layout().At(Align::kTopLeft, {24, -190}).Bind(menu.networkIndicator),
                           CoinsPurchaseBox::Layout().Bind(menu.coinsPurchaseBox),
+                          BuyItemPopup::Layout().Bind(menu.buyItemPopup),
+                          SimpleBankMenu::Layout(),
                           RewardingPopup::Layout().Bind(menu.rewardingPopup),
                           LevelUpPopup::Layout().Bind(menu.levelUpPopup),
                           IntroBehaviour::Layout().Bind(menu.intro),

@@ -1,9 +1,11 @@
 #include "ui/menus/play_tab.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "config/resources/resource_manager.h"
 #include "controllers/product_receiving_service.h"
+#include "controllers/time_reward_controller.h"
 #include "engine/core/format.h"
 #include "engine/core/localization.h"
 #include "engine/platform/preferences.h"
@@ -18,6 +20,7 @@
 #include "ui/menus/free_crystals_button.h"
 #include "ui/menus/gui_instructor_controller.h"
 #include "ui/menus/main_menu.h"
+#include "ui/shop/rate_application.h"
 
 namespace zarn::ui {
 
@@ -43,6 +46,22 @@ void PlayTab::InitFreeCrystalsButton() {
                                                    waitsForTutorial_ = false;
                                                    InitFreeCrystalsButton();
                                                }});
+}
+
+void PlayTab::InitRateAppRewardButton() {
+    if (!rateAppRewardButton) return;
+    rateAppRewardButton->SetVisible(
+        GameRegister::Get<net::NetworkMonitor>().IsServerReachable() &&
+        GameRegister::Get<controllers::ProductReceivingService>().IsRateAppRewardAvailable());
+}
+
+void PlayTab::SetVisibleRedLabelOnTimeRewardButton(bool value) {
+    timeRewardNotificationLabel->FindChild("Count")->Get<Text>().SetLiteralText("!");
+    timeRewardNotificationLabel->SetActive(value);
+}
+
+void PlayTab::ShowTimeRewardMark() {
+    SetVisibleRedLabelOnTimeRewardButton(GameRegister::Get<controllers::TimeRewardController>().HasRewards());
 }
 
 void PlayTab::InitChapter() {
@@ -73,7 +92,10 @@ void PlayTab::ShowTitleAndProgress() {
     const int number = selectedChapter_->chapterNumber;
     const int stages = selectedChapter_->stages;
     const model::UserProfile& profile = GameRegister::Get<model::UserProfile>();
-    const int done = number == profile.currentChapter ? profile.rating : number > profile.currentChapter ? 0 : stages;
+    // The current chapter counts the stages passed in it; the rating is the player's cups, not stages.
+    const int done = number == profile.currentChapter  ? std::clamp(profile.chapterProgress, 0, stages)
+                     : number > profile.currentChapter ? 0
+                                                       : stages;
     chapterName->SetLiteralText(
         Format("{0}. {1}", number, Localization::Translate("ChapterName" + std::to_string(number))));
     std::string progress = Localization::Translate("ChapterProgress");

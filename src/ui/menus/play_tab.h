@@ -14,6 +14,7 @@ struct SceneResource;
 namespace zarn::ui {
 
 class FreeCrystalsButton;
+class RateAppRewardButton;
 
 /// What the campaign and runner pages share: the chapter that both show and play, its title and progress, and the
 /// play button, which stays locked from the first tap until the game has loaded or the attempt has failed.
@@ -29,11 +30,17 @@ public:
     /// Shows the free-crystals button when a video, the server and the day's offer allow it, and asks again once a
     /// video becomes available.
     void InitFreeCrystalsButton();
+    /// Shows the rating's reward button while the server is reachable and the reward has not been taken.
+    void InitRateAppRewardButton();
+    /// The red "!" on the time-reward button.
+    void SetVisibleRedLabelOnTimeRewardButton(bool value);
 
     Ref<Button> playBtn;
     Ref<Text> chapterName;
     Ref<Text> curChapterProgress;
     Ref<FreeCrystalsButton> freeCrystalsButton;
+    Ref<RateAppRewardButton> rateAppRewardButton;
+    Ref<GameObject> timeRewardNotificationLabel;
 
 protected:
     /// The chapter from the preference, lowered to the profile's when it is beyond it.
@@ -41,6 +48,8 @@ protected:
     /// Selects the profile's chapter when none is selected or the selected one is beyond it.
     void CheckSelectedChapter();
     void ShowTitleAndProgress();
+    /// Marks the time-reward button while a time reward waits.
+    void ShowTimeRewardMark();
     void StoreSelectedChapter(int number);
     void LockPlay(bool locked);
     /// The button may be pressed only when this and `LockPlay` both allow it.

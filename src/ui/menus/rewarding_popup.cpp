@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "config/resources/icon_keys.h"
+#include "config/resources/payment_helper.h"
 #include "config/resources/resource_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/core/localization.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "foundation/game_register.h"
 #include "foundation/pools/object_pool.h"
@@ -42,6 +44,31 @@ void CommonRewardCell::Init(const protocol::GenericAwardStructure& award) {
     }
 }
 
+float RewardingPopup::NextScrollPosition(float position, size_t cells) {
+    const auto runs = static_cast<int>(cells / kCellsPerScroll) - 1;
+    // One run more than fits is the whole rest of the list: straight to the bottom.
+    if (runs <= 0) return 0;
+    return std::max(0.f, position - 1.f / static_cast<float>(runs));
+}
+
+bool CommonRewardCell::Init(const config::PaymentResource::RewardParam& param) {
+    const auto type = TryParseEnum<config::PaymentType>(param.Key);
+    Node().SetActive(type.has_value());
+    if (!type) return false;
+    icon->SetSprite(config::PaymentHelper::GetPaymentIconKey(*type));
+    const bool counted = !config::PaymentHelper::IsEquipment(*type) && !param.Value.empty() &&
+                         std::ranges::all_of(param.Value, [](char c) { return c >= '0' && c <= '9'; });
+    label->SetLiteralText("x" + param.Value);
+    label->Node().SetActive(counted);
+    if (LabelBack) LabelBack->SetActive(counted);
+    if (Back) {
+        Back->SetSprite(config::PaymentHelper::IsEquipment(*type)
+                            ? config::IconsHelper::AdjustEquipmentBackByRarity(param.MinRarityChance)
+                            : config::IconsHelper::AdjustBackByPaymentType(*type));
+    }
+    return true;
+}
+
 void RewardingPopup::Show(const protocol::Awards& awards, std::string_view titleKey, bool enableCloseCollider,
                           Action closeCallBack, bool showTweensOnClosePopup) {
     enableCloseCollider_ = enableCloseCollider;
@@ -51,12 +78,15 @@ void RewardingPopup::Show(const protocol::Awards& awards, std::string_view title
 
     cellsPool->ReturnAll();
     rewardCells.clear();
-    for (const protocol::GenericAwardStructure& award : awards) {
+    if (decor) decor->SetHeight(frameAroundRows_);
+    for (size_t i = 0; i < awards.size(); ++i) {
         GameObject& cell = cellsPool->GetObject();
         cell.SetParent(cellsContainer.Get(), Keep::Local);
         CommonRewardCell& reward = cell.Get<CommonRewardCell>();
-        reward.Init(award);
+        reward.Init(awards[i]);
         rewardCells.emplace_back(reward);
+        if (cellHeight == 0) cellHeight = cell.Get<Widget>().SizeDelta().y;
+        if (i % kCellsPerRow == 0) GrowByRow(i / kCellsPerRow + 1);
     }
     const auto has = [&](AwardKindEnum kind) {
         return std::ranges::any_of(awards, [kind](const auto& award) { return award.awardKind == kind; });
@@ -68,13 +98,20 @@ void RewardingPopup::Show(const protocol::Awards& awards, std::string_view title
     closeText->SetLocalScale(0);
     for (const Ref<CommonRewardCell>& cell : rewardCells) cell->Node().SetLocalScale(0);
     OpenPopup({this, [this] { PopCells(); }});
+    if (scrollRect) scrollRect->SetNormalizedPosition(1);
+}
+
+void RewardingPopup::GrowByRow(size_t rows) {
+    if (!decor || rows > kVisibleRows) return;
+    decor->SetHeight(frameAroundRows_ + static_cast<float>(rows) * (cellHeight + kRowSpacing));
 }
 
 void RewardingPopup::PopCells() {
     const float seconds = rewardCells.size() < kCellsForQuickPops ? kPopSeconds : kQuickPopSeconds;
     float delay = 0;
-    for (const Ref<CommonRewardCell>& cell : rewardCells) {
-        GameObject& node = cell->Node();
+    float position = scrollRect ? scrollRect->NormalizedPosition() : 0;
+    for (size_t i = 0; i < rewardCells.size(); ++i) {
+        GameObject& node = rewardCells[i]->Node();
         Tweens::Delay(node, delay)
             .OnComplete({node,
                          [&node, seconds] {
@@ -83,6 +120,15 @@ void RewardingPopup::PopCells() {
                          }})
             .Unscaled();
         delay += seconds;
+        if (!scrollRect || (i + 1) % kCellsPerScroll != 0) continue;
+        position = NextScrollPosition(position, rewardCells.size());
+        ScrollView& scroll = *scrollRect;
+        Tweens::Value<float>(
+            scroll, [&scroll] { return scroll.NormalizedPosition(); },
+            [&scroll](float at) { scroll.SetNormalizedPosition(at); }, position, kScrollSeconds)
+            .SetDelay(delay)
+            .Unscaled();
+        delay += kScrollSeconds;
     }
     if (!enableCloseCollider_) return;
     Tweens::Delay(*closeText, delay)

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "config/resources/payment_resource.h"
 #include "protocol/profile/awards.h"
 #include "ui/core/common_cell.h"
 #include "ui/core/tweened_window.h"
@@ -10,6 +11,10 @@
 
 namespace zarn::inline foundation {
 class ObjectPool;
+}
+
+namespace zarn::inline engine {
+class ScrollView;
 }
 
 namespace zarn::ui {
@@ -20,16 +25,27 @@ public:
     static View Layout();
 
     void Init(const protocol::GenericAwardStructure& award);
+    /// A reward as a product describes it. False, with the cell hidden, for a kind that the game does not know.
+    bool Init(const config::PaymentResource::RewardParam& param);
 
     Ref<Image> Back;
     Ref<GameObject> LabelBack;
 };
 
-/// Lists what the player has just received. The cells pop in one after another, then a tap anywhere closes it.
+/// Lists what the player has just received. The frame grows by rows up to three, the cells pop in one after another,
+/// the list scrolls on after each nine, then a tap anywhere closes it.
 class RewardingPopup : public PopupWindow {
 public:
     static constexpr int kCellsPerRow = 3;
     static constexpr int kVisibleRows = 3;
+    /// Between rows, and added to a cell's height for each row the frame grows by.
+    static constexpr float kRowSpacing = 55;
+    /// The cells that fill the visible rows; after each such run the list scrolls on.
+    static constexpr size_t kCellsPerScroll = kCellsPerRow * kVisibleRows;
+    static constexpr float kScrollSeconds = 0.3f;
+
+    /// The scroll position (1 at the top, 0 at the bottom) after the next run of nine of `cells` cells has popped.
+    static float NextScrollPosition(float position, size_t cells);
 
     static View Layout();
 
@@ -43,14 +59,24 @@ public:
     Ref<ObjectPool> cellsPool;
     Ref<GameObject> cellsContainer;
     std::vector<Ref<CommonRewardCell>> rewardCells;
+    /// The frame, which grows with the rows; the cells' scroll view fills it less its title and close text.
+    Ref<Widget> decor;
+    Ref<ScrollView> scrollRect;
+    /// Measured on the first cell shown.
+    float cellHeight = 0;
 
 protected:
-    /// The panel, the close collider and the pool, with `extra` in the panel under the cells.
-    static Views Contents(RewardingPopup& self, Views extra);
+    /// The panel, the close collider and the pool, with `extra` in the panel under the cells, which keep
+    /// `cellsInsets` clear within the panel's body.
+    static Views Contents(RewardingPopup& self, Views extra, const Insets& cellsInsets);
 
     bool enableCloseCollider_ = true;
+    /// The frame's height above and below the rows, less the spacing under the last row, so that rows scrolled
+    /// above the view stay out of it.
+    float frameAroundRows_ = 0;
 
 private:
+    void GrowByRow(size_t rows);
     void PopCells();
 
     bool hasCoinsAward_ = false;

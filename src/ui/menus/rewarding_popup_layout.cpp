@@ -1,4 +1,5 @@
 #include "engine/widgets/layout.h"
+#include "engine/widgets/scroll_view.h"
 #include "foundation/pools/object_pool.h"
 #include "ui/core/kit.h"
 #include "ui/menus/rewarding_popup.h"
@@ -16,28 +17,35 @@ View CommonRewardCell::Layout() {
                     .Fill({0, 0, 0, 0})
                     .Bind(self.Back),
                 kit::Pill("LabelBack", {kit::Label("Count", 44).Fill({10, 2, 10, 2}).Bind(self.label)})
-                    .At(Align::kBottom, {190, 64}, {0, 14})
+                    .Bottom(64, {20, 0, 20, 14})
                     .Bind(self.LabelBack)};
     });
 }
 
 View RewardingPopup::Layout() {
-    return kit::Window<RewardingPopup>("RewardingPopup", [](RewardingPopup& self) { return Contents(self, {}); });
+    return kit::Window<RewardingPopup>("RewardingPopup",
+                                       [](RewardingPopup& self) { return Contents(self, {}, {0, 70, 0, 110}); });
 }
 
-Views RewardingPopup::Contents(RewardingPopup& self, Views extra) {
+Views RewardingPopup::Contents(RewardingPopup& self, Views extra, const Insets& cellsInsets) {
+    const Vector2 around = kit::kPopupInsets.Total() + cellsInsets.Total();
+    self.frameAroundRows_ = around.y - kRowSpacing;
     const GridOptions grid{.cellSize = kCellSize,
                            .spacing = {24, 55},
                            .columns = kCellsPerRow,
                            .align = Align::kTop,
                            .alignLastRow = true};
-    const View cells = kit::ScrollGrid("Cells", grid).Fill({0, 150, 0, 110}).Bind(self.cellsContainer, "Content");
+    const View cells =
+        kit::ScrollGrid("Cells", grid).Fill(cellsInsets).Bind(self.scrollRect).Bind(self.cellsContainer, "Content");
     Views body{
         cells,
         kit::Label("TapToClose", 40).Term("TapToClose").At(Align::kBottom, {700, 70}, {0, 10}).Bind(self.closeText)};
     for (View& view : extra) body.push_back(std::move(view));
     // A tap anywhere closes it once the close text is up, so the collider lies over everything.
-    return {kit::Popup(self, {940, 1200}, {.closeOnBackdrop = false}, std::move(body)).Bind(self.title, "Title"),
+    // Show sets the frame's height by the rows it lists.
+    return {kit::Popup(self, {940, 1200}, {.closeOnBackdrop = false}, std::move(body))
+                .Bind(self.title, "Title")
+                .Bind(self.decor, "Panel"),
             kit::TapArea("CloseCollider").Bind(self.closeCollider),
             kit::Group("Pool")
                 .With<ObjectPool>(CommonRewardCell::Layout().Size(kCellSize.x, kCellSize.y).AsTemplate())

@@ -55,6 +55,7 @@ void RunnerMenu::UpdateMenu() {
         reachLevelText->SetLiteralText(text);
     }
     Pvp1ButtonContainer->RebuildLayout();
+    ShowTimeRewardMark();
 }
 
 void RunnerMenu::SelectChapter(int number) {

@@ -1,11 +1,18 @@
 #include "engine/widgets/layout.h"
+#include "ui/campaign/time_reward_popup.h"
+#include "ui/core/app_menu.h"
 #include "ui/core/kit.h"
 #include "ui/core/off_bounds_object_disabler.h"
 #include "ui/menus/free_crystals_button.h"
+#include "ui/menus/main_menu.h"
 #include "ui/menus/runner_menu.h"
+#include "ui/shop/rate_application.h"
+#include "ui/shop/battle_pass_window.h"
+#include "ui/shop/inbox_popup.h"
+#include "ui/shop/install_app_popup.h"
+#include "ui/shop/offers_popup.h"
 
 namespace zarn::ui {
-
 View RunnerMenu::Layout() {
     return kit::Part<RunnerMenu>("RunnerPage", [](RunnerMenu& self) -> Views {
         const View scenery =
@@ -29,6 +36,16 @@ View RunnerMenu::Layout() {
                  kit::BlankButton("Play", kit::Role::Main, {price})
                      .At(Align::kBottom, {560, 170}, {0, 90})
                      .Bind(self.playBtn),
+                 RateAppRewardButton::Layout().At(Align::kTopRight, {-30, -30}).Bind(self.rateAppRewardButton),
+                 // What the time away has earned, as on the campaign page.
+                 kit::IconButton("TimeRewardButton", "timeRewardIcon", kit::Role::Neutral, 130)
+                     .Add({kit::Badge("Ready").Hidden().Bind(self.timeRewardNotificationLabel)})
+                     .OnClick({self, [] { AppMenu::Main().timeRewardPopup->Show(); }})
+                     .At(Align::kLeft, {130, 130}, {30, 60}),
+                 BattlePassPanel::Layout().At(Align::kTop, {440, 130}, {0, -180}),
+                 kit::Column("FeatureButtons", {.spacing = 16, .align = Align::kTop},
+                             {OffersButton::Layout(), LetterButton::Layout(), InstallAppRewardButton::Group()})
+                     .At(Align::kTopLeft, {200, 572}, {5, -30}),
                  FreeCrystalsButton::Layout()
                      .At(Align::kRight, {150, 150}, {-30, 60})
                      .Bind(self.freeCrystalsButton, "FreeCrystalsButton"),

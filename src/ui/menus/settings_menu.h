@@ -8,6 +8,7 @@
 #include "ui/core/tweened_window.h"
 
 namespace zarn::inline engine {
+class Button;
 class Dropdown;
 class Text;
 class Toggle;
@@ -58,11 +59,15 @@ public:
     void OnLanguageChanged(int index);
     void OnChangeNameBtnClick();
     static void OpenPage(const std::string& url, bool click);
+    static void OpenTermsOfUse() { OpenPage(kTermsOfUseUrl, false); }
+    static void OpenPrivacyPolicy() { OpenPage(kPrivacyPolicyUrl, false); }
 
     Ref<Text> uID;
     Ref<Dropdown> languageSettings;
     Ref<Toggle> soundBtn;
     Ref<Toggle> musicBtn;
+    Ref<Button> termsOfUseBtn;
+    Ref<Button> privacyPolicyBtn;
     Ref<Text> debugInfo;
     Ref<Text> nickname;
     Ref<GameObject> soundController;

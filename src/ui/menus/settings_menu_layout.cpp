@@ -23,7 +23,18 @@ void SwitchedOn(Widget& widget) {
 }
 
 View Quality(std::string name, std::string term, Ref<Toggle>& toggle) {
-    return kit::Tab(std::move(name)).Term(std::move(term)).Size(180, 100).Bind(toggle);
+    return kit::Tab(std::move(name)).Term(std::move(term)).Size(280, 100).Bind(toggle);
+}
+
+/// The quality levels do not fit beside a caption in every language, so they get a row of their own.
+View GraphicsLine(View levels) {
+    return kit::Card("GraphicsLine", {kit::Icon("Icon", "graphicsIcon", 84).At(Align::kTopLeft, {30, -24}),
+                                      kit::Label("Caption", 46)
+                                          .Term("Graphics")
+                                          .TextAlign(Align::kLeft)
+                                          .At(Align::kTopLeft, {600, 80}, {140, -26}),
+                                      levels.At(Align::kBottom, {0, 28})})
+        .Size(960, 250);
 }
 
 }  // namespace
@@ -35,7 +46,7 @@ View SettingsMenu::Layout() {
                                         Quality("Medium", "GraphicsMedium", self.mediumGraphicsBtn),
                                         Quality("High", "GraphicsHigh", self.highGraphicsBtn)})
                                   .With<ToggleGroup>()
-                                  .Size(560, 100);
+                                  .Size(872, 100);
         const View name = kit::Card("NameLine", {kit::Icon("Icon", "nameEdit", 84).At(Align::kLeft, {30, 0}),
                                                  kit::Label("Nickname", 50)
                                                      .TextAlign(Align::kLeft)
@@ -49,25 +60,27 @@ View SettingsMenu::Layout() {
                               .Size(960, 150);
         const View links =
             kit::Row(
-                "Links", {.spacing = 20},
+                "Links", {.spacing = 14},
                 {kit::IconButton("VideoChannel", "linkVideo").OnClick({self, [] { OpenPage(kVideoChannelUrl, true); }}),
                  kit::IconButton("PhotoProfile", "linkPhotos")
                      .OnClick({self, [] { OpenPage(kPhotoProfileUrl, true); }}),
                  kit::ActionButton("TermsOfUse", kit::Role::Quiet)
                      .Term("TermsOfUse")
-                     .Size(300, 116)
-                     .OnClick({self, [] { OpenPage(kTermsOfUseUrl, false); }}),
+                     .Size(290, 116)
+                     .OnClick({self, [] { OpenTermsOfUse(); }})
+                     .Bind(self.termsOfUseBtn),
                  kit::ActionButton("PrivacyPolicy", kit::Role::Quiet)
                      .Term("PrivacyPolicy")
-                     .Size(300, 116)
-                     .OnClick({self, [] { OpenPage(kPrivacyPolicyUrl, false); }})})
+                     .Size(370, 116)
+                     .OnClick({self, [] { OpenPrivacyPolicy(); }})
+                     .Bind(self.privacyPolicyBtn)})
                 .Size(960, 130);
         const View body = kit::Column(
-            "Lines", {.spacing = 24, .align = Align::kTop},
+            "Lines", {.spacing = 30, .align = Align::kTop},
             {Line("SoundLine", "soundOn", "Sound", kit::Switch("Sound").After(SwitchedOn).Bind(self.soundBtn)),
              Line("MusicLine", "musicOn", "Music", kit::Switch("Music").After(SwitchedOn).Bind(self.musicBtn)),
              Line("LanguageLine", "languageIcon", "Language", kit::DropDown("Language").Bind(self.languageSettings)),
-             Line("GraphicsLine", "graphicsIcon", "Graphics", graphics), name, links,
+             GraphicsLine(graphics), name, links,
              kit::Label("PlayerId", 40).TextColor(palette::kSoftText).Size(900, 56).Bind(self.uID),
              kit::Label("DebugInfo", 30).TextColor(palette::kSoftText).Size(900, 44).Bind(self.debugInfo)});
         const kit::Frame frame{.title = "Settings", .onClose = {self, [&self] { self.Hide(); }}};

@@ -1,3 +1,4 @@
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/particle_graphic.h"
 #include "ui/core/kit.h"
 #include "ui/menus/main_menu.h"
@@ -22,6 +23,9 @@ View Counter(std::string name, std::string sprite, Ref<Text>& amount, Ref<GameOb
 }
 
 /// The coins or crystals that fly to their counter. `TopMenu` aims them each time.
+/// Above the menus' windows, below the shared views such as the loading screen.
+constexpr int kFlightSortOrder = 50;
+
 View Flight(std::string name, std::string sprite, Ref<ParticleSystem>& system) {
     const ParticleSettings settings{.playOnEnable = false,
                                     .burst = 14,
@@ -33,7 +37,12 @@ View Flight(std::string name, std::string sprite, Ref<ParticleSystem>& system) {
                                     .spin = {-120, 120},
                                     .worldSpace = false,
                                     .unscaledTime = true};
-    return kit::Group(std::move(name)).Size(10, 10).With<ParticleGraphic>(settings).Bind(system);
+    // On a layer of its own, so that coins won in an open window fly over it to the counter.
+    return kit::Group(std::move(name))
+        .Size(10, 10)
+        .With<Canvas>(std::optional<int>(kFlightSortOrder))
+        .With<ParticleGraphic>(settings)
+        .Bind(system);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "config/resources/payment_helper.h"
 #include "config/resources/resource_manager.h"
+#include "controllers/offers_controller.h"
 #include "controllers/product_receiving_service.h"
 #include "controllers/user_progress_controller.h"
 #include "engine/audio/audio.h"
@@ -11,6 +12,7 @@
 #include "engine/core/format.h"
 #include "engine/core/game_object.h"
 #include "engine/core/localization.h"
+#include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
@@ -18,17 +20,22 @@
 #include "engine/widgets/widget.h"
 #include "foundation/game_register.h"
 #include "foundation/game_settings.h"
+#include "foundation/timing/server_time_synchronization.h"
+#include "foundation/timing/time_utils.h"
 #include "model/profile/user_profile.h"
 #include "net/connection/player_feedback.h"
 #include "net/monitor/network_monitor.h"
 #include "services/advertising/advertising_behaviour.h"
+#include "services/advertising/offer_wall.h"
 #include "services/advertising/placement.h"
 #include "ui/core/app_menu.h"
 #include "ui/core/bank_message.h"
+#include "ui/core/message_box.h"
 #include "ui/core/notification_label.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/rewarding_popup.h"
 #include "ui/menus/top_menu.h"
+#include "ui/shop/offers_popup.h"
 #include "ui/shop/open_chest_window.h"
 
 namespace zarn::ui {
@@ -36,6 +43,10 @@ namespace {
 
 using protocol::WithdrawKindEnum;
 using Prices = controllers::ProductPrices;
+constexpr int64_t kOneMinute = 60;
+// The starter offer's back: white for the first chapter's offer, and every other one, green for those between.
+constexpr Color DEFAULT_BACK_COLOR = kWhite;
+constexpr Color OTHER_BACK_COLOR = Color::Hex(0x7CE07A);
 
 /// The award display waits this long for a chest, so that the tap's sound and the window do not collide.
 constexpr float kChestWindowDelay = 0.4f;
@@ -43,6 +54,7 @@ constexpr float kChestWindowDelay = 0.4f;
 constexpr int kLayoutFrames = 4;
 
 Ref<BankMenu> theBank;
+Ref<SimpleBankMenu> theSimpleBank;
 
 controllers::ProductReceivingService& Receiving() {
     return GameRegister::Get<controllers::ProductReceivingService>();
@@ -191,11 +203,21 @@ BankMenu* BankMenu::Find() {
 void BankMenu::OnCreated() {
     Type = MainMenuScreenIndex::BANK;
     theBank = Ref<BankMenu>(*this);
+    GameRegister::Get<controllers::OffersController>().SpecialOffersReceived.Subscribe(
+        this, [this](const std::optional<protocol::SpecialOffersStructure>& offers) {
+            specialOfferSection->Init(offers, {this, std::bind_front(&BankMenu::OnCellClick, this)});
+            Init();
+        });
+    GameRegister::Get<controllers::OffersController>().StarterOfferReceived.Subscribe(
+        this, &BankMenu::InitStarterOfferResource);
 }
 
 void BankMenu::OnStarted() {
     screenIndex_ = BankMenuScreenIndex::CURRENCY;
     bankTopMenu->Init({this, std::bind_front(&BankMenu::OnTabBtnClick, this)});
+    GameRegister::Get<services::OfferWall>().onOfferwallAvailableAction.Subscribe(this, [this](bool available) {
+        OfferwallItem->SetActive(available && screenIndex_ == BankMenuScreenIndex::CURRENCY);
+    });
     Init();
 }
 
@@ -240,24 +262,35 @@ void BankMenu::Init() {
 
     chestSectionObject->SetActive(false);
     specialSectionObject->SetActive(false);
+    StarterOfferSection->Node().SetActive(false);
+    OfferwallItem->SetActive(false);
     crystalsSection.section->SetActive(false);
     coinsSection.section->SetActive(false);
     UpdateChestNotificationLabel(Receiving().GetChestsFreeAttemptsSum());
     UpdateSpecialNotificationLabel();
 
-    // Special offers come with their own window; until one arrives, the screen stays shut.
-    bankTopMenu->SetActiveButton(BankMenuScreenIndex::SPECIAL, false);
+    bankTopMenu->SetActiveButton(BankMenuScreenIndex::SPECIAL, specialOfferSection->HasActiveOffers());
     bankTopMenu->SetActiveButton(BankMenuScreenIndex::CHEST,
                                  GameRegister::Get<controllers::UserProgressController>().HasEquipmentUnlocked());
     switch (screenIndex_) {
-        case BankMenuScreenIndex::SPECIAL: specialSectionObject->SetActive(true); break;
+        case BankMenuScreenIndex::SPECIAL:
+            specialSectionObject->SetActive(true);
+            specialOfferSection->UpdateTimers();
+            break;
         case BankMenuScreenIndex::CHEST: FillChests(); break;
         case BankMenuScreenIndex::CURRENCY:
+            if (starterOfferResource_) {
+                StarterOfferSection->InitByResource(*starterOfferResource_,
+                                                    {this, std::bind_front(&BankMenu::OnCellClick, this)});
+            }
+            StarterOfferSection->Node().SetActive(starterOfferResource_.has_value());
             FillCrystals();
             FillCoins();
+            OfferwallItem->SetActive(GameRegister::Get<services::OfferWall>().IsOfferwallAvailable());
             break;
     }
     bankTopMenu->UpdateTabs();
+    if (SimpleBankMenu* simple = SimpleBankMenu::Find()) simple->Init();
 
     BankMenuTabBtn* shown = bankTopMenu->GetButton(screenIndex_);
     if (!shown || !shown->IsEnable()) {
@@ -276,6 +309,97 @@ void BankMenu::FillCrystals() {
                   cell.Init(product, {this, std::bind_front(&BankMenu::OnCellClick, this)});
               });
     crystalsSection.section->SetActive(true);
+}
+
+void BankMenu::InitStarterOfferResource(const std::optional<protocol::OfferStructure>& offer) {
+    if (!offer) return;
+    const BankProduct* product = Prices::FindProduct(offer->paymentKey);
+    if (!product) Console::LogWarning("There is no product for the starter offer " + offer->paymentKey);
+    starterOfferResource_.reset();
+    if (product) {
+        starterOfferResource_ = *product;
+        starterOfferResource_->paymentParams = offer->paymentParams;
+    }
+    Refresh();
+}
+
+void BankMenu::OnOfferwallClick() {
+    Audio::Play("Click");
+    GameRegister::Get<services::OfferWall>().ShowOfferwall("DefaultOfferWall",
+                                                           {this, [] {
+                                                                ui::MessageBox& box = GameRegister::Get<MessageBox>();
+                                                                box.Show(Localization::Translate("TaskCompleted"),
+                                                                         Localization::Translate("GetRewardInInbox"));
+                                                                box.DisableCloseByBackground();
+                                                            }});
+}
+
+// The starter offer.
+
+void OfferSection::InitByResource(const BankProduct& product, BuyCallback buyCallback) {
+    resource_ = product;
+    buyCallback_ = std::move(buyCallback);
+    // The code tells which chapter the offer belongs to.
+    const int code = TryParse<int>(product.codePayment).value_or(1);
+    SetBackColor(code % 2 == 1 ? DEFAULT_BACK_COLOR : OTHER_BACK_COLOR);
+    for (const Ref<CommonRewardCell>& cell : Cells) cell->Node().SetActive(false);
+    size_t filled = 0;
+    for (const auto& param : config::PaymentHelper::ExtractPaymentParams(product.paymentParams, 1)) {
+        if (filled == Cells.size()) {
+            Console::LogWarning("The starter offer " + product.paymentKey + " holds more than its cells show");
+            break;
+        }
+        if (Cells[filled]->Init(param)) ++filled;
+    }
+    titleText->SetText(code == 1 ? Localization::Translate("SpecialOffer")
+                                 : Format(Localization::Translate("SpecialOfferOtherChapters"), code));
+    const WithdrawKindEnum kind = Receiving().GetPriorityPriceKind(product);
+    priceIcon->SetSprite(Prices::GetPriceIcon(kind));
+    priceText->SetLiteralText(std::to_string(Prices::GetPriceByKind(product, kind)));
+}
+
+void OfferSection::SetBackColor(Color color) {
+    coloredBack->SetColor(color);
+}
+
+void OfferSection::OnButtonClick() {
+    if (buyCallback_) buyCallback_(resource_, Vector2(0));
+}
+
+// The compact bank.
+
+SimpleBankMenu* SimpleBankMenu::Find() {
+    return theSimpleBank.Get();
+}
+
+void SimpleBankMenu::OnCreated() {
+    theSimpleBank = Ref<SimpleBankMenu>(*this);
+}
+
+void SimpleBankMenu::Init() {
+    BankMenu* bank = BankMenu::Find();
+    if (!bank) return;
+    const std::optional<BankProduct>& starter = bank->StarterOfferResource();
+    if (starter) StarterOffer->InitByResource(*starter, {bank, std::bind_front(&BankMenu::OnCellClick, bank)});
+    StarterOffer->Node().SetActive(starter.has_value());
+    FillCells(CrystalsSection, ActiveProducts(config::PaymentType::CREDITS), "SimpleBankMenu",
+              [bank](CrystalCellBehaviour& cell, const BankProduct& product) {
+                  cell.Init(product, {bank, std::bind_front(&BankMenu::OnCellClick, bank)});
+              });
+}
+
+void SimpleBankMenu::Show(Action closeCallback) {
+    closeCallback_ = std::move(closeCallback);
+    Init();
+    Node().SetActive(true);
+    Audio::Play("WindowOpen");
+    if (exitBtn) exitBtn->SetListener({this, [this] { Exit(); }});
+}
+
+void SimpleBankMenu::Exit() {
+    Audio::Play("WindowClose");
+    Node().SetActive(false);
+    if (Action callback = std::move(closeCallback_)) callback();
 }
 
 void BankMenu::FillCoins() {
@@ -369,6 +493,8 @@ void BankMenu::BuyByPriceKind(const BankProduct& product, Vector2 cellPosition, 
         copy, kind,
         {this,
          [this, cellPosition, kind](const protocol::PurchaseResponse& answer, const BankProduct& bought) {
+             if (starterOfferResource_ && starterOfferResource_->paymentKey == bought.paymentKey)
+                 starterOfferResource_.reset();
              ShowAward(bought, answer.awards, cellPosition, kind, {});
          }},
         {this, std::bind_front(&BankMenu::OnReceiveProductFail, this)});
@@ -380,6 +506,15 @@ void BankMenu::ReceiveByPriceKind(const BankProduct& product, Vector2 cellPositi
         product, kind,
         {this,
          [this, cellPosition, kind](const protocol::PurchaseResponse& answer, const BankProduct& bought) {
+             if (Prices::IsResourceOfSpecialOfferFamily(bought)) {
+                 if (OffersPopup* popup = OffersPopup::Find()) {
+                     popup->RemoveOffer(bought.paymentKey);
+                     popup->Hide();
+                 }
+                 specialOfferSection->RemoveOffer(bought.paymentKey);
+                 ShowAward(bought, answer.awards, cellPosition, WithdrawKindEnum::NONE, {});
+                 return;
+             }
              ShowAward(bought, answer.awards, cellPosition, kind, {});
          }},
         {this, std::bind_front(&BankMenu::OnReceiveProductFail, this)});
@@ -481,7 +616,49 @@ void BankMenu::UpdateChestNotificationLabel(int count) {
 }
 
 void BankMenu::UpdateSpecialNotificationLabel() {
-    bankTopMenu->HideNotificationLabel(BankMenuScreenIndex::SPECIAL);
+    if (specialOfferSection->GetFreeOffersCount() > 0) {
+        bankTopMenu->SetMessageOnRedBubble(BankMenuScreenIndex::SPECIAL, "!");
+    } else {
+        bankTopMenu->HideNotificationLabel(BankMenuScreenIndex::SPECIAL);
+    }
+}
+
+// The special offers.
+
+void SpecialOfferSection::Init(const std::optional<protocol::SpecialOffersStructure>& offers, BuyCallback buyCallback) {
+    buyCallback_ = std::move(buyCallback);
+    offersResources_ = ActiveOffers(offers);
+    hasActiveOffers_ = !offersResources_.empty();
+    if (!hasActiveOffers_) return;
+    expireTime_ = offers->expireTime;
+    UpdateTimers();
+    Refresh();
+}
+
+void SpecialOfferSection::UpdateTimers() {
+    const int64_t now = GameRegister::Get<ServerTimeSynchronization>().GetCurrentServerTime();
+    const int64_t left = std::max<int64_t>(expireTime_ - now, 0);
+    if (left == 0) Node().SetActive(false);
+    timeLeftLabel->SetLiteralText(Localization::Translate("OffersTimeLeft") + " " +
+                                  TimeUtils::LongStringTime(left, {.showSeconds = left < kOneMinute}));
+}
+
+void SpecialOfferSection::Refresh() {
+    FillOfferPanels(OffersCells, offersResources_, buyCallback_);
+}
+
+void SpecialOfferSection::RemoveOffer(const std::string& paymentKey) {
+    const auto found = std::ranges::find(offersResources_, paymentKey, &config::SpecialOfferResource::paymentKey);
+    if (found != offersResources_.end()) offersResources_.erase(found);
+    Refresh();
+    hasActiveOffers_ = !offersResources_.empty();
+    if (!hasActiveOffers_) Node().SetActive(false);
+}
+
+int SpecialOfferSection::GetFreeOffersCount() const {
+    return static_cast<int>(std::ranges::count_if(offersResources_, [](const config::SpecialOfferResource& offer) {
+        return Prices::HasPriceByKind(offer, WithdrawKindEnum::ADVERTISING);
+    }));
 }
 
 bool BankMenu::IsRewardedVideoAvailable() const {

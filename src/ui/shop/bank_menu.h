@@ -4,13 +4,16 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/color.h"
 #include "engine/core/enum_names.h"
 #include "net/command/error_enum.h"
+#include "protocol/features/offers.h"
 #include "protocol/profile/awards.h"
 #include "ui/menus/main_menu_tab.h"
 #include "ui/shop/bank_cells.h"
 
 namespace zarn::inline engine {
+class Button;
 class ScrollView;
 class Toggle;
 }  // namespace zarn::inline engine
@@ -78,11 +81,80 @@ private:
     protocol::Awards keysAwards_;
 };
 
+class Offer;
+class CommonRewardCell;
+
+/// The starter offer: a bundle sold once, whose contents the server may change.
+class OfferSection final : public Component {
+public:
+    static constexpr int kCells = 3;
+
+    static View Layout(std::string name);
+
+    /// Contents beyond the cells, and those that cannot be read, are left out and logged.
+    void InitByResource(const BankProduct& product, BuyCallback buyCallback);
+    void SetBackColor(Color color);
+    void OnButtonClick();
+
+    Ref<Text> titleText;
+    Ref<Text> priceText;
+    Ref<Image> priceIcon;
+    Ref<Image> coloredBack;
+    std::vector<Ref<CommonRewardCell>> Cells;
+
+private:
+    BankProduct resource_;
+    BuyCallback buyCallback_;
+};
+
+/// The special offers, under the time they have left. The bank opens its screen only while one is active.
+class SpecialOfferSection final : public Component {
+public:
+    void Init(const std::optional<protocol::SpecialOffersStructure>& offers, BuyCallback buyCallback);
+    void UpdateTimers();
+    void Refresh();
+    void RemoveOffer(const std::string& paymentKey);
+    int GetFreeOffersCount() const;
+    bool HasActiveOffers() const { return hasActiveOffers_; }
+
+    Ref<Text> timeLeftLabel;
+    std::vector<Ref<Offer>> OffersCells;
+
+private:
+    std::vector<config::SpecialOfferResource> offersResources_;
+    BuyCallback buyCallback_;
+    int32_t expireTime_ = 0;
+    bool hasActiveOffers_ = false;
+};
+
 /// A section of fixed cells; products beyond the cells are left out, and logged.
 template <class Cell>
 struct CellSection {
     Ref<GameObject> section;
     std::vector<Ref<Cell>> cells;
+};
+
+/// The compact bank, over the menus and the levels alike, for when crystals run short.
+class SimpleBankMenu final : public Component {
+public:
+    static View Layout();
+    static SimpleBankMenu* Find();
+
+    /// Refills the packs from the bank's table.
+    void Init();
+    /// `closeCallback` runs when the player closes it, to retry or give up a purchase.
+    void Show(Action closeCallback);
+    void Exit();
+
+    Ref<Button> exitBtn;
+    Ref<OfferSection> StarterOffer;
+    CellSection<CrystalCellBehaviour> CrystalsSection;
+
+protected:
+    void OnCreated() override;
+
+private:
+    Action closeCallback_;
 };
 
 /// The shop page: chests, crystals and coins, and the one way in which the menus buy with in-game means.
@@ -98,6 +170,9 @@ public:
     void Refresh();
     void OnCellClick(const BankProduct& product, Vector2 cellPosition);
     void BuyByPriceKind(const BankProduct& product, Vector2 cellPosition, protocol::WithdrawKindEnum priceKind);
+    /// From the offers' push; none keeps the one the bank has.
+    void InitStarterOfferResource(const std::optional<protocol::OfferStructure>& offer);
+    const std::optional<BankProduct>& StarterOfferResource() const { return starterOfferResource_; }
     void ShowAward(const BankProduct& product, const protocol::Awards& awards, Vector2 cellPosition,
                    protocol::WithdrawKindEnum priceKind, Action closeCallBack);
     void ScrollToTop();
@@ -108,6 +183,8 @@ public:
     bool IsRewardedVideoAvailable() const;
     void ShowAdsNotAvailablePopup() const;
     void OnReceiveProductFail(net::ErrorEnum error);
+    /// Tasks outside the game, whose rewards come as letters.
+    void OnOfferwallClick();
     BankMenuScreenIndex ScreenIndex() const { return screenIndex_; }
     bool CanReceiveProduct() const { return canReceiveProduct_; }
 
@@ -117,10 +194,13 @@ public:
     Ref<ChestSection> chestSection;
     Ref<GameObject> chestSectionObject;
     Ref<GameObject> specialSectionObject;
+    Ref<SpecialOfferSection> specialOfferSection;
     CellSection<CrystalCellBehaviour> crystalsSection;
     CellSection<CoinCellBehaviour> coinsSection;
     Ref<Text> coinsDescription;
     Ref<Text> discountDescription;
+    Ref<GameObject> OfferwallItem;
+    Ref<OfferSection> StarterOfferSection;
 
 protected:
     void OnCreated() override;
@@ -142,6 +222,7 @@ private:
                            Action closeCallBack);
     Routine ScrollToSection(Ref<GameObject> section);
 
+    std::optional<BankProduct> starterOfferResource_;
     float refreshIntervalCounter_ = REFRESH_INTERVAL;
     BankMenuScreenIndex screenIndex_ = BankMenuScreenIndex::CURRENCY;
     bool canReceiveProduct_ = true;

@@ -2,7 +2,9 @@
 #include "engine/widgets/toggle.h"
 #include "ui/core/kit.h"
 #include "ui/core/notification_label.h"
+#include "ui/menus/rewarding_popup.h"
 #include "ui/shop/bank_menu.h"
+#include "ui/shop/offers_popup.h"
 
 namespace zarn::ui {
 namespace {
@@ -82,13 +84,51 @@ View BankMenu::Layout() {
                      .Size(980, 50)})
                 .Size(1040, 720)
                 .Bind(self.coinsSection.section);
-        const View special = kit::Group("SpecialSection", {kit::Label("Empty", 40).Term("NoOffers").Fill()})
-                                 .Size(1040, 300)
-                                 .Hidden()
-                                 .Bind(self.specialSectionObject);
+        const View special =
+            kit::Part<SpecialOfferSection>(
+                "SpecialSection",
+                [&self](SpecialOfferSection& section) -> Views {
+                    self.specialOfferSection = Ref<SpecialOfferSection>(section);
+                    Views panels;
+                    for (int i = 0; i < OffersPopup::kPanels; ++i) {
+                        panels.push_back(
+                            Offer::Layout("Offer" + std::to_string(i + 1)).Hidden().Bind(section.OffersCells));
+                    }
+                    return {kit::Column(
+                                "Cells", {.spacing = 24, .align = Align::kTop},
+                                {SectionHeader("SpecialHeader", "OffersTitle", palette::kPink),
+                                 kit::Pill("Timer",
+                                           {kit::Label("Time", 40).Fill({20, 4, 20, 4}).Bind(section.timeLeftLabel)})
+                                     .Size(700, 80),
+                                 kit::Column("Offers", {.spacing = 24, .align = Align::kTop}, std::move(panels))
+                                     .Size(1040, 3 * 330 + 48)})
+                                .Fill()};
+                })
+                .Size(1040, 110 + 80 + 3 * 330 + 3 * 24 + 48)
+                .Hidden()
+                .Bind(self.specialSectionObject);
 
+        const View offerwall = kit::Card("OfferwallItem",
+                                         {kit::Icon("Icon", "iconTasks", 150).At(Align::kLeft, {170, 170}, {30, 0}),
+                                          kit::Label("Title", 48)
+                                              .Term("OfferwallTitle")
+                                              .TextAlign(Align::kLeft)
+                                              .At(Align::kTopLeft, {520, 70}, {220, -40}),
+                                          kit::Paragraph("Text", 36)
+                                              .Term("OfferwallText")
+                                              .TextAlign(Align::kLeft)
+                                              .At(Align::kBottomLeft, {520, 100}, {220, 30}),
+                                          kit::ActionButton("Open", kit::Role::Main)
+                                              .Term("OfferwallOpen")
+                                              .At(Align::kRight, {240, 130}, {-30, 0})
+                                              .OnClick(self, &BankMenu::OnOfferwallClick)},
+                                         palette::kTeal)
+                                   .Size(1000, 240)
+                                   .Hidden()
+                                   .Bind(self.OfferwallItem);
+        const View starter = OfferSection::Layout("StarterOffer").Hidden().Bind(self.StarterOfferSection);
         const View scroll = kit::ScrollColumn("Scroll", {.spacing = 30, .padding = {0, 20, 0, 60}},
-                                              {special, chests, crystalSection, coinSection})
+                                              {special, chests, starter, crystalSection, coinSection, offerwall})
                                 .Fill({0, kBarHeight + 10, 0, 0})
                                 .Bind(self.scrollRect)
                                 .Bind(self.content, "Content");
@@ -96,6 +136,53 @@ View BankMenu::Layout() {
             kit::Group("Content", {bar.Top(kBarHeight, {20, 0, 20, 0}), scroll}).Fill().After([&self](Widget& content) {
                 self.HideWhenAway(content.Node());
             })};
+    });
+}
+
+}  // namespace zarn::ui
+
+namespace zarn::ui {
+
+View OfferSection::Layout(std::string name) {
+    return kit::Part<OfferSection>(
+               std::move(name),
+               [](OfferSection& self) -> Views {
+                   Views cells;
+                   for (int i = 0; i < kCells; ++i) {
+                       cells.push_back(CommonRewardCell::Layout().Size(180, 180).Hidden().Bind(self.Cells));
+                   }
+                   return {kit::Card("Back", {}, palette::kPurple).Fill().Bind(self.coloredBack),
+                           kit::Sunburst("Shine", 520).At(Align::kLeft, {0, 0}, {180, -10}),
+                           kit::Title("Title", 56).At(Align::kTop, {900, 80}, {0, -20}).Bind(self.titleText),
+                           kit::Row("Cells", {.spacing = 30}, std::move(cells)).At(Align::kLeft, {620, 200}, {30, -40}),
+                           kit::PriceButton("Buy", kit::Role::Confirm)
+                               .At(Align::kRight, {300, 140}, {-30, -40})
+                               .OnClick(self, &OfferSection::OnButtonClick)
+                               .Bind(self.priceText, "Price")
+                               .Bind(self.priceIcon, "PriceIcon")};
+               })
+        .Size(1000, 340);
+}
+
+View SimpleBankMenu::Layout() {
+    return kit::Window<SimpleBankMenu>("SimpleBankMenu", [](SimpleBankMenu& self) -> Views {
+        Views crystals;
+        for (int i = 0; i < kCrystalCells; ++i)
+            crystals.push_back(
+                CrystalCellBehaviour::Layout("CrystalPack" + std::to_string(i + 1)).Bind(self.CrystalsSection.cells));
+        const View panel = kit::Card(
+            "Panel",
+            {kit::Ribbon("Header", palette::kBlue).Term("BankCrystalsTitle").At(Align::kTop, {900, 110}, {0, -30}),
+             kit::Label("Hint", 40).Term("SimpleBankHint").At(Align::kTop, {940, 60}, {0, -150}),
+             kit::Row("Cells", {.spacing = 20}, std::move(crystals))
+                 .At(Align::kTop, {1040, 440}, {0, -230})
+                 .Bind(self.CrystalsSection.section),
+             kit::CloseButton("Exit").At(Align::kTopRight, {112, 116}, {10, 20}).Bind(self.exitBtn)},
+            palette::kPanel);
+        return {kit::Backdrop(), kit::Column("Lines", {.spacing = 20},
+                                             {OfferSection::Layout("StarterOffer").Hidden().Bind(self.StarterOffer),
+                                              panel.Size(1060, 720)})
+                                     .At(Align::kCenter, {1060, 1080}, {0, -180})};
     });
 }
 

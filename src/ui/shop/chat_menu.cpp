@@ -92,18 +92,16 @@ ChatMenu* ChatMenu::Find() {
 
 void ChatMenu::OnCreated() {
     theChat = Ref<ChatMenu>(*this);
+    // Other players' lines come with any answer from the start, long before the chat's button is first shown.
+    GameRegister::Get<controllers::ChatController>().MessageReceived.Subscribe(
+        this, [this](const protocol::ChatMessage& line) {
+            PostToChat(line.profileId, line.name, line.message, line.dateTime, MessageOwnerType::OTHERS,
+                       ChatType::Global, true);
+        });
 }
 
 void ChatMenu::Init(NotificationLabel* label) {
     notificationLabel_ = label ? Ref<NotificationLabel>(*label) : Ref<NotificationLabel>();
-    if (!listening_) {
-        listening_ = true;
-        GameRegister::Get<controllers::ChatController>().MessageReceived.Subscribe(
-            this, [this](const protocol::ChatMessage& line) {
-                PostToChat(line.profileId, line.name, line.message, line.dateTime, MessageOwnerType::OTHERS,
-                           ChatType::Global, true);
-            });
-    }
     if (!history_) {
         if (const auto& handshake = GameRegister::Get<GameSettings>().LastSessionHandshake)
             InitHistory(handshake->chatMessages);

@@ -89,7 +89,6 @@ private:
     std::vector<Ref<MessageCell>> cells_;
     Ref<NotificationLabel> notificationLabel_;
     int unreadCount_ = 0;
-    bool listening_ = false;
 };
 
 }  // namespace zarn::ui

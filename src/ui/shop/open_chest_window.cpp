@@ -23,6 +23,7 @@
 #include "ui/menus/main_menu.h"
 #include "ui/menus/top_menu.h"
 #include "ui/shop/award_cell.h"
+#include "ui/shop/bank_menu.h"
 
 namespace zarn::ui {
 namespace {
@@ -249,6 +250,11 @@ void OpenChestWindow::OnGetButtonClick() {
         return;
     }
     BankMessage::ShowNotEnoughPopup(WithdrawKindEnum::CREDITS);
+    if (SimpleBankMenu* bank = SimpleBankMenu::Find()) {
+        bank->Show({this, [this] {
+                        if (Receiving().IsEnoughMoneyInProfile(resource_)) OnGetButtonClick();
+                    }});
+    }
 }
 
 }  // namespace zarn::ui

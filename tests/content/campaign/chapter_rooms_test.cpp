@@ -12,6 +12,7 @@
 #include "engine/core/templates.h"
 #include "foundation/game_register.h"
 #include "model/profile/hero_structure_ex.h"
+#include "scene/layers.h"
 #include "scene/runner/event_interaction.h"
 #include "tests/support/config_fixture.h"
 #include "tests/support/engine_fixture.h"
@@ -106,7 +107,7 @@ TEST_F(ChapterRoomsTest, EveryRoomCanBeWalkedFromTheStartToEachMonsterAndToTheEx
                 const std::pair cell(static_cast<int>(slot.position.x), static_cast<int>(slot.position.y));
                 EXPECT_TRUE(reachable.contains(cell)) << room << ": " << slot.ToString() << " cannot be reached";
                 if (slot.monsterId <= 0) {
-                    angels += slot.prefab == "Angel";
+                    angels += slot.prefab == std::string(battle::TemplateFolders::kNeutrals) + "Angel";
                     EXPECT_TRUE(Templates::Find(slot.prefab)) << slot.prefab;
                     continue;
                 }
@@ -180,7 +181,7 @@ TEST_F(ChapterRoomsTest, EverySkillStrikesAFrameBeforeItEndsAndHeroWeaponsHaveNo
 
 TEST_F(ChapterRoomsTest, TheCharactersReactToTheHeroThroughTheirInteraction) {
     for (const char* name : {"Angel", "Trainer", "Merchant", "FortuneWheel"}) {
-        GameObject& character = Templates::Get(name).Instantiate();
+        GameObject& character = Templates::Get(std::string(battle::TemplateFolders::kNeutrals) + name).Instantiate();
         auto* interaction = character.Find<battle::EventInteraction>();
         ASSERT_TRUE(interaction) << name;
         ASSERT_TRUE(interaction->defaultCollider) << name;

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "engine/platform/device.h"
@@ -89,6 +92,24 @@ TEST_F(StorageTest, AFailedWriteThrowsAndLeavesNoDraft) {
     create_directory(dataFolder / "taken");
     EXPECT_THROW(WriteFileAtomically(dataFolder / "taken", "text"), Error);
     EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(dataFolder)), 1);
+}
+
+TEST_F(StorageTest, TheNextWriteRemovesTheDraftsThatKilledWritesLeft) {
+    const auto leave = [&](const char* name, std::chrono::minutes age) {
+        WriteFileAtomically(dataFolder / name, "half");
+        std::filesystem::last_write_time(dataFolder / name, std::filesystem::file_time_type::clock::now() - age);
+    };
+    leave("table.db.0123abcd.tmp", std::chrono::minutes(5));
+    leave("table.db.89abcdef.tmp", std::chrono::minutes(0));  // Another writer's, still at work.
+    leave("other.db.0123abcd.tmp", std::chrono::minutes(5));
+    leave("table.db.old.tmp", std::chrono::minutes(5));
+
+    WriteFileAtomically(dataFolder / "table.db", "whole");
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder)) names.insert(entry.path().filename());
+    EXPECT_EQ(names, (std::set<std::string>{"table.db", "table.db.89abcdef.tmp", "other.db.0123abcd.tmp",
+                                            "table.db.old.tmp"}));
+    EXPECT_EQ(Contents("table.db"), "whole");
 }
 
 TEST_F(StorageTest, OnlyWebAddressesAreOpened) {

@@ -97,6 +97,7 @@ TEST_F(MatchTest, ATutorialNeedsNoPaidRaceAndEveryWonRoundLeadsToTheNext) {
     ASSERT_TRUE(RunUntil([&] { return !screens.homes.empty(); }, 60));
     EXPECT_EQ(screens.counts, (std::vector{3, 2, 1, 3, 2, 1, 3, 2, 1}));
     EXPECT_EQ(screens.results, std::vector{1});
+    EXPECT_EQ(screens.ratingAsks, 1) << "home after a match asks for a rating, when the change of name does not open";
     EXPECT_EQ(Loader().RunInfo(), nullptr);
 
     // Both sides paid the match once and alike, level-ups included.

@@ -49,6 +49,7 @@ struct ScreensSpy : Object, runner::IRaceScreens, runner::ICountDownPopup {
     void ShowMainMenu(bool runnerPage) override { homes.push_back(runnerPage); }
     void ShowChestReceived(int) override {}
     bool ShowChangeNameIfNeed() override { return false; }
+    void RateIfNeed() override { ++ratingAsks; }
 
     std::vector<int> counts;
     std::vector<runner::LevelFinishView> finishes;
@@ -56,6 +57,7 @@ struct ScreensSpy : Object, runner::IRaceScreens, runner::ICountDownPopup {
     std::vector<int> results;
     std::vector<net::ErrorEnum> roundErrors;
     std::vector<bool> homes;
+    int ratingAsks = 0;
     bool replayNextForAds = false;
 };
 

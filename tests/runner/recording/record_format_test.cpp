@@ -63,9 +63,15 @@ TEST_F(RecordFormatTest, AnOldRecordHasEveryStateInFullAndTheNextIsStillFound) {
     WriteRecord(stream, SampleRun(7));
 
     ByteSpan in = stream;
-    EXPECT_EQ(ReadRecord(in)->States.at(1).pos, Vector3(1, 0.5f, 2));
+    const RunRecordPtr old = ReadRecord(in);
+    EXPECT_EQ(old->States.at(1).pos, Vector3(1, 0.5f, 2));
     EXPECT_EQ(ReadRecord(in)->Meta.startIndex, 7);
     EXPECT_TRUE(in.empty());
+
+    // Written back, it keeps its version and so the full states that its readers expect.
+    const Bytes again = Encoded(*old);
+    EXPECT_EQ(again, Bytes(stream.begin(), stream.begin() + static_cast<std::ptrdiff_t>(again.size())));
+    EXPECT_EQ(UnpackRecord(PackRecord(*old))->States.at(1).pos, Vector3(1, 0.5f, 2));
 }
 
 TEST_F(RecordFormatTest, HostileBytesAreRefused) {

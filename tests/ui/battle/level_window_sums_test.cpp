@@ -49,6 +49,30 @@ TEST(ExpBarGrowth, StopsAtTheTopLevelAndSurvivesAnEmptyTableRow) {
     EXPECT_FLOAT_EQ(ui::ExpBarGrowth::Fill(1, 5, [](int) { return 0; }), 1.0f);
 }
 
+TEST(RatingBarGrowth, FillsToEachChapterThatOpensAndStaysFullAfterTheLast) {
+    // Chapter 2 opens at 120 and chapter 3 at 400; there is no chapter 4.
+    const ui::RatingBarGrowth::UnlockOf unlock = [](int chapter) -> std::optional<int> {
+        if (chapter == 2) return 120;
+        if (chapter == 3) return 400;
+        return std::nullopt;
+    };
+    EXPECT_FLOAT_EQ(ui::RatingBarGrowth::Fill(1, 60, unlock), 0.5f);
+    EXPECT_FLOAT_EQ(ui::RatingBarGrowth::Fill(3, 0, unlock), 1.0f);
+
+    ui::RatingBarGrowth bar{.chapter = 1, .rating = 100};
+    const std::vector<ui::ExpBarStep> expected{{.fill = 1, .levelUp = true, .level = 2}, {.fill = 0.25f}};
+    EXPECT_EQ(bar.Grow(120, unlock), expected);
+    EXPECT_EQ(bar.chapter, 2);
+
+    // Past the last chapter nothing moves, however much is won.
+    ui::RatingBarGrowth last{.chapter = 2, .rating = 390};
+    EXPECT_EQ(last.Grow(1000, unlock), (std::vector<ui::ExpBarStep>{{.fill = 1, .levelUp = true, .level = 3}}));
+    // A rating already past the mark opens the chapter and keeps the whole growth for the next.
+    ui::RatingBarGrowth ahead{.chapter = 1, .rating = 300};
+    EXPECT_EQ(ahead.Grow(40, unlock),
+              (std::vector<ui::ExpBarStep>{{.fill = 1, .levelUp = true, .level = 2}, {.fill = 0.1f}}));
+}
+
 TEST(WheelAngles, EverySpinEndsOnItsTargetAfterEightFullTurns) {
     for (int start = 0; start < ui::wheel::kStartPositions; ++start) {
         // A wheel that has already spun keeps its whole turns.

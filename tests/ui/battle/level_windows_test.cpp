@@ -26,6 +26,7 @@
 #include "ui/battle/victory_menu.h"
 #include "ui/battle/wheel_angles.h"
 #include "ui/campaign/new_chapter_unblocked_window.h"
+#include "ui/core/app_menu.h"
 #include "ui/core/message_box.h"
 #include "ui/core/message_box_behaviour.h"
 #include "ui/core/ui_manager.h"
@@ -380,6 +381,11 @@ protected:
         server.Controls().Edit([this](server::Player& player) { player.profile.merchants = {merchant}; });
         profile.merchants = {merchant};
         profile.sceneData = model::SceneData(1, model::GameState::draskel);
+        // The purchase box lives with the shared views, over the level.
+        GameRegister::Get<ui::AppMenu>().buyItemPopup = ui::BuyItemPopup::Layout()
+                                                            .Build(&menu->Node().Parent()->Get<Widget>().Node())
+                                                            .Node()
+                                                            .Get<ui::BuyItemPopup>();
     }
 
     protocol::MerchantStructure merchant;

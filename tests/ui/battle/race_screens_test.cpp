@@ -5,6 +5,7 @@
 #include "engine/widgets/canvas.h"
 #include "foundation/game_register.h"
 #include "tests/support/config_fixture.h"
+#include "ui/battle/level_controls.h"
 #include "ui/core/view.h"
 
 namespace zarn::test {
@@ -34,10 +35,13 @@ TEST_F(RaceScreensTest, AFinishShowsWhatThePlaceEarnedAndWaitsBeforeItCloses) {
         {{.isVictory = false, .canRestartWithAds = true, .cups = -3, .gold = 10}, false, true, "-3"},
         {{.isVictory = true, .isLastLevel = true, .place = 1, .cups = 4, .gold = 35}, true, false, "+4"},
     };
+    const ui::LevelControls controls = ui::BuildLevelControls(Canvas::Create("Controls").GetWidget());
     for (const Case& c : cases) {
         int closed = 0;
         finish.Show(c.view, {Owner::Forever(), [&] { ++closed; }}, {}, {});
         EXPECT_EQ(Time::Scale(), 0);
+        EXPECT_FALSE(Shown(controls.movementStick.Node())) << "the sticks steer behind the popup";
+        EXPECT_FALSE(Shown(controls.jumpButton.Node()));
         RunFor(1);
         EXPECT_EQ(finish.cups->GetText(), c.cups);
         EXPECT_EQ(Shown(*finish.gold->Node().Parent()->Parent()), c.goldShown);
@@ -51,6 +55,7 @@ TEST_F(RaceScreensTest, AFinishShowsWhatThePlaceEarnedAndWaitsBeforeItCloses) {
         finish.Hide();
         EXPECT_EQ(closed, 1);
         EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_TRUE(Shown(controls.cameraStick.Node()));
     }
 }
 

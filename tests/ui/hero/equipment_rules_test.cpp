@@ -138,5 +138,17 @@ TEST_F(EquipmentRulesTest, PropertiesReadAsPercentages) {
     EXPECT_EQ(equipment::PropertyPercent(-30), "-3");
 }
 
+TEST(PropertyRangeTest, ReadsTheFirstRangeOfTheTextAndRefusesTheRest) {
+    using Range = equipment::PropertyRange;
+    const std::pair<const char*, std::optional<Range>> cases[] = {
+        {"50-150", Range{50, 150}}, {" 25 - 300 , 400-500", Range{25, 300}},
+        {"-20-40", Range{-20, 40}}, {"", std::nullopt},
+        {"   ", std::nullopt},      {"120", std::nullopt},
+        {"a-b", std::nullopt},      {"10-", std::nullopt},
+        {"10-40000", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(equipment::ParsePropertyRange(text), expected) << text;
+}
+
 }  // namespace
 }  // namespace zarn::test

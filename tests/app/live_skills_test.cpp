@@ -1,0 +1,233 @@
+#include <functional>
+
+#include <gmock/gmock.h>
+
+#include "config/combat/combat_classes.h"
+#include "model/skills/skill_factory.h"
+#include "tests/app/live_level_fixture.h"
+
+namespace zarn::test {
+namespace {
+
+using config::SkillClass;
+
+/// What a monster and the level around it did while a skill ran, sampled every tenth of a second.
+struct Seen {
+    int heroLoss = 0;
+    size_t missiles = 0;
+    size_t zones = 0;
+    size_t newcomers = 0;  ///< Monsters that joined the level.
+    double moved = 0;      ///< The monster's farthest from where it began, in metres.
+    bool hidden = false;
+    bool immune = false;
+    bool healed = false;
+    bool dead = false;
+};
+
+enum class Role { Main, Passive, OnDeath };
+
+/// One monster skill in the live camp: how its definition differs from a plain one, where the monster carries it, how
+/// long the level runs and what must have been seen by then.
+struct LiveSkillCase {
+    SkillClass type;
+    std::function<void(config::SkillDef&)> setUp;
+    Role role;
+    double seconds;
+    std::function<void(const Seen&)> check;
+};
+
+/// The shots and zones of the chapter files, so that the skills make the monsters' real missiles.
+config::MissileDef Shot() {
+    return *GameRegister::Get<config::ConfigRepository>().GetCreatureDef(102)->skillDefs.front()->missileDef;
+}
+
+template <class T>
+std::function<void(config::SkillDef&)> Param(const char* key, T value) {
+    return [key, value](config::SkillDef& def) { def.customParams.Set(key, value); };
+}
+
+const auto kShooter = [](config::SkillDef& def) { def.missileDef = Shot(); };
+const auto kZone = [](const char* prefab) {
+    return [prefab](config::SkillDef& def) {
+        def.customParams.Set("prefabName", prefab);
+        def.missileDef = Shot();
+        def.missileDef->prefab = prefab;
+    };
+};
+const auto kHurts = [](const Seen& seen) { EXPECT_GT(seen.heroLoss, 0); };
+const auto kShoots = [](const Seen& seen) { EXPECT_GE(seen.missiles, 1u); };
+const auto kLays = [](const Seen& seen) { EXPECT_GE(seen.zones, 1u); };
+const auto kMoves = [](const Seen& seen) { EXPECT_GT(seen.moved, 1); };
+const auto kSummons = [](const Seen& seen) { EXPECT_GE(seen.newcomers, 2u); };
+
+std::vector<LiveSkillCase> Cases() {
+    return {
+        {SkillClass::MeleeWeaponSkill, [](auto& d) { d.range = 4; }, Role::Main, 3, kHurts},
+        {SkillClass::MissileWeaponSkill, kShooter, Role::Main, 3, kShoots},
+        {SkillClass::MissileVolleySkill, kShooter, Role::Main, 3,
+         [](const Seen& seen) { EXPECT_GE(seen.missiles, 3u) << "a volley"; }},
+        {SkillClass::MissileRowSkill, kShooter, Role::Main, 3,
+         [](const Seen& seen) { EXPECT_GE(seen.missiles, 3u) << "a row"; }},
+        {SkillClass::PassiveRadialShotsSkill,
+         [](config::SkillDef& d) {
+             kShooter(d);
+             d.customParams.Set("angleStep", 90.0);
+         },
+         Role::Passive, 4, [](const Seen& seen) { EXPECT_GE(seen.missiles, 4u); }},
+        // These three change nothing that the level shows by itself: the check is that they run there without a fault,
+        // which the driver would report.
+        {SkillClass::PeriodicEffectSkill, Param("duration", 1.0), Role::Main, 2,
+         [](const Seen& seen) { EXPECT_FALSE(seen.dead); }},
+        {SkillClass::DamageZoneSkill, kZone("SporeCloud"), Role::Main, 3, kLays},
+        {SkillClass::DamageZonesWallSkill, kZone("ThornWall"), Role::Main, 3,
+         [](const Seen& seen) { EXPECT_GE(seen.zones, 10u) << "rows of zones"; }},
+        {SkillClass::BreathSkill, kZone("FireBreath"), Role::Main, 3, kLays},
+        {SkillClass::BurningStepSkill,
+         [](config::SkillDef& d) {
+             kZone("EmberTrail")(d);
+             d.customParams.Set("spawnDelay", 0.2);
+         },
+         Role::Passive, 4, kLays},
+        {SkillClass::ExplodeSkill,
+         [](config::SkillDef& d) {
+             d.totalTime = 0;
+             d.attackTimeStamps = {};
+             d.customParams.Set("radius", 6.0);
+         },
+         Role::OnDeath, 1, kHurts},
+        {SkillClass::ExplosionsChainSkill, [](auto& d) { d.attackTimeStamps = {0.1f, 0.2f, 0.3f, 0.4f}; }, Role::Main,
+         3, kHurts},
+        {SkillClass::SuicideSkill, [](auto& d) { d.range = 4; }, Role::Main, 3,
+         [](const Seen& seen) { EXPECT_TRUE(seen.dead) << "the blast is a skill on death of its own"; }},
+        {SkillClass::SummonSkill,
+         [](config::SkillDef& d) {
+             d.customParams.Set("creatureIds", config::CfgList{int64_t{101}});
+             d.customParams.Set("count", 2);
+         },
+         Role::Main, 3, kSummons},
+        {SkillClass::SummonPackSkill,
+         [](config::SkillDef& d) {
+             d.customParams.Set("leaderId", 105);
+             d.customParams.Set("minionIds", config::CfgList{int64_t{101}});
+             d.customParams.Set("minionCount", 2);
+             d.customParams.Set("limit", -1);
+         },
+         Role::Main, 3, [](const Seen& seen) { EXPECT_GE(seen.newcomers, 3u) << "a leader and two"; }},
+        {SkillClass::SummonOnCorpseSkill, Param("creatureId", 105), Role::Main, 3,
+         [](const Seen& seen) { EXPECT_GE(seen.newcomers, 1u) << "a boar from the fallen jelly"; }},
+        {SkillClass::HealSkill, Param("healValue", 500), Role::Main, 3,
+         [](const Seen& seen) { EXPECT_TRUE(seen.healed); }},
+        {SkillClass::RetaliationSkill,
+         [](config::SkillDef& d) {
+             kShooter(d);
+             d.totalTime = 0;
+             d.attackTimeStamps = {};
+         },
+         Role::OnDeath, 1, kShoots},
+        {SkillClass::PeriodicImmunitySkill, Param("duration", 1.0), Role::Main, 2,
+         [](const Seen& seen) { EXPECT_TRUE(seen.immune); }},
+        {SkillClass::PeriodicShieldsSkill, Param("duration", 1.0), Role::Main, 2,
+         [](const Seen& seen) { EXPECT_FALSE(seen.immune) << "shields stop shots, not blows"; }},
+        {SkillClass::ChargeSkill, [](auto& d) { d.totalTime = 2; }, Role::Main, 3, kMoves},
+        {SkillClass::RandomChargeSkill, [](auto& d) { d.totalTime = 2; }, Role::Main, 3, kMoves},
+        {SkillClass::ChargeAndHitSkill, [](auto& d) { d.attackTimeStamps = {0.1f, 1.2f, 1.5f}; }, Role::Main, 3,
+         kHurts},
+        {SkillClass::BlinkAndHitSkill, [](auto& d) { d.attackTimeStamps = {0.2f, 0.5f}; }, Role::Main, 3, kHurts},
+        {SkillClass::RandomTeleportSkill, {}, Role::Main, 3, kMoves},
+        {SkillClass::JumpSkill, [](auto& d) { d.attackTimeStamps = {0.1f}; }, Role::Main, 3, kMoves},
+        {SkillClass::JumpAndShootSkill,
+         [](config::SkillDef& d) {
+             kShooter(d);
+             d.attackTimeStamps = {0.1f, 0.7f};
+         },
+         Role::Main, 3, kShoots},
+        {SkillClass::WhirlwindChargeSkill, [](auto& d) { d.totalTime = 2; }, Role::Main, 3, kHurts},
+        {SkillClass::WhirlwindChaseSkill, [](auto& d) { d.totalTime = 2; }, Role::Main, 3, kHurts},
+        {SkillClass::HideSkill, [](auto& d) { d.attackTimeStamps = {0.2f, 0.6f, 0.9f}; }, Role::Main, 3,
+         [](const Seen& seen) { EXPECT_TRUE(seen.hidden); }},
+        {SkillClass::InvisibilityPassiveSkill, [](auto& d) { d.repeatable = true; }, Role::Passive, 1,
+         [](const Seen& seen) { EXPECT_TRUE(seen.hidden); }},
+        {SkillClass::PeriodicIncorporealSkill,
+         [](config::SkillDef& d) {
+             d.customParams.Set("minTime", 0.3);
+             d.customParams.Set("maxTime", 0.3);
+         },
+         Role::Passive, 2, [](const Seen& seen) { EXPECT_TRUE(seen.hidden); }},
+        {SkillClass::AvengerSkill, {}, Role::Passive, 2, [](const Seen& seen) { EXPECT_FALSE(seen.dead); }},
+        {SkillClass::DamageLinkSkill, {}, Role::Passive, 2, [](const Seen& seen) { EXPECT_FALSE(seen.dead); }},
+    };
+}
+
+class LiveSkillsTest : public LiveLevelFixture, public ::testing::WithParamInterface<LiveSkillCase> {
+protected:
+    /// A jelly three metres ahead that carries only the skill, started as its maker and its AI would.
+    battle::AiCreature& MonsterWith(const LiveSkillCase& c) {
+        config::SkillDef& def = defs_.emplace_back();
+        def.id = 9500;
+        def.name = config::ConfiguredName(c.type);
+        def.skillType = c.type;
+        def.damage = 125;
+        def.range = 20;
+        def.totalTime = 1;
+        def.cooldownTime = 1;
+        def.attackTimeStamps = {0.5f};
+        if (c.setUp) c.setUp(def);
+        battle::AiCreature& monster = Spawn(101);
+        battle::Skills made{battle::MakeSkillInstance(def, monster)};
+        EXPECT_TRUE(made.front()) << def.ToString();
+        switch (c.role) {
+            case Role::Main:
+                monster.SetSkills(made);
+                monster.SelectSkill(0);
+                dynamic_cast<battle::AiCreatureBehaviour&>(*monster.behaviour).StartCurrentSkill();
+                break;
+            case Role::Passive:
+                monster.SetPassiveSkills(made);
+                monster.StartPassiveSkills();
+                break;
+            case Role::OnDeath: monster.SetSkillsOnDeath(made); break;
+        }
+        return monster;
+    }
+
+    Seen Watch(battle::AiCreature& monster, double seconds) {
+        Seen seen;
+        const battle::DVector3 start = monster.pos;
+        int heroHp = Hero().hp.value;
+        int monsterHp = monster.hp.value;
+        const size_t before = Context().currentGame->GetCreatures().size();
+        for (double t = 0; t < seconds; t += kSample) {
+            driver.RunFor(kSample);
+            seen.heroLoss += std::max(0, heroHp - Hero().hp.value);
+            heroHp = Hero().hp.value;
+            seen.healed |= monster.hp.value > monsterHp;
+            monsterHp = monster.hp.value;
+            seen.missiles = std::max(seen.missiles, Missiles());
+            seen.zones = std::max(seen.zones, Zones());
+            seen.newcomers = Context().currentGame->GetCreatures().size() - before;
+            seen.moved = std::max(seen.moved, monster.pos.Distance(start));
+            seen.hidden |= monster.hidden;
+            seen.immune |= monster.immune;
+            seen.dead |= !monster.active;
+        }
+        return seen;
+    }
+
+    static constexpr double kSample = 0.1;
+    std::deque<config::SkillDef> defs_;
+};
+
+TEST_P(LiveSkillsTest, DoesWhatItIsForInALevel) {
+    const LiveSkillCase& c = GetParam();
+    battle::AiCreature& monster = MonsterWith(c);
+    if (c.role == Role::OnDeath) monster.hp.ChangeTo(0, true);
+    if (c.type == SkillClass::HealSkill) monster.hp.ChangeTo(monster.hp.maxValue / 2, false);
+    if (c.type == SkillClass::SummonOnCorpseSkill) Spawn(101, 2, 1).hp.ChangeTo(0, true);
+    c.check(Watch(monster, c.seconds));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMonsterSkill, LiveSkillsTest, ::testing::ValuesIn(Cases()),
+                         [](const auto& info) { return config::ConfiguredName(info.param.type); });
+
+}  // namespace
+}  // namespace zarn::test

@@ -1,0 +1,86 @@
+#include "content/figures/skins.h"
+#include "content/race/course.h"
+#include "content/race/race_scene.h"
+#include "engine/character/character_actor.h"
+#include "foundation/game_register.h"
+#include "runner/autopilot/trial_run.h"
+#include "runner/race/character_behaviour.h"
+#include "runner/race/race_level_runner.h"
+#include "runner/recording/record_format.h"
+#include "tests/support/config_fixture.h"
+
+namespace zarn::test {
+namespace {
+
+using namespace runner;
+
+/// Longer than the slowest course takes with a fall or two.
+constexpr float kLongestRace = 120;
+constexpr int kPlayerStartIndex = 8;
+/// The first round's: the player must beat the slower rivals on a race course, and outlast them all in survival.
+constexpr int kQualificationCount = 8;
+
+/// The shipped data, and the courses as scenes.
+class RaceScenes : public ConfigFixture {
+protected:
+    RaceScenes() {
+        content::RegisterSkins();
+        content::RegisterRaceScenes();
+    }
+};
+
+class EveryCourseTest : public RaceScenes, public testing::WithParamInterface<std::string> {};
+class RaceFallTest : public RaceScenes {};
+
+// Each course is driven through the pad by the autopilot, as a player would, and recorded by the real recorder, against
+// the rivals that ship with it.
+TEST_P(EveryCourseTest, TheAutopilotFinishesTheCourseWithARunThatCanBeSent) {
+    const std::vector<RunRecordPtr> rivals = TrialRun::ShippedRivals(GetParam());
+    ASSERT_EQ(rivals.size(), 11u);
+    TrialRun trial({.scene = GetParam(),
+                    .skill = AutopilotSkill{},
+                    .startIndex = kPlayerStartIndex,
+                    .rivals = rivals,
+                    .qualificationCount = kQualificationCount});
+    ASSERT_TRUE(trial.Play(kLongestRace)) << "the race never ended";
+    ASSERT_TRUE(trial.GetResult()->isVictory) << "the autopilot did not qualify";
+    const RunRecordPtr run = GameRegister::Get<RaceLevelRunner>().GetRecord();
+    ASSERT_TRUE(run);
+    EXPECT_TRUE(run->Meta.finished);
+    EXPECT_EQ(run->Meta.startIndex, kPlayerStartIndex);
+    // A run with a restore too far back cannot be encoded, and so could never become anyone's rival.
+    const RunRecordPtr sent = UnpackRecord(PackRecord(*run));
+    EXPECT_FLOAT_EQ(sent->Meta.totalTime, run->Meta.totalTime);
+}
+
+TEST_F(RaceFallTest, FallsRestoreTheRunnerUntilTheLastOneLosesTheRound) {
+    constexpr float kSecondsToFall = 6;
+    // Well off the course's side, and still above the sea that catches falls.
+    const Vector3 kOffTheSide(30, 0, 0);
+    TrialRun trial({.scene = "E1L33", .startIndex = kPlayerStartIndex});
+    ASSERT_FALSE(trial.Play(1));
+    GameObject& player = *GameRegister::Get<RaceLevelRunner>().Player();
+    auto& behaviour = player.Get<CharacterBehaviour>();
+    const Vector3 start = behaviour.RestorePosition;
+    const int restorations = behaviour.restorations;
+    ASSERT_GT(restorations, 0);
+
+    for (int fall = 1; fall <= restorations; ++fall) {
+        player.Get<CharacterActor>().Teleport(start + kOffTheSide);
+        ASSERT_FALSE(trial.Play(kSecondsToFall)) << "fall " << fall << " ended the round";
+        EXPECT_EQ(behaviour.restorations, restorations - fall);
+        EXPECT_LT(Distance(player.Position(), start), 1) << "not restored after fall " << fall;
+    }
+    player.Get<CharacterActor>().Teleport(start + kOffTheSide);
+    ASSERT_TRUE(trial.Play(kSecondsToFall)) << "the last fall did not end the round";
+    EXPECT_FALSE(trial.GetResult()->isVictory);
+    EXPECT_EQ(trial.GetResult()->place, 0);
+    // Each restore is in the recording, so that a replay of the run is restored where the runner was.
+    EXPECT_EQ(std::ssize(GameRegister::Get<RaceLevelRunner>().GetRecord()->Teleports), restorations);
+}
+
+INSTANTIATE_TEST_SUITE_P(Courses, EveryCourseTest, testing::ValuesIn(content::Course::Names()),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+
+}  // namespace
+}  // namespace zarn::test

@@ -1,0 +1,202 @@
+#include "controllers/inbox_controller.h"
+#include "controllers/product_prices.h"
+#include "engine/core/scene.h"
+#include "engine/widgets/text.h"
+#include "foundation/game_register.h"
+#include "foundation/timing/server_time_synchronization.h"
+#include "model/profile/user_profile.h"
+#include "server/local_server.h"
+#include "tests/app/game_fixture.h"
+#include "ui/menus/rewarding_popup.h"
+#include "ui/shop/bank_menu.h"
+#include "ui/shop/battle_pass_window.h"
+#include "ui/shop/inbox_popup.h"
+#include "ui/shop/offers_popup.h"
+
+namespace zarn::test {
+namespace {
+
+using protocol::AwardKindEnum;
+using protocol::GenericAwardStructure;
+using protocol::ResourceRarity;
+
+GenericAwardStructure Award(AwardKindEnum kind, int count, int itemId = 0) {
+    GenericAwardStructure award;
+    award.awardKind = kind;
+    award.count = count;
+    award.itemId = itemId;
+    return award;
+}
+
+// Take-all over three tiers that each give 50 coins and an item: one award of coins, and every item on its own.
+TEST(BattlePassRewards, ClaimsStackByKindAndItemButEquipmentStaysApart) {
+    std::vector<protocol::BattlePassReward> rewards;
+    for (int tier = 0; tier < 3; ++tier) {
+        protocol::BattlePassReward reward;
+        reward.tierIx = tier;
+        reward.awards = {Award(AwardKindEnum::COINS, 50), Award(AwardKindEnum::EQUIPMENT, 1, 300 + tier),
+                         Award(AwardKindEnum::SCROLL, 1, 7)};
+        rewards.push_back(reward);
+    }
+    const protocol::Awards stacked = ui::BattlePassWindow::StackRewards(rewards);
+    ASSERT_EQ(stacked.size(), 5u);
+    EXPECT_EQ(stacked[0].awardKind, AwardKindEnum::COINS);
+    EXPECT_EQ(stacked[0].count, 150);
+    EXPECT_EQ(std::ranges::count(stacked, AwardKindEnum::EQUIPMENT, &GenericAwardStructure::awardKind), 3);
+    EXPECT_EQ(stacked[2].count, 3);
+}
+
+// The list rests near the last finished tier; when every tier fits, there is nothing to scroll and nothing to divide
+// by.
+TEST(BattlePassRewards, TheListScrollsOnlyWhenItDoesNotFit) {
+    EXPECT_FALSE(ui::BattlePassWindow::ScrollPositionFor(5, 240, 1000, 1000));
+    EXPECT_FALSE(ui::BattlePassWindow::ScrollPositionFor(5, 240, 800, 1000));
+    EXPECT_FLOAT_EQ(*ui::BattlePassWindow::ScrollPositionFor(1, 240, 4800, 1000), 1);
+    const float middle = *ui::BattlePassWindow::ScrollPositionFor(10, 240, 4800, 1000);
+    EXPECT_GT(middle, 0);
+    EXPECT_LT(middle, 1);
+    EXPECT_FLOAT_EQ(*ui::BattlePassWindow::ScrollPositionFor(30, 240, 4800, 1000), 0);
+}
+
+TEST(Offers, ARarityPastThePlatesShowsTheFirst) {
+    const std::pair<int, size_t> cases[] = {{1, 0}, {2, 1}, {4, 3}, {5, 0}, {6, 0}, {0, 0}, {42, 0}};
+    for (const auto& [rarity, plate] : cases)
+        EXPECT_EQ(ui::Offer::BackIndexOf(static_cast<ResourceRarity>(rarity)), plate) << rarity;
+}
+
+TEST(Inbox, ALongBodyIsCutAtFiftyCharactersNotBytes) {
+    const std::string fifty(50, 'a');
+    EXPECT_EQ(ui::InboxLetterCell::ShortBody(fifty), fifty);
+    EXPECT_EQ(ui::InboxLetterCell::ShortBody(fifty + "b"), fifty + "...");
+    std::string russian;
+    for (int i = 0; i < 51; ++i) russian += "я";
+    EXPECT_EQ(ui::InboxLetterCell::ShortBody(russian), russian.substr(0, 100) + "...");
+}
+
+protocol::InboxMessageStructure Letter(int32_t id, std::string title, std::string awards) {
+    protocol::InboxMessageStructure letter;
+    letter.id = id;
+    letter.title = std::move(title);
+    letter.body = "A letter with gifts";
+    letter.awardsString = std::move(awards);
+    return letter;
+}
+
+/// The game at the menus, where the windows take what the server sends.
+class FeatureWindowsTest : public GameFixture {
+protected:
+    FeatureWindowsTest() {
+        game.Start();
+        Run("until RunnerPage/Play 30\nwait 1");
+    }
+
+    model::UserProfile& Profile() { return GameRegister::Get<model::UserProfile>(); }
+    int32_t Now() {
+        return static_cast<int32_t>(GameRegister::Get<ServerTimeSynchronization>().GetCurrentServerTime());
+    }
+};
+
+// Letters come from the server: one whose rewards cannot be read shows without them, and the others show in full.
+TEST_F(FeatureWindowsTest, AMalformedLetterShowsWithoutItsRewardsAndSparesTheOthers) {
+    Server().Edit([](server::Player& player) {
+        player.inbox.push_back(Letter(50, "Broken", "RANDOM_EQUIP: count:99999999999999999999; COINS:5"));
+        player.inbox.push_back(Letter(51, "Plenty", "COINS:1; CREDITS:2; ENERGY:3; LIFE:4; COINS:5"));
+        player.inbox.push_back(Letter(52, "Unknown", "MOONBEAMS:3; COINS:7"));
+    });
+    Run("restart\nuntil RunnerPage/Play 30\nwait 1\nallow \"cannot be read\"\nallow \"MOONBEAMS\"");
+    ui::InboxPopup::Find()->Show();
+    Run("until InboxPopup/Letter\nwait 1");
+    const auto& cells = ui::InboxPopup::Find()->cells;
+    ASSERT_EQ(cells.size(), GameRegister::Get<controllers::InboxController>().Inbox().size());
+    const auto shown = [](const ui::InboxLetterCell& cell) {
+        return std::ranges::count_if(cell.cells, [](const auto& each) { return each->Node().IsActive(); });
+    };
+    // The newest first.
+    EXPECT_EQ(cells[0]->title->VisibleText(), "Unknown");
+    EXPECT_EQ(shown(*cells[0]), 1);
+    EXPECT_EQ(shown(*cells[1]), ui::InboxLetterCell::kCells);
+    EXPECT_EQ(cells[2]->title->VisibleText(), "Broken");
+    EXPECT_EQ(shown(*cells[2]), 0);
+    EXPECT_TRUE(cells[2]->description->Node().IsActive());
+}
+
+// Offers come from the server too: none at all hides the buttons, inactive ones are skipped, and more than the popup
+// has panels for leaves out only the surplus.
+TEST_F(FeatureWindowsTest, OffersShowWhatIsValidAndSkipTheRest) {
+    ui::OffersPopup& popup = *ui::OffersPopup::Find();
+    const auto buttonShown = [] {
+        return std::ranges::any_of(Scene::FindAllComponents<ui::OffersButton>(Inactive::Include),
+                                   [](ui::OffersButton* button) { return button->body->IsActive(); });
+    };
+    popup.InitByNotify(std::nullopt);
+    EXPECT_FALSE(buttonShown());
+
+    protocol::SpecialOffersStructure offers;
+    offers.expireTime = Now() + 3600;
+    for (int i = 0; i < 5; ++i) {
+        protocol::OfferStructure offer;
+        offer.id = static_cast<int16_t>(i + 1);
+        offer.paymentKey = "offer.test." + std::to_string(i);
+        offer.nameKey = "WelcomeOffer";
+        offer.priceString = "ADVERTISING:1";
+        offer.paymentParams = "COINS:10; CREDITS:1; ENERGY:2; LIFE:1";
+        offer.isActive = i != 1;
+        offer.value = static_cast<ResourceRarity>(i == 0 ? 9 : 2);
+        offers.offers.push_back(offer);
+    }
+    Run("allow \"more\"");
+    popup.InitByNotify(offers);
+    EXPECT_TRUE(buttonShown());
+    EXPECT_EQ(popup.offersResources.size(), 4u);
+    const auto active =
+        std::ranges::count_if(popup.OffersCells, [](const auto& panel) { return panel->Node().IsActive(); });
+    EXPECT_EQ(active, ui::OffersPopup::kPanels);
+    const ui::Offer& first = *popup.OffersCells[0];
+    EXPECT_TRUE(first.BacksByRarity[0]->IsActive());
+    EXPECT_EQ(std::ranges::count_if(first.Cells, [](const auto& cell) { return cell->Node().IsActive(); }),
+              ui::Offer::kCells);
+
+    // Taken one by one, the last takes the buttons with it.
+    for (const auto& offer : std::vector(popup.offersResources)) popup.RemoveOffer(offer.paymentKey);
+    EXPECT_FALSE(buttonShown());
+}
+
+// However often the bank rebuilds, a chest cell keeps one timer, and once the wait is over it does not fire again.
+TEST_F(FeatureWindowsTest, AChestCellKeepsOneTimerHoweverOftenTheBankRefreshes) {
+    const config::PaymentResource& product = *controllers::ProductPrices::FindProduct("chest.free.1");
+    Profile().advertisingPurchases[product.namePayment] = Now() + 3;
+    Run("tap Bank\nuntil ChestTab/Button\ntap ChestTab/Button\nuntil FreeChest\nwait 1");
+    ui::FreeChestCellBehaviour& cell = *ui::BankMenu::Find()->chestSection->freeChest;
+    int refreshes = 0;
+    for (int i = 0; i < 5; ++i) cell.Init(product, {}, {Owner::Forever(), [&refreshes] { ++refreshes; }});
+    Run("wait 5");
+    EXPECT_EQ(refreshes, 1);
+    Run("wait 5");
+    EXPECT_EQ(refreshes, 1);
+}
+
+// The starter pack sells once: it leaves the bank when bought, and the server leaves it out of its next push.
+TEST_F(FeatureWindowsTest, TheStarterPackSellsOnce) {
+    Server().Grant("credits", 200);
+    Run("restart\nuntil RunnerPage/Play 30\nwait 1\ntap Bank\nuntil StarterOffer/Buy\nwait 1");
+    const int credits = Profile().credits;
+    const int coins = Profile().coins;
+    Run(R"(
+        tap StarterOffer/Buy
+        until RewardingPopup/CloseCollider
+        wait 3
+        tap RewardingPopup/CloseCollider
+        gone RewardingPopup/CloseCollider
+        wait 1
+        absent StarterOffer/Buy
+        synced
+    )");
+    EXPECT_EQ(Profile().credits, credits - 90);
+    EXPECT_EQ(Profile().coins, coins + 1500);
+    EXPECT_TRUE(Server().Profile().adsAndOffersStructure->offerPayments.contains("starter.pack.1"));
+    Run("restart\nuntil RunnerPage/Play 30\nwait 1\ntap Bank\nuntil CrystalPack1/Buy\nwait 1\nabsent StarterOffer/Buy");
+    EXPECT_FALSE(ui::BankMenu::Find()->StarterOfferResource());
+}
+
+}  // namespace
+}  // namespace zarn::test

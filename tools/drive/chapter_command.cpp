@@ -1,0 +1,42 @@
+#include "tools/drive/chapter_command.h"
+
+#include <cstdio>
+
+#include <fmt/format.h>
+
+#include "controllers/enter_scene_controller.h"
+#include "controllers/tables/chapter_run_dao.h"
+#include "controllers/user_progress_controller.h"
+#include "engine/core/error.h"
+#include "foundation/game_register.h"
+#include "model/profile/user_profile.h"
+#include "tools/drive/driver.h"
+
+namespace zarn::drive {
+
+void AddChapterCommand(Driver& driver) {
+    driver.AddCommand("chapter won STAGES COINS", [](Driver::Arguments arguments) {
+        const int stages = static_cast<int>(arguments[1].Number());
+        if (arguments[0].text != "won" || stages < 1) throw Error("use: chapter won STAGES COINS");
+        auto& profile = GameRegister::Get<model::UserProfile>();
+        if (profile.sceneData.AtDraskelMode()) throw Error("the game is playing a chapter itself");
+
+        GameRegister::Get<controllers::EnterSceneController>().EnterToScene(profile.currentChapter, false,
+                                                                            model::GameState::draskel);
+        model::SceneData& scene = profile.sceneData;
+        scene.coins = static_cast<float>(arguments[2].Number());
+        scene.stageProgress = stages;
+        for (int stage = 1; stage <= stages; ++stage) scene.passedLevelsId.push_back(static_cast<int16_t>(stage));
+        // On standard output, line by line, so that a test that kills the game knows which runs it had stored.
+        auto& progress = GameRegister::Get<controllers::UserProgressController>();
+        const int waiting = GameRegister::Get<controllers::ChapterRunDao>().RowCount();
+        fmt::print("storing a run of {} experience behind {}\n", progress.GetEarnedExperience(), waiting);
+        std::fflush(stdout);
+        progress.ChapterRunCompleted(stages);
+        fmt::print("stored\n");
+        std::fflush(stdout);
+        profile.sceneData = model::SceneData(model::SceneData::MainMenuSceneId);
+    });
+}
+
+}  // namespace zarn::drive
