@@ -256,13 +256,15 @@ private:
         if (command.jump != Input::IsHeld(Key::PadSouth)) Input::Push(KeyEvent{Key::PadSouth, command.jump});
     }
 
-    /// What a player takes when a level offers it, once its window has settled: the first ability of a pick, and the
-    /// revival for a video or else for crystals. A tap every half second until the window has gone. False when none is
+    /// What a player takes when a level offers it, once its window has settled: the first ability of a pick or of the
+    /// angel, the fortune wheel's free spin, the trainer's ability for a video, and the revival for a video or else for
+    /// crystals. A tap every half second until the window has gone. False when none is
     /// on the screen.
     bool TakeOffers() {
         constexpr int kFramesBetweenTaps = 30;
-        constexpr const char* kOffers[] = {"NewAbilityWindow/Ability1", "GameOverMenu/ReviveForVideo",
-                                           "GameOverMenu/ReviveForPrice"};
+        constexpr const char* kOffers[] = {"NewAbilityWindow/Ability1",   "AngelEventPopup/Ability1",
+                                           "FortuneWheelEventPopup/Spin", "TrainerEventPopup/ForVideo",
+                                           "GameOverMenu/ReviveForVideo", "GameOverMenu/ReviveForPrice"};
         if (tapHeld_) {
             Input::Push(MouseButtonEvent{*tapHeld_, false});
             tapHeld_.reset();
