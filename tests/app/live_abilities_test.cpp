@@ -61,6 +61,7 @@ TEST_F(LiveAbilitiesTest, TakenAbilitiesChangeWhatTheHeroDoesAndGoWithItIntoTheN
     MakeHeroHardy();
     const Prowess after = Measure();
     EXPECT_GT(Hero().heroParams.maxHp, maxHpBefore);
+    EXPECT_GT(after.walked, before.walked * 1.05f) << "a faster run at once";
     EXPECT_GT(after.shots, before.shots) << "shots to the sides as well";
     EXPECT_TRUE(after.froze && !before.froze) << "frost on the shots";
 
