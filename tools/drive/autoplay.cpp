@@ -212,8 +212,14 @@ private:
         if (command.jump != Input::IsHeld(Key::PadSouth)) Input::Push(KeyEvent{Key::PadSouth, command.jump});
     }
 
-    /// The first ability that a level-up offers, once the reel has stopped: a tap every half second until the window
-    /// has gone. False when no pick is on the screen.
+    /// What a player taps in the windows that open over a level, the first one shown: the first ability of a pick or
+    /// of the angel's gifts, the free spin of the fortune wheel and then its way out, and no to the trainer.
+    static constexpr std::string_view kPopupTaps[] = {
+        "NewAbilityWindow/Ability1", "AngelEventPopup/Ability1", "FortuneWheelEventPopup/TapToClose",
+        "FortuneWheelEventPopup/FreeWheel/Spin", "TrainerEventPopup/Close"};
+
+    /// A tap every half second on what kPopupTaps names, until the windows have gone. False when none is on the
+    /// screen.
     bool PickAbility() {
         constexpr int kFramesBetweenTaps = 30;
         if (tapHeld_) {
@@ -222,7 +228,10 @@ private:
             return true;
         }
         const ScreenView view;
-        const Widget* cell = view.Find("NewAbilityWindow/Ability1");
+        const Widget* cell = nullptr;
+        for (const std::string_view target : kPopupTaps) {
+            if ((cell = view.Find(target)) != nullptr) break;
+        }
         if (cell == nullptr) {
             framesToTap_ = kFramesBetweenTaps;
             return false;
