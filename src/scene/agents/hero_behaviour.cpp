@@ -229,8 +229,6 @@ void HeroBehaviour::Revive() {
 
 void HeroBehaviour::Clear() {
     if (hero != nullptr && hero->weaponFeature) hero->weaponFeature->Stop();
-    // The hero of a finished level outlives this component: a zone or a missile that still holds it must find no body.
-    if (hero != nullptr) hero->behaviour = nullptr;
     hero = nullptr;
     creature = nullptr;
     agent = nullptr;
