@@ -157,6 +157,17 @@ TEST_F(FeatureWindowsTest, OffersShowWhatIsValidAndSkipTheRest) {
     EXPECT_TRUE(first.BacksByRarity[0]->IsActive());
     EXPECT_EQ(std::ranges::count_if(first.Cells, [](const auto& cell) { return cell->Node().IsActive(); }),
               ui::Offer::kCells);
+    // Each count sits on the plate of its offer's rarity, and only that one.
+    const auto shownLabelBacks = [](const ui::Offer& panel, size_t cell) {
+        std::vector<size_t> shown;
+        for (size_t i = 0; i < panel.LabelBacks[cell].size(); ++i)
+            if (panel.LabelBacks[cell][i]->IsActive()) shown.push_back(i);
+        return shown;
+    };
+    for (size_t cell = 0; cell < ui::Offer::kCells; ++cell) {
+        EXPECT_EQ(shownLabelBacks(first, cell), std::vector<size_t>{0}) << cell;
+        EXPECT_EQ(shownLabelBacks(*popup.OffersCells[1], cell), std::vector<size_t>{1}) << cell;
+    }
 
     // Taken one by one, the last takes the buttons with it.
     for (const auto& offer : std::vector(popup.offersResources)) popup.RemoveOffer(offer.paymentKey);
