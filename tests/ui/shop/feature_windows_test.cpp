@@ -1,6 +1,8 @@
+#include "config/resources/rarity_helper.h"
 #include "controllers/inbox_controller.h"
 #include "controllers/product_prices.h"
 #include "engine/core/scene.h"
+#include "engine/render/particle_system.h"
 #include "engine/widgets/text.h"
 #include "foundation/game_register.h"
 #include "foundation/timing/server_time_synchronization.h"
@@ -227,6 +229,28 @@ TEST_F(FeatureWindowsTest, AChestAnswerWithFewerAwardsShowsWhatCame) {
     const auto& cells = ui::OpenChestWindow::Get().rewardCells;
     EXPECT_EQ(std::ranges::count_if(cells, [](const auto& cell) { return cell->Node().IsActive(); }), 2);
     EXPECT_GT(cells.size(), 2u);
+}
+
+// The light behind a single prize takes its rarity's glow, and plain white for what has no rarity.
+TEST_F(FeatureWindowsTest, TheGlowBehindAPrizeTakesItsRarity) {
+    Run("tap Bank\nuntil CrystalPack1/Buy\nwait 1");
+    ui::BankMenu& bank = *ui::BankMenu::Find();
+    ui::OpenChestWindow& window = ui::OpenChestWindow::Get();
+    const config::PaymentResource& chest = *controllers::ProductPrices::FindProduct("chest.epic.1");
+    const struct {
+        GenericAwardStructure award;
+        Color glow;
+    } cases[] = {
+        {Award(AwardKindEnum::EQUIPMENT, 1, 11003), config::RarityHelper::GetGlowColor(ResourceRarity::EPIC)},
+        {Award(AwardKindEnum::EQUIPMENT, 1, 11000), config::RarityHelper::GetGlowColor(ResourceRarity::COMMON)},
+        {Award(AwardKindEnum::COINS, 40), ui::OpenChestWindow::DEFAULT_ICON_GLOW_COLOR}};
+    for (const auto& [award, glow] : cases) {
+        bank.ShowAward(chest, {award}, Vector2(0), protocol::WithdrawKindEnum::CREDITS, {});
+        Run("until OpenChestWindow/Close 15\nwait 1");
+        EXPECT_EQ(window.IconGlowParticles->settings.colors, std::vector<Color>{glow}) << award.itemId;
+        EXPECT_GT(window.IconGlowParticles->ParticleCount(), 0) << award.itemId;
+        Run("tap OpenChestWindow/Close\ngone OpenChestWindow/Close");
+    }
 }
 
 // The starter pack sells once: it leaves the bank when bought, and the server leaves it out of its next push.
