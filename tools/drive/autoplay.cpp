@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "engine/core/console.h"
 #include "engine/core/error.h"
@@ -231,6 +232,8 @@ class Autoplay : public Object {
 public:
     explicit Autoplay(Driver& driver) { driver.frameStarting.Subscribe(this, &Autoplay::Steer); }
 
+    void TakeAll(bool all) { takesAll_ = all; }
+
     void Switch(bool on, bool reckless = false) {
         if (reckless != reckless_) chapter_.reset();
         isOn_ = on;
@@ -266,13 +269,17 @@ private:
 
     /// What a player takes when a level offers it, once its window has settled: the first ability of a pick or of the
     /// angel, the fortune wheel's free spin, the trainer's ability for a video, and the revival for a video or else for
-    /// crystals. A tap every half second until the window has gone. False when none is
+    /// crystals; the merchant, who gives nothing for free, is closed unused. A tap every half second until the window
+    /// has gone. Under `offers leave` only the picks are taken, and the rest waits for the script. False when none is
     /// on the screen.
     bool TakeOffers() {
         constexpr int kFramesBetweenTaps = 30;
         constexpr const char* kOffers[] = {"NewAbilityWindow/Ability1",   "AngelEventPopup/Ability1",
                                            "FortuneWheelEventPopup/Spin", "TrainerEventPopup/ForVideo",
-                                           "GameOverMenu/ReviveForVideo", "GameOverMenu/ReviveForPrice"};
+                                           "MerchantEventPopup/Close",    "GameOverMenu/ReviveForVideo",
+                                           "GameOverMenu/ReviveForPrice"};
+        constexpr size_t kPicks = 1;  // the picks come first, and are taken even under `offers leave`
+        const std::span<const char* const> offers = takesAll_ ? std::span(kOffers) : std::span(kOffers).first(kPicks);
         if (tapHeld_) {
             Input::Push(MouseButtonEvent{*tapHeld_, false});
             tapHeld_.reset();
@@ -280,7 +287,7 @@ private:
         }
         const ScreenView view;
         const Widget* offer = nullptr;
-        for (const char* target : kOffers) {
+        for (const char* target : offers) {
             if ((offer = view.Find(target))) break;
         }
         if (offer == nullptr) {
@@ -336,6 +343,7 @@ private:
 
     bool isOn_ = false;
     bool reckless_ = false;
+    bool takesAll_ = true;
     Ref<GameObject> player_;
     std::optional<runner::Autopilot> pilot_;
     std::optional<ChapterPilot> chapter_;
@@ -352,6 +360,11 @@ void AddAutoplayCommand(Driver& driver) {
         if (state != "on" && state != "off" && state != "reckless")
             throw Error("use: autoplay on, autoplay off or autoplay reckless");
         autoplay->Switch(state != "off", state == "reckless");
+    });
+    driver.AddCommand("offers take|leave", [autoplay](Driver::Arguments arguments) {
+        const std::string& state = arguments[0].text;
+        if (state != "take" && state != "leave") throw Error("use: offers take or offers leave");
+        autoplay->TakeAll(state == "take");
     });
 }
 
