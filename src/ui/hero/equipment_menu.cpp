@@ -24,6 +24,7 @@
 #include "ui/hero/hero_info_popup.h"
 #include "ui/hero/hero_purchase_popup.h"
 #include "ui/hero/hero_stage.h"
+#include "ui/hero/heroes_scroll_panel.h"
 #include "ui/hero/item_specification_menu.h"
 #include "ui/menus/bottom_menu.h"
 #include "ui/menus/main_menu.h"
@@ -53,6 +54,7 @@ void Persist() {
 
 void EquipmentMenu::Init() {
     characterCamera->displayAnchor = heroStage->Anchor();
+    heroesScrollPanel->Init({this, [this] { UpdateMenu(); }});
     sortByType = !Preferences::HasKey(SORT_PREF) || Preferences::GetInt(SORT_PREF, 1) == 1;
     UpdateSortBtnText();
     UpdateMenu();
@@ -60,19 +62,20 @@ void EquipmentMenu::Init() {
 
 void EquipmentMenu::UpdateMenu() {
     model::UserProfile& profile = Profile();
+    heroesScrollPanel->UpdateCells();
     UpdateBackpack();
+    const config::HeroResource* selected = Resources().GetHeroResource(SelectedHeroId());
     UpdateScrollsAndSupplies();
     UpdateSlots();
     inventoryIsEmptyText->SetActive(!scrollsSection->IsActive() && !supplySection->IsActive() &&
                                     profile.backpack.empty());
     UpdateSortBtnText();
+    if (selected) heroName->SetLiteralText(Localization::Translate(selected->nameKey));
 
     profile.RecalculateParameters();
-    const config::HeroResource* selected = Resources().GetHeroResource(SelectedHeroId());
-    if (selected) heroName->SetLiteralText(Localization::Translate(selected->nameKey));
-    // The numbers are always the current hero's.
-    attack->SetLiteralText(std::to_string(profile.heroParams.GetTotalDamage()));
-    health->SetLiteralText(std::to_string(profile.heroParams.maxHp));
+    if (const config::HeroResource* current = Resources().GetHeroResource(profile.currentHeroId)) {
+        heroInfoPanel->SetHero(*current, profile.heroParams.GetTotalDamage(), profile.heroParams.maxHp, {});
+    }
     canFuseInformer->SetActive(HasItemsToFuse());
     AppMenu::Main().bottomMenu->UpdateEquipmentCellNotificationCounter();
     heroStage->Show(SelectedHeroId());
@@ -81,35 +84,27 @@ void EquipmentMenu::UpdateMenu() {
     interactionBlocker->SetActive(!owned);
     purchaseBtn->SetActive(!owned);
     heroStage->SetOwned(owned);
-    if (!owned && selected) AppMenu::Main().heroPurchasePopup->Show(*selected);
+    HeroPurchasePopup& purchase = *AppMenu::Main().heroPurchasePopup;
+    if (owned) {
+        purchase.Node().SetActive(false);
+    } else if (selected) {
+        purchase.Show(*selected);
+    }
 }
 
 int EquipmentMenu::SelectedHeroId() const {
-    return selectedHeroId_ > 0 ? selectedHeroId_ : Profile().currentHeroId;
+    const config::HeroResource* selected = heroesScrollPanel->GetSelected();
+    return selected ? selected->id : Profile().currentHeroId;
 }
 
-void EquipmentMenu::StepHero(int step) {
-    const auto& heroes = Resources().GetHeroes();
-    if (heroes.empty()) return;
-    const auto at = std::ranges::find(heroes, SelectedHeroId(), &config::HeroResource::id);
-    const long index = at == heroes.end() ? 0 : at - heroes.begin();
-    const long next = (index + step + static_cast<long>(heroes.size())) % static_cast<long>(heroes.size());
-    Audio::Play("Click");
-    SelectHero(heroes[next].id);
-}
-
-void EquipmentMenu::SelectHero(int heroId) {
+void EquipmentMenu::SelectHero(const config::HeroResource& hero) {
     model::UserProfile& profile = Profile();
-    selectedHeroId_ = heroId;
-    if (profile.HasHero(heroId) && heroId != profile.currentHeroId) {
-        profile.SetCurrentHero(heroId);
-        UpdateMenu();
-        AppMenu::Main().heroInfoPopup->Hide();
-        AppMenu::Main().itemSpecificationMenu->Node().SetActive(false);
-        Persist();
-        return;
-    }
+    if (hero.id == profile.currentHeroId) return;
+    profile.SetCurrentHero(hero.id);
     UpdateMenu();
+    if (HeroInfoPopup& info = *AppMenu::Main().heroInfoPopup; info.IsOpen()) info.Hide();
+    AppMenu::Main().itemSpecificationMenu->Node().SetActive(false);
+    Persist();
 }
 
 void EquipmentMenu::OnNewTabSelected(GameObject& newTab) {

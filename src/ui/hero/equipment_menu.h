@@ -15,11 +15,17 @@ namespace zarn::inline foundation {
 class ObjectPool;
 }
 
+namespace zarn::config {
+struct HeroResource;
+}
+
 namespace zarn::ui {
 
 class CharacterCamera;
 class EquipmentCell;
+class HeroInfoPanel;
 class HeroStage;
+class HeroesScrollPanel;
 class View;
 
 /// The equipment page: the current hero with six slots, the backpack, scrolls and supplies. Dressing changes only the
@@ -39,11 +45,9 @@ public:
     void OnFuseBtnClick();
     void OnPurchaseBtnClick();
     void OnNewTabSelected(GameObject& newTab) override;
-    /// An owned hero becomes the current one at once; one that is not owned is offered for sale.
-    void SelectHero(int heroId);
-    /// Steps through the heroes, in table order.
-    void StepHero(int step);
-    /// The hero on show, or the current hero when none is.
+    /// An owned hero becomes the current one at once; the profile refuses one that is not owned.
+    void SelectHero(const config::HeroResource& hero);
+    /// The hero chosen on the carousel, or the current hero before anything is chosen.
     int SelectedHeroId() const;
 
     /// Badge questions of the bottom bar.
@@ -53,11 +57,12 @@ public:
 
     bool SortByType() const { return sortByType; }
 
+    Ref<HeroesScrollPanel> heroesScrollPanel;
     Ref<Text> heroName;
     Ref<HeroStage> heroStage;
     Ref<CharacterCamera> characterCamera;
-    Ref<Text> attack;
-    Ref<Text> health;
+    /// Always the current hero's numbers, whichever hero is on show.
+    Ref<HeroInfoPanel> heroInfoPanel;
     /// In `EquipmentType` order.
     std::vector<Ref<EquipmentCell>> slots;
     Ref<ObjectPool> backpackPool;
@@ -84,7 +89,6 @@ private:
     static void Trim(ObjectPool& pool, std::vector<Ref<EquipmentCell>>& cells, size_t count);
 
     bool sortByType = true;
-    int selectedHeroId_ = 0;
     std::vector<Ref<EquipmentCell>> backpackCells_;
     std::vector<Ref<EquipmentCell>> scrollCells_;
     std::vector<Ref<EquipmentCell>> supplyCells_;

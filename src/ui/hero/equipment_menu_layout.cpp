@@ -1,3 +1,4 @@
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/control.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/layout.h"
@@ -6,24 +7,22 @@
 #include "ui/hero/character_camera.h"
 #include "ui/hero/equipment_cell.h"
 #include "ui/hero/equipment_menu.h"
+#include "ui/hero/hero_info_popup.h"
 #include "ui/hero/hero_stage.h"
+#include "ui/hero/heroes_scroll_panel.h"
 
 namespace zarn::ui {
 namespace {
 
 constexpr float kSlotSize = 176;
+/// The heroes' carousel runs across the top of the page, over the hero's panel; everything else stands below it.
+constexpr float kHeroesHeight = 270;
+constexpr float kBelowHeroes = kHeroesHeight + 10;
 constexpr float kCellSize = 172;
 constexpr GridOptions kInventoryGrid{.cellSize = Vector2(kCellSize), .spacing = Vector2(22), .columns = 5};
 
 View Slot(EquipmentMenu& self, const char* name) {
     return EquipmentCell::Layout(name, kSlotSize).Bind(self.slots);
-}
-
-View Stat(const char* name, const char* sprite, Ref<Text>& value) {
-    return kit::Pill(name, {kit::Row("Line", {.spacing = 8},
-                                     {kit::Icon("Icon", sprite, 64), kit::FittedLabel("Value", 46).Bind(value)})
-                                .Fill({18, 4, 22, 4})})
-        .Size(250, 84);
 }
 
 /// The hero's figure, which turns while a finger drags across it.
@@ -79,15 +78,7 @@ View EquipmentMenu::Layout() {
                 kit::Column("RightSlots", {.spacing = 26},
                             {Slot(self, "BeltSlot"), Slot(self, "TotemSlot"), Slot(self, "AmuletSlot")})
                     .At(Align::kRight, {kSlotSize, 3 * kSlotSize + 52}, {-26, 0}),
-                kit::IconButton("HeroPrev", "iconChevronLeft", kit::Role::Quiet, 100)
-                    .At(Align::kLeft, Vector2(100), {kSlotSize + 40, 60})
-                    .OnClick({self, [&self] { self.StepHero(-1); }}),
-                kit::IconButton("HeroNext", "iconChevronRight", kit::Role::Quiet, 100)
-                    .At(Align::kRight, Vector2(100), {-kSlotSize - 40, 60})
-                    .OnClick({self, [&self] { self.StepHero(1); }}),
-                kit::Row("Stats", {.spacing = 24},
-                         {Stat("Attack", "MeleeIcon", self.attack), Stat("Health", "heartIcon", self.health)})
-                    .At(Align::kBottom, {540, 90}, {0, 18}),
+                HeroInfoPanel::Layout().At(Align::kBottom, {540, 90}, {0, 18}).Bind(self.heroInfoPanel),
             });
 
         // The first three slots are the left column's; the panel binds them in drawing order.
@@ -118,24 +109,29 @@ View EquipmentMenu::Layout() {
                  .Size(900, 160)
                  .Bind(self.inventoryIsEmptyText)});
 
-        // Over the slots and the inventory while a hero that is not owned is on show; the figure, its name and the
-        // arrows stay free, so that the player can step on.
+        // Over the slots and the inventory while a hero that is not owned is on show; the carousel, the figure and its
+        // name stay free, so that the player can move on.
         const Vector2 slotShade{kSlotSize + 44, 3 * kSlotSize + 92};
         const View blocker =
-            kit::Group("Blocker", {kit::Backdrop("Shade").Fill({0, 720, 0, 0}),
-                                   kit::Backdrop("LeftShade").At(Align::kTopLeft, slotShade, {24, -64}),
-                                   kit::Backdrop("RightShade").At(Align::kTopRight, slotShade, {-24, -64}),
-                                   kit::ActionButton("PurchaseButton", kit::Role::Confirm)
-                                       .Term("Buy")
-                                       .At(Align::kTop, {420, 150}, {0, -780})
-                                       .OnClick(self, &Self::OnPurchaseBtnClick)
-                                       .Bind(self.purchaseBtn)})
+            kit::Group("Blocker",
+                       {kit::Backdrop("Shade").Fill({0, kBelowHeroes + 720, 0, 0}),
+                        kit::Backdrop("LeftShade").At(Align::kTopLeft, slotShade, {24, -kBelowHeroes - 64}),
+                        kit::Backdrop("RightShade").At(Align::kTopRight, slotShade, {-24, -kBelowHeroes - 64}),
+                        kit::ActionButton("PurchaseButton", kit::Role::Confirm)
+                            .Term("Buy")
+                            .At(Align::kTop, {420, 150}, {0, -kBelowHeroes - 780})
+                            .OnClick(self, &Self::OnPurchaseBtnClick)
+                            .Bind(self.purchaseBtn)})
                 .Fill()
                 .Hidden()
                 .Bind(self.interactionBlocker);
         return {kit::Group("Content",
-                           {hero.At(Align::kTop, {1040, 700}, {0, -10}), tools.At(Align::kTop, {1040, 130}, {0, -724}),
-                            inventory.Fill({20, 870, 20, 0}), blocker})
+                           {kit::Well("Heroes", {HeroesScrollPanel::Layout().Fill().Bind(self.heroesScrollPanel)})
+                                .With<Clipper>()
+                                .At(Align::kTop, {1040, kHeroesHeight}, {0, -10}),
+                            hero.At(Align::kTop, {1040, 700}, {0, -kBelowHeroes - 10}),
+                            tools.At(Align::kTop, {1040, 130}, {0, -kBelowHeroes - 724}),
+                            inventory.Fill({20, kBelowHeroes + 870, 20, 0}), blocker})
                     .After([&self](Widget& content) { self.HideWhenAway(content.Node()); })};
     });
 }

@@ -25,7 +25,7 @@ void HeroInfoPopup::Show(const config::HeroResource& hero) {
 }
 
 void HeroInfoPopup::Hide() {
-    if (!ClosePopup()) Audio::Play("WindowClose");
+    ClosePopup();
 }
 
 }  // namespace zarn::ui

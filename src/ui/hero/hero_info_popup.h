@@ -15,9 +15,11 @@ namespace zarn::ui {
 
 class View;
 
-/// A hero's numbers and attack type, as they stand at the start.
+/// A hero's numbers, the attack's beside a picture of the hero's attack type.
 class HeroInfoPanel final : public Component {
 public:
+    static View Layout();
+
     /// An empty speed hides its row.
     void SetHero(const config::HeroResource& hero, int attackValue, int healthValue, std::string_view speedStr);
 
@@ -29,7 +31,7 @@ public:
     Ref<Image> attackTypeIcon;
 };
 
-/// A hero's story and starting numbers. Nothing opens it yet; the equipment page closes it at every change of hero.
+/// A hero's story and starting numbers. Nothing opens it yet; the equipment page closes it at a change of hero.
 class HeroInfoPopup final : public PopupWindow {
 public:
     static constexpr int kBaseAttack = 125;
@@ -38,7 +40,7 @@ public:
     static View Layout();
 
     void Show(const config::HeroResource& hero);
-    /// Plays its sound even when it was closed already.
+    /// Does nothing, and plays no sound, when it is closed already.
     void Hide();
 
     Ref<HeroInfoPanel> heroInfoPanel;

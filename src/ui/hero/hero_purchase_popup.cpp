@@ -5,74 +5,58 @@
 #include "config/resources/progression_resources.h"
 #include "config/resources/resource_manager.h"
 #include "controllers/product_receiving_service.h"
-#include "controllers/spend_money_controller.h"
 #include "engine/audio/audio.h"
 #include "engine/core/console.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/format.h"
 #include "engine/core/localization.h"
+#include "engine/core/text.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "foundation/game_register.h"
-#include "model/profile/user_profile.h"
-#include "ui/core/app_menu.h"
 #include "ui/core/bank_message.h"
-#include "ui/hero/equipment_menu.h"
-#include "ui/menus/main_menu.h"
-#include "ui/menus/top_menu.h"
+#include "ui/shop/bank_menu.h"
 
 namespace zarn::ui {
 
 void HeroPurchasePopup::Show(const config::HeroResource& hero) {
     if (hero.purchaseKey.empty()) return;
     if (!OpenPopup()) return;
-    heroId_ = hero.id;
     portrait->SetSprite(hero.name + "Portrait");
-    heroName->SetLiteralText(Format(Localization::Translate("BuyCharacter"), Localization::Translate(hero.nameKey)));
     const config::PaymentResource* payment =
         GameRegister::Get<config::ResourceManager>().GetPaymentResource(hero.purchaseKey);
     if (!payment) return;
+    paymentRes = *payment;
     // "KIND:amount"
     const std::string& text = payment->priceString;
     const size_t colon = text.find(':');
     const auto kind = TryParseEnum<protocol::WithdrawKindEnum>(text.substr(0, colon));
     const auto type = TryParseEnum<config::PaymentType>(text.substr(0, colon));
-    if (colon == std::string::npos || !kind || !type) {
+    const std::optional<int> amount =
+        colon == std::string::npos ? std::nullopt : TryParse<int>(std::string_view(text).substr(colon + 1));
+    if (!kind || !type || !amount) {
         Console::LogError("Hero price cannot be read: " + text);
         return;
     }
-    paymentKey_ = hero.purchaseKey;
-    withdrawKind_ = *kind;
-    amount_ = std::stoi(text.substr(colon + 1));
+    withdrawKind = *kind;
     currencyIcon->SetSprite(config::PaymentHelper::GetPaymentIconKey(*type));
-    price->SetLiteralText(std::to_string(amount_));
+    price->SetLiteralText(std::to_string(*amount));
+    heroName->SetLiteralText(Format(Localization::Translate("BuyCharacter"), Localization::Translate(hero.nameKey)));
 }
 
 void HeroPurchasePopup::Hide() {
     ClosePopup();
 }
 
+// The bank buys it and shows the outcome; the hero arrives as an award, which makes it the current one and rebuilds
+// the equipment page.
 void HeroPurchasePopup::BuyClick() {
-    if (paymentKey_.empty()) return;
-    const auto& profile = GameRegister::Get<model::UserProfile>();
-    const int have = withdrawKind_ == protocol::WithdrawKindEnum::CREDITS ? profile.credits
-                     : withdrawKind_ == protocol::WithdrawKindEnum::COINS ? profile.coins
-                                                                          : 0;
-    if (have >= amount_) {
-        GameRegister::Get<controllers::SpendMoneyController>().Buy(
-            withdrawKind_, paymentKey_,
-            {Owner::Forever(),
-             [heroId = heroId_](const protocol::PurchaseResponse&, const config::PaymentResource&) {
-                 MainMenu& menu = AppMenu::Main();
-                 menu.topMenu->UpdateAllParameters(true, true);
-                 // The hero just bought is the one the player wants to play.
-                 menu.equipmentMenu->SelectHero(heroId);
-             }},
-            {Owner::Forever(), [](net::ErrorEnum) {}});
-    } else {
-        BankMessage::ShowNotEnoughPopup(withdrawKind_);
-    }
     Audio::Play("Click");
+    if (paymentRes && GameRegister::Get<controllers::ProductReceivingService>().IsEnoughMoneyInProfile(*paymentRes)) {
+        if (BankMenu* bank = BankMenu::Find()) bank->BuyByPriceKind(*paymentRes, Vector2(0), withdrawKind);
+    } else if (paymentRes) {
+        BankMessage::ShowNotEnoughPopup(withdrawKind);
+    }
     Hide();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <string>
+#include <optional>
 
+#include "config/resources/payment_resource.h"
 #include "protocol/profile/awards.h"
 #include "ui/core/tweened_window.h"
 
@@ -32,11 +33,9 @@ public:
     Ref<Image> currencyIcon;
     Ref<Text> price;
 
-private:
-    int heroId_ = 0;
-    std::string paymentKey_;
-    protocol::WithdrawKindEnum withdrawKind_ = protocol::WithdrawKindEnum::CREDITS;
-    int amount_ = 0;
+    /// Of the hero it was last shown for.
+    std::optional<config::PaymentResource> paymentRes;
+    protocol::WithdrawKindEnum withdrawKind = protocol::WithdrawKindEnum::CREDITS;
 };
 
 }  // namespace zarn::ui

@@ -6,11 +6,11 @@
 #include "ui/menus/free_crystals_button.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/runner_menu.h"
-#include "ui/shop/rate_application.h"
 #include "ui/shop/battle_pass_window.h"
 #include "ui/shop/inbox_popup.h"
 #include "ui/shop/install_app_popup.h"
 #include "ui/shop/offers_popup.h"
+#include "ui/shop/rate_application.h"
 
 namespace zarn::ui {
 View RunnerMenu::Layout() {

@@ -269,7 +269,8 @@ void BankMenu::Init() {
     UpdateChestNotificationLabel(Receiving().GetChestsFreeAttemptsSum());
     UpdateSpecialNotificationLabel();
 
-    bankTopMenu->SetActiveButton(BankMenuScreenIndex::SPECIAL, specialOfferSection->HasActiveOffers());
+    bankTopMenu->SetActiveButton(BankMenuScreenIndex::SPECIAL,
+                                 specialOfferSection->HasActiveOffers() && !specialOfferSection->IsExpired());
     bankTopMenu->SetActiveButton(BankMenuScreenIndex::CHEST,
                                  GameRegister::Get<controllers::UserProgressController>().HasEquipmentUnlocked());
     switch (screenIndex_) {
@@ -633,6 +634,10 @@ void SpecialOfferSection::Init(const std::optional<protocol::SpecialOffersStruct
     expireTime_ = offers->expireTime;
     UpdateTimers();
     Refresh();
+}
+
+bool SpecialOfferSection::IsExpired() const {
+    return expireTime_ <= GameRegister::Get<ServerTimeSynchronization>().GetCurrentServerTime();
 }
 
 void SpecialOfferSection::UpdateTimers() {

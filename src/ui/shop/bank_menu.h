@@ -116,6 +116,8 @@ public:
     void RemoveOffer(const std::string& paymentKey);
     int GetFreeOffersCount() const;
     bool HasActiveOffers() const { return hasActiveOffers_; }
+    /// Their common end has passed; they stay closed until the next push.
+    bool IsExpired() const;
 
     Ref<Text> timeLeftLabel;
     std::vector<Ref<Offer>> OffersCells;

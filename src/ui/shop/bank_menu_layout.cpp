@@ -182,7 +182,7 @@ View SimpleBankMenu::Layout() {
         return {kit::Backdrop(), kit::Column("Lines", {.spacing = 20},
                                              {OfferSection::Layout("StarterOffer").Hidden().Bind(self.StarterOffer),
                                               panel.Size(1060, 720)})
-                                     .At(Align::kCenter, {1060, 1080}, {0, -180})};
+                                     .At(Align::kCenter, {1060, 1080}, {0, -350})};
     });
 }
 

@@ -8,10 +8,12 @@
 #include "server/local_server.h"
 #include "tests/app/game_fixture.h"
 #include "ui/menus/rewarding_popup.h"
+#include "ui/shop/award_cell.h"
 #include "ui/shop/bank_menu.h"
 #include "ui/shop/battle_pass_window.h"
 #include "ui/shop/inbox_popup.h"
 #include "ui/shop/offers_popup.h"
+#include "ui/shop/open_chest_window.h"
 
 namespace zarn::test {
 namespace {
@@ -173,6 +175,47 @@ TEST_F(FeatureWindowsTest, AChestCellKeepsOneTimerHoweverOftenTheBankRefreshes) 
     EXPECT_EQ(refreshes, 1);
     Run("wait 5");
     EXPECT_EQ(refreshes, 1);
+}
+
+// Offers whose time is up are closed, and stay closed when the bank rebuilds its screens.
+TEST_F(FeatureWindowsTest, ExpiredOffersStayClosedInTheBank) {
+    Run("tap Bank\nuntil CrystalPack1/Buy\nwait 1");
+    ui::BankMenu& bank = *ui::BankMenu::Find();
+    protocol::SpecialOffersStructure offers;
+    offers.expireTime = Now() + 3;
+    protocol::OfferStructure offer;
+    offer.id = 9;
+    offer.paymentKey = "offer.test.9";
+    offer.nameKey = "WelcomeOffer";
+    offer.priceString = "ADVERTISING:1";
+    offer.paymentParams = "COINS:10";
+    offer.isActive = true;
+    offers.offers.push_back(offer);
+    bank.specialOfferSection->Init(offers, {});
+    Run("wait 0.5\ntap SpecialTab/Button\nuntil SpecialSection/Offer1/Button");
+    Run("wait 4");
+    bank.Refresh();
+    Run("wait 1\nabsent SpecialSection/Offer1/Button");
+    EXPECT_EQ(bank.ScreenIndex(), ui::BankMenuScreenIndex::CURRENCY);
+    bank.Refresh();
+    Run("wait 1\nabsent SpecialSection/Offer1/Button\nuntil CrystalPack1/Buy");
+}
+
+// A chest answer may carry fewer awards than the window has cells, or none: what came shows, and the bank goes on.
+TEST_F(FeatureWindowsTest, AChestAnswerWithFewerAwardsShowsWhatCame) {
+    Run("tap Bank\nuntil CrystalPack1/Buy\nwait 1\nallow \"brought no awards\"");
+    ui::BankMenu& bank = *ui::BankMenu::Find();
+    const config::PaymentResource& bunch = *controllers::ProductPrices::FindProduct("chest.epic.10");
+    bank.ShowAward(bunch, {}, Vector2(0), protocol::WithdrawKindEnum::CREDITS, {});
+    Run("wait 2\nabsent OpenChestWindow/Close");
+    EXPECT_TRUE(bank.CanReceiveProduct());
+
+    bank.ShowAward(bunch, {Award(AwardKindEnum::COINS, 5), Award(AwardKindEnum::CREDITS, 2)}, Vector2(0),
+                   protocol::WithdrawKindEnum::CREDITS, {});
+    Run("until OpenChestWindow/Close 15\nwait 1");
+    const auto& cells = ui::OpenChestWindow::Get().rewardCells;
+    EXPECT_EQ(std::ranges::count_if(cells, [](const auto& cell) { return cell->Node().IsActive(); }), 2);
+    EXPECT_GT(cells.size(), 2u);
 }
 
 // The starter pack sells once: it leaves the bank when bought, and the server leaves it out of its next push.
