@@ -35,6 +35,9 @@ namespace {
 /// the gate once it is open.
 class ChapterPilot {
 public:
+    /// A reckless pilot walks into the nearest monster at once, so that the hero dies in a few stages.
+    explicit ChapterPilot(bool reckless = false) : reckless_(reckless) {}
+
     static constexpr float kPatience = 5;  ///< Seconds without a kill before it closes in.
     static constexpr float kStepSeconds = 0.6f;
     static constexpr float kGateZ = 1;
@@ -56,10 +59,12 @@ public:
             lastAlive_ = alive;
             lastChange_ = now;
         }
-        if (const auto aside = Dodge(hero.Position())) return aside;
-        if (const auto away = Evade(*context.currentGame, hero.Position())) return away;
-        if (now - lastChange_ < kPatience) return std::nullopt;
-        if (now - lastChange_ > kPatience + kStepSeconds) lastChange_ = now - kPatience * 0.5f;
+        if (!reckless_) {
+            if (const auto aside = Dodge(hero.Position())) return aside;
+            if (const auto away = Evade(*context.currentGame, hero.Position())) return away;
+            if (now - lastChange_ < kPatience) return std::nullopt;
+            if (now - lastChange_ > kPatience + kStepSeconds) lastChange_ = now - kPatience * 0.5f;
+        }
         const battle::AiCreature* nearest = nullptr;
         float best = std::numeric_limits<float>::max();
         for (const battle::AiCreature* monster : context.currentGame->GetCreatures()) {
@@ -170,6 +175,7 @@ private:
         return glm::dot(way, way) > 0 ? glm::normalize(way) : way;
     }
 
+    bool reckless_ = false;
     std::map<const GameObject*, Vector3> lastShots_;
     bool evading_ = false;
     int lastAlive_ = -1;
@@ -181,8 +187,10 @@ class Autoplay : public Object {
 public:
     explicit Autoplay(Driver& driver) { driver.frameStarting.Subscribe(this, &Autoplay::Steer); }
 
-    void Switch(bool on) {
+    void Switch(bool on, bool reckless = false) {
+        if (reckless != reckless_) chapter_.reset();
         isOn_ = on;
+        reckless_ = reckless;
         if (!on) LetGo();
     }
 
@@ -250,7 +258,7 @@ private:
             chapter_.reset();
             return runner != nullptr;
         }
-        if (!chapter_) chapter_.emplace();
+        if (!chapter_) chapter_.emplace(reckless_);
         PressKeys(chapter_->Update(*container, *hero));
         return true;
     }
@@ -275,6 +283,7 @@ private:
     }
 
     bool isOn_ = false;
+    bool reckless_ = false;
     Ref<GameObject> player_;
     std::optional<runner::Autopilot> pilot_;
     std::optional<ChapterPilot> chapter_;
@@ -286,10 +295,11 @@ private:
 
 void AddAutoplayCommand(Driver& driver) {
     auto autoplay = std::make_shared<Autoplay>(driver);
-    driver.AddCommand("autoplay on|off", [autoplay](Driver::Arguments arguments) {
+    driver.AddCommand("autoplay on|off|reckless", [autoplay](Driver::Arguments arguments) {
         const std::string& state = arguments[0].text;
-        if (state != "on" && state != "off") throw Error("use: autoplay on or autoplay off");
-        autoplay->Switch(state == "on");
+        if (state != "on" && state != "off" && state != "reckless")
+            throw Error("use: autoplay on, autoplay off or autoplay reckless");
+        autoplay->Switch(state != "off", state == "reckless");
     });
 }
 

@@ -21,6 +21,7 @@
 #include "services/settings/user_settings.h"
 #include "tools/drive/autoplay.h"
 #include "tools/drive/chapter_command.h"
+#include "tools/drive/character_passer.h"
 #include "tools/drive/driver.h"
 
 namespace zarn::drive {
@@ -52,6 +53,7 @@ LocalGame::~LocalGame() {
 
 void LocalGame::AddCommands(Driver& driver) {
     AddAutoplayCommand(driver);
+    AddCharactersCommand(driver);
     AddChapterCommand(driver);
     driver.AddCommand("restart", [this](Driver::Arguments) { Restart(); });
     driver.AddCommand("server WHAT ...", [this](Driver::Arguments arguments) {
@@ -66,14 +68,18 @@ void LocalGame::AddCommands(Driver& driver) {
             Server().Controls().PostChat(arguments[1].text, arguments[2].text);
         } else if (what == "skip" && arguments.size() == 2) {
             Server().Controls().SkipTime(static_cast<int32_t>(arguments[1].Number()));
+        } else if (what == "runs" && arguments.size() == 2) {
+            const size_t credited = Server().Controls().PlayerState().creditedRuns.size();
+            if (credited != static_cast<size_t>(arguments[1].Number()))
+                throw Error(fmt::format("the server has credited {} chapter runs", credited));
         } else if (what == "refuse" && arguments.size() == 3) {
             const auto code = TryParseEnum<net::ErrorEnum>(arguments[2].text);
             if (!code) throw Error(fmt::format("\"{}\" is no error code", arguments[2].text));
             RefuseNext(Server().Controls(), arguments[1].text, *code);
         } else {
             throw Error(
-                "use: server down, server up, server grant WHAT N, server chat NAME TEXT, server skip SECONDS or "
-                "server refuse REQUEST CODE");
+                "use: server down, server up, server grant WHAT N, server chat NAME TEXT, server skip SECONDS, "
+                "server runs N or server refuse REQUEST CODE");
         }
     });
     driver.AddCommand("synced", [this](Driver::Arguments) { CheckSynced(); });

@@ -10,18 +10,22 @@
 #include "model/profile/user_profile.h"
 #include "net/monitor/network_monitor.h"
 #include "runner/episodes/episode_loader.h"
+#include "scene/runner/game_context.h"
 #include "scene/runner/scene_loader.h"
 #include "services/advertising/advertising_behaviour.h"
 #include "services/advertising/interstitial.h"
 #include "services/analytics/statistic_events_utils.h"
 #include "ui/battle/angel_event_popup.h"
+#include "ui/battle/battle_ui.h"
 #include "ui/battle/damage_notifier.h"
 #include "ui/battle/fortune_wheel_event_popup.h"
 #include "ui/battle/game_over_menu.h"
+#include "ui/battle/merchant_event_popup.h"
 #include "ui/battle/new_ability_window.h"
 #include "ui/battle/pause_menu.h"
 #include "ui/battle/trainer_event_popup.h"
 #include "ui/battle/victory_menu.h"
+#include "ui/campaign/new_chapter_unblocked_window.h"
 #include "ui/core/app_menu.h"
 #include "ui/core/ui_manager.h"
 #include "ui/menus/campaign_menu.h"
@@ -78,7 +82,14 @@ void SceneMenu::Init() {
     trainerEventPopup->Init();
     angelEventPopup->Init();
     fortuneWheelPopup->Init();
+    merchantEventPopup->Init();
+    battleUI->Init();
+    battle::GameContext::Current().OnReinitialized.Subscribe(this, [this] {
+        battleUI->Node().SetActive(true);
+        battleUI->ReInit(battle::GameContext::Current());
+    });
     GameRegister::Set<battle::ILevelWindows>(*this);
+    GameRegister::Set<battle::IMerchantWindow>(*this);
     GameRegister::Set<battle::IChapterRunEnd>(*this);
     InitDamageNumbers(Node());
     // Off until a level runs.
@@ -87,6 +98,8 @@ void SceneMenu::Init() {
 
 void SceneMenu::SetEnabled(bool enabled) {
     Node().SetActive(enabled);
+    // A chapter's level shows the overlay as it loads; a race never does.
+    if (!enabled) battleUI->Node().SetActive(false);
     fortuneWheelPopup->ReturnTopMenu();
     fortuneWheelPopup->Node().SetActive(false);
 }
@@ -145,30 +158,37 @@ void SceneMenu::OnVictoryMenuClosed(const config::ChapterResource* unlockedNewCh
              MainMenu& menu = AppMenu::Main();
              menu.Show(earned.coins <= 0, earned.credits <= 0, GetSceneIndex());
              menu.GoToScreen(MainMenuScreenIndex::CAMPAIGN, true, true);
-             if (unlockedNewChapter && menu.campaignMenu) {
-                 menu.campaignMenu->SelectChapter(unlockedNewChapter->chapterNumber);
-                 menu.campaignMenu->UpdateMenu();
-             }
              // The earned coins and crystals fly into the top bar, which counts up to the balance.
              const Action flyIn = menu.topMenu->GetTweensFromCenter(earned.credits > 0, earned.coins > 0);
-             const bool newChapter = unlockedNewChapter != nullptr;
-             const Action noAdvert{this, [flyIn, newChapter] {
-                                       if (newChapter) return flyIn();
+             const Action afterAdvert{this, [this, flyIn, unlockedNewChapter] {
+                                          if (unlockedNewChapter) return ShowNewChapter(*unlockedNewChapter, flyIn);
+                                          flyIn();
+                                      }};
+             const Action noAdvert{this, [this, flyIn, unlockedNewChapter] {
+                                       if (unlockedNewChapter) return ShowNewChapter(*unlockedNewChapter, flyIn);
                                        GameRegister::Get<RateApplicationService>().RateIfNeed(flyIn);
                                    }};
              if (earned.wasTutorial) return noAdvert();
              GameRegister::Get<services::Interstitial>().ShowInterstitialIfNecessary(
                  "DefaultInterstitial",
                  {this,
-                  [flyIn] {
+                  [afterAdvert] {
                       MobileLogger::log(" +-+-+ ShowInterstitial onSuccess");
-                      flyIn();
+                      afterAdvert();
                   }},
                  {this, [noAdvert] {
                       MobileLogger::log(" +-+-+ ShowInterstitial onFail");
                       noAdvert();
                   }});
          }});
+}
+
+void SceneMenu::ShowNewChapter(const config::ChapterResource& chapter, Action onClose) {
+    MainMenu& menu = AppMenu::Main();
+    if (menu.newChapterUnblockedWindow) menu.newChapterUnblockedWindow->Show(chapter.id, std::move(onClose));
+    if (!menu.campaignMenu) return;
+    menu.campaignMenu->SelectChapter(chapter.chapterNumber);
+    menu.campaignMenu->UpdateMenu();
 }
 
 void SceneMenu::ShowTrainer(config::AbilityType ability, Callback<void(config::AbilityType)> onSelected,
@@ -187,6 +207,10 @@ void SceneMenu::CancelRevive() {
 
 void SceneMenu::ShowFortuneWheel(Action onHide) {
     fortuneWheelPopup->Show(std::move(onHide), true);
+}
+
+void SceneMenu::ShowMerchant(int merchantIx, Action onHide) {
+    merchantEventPopup->Show(merchantIx, std::move(onHide));
 }
 
 MainMenuScreenIndex SceneMenu::GetSceneIndex() const {

@@ -11,8 +11,10 @@ struct ChapterResource;
 namespace zarn::ui {
 
 class AngelEventPopup;
+class BattleUI;
 class FortuneWheelEventPopup;
 class GameOverMenu;
+class MerchantEventPopup;
 class NewAbilityWindow;
 class PauseMenu;
 class TrainerEventPopup;
@@ -20,9 +22,12 @@ class VictoryMenu;
 struct EarnedThings;
 class View;
 
-/// The interface of a running level: it owns the windows that open over the level and the floating numbers over its
-/// creatures, and takes the player back to the main menu when the run ends or is left.
-class SceneMenu final : public Component, public battle::ILevelWindows, public battle::IChapterRunEnd {
+/// The interface of a running level: it owns the overlay and the windows that open over the level and the floating
+/// numbers over its creatures, and takes the player back to the main menu when the run ends or is left.
+class SceneMenu final : public Component,
+                        public battle::ILevelWindows,
+                        public battle::IMerchantWindow,
+                        public battle::IChapterRunEnd {
 public:
     /// Seconds of game time between a death and the revive window.
     static constexpr float kShowMenuDelay = 1;
@@ -49,9 +54,11 @@ public:
     void ShowAngel(std::vector<config::AbilityType> abilities, Callback<void(config::AbilityType)> onSelected) override;
     void ShowFortuneWheel(Action onHide) override;
     bool IsAbilityChoiceOpen() const override;
+    void ShowMerchant(int merchantIx, Action onHide) override;
     /// A run lost for good: its result on the victory screen, which reports it, and then the way home.
     void ProcessFinishRun() override;
 
+    Ref<BattleUI> battleUI;
     Ref<PauseMenu> pauseMenu;
     Ref<VictoryMenu> victoryMenu;
     Ref<NewAbilityWindow> newAbilityWindow;
@@ -59,9 +66,12 @@ public:
     Ref<TrainerEventPopup> trainerEventPopup;
     Ref<AngelEventPopup> angelEventPopup;
     Ref<FortuneWheelEventPopup> fortuneWheelPopup;
+    Ref<MerchantEventPopup> merchantEventPopup;
 
 private:
     void OnVictoryMenuClosed(const config::ChapterResource* unlockedNewChapter, const EarnedThings& earned);
+    /// Announces the chapter that a victory opened and selects it; `onClose` runs once the announcement has gone.
+    void ShowNewChapter(const config::ChapterResource& chapter, Action onClose);
     void OnLoadedAfterQuit(bool loaded, Action beforeMainMenu, bool wasTutorial, MainMenuScreenIndex tab);
 
     Lifetime revive_;  // From a death to its outcome; leaving the level ends it.

@@ -1,6 +1,8 @@
 #include "ui/battle/angel_event_popup.h"
+#include "ui/battle/battle_ui.h"
 #include "ui/battle/fortune_wheel_event_popup.h"
 #include "ui/battle/game_over_menu.h"
+#include "ui/battle/merchant_event_popup.h"
 #include "ui/battle/new_ability_window.h"
 #include "ui/battle/pause_menu.h"
 #include "ui/battle/scene_menu.h"
@@ -14,11 +16,13 @@ View SceneMenu::Layout() {
     return kit::Part<SceneMenu>("SceneMenu",
                                 [](SceneMenu& self) -> Views {
                                     return {
+                                        BattleUI::Layout().Bind(self.battleUI),
                                         VictoryMenu::Layout().Bind(self.victoryMenu),
                                         GameOverMenu::Layout().Bind(self.gameOverMenu),
                                         TrainerEventPopup::Layout().Bind(self.trainerEventPopup),
                                         AngelEventPopup::Layout().Bind(self.angelEventPopup),
                                         FortuneWheelEventPopup::Layout().Bind(self.fortuneWheelPopup),
+                                        MerchantEventPopup::Layout().Bind(self.merchantEventPopup),
                                         NewAbilityWindow::Layout().Bind(self.newAbilityWindow),
                                         PauseMenu::Layout().Bind(self.pauseMenu),
                                     };

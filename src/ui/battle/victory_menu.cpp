@@ -1,5 +1,7 @@
 #include "ui/battle/victory_menu.h"
 
+#include <fmt/format.h>
+
 #include "config/resources/icon_keys.h"
 #include "config/resources/payment_helper.h"
 #include "config/resources/resource_manager.h"
@@ -16,6 +18,7 @@
 #include "engine/widgets/widget.h"
 #include "foundation/game_register.h"
 #include "foundation/game_settings.h"
+#include "foundation/logging/mobile_logger.h"
 #include "model/profile/user_profile.h"
 #include "net/monitor/network_monitor.h"
 #include "services/advertising/advertising_behaviour.h"
@@ -261,6 +264,7 @@ void VictoryMenu::ReceiveBonusCoins(const protocol::PurchaseResponse& response) 
     int coins = 0;
     for (const auto& award : response.awards)
         if (award.awardKind == protocol::AwardKindEnum::COINS) coins += award.count;
+    MobileLogger::log(fmt::format("VictoryMenu: bonus coins received: {0}", coins));
     paying_ = false;
     SetVisibleBonusBlock(false);
     closeBtn->Node().SetActive(false);

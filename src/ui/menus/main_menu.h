@@ -19,6 +19,7 @@ class CampaignMenu;
 class ChangeNamePopup;
 class ChapterRewardWindow;
 class ChapterSelectionWindow;
+class NewChapterUnblockedWindow;
 class CoinsPurchaseBox;
 class CrystalPurchaseBox;
 class DisassemblePopup;
@@ -120,6 +121,7 @@ public:
     Ref<HeroInfoPopup> heroInfoPopup;
     Ref<ChapterRewardWindow> chapterRewardWindow;
     Ref<ChapterSelectionWindow> chapterSelectionWindow;
+    Ref<NewChapterUnblockedWindow> newChapterUnblockedWindow;
     Ref<FastBattlePopup> fastBattlePopup;
     Ref<TimeRewardPopup> timeRewardPopup;
 

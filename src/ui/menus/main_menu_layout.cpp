@@ -3,6 +3,7 @@
 #include "ui/campaign/chapter_reward_window.h"
 #include "ui/campaign/chapter_selection_window.h"
 #include "ui/campaign/fast_battle_popup.h"
+#include "ui/campaign/new_chapter_unblocked_window.h"
 #include "ui/campaign/time_reward_popup.h"
 #include "ui/core/intro.h"
 #include "ui/core/kit.h"
@@ -97,6 +98,7 @@ View MainMenu::Layout() {
             HeroInfoPopup::Layout().Bind(self.heroInfoPopup),
             ChapterRewardWindow::Layout().Bind(self.chapterRewardWindow),
             ChapterSelectionWindow::Layout().Bind(self.chapterSelectionWindow),
+            NewChapterUnblockedWindow::Layout().Bind(self.newChapterUnblockedWindow),
             FastBattlePopup::Layout().Bind(self.fastBattlePopup),
             TimeRewardPopup::Layout().Bind(self.timeRewardPopup),
         };

@@ -1,29 +1,37 @@
 #include <gtest/gtest.h>
 
+#include "config/resources/resource_manager.h"
 #include "controllers/product_prices.h"
 #include "controllers/roles/reward_presenter.h"
 #include "engine/core/time.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/layout.h"
 #include "model/profile/user_profile.h"
 #include "scene/runner/adventure_abilities_controller.h"
+#include "scene/runner/game_context.h"
 #include "tests/controllers/controllers_fixture.h"
 #include "tools/drive/driver.h"
 #include "ui/battle/ability_cell.h"
 #include "ui/battle/angel_event_popup.h"
+#include "ui/battle/battle_ui.h"
 #include "ui/battle/fortune_wheel_behaviour.h"
 #include "ui/battle/fortune_wheel_event_popup.h"
 #include "ui/battle/game_over_menu.h"
+#include "ui/battle/merchant_event_popup.h"
 #include "ui/battle/new_ability_window.h"
 #include "ui/battle/pause_menu.h"
 #include "ui/battle/scene_menu.h"
 #include "ui/battle/trainer_event_popup.h"
 #include "ui/battle/victory_menu.h"
 #include "ui/battle/wheel_angles.h"
+#include "ui/campaign/new_chapter_unblocked_window.h"
+#include "ui/core/app_menu.h"
 #include "ui/core/message_box.h"
 #include "ui/core/message_box_behaviour.h"
 #include "ui/core/ui_manager.h"
 #include "ui/core/view.h"
+#include "ui/menus/buy_item_popup.h"
 
 namespace zarn::test {
 namespace {
@@ -306,6 +314,165 @@ TEST_F(LevelWindowsTest, TheResultCountsTheLootBeforeTheRunIsReportedAndDoublesT
     RunFor(1);
     ASSERT_EQ(closed.size(), 1u);
     EXPECT_EQ(closed[0].coins, doubled);
+}
+
+TEST_F(LevelWindowsTest, ALevelUpPickRunsEvenFromAFullBarAndLaterMovesGoToANewQueue) {
+    ui::BattleUI& overlay = *menu->battleUI;
+    battle::GameContext::Current().OnReinitialized.Emit();
+    Widget& bar = *overlay.levelProgressBar;
+    int picks = 0;
+    const Action pick{Owner::Forever(), [&] { ++picks; }};
+    // Behind the ability window the game is paused, and the bar moves all the same.
+    menu->pauseMenu->Show();
+    overlay.AddExpProgress(0.5f, false, false, {});
+    EXPECT_FLOAT_EQ(bar.Size().x, ui::kProgressBarWidth / 2);
+    overlay.AddExpProgress(0, true, true, pick);
+    overlay.AddExpProgress(0.25f, false, true, {});
+    overlay.AnimateExpProgress();
+    RunFor(1);
+    EXPECT_EQ(picks, 1);
+    EXPECT_FLOAT_EQ(bar.Size().x, ui::kProgressBarWidth / 4);
+
+    // A bar that already stands full gets no tween, and its level-up still owes the pick.
+    overlay.AddExpProgress(1, false, false, {});
+    overlay.AddExpProgress(0, true, true, pick);
+    overlay.AnimateExpProgress();
+    RunFor(1);
+    EXPECT_EQ(picks, 2);
+    EXPECT_FLOAT_EQ(bar.Size().x, 0);
+    EXPECT_FALSE(ui::BattleUI::TweenBar(bar, 0.001f, {}));
+}
+
+TEST_F(LevelWindowsTest, TheOverlayCountsWholeCoinsAndRoundsBossesAsTheirMonstersDo) {
+    profile.sceneData = model::SceneData(1, model::GameState::draskel);
+    profile.sceneData.coins = 12.9f;
+    battle::GameContext::Current().OnReinitialized.Emit();
+    RunFrames();
+    EXPECT_EQ(menu->battleUI->coinsCount->GetText(), "12");
+    EXPECT_TRUE(menu->battleUI->Node().IsActive());
+
+    struct Case {
+        std::vector<float> levels;
+        float modifier;
+        int total;
+    };
+    for (const Case& c : {Case{{1, 2}, 1, 495}, Case{{0.5f}, 1, 82}, Case{{1.5f}, 1.2f, 297}, Case{{}, 3, 0}})
+        EXPECT_EQ(ui::BossHpTotal(c.levels, c.modifier), c.total) << c.levels.size() << " bosses at " << c.modifier;
+}
+
+/// A merchant with a scroll for crystals and a good already sold, for any chapter and hero, known to both sides.
+class MerchantTest : public LevelWindowsTest {
+protected:
+    static constexpr int kPrice = 50;
+
+    MerchantTest() {
+        protocol::MerchantChapterStructure offer;
+        protocol::MerchantSlotStructure scroll;
+        scroll.withdraw =
+            protocol::GenericWithdrawStructure{.withdrawKind = protocol::WithdrawKindEnum::CREDITS, .count = kPrice};
+        scroll.awards = {{.awardKind = protocol::AwardKindEnum::SCROLL,
+                          .count = 3,
+                          .itemId = static_cast<int16_t>(protocol::CurrencyType::BELT_SCROLL)}};
+        protocol::MerchantSlotStructure sold = scroll;
+        sold.consumed = true;
+        offer.slots = {scroll, sold};
+        merchant.type = protocol::MerchantType::SCROLL;
+        merchant.slotsByChapter = {offer};
+        server.Controls().Edit([this](server::Player& player) { player.profile.merchants = {merchant}; });
+        profile.merchants = {merchant};
+        profile.sceneData = model::SceneData(1, model::GameState::draskel);
+        // The purchase box lives with the shared views, over the level.
+        GameRegister::Get<ui::AppMenu>().buyItemPopup = ui::BuyItemPopup::Layout()
+                                                            .Build(&menu->Node().Parent()->Get<Widget>().Node())
+                                                            .Node()
+                                                            .Get<ui::BuyItemPopup>();
+    }
+
+    protocol::MerchantStructure merchant;
+};
+
+TEST_F(MerchantTest, AGoodIsPaidOnceHoweverOftenItIsBoughtAndTheWindowStaysForTheRest) {
+    profile.sceneData.availableMerchants = {merchant};
+    ui::MerchantEventPopup& popup = *menu->merchantEventPopup;
+    int hidden = 0;
+    menu->ShowMerchant(0, {Owner::Forever(), [&] { ++hidden; }});
+    EXPECT_TRUE(Paused());
+    // Closing during the opening tween would resume the game behind the window.
+    popup.Hide();
+    EXPECT_TRUE(popup.IsOpen());
+    ASSERT_TRUE(RunUntil([&] { return !popup.IsAnimating(); }, 5));
+
+    EXPECT_TRUE(popup.itemCells[1]->Node().IsActive());
+    EXPECT_FALSE(popup.itemCells[2]->Node().IsActive());
+    EXPECT_EQ(popup.cellsLayoutGroup->Options().spacing, ui::MerchantEventPopup::TWO_ITEM_SPACING);
+    EXPECT_TRUE(popup.itemCells[1]->purchasedIcon->IsActive());
+    EXPECT_FALSE(popup.itemCells[1]->button->IsInteractable());
+    // Met at once: the merchant is not offered again in this run, and its offer for the chapter is gone.
+    EXPECT_TRUE(profile.sceneData.metMerchants->contains(protocol::MerchantType::SCROLL));
+    EXPECT_TRUE(profile.merchants.at(0).slotsByChapter.empty());
+
+    driver.Run(R"(
+        tap MerchantEventPopup/MerchantItemCell#1/Buy
+        until BuyItemPopup/Buy
+        tap BuyItemPopup/Buy
+    )");
+    popup.onBuyButtonClick();
+    popup.Hide();
+    EXPECT_TRUE(popup.IsOpen()) << "a close while the purchase is on its way would lose its answer";
+    Settle();
+    RunFor(1);
+    EXPECT_EQ(ServerCredits(), kCredits - kPrice);
+    EXPECT_EQ(profile.credits, kCredits - kPrice);
+    EXPECT_EQ(profile.GetScrollsCount(protocol::CurrencyType::BELT_SCROLL), 3);
+    EXPECT_TRUE(popup.itemCells[0]->IsConsumed());
+    EXPECT_TRUE(popup.IsOpen());
+    EXPECT_EQ(hidden, 0);
+
+    popup.Hide();
+    RunFor(1);
+    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(Paused());
+}
+
+TEST_F(MerchantTest, AMerchantWithNothingForThisHeroOpensNoWindowButCountsAsMet) {
+    merchant.slotsByChapter[0].heroId = 999;
+    profile.sceneData.availableMerchants = {merchant};
+    int hidden = 0;
+    menu->ShowMerchant(0, {Owner::Forever(), [&] { ++hidden; }});
+    menu->ShowMerchant(7, {Owner::Forever(), [&] { ++hidden; }});
+    RunFor(1);
+    EXPECT_FALSE(menu->merchantEventPopup->IsOpen());
+    EXPECT_FALSE(Paused());
+    EXPECT_EQ(hidden, 0);
+    EXPECT_TRUE(profile.sceneData.metMerchants->contains(protocol::MerchantType::SCROLL));
+}
+
+TEST_F(LevelWindowsTest, TheNewChapterShowsTheAbilitiesThatFitItsCellsAndClosesOnce) {
+    auto& window = ui::NewChapterUnblockedWindow::Layout()
+                       .Build(&menu->Node().Parent()->Get<Widget>().Node())
+                       .Node()
+                       .Get<ui::NewChapterUnblockedWindow>();
+    const auto& resources = GameRegister::Get<config::ResourceManager>();
+    const config::ChapterResource* second = resources.GetChapterSceneByNumber(2);
+    ASSERT_NE(second, nullptr);
+    const std::vector<AbilityType> brought = ui::NewChapterUnblockedWindow::NewAbilitiesOf(2);
+    ASSERT_GT(brought.size(), window.abilityCells.size()) << "the table brings more than the window has cells for";
+    int closed = 0;
+    window.Show(second->id, {Owner::Forever(), [&] { ++closed; }});
+    RunFor(1);
+    EXPECT_TRUE(window.newAbilitiesText->IsActive());
+    for (size_t i = 0; i < window.abilityCells.size(); ++i) {
+        EXPECT_TRUE(window.abilityCells[i]->Node().IsActive());
+        EXPECT_EQ(window.abilityCells[i]->Type(), brought[i]);
+    }
+    window.Hide();
+    window.Hide();
+    RunFor(1);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(window.IsOpen());
+
+    // A chapter that brings nothing new says nothing of abilities.
+    EXPECT_TRUE(ui::NewChapterUnblockedWindow::NewAbilitiesOf(1000).empty());
 }
 
 }  // namespace
