@@ -1,5 +1,6 @@
 #include "tools/drive/autoplay.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,7 +20,9 @@
 #include "model/battle/missile.h"
 #include "runner/autopilot/autopilot.h"
 #include "runner/race/race_level_runner.h"
+#include "scene/agents/ai_creature_behaviour.h"
 #include "scene/agents/missile_behaviour.h"
+#include "scene/layers.h"
 #include "scene/runner/game_context.h"
 #include "scene/runner/gateway.h"
 #include "scene/runner/local_game_runner.h"
@@ -47,6 +50,7 @@ public:
     static constexpr float kReach = 1.5f;     ///< A monster this near is run from without a stop.
     static constexpr float kRunSeconds = 0.35f;
     static constexpr float kStandSeconds = 0.45f;
+    static constexpr float kHazardMargin = 0.6f;
 
     /// The way to go, in the world's x and z; none to stand.
     std::optional<Vector2> Update(const battle::SceneObjectContainer& container, const GameObject& hero) {
@@ -60,6 +64,7 @@ public:
             lastChange_ = now;
         }
         if (!reckless_) {
+            if (const auto away = DodgeLeap(*context.currentGame, hero.Position())) return away;
             if (const auto aside = Dodge(hero.Position())) return aside;
             if (const auto away = Evade(*context.currentGame, hero.Position())) return away;
             if (now - lastChange_ < kPatience) return std::nullopt;
@@ -80,6 +85,23 @@ public:
     }
 
 private:
+    /// Off the spot where a leaping monster will land: wherever the hero stood when it took off.
+    static std::optional<Vector2> DodgeLeap(const battle::DraskelGame& game, Vector3 hero) {
+        constexpr float kAirborne = 0.3f;  // Metres above the ground.
+        constexpr float kWatched = 7;      // Metres from the hero.
+        for (const battle::AiCreature* monster : game.GetCreatures()) {
+            const auto* body =
+                monster->active ? dynamic_cast<const battle::AiCreatureBehaviour*>(monster->behaviour.Get()) : nullptr;
+            if (body == nullptr || body->Node().Position().y < kAirborne) continue;
+            const Vector3 at = body->Node().Position();
+            const Vector2 away{hero.x - at.x, hero.z - at.z};
+            if (glm::dot(away, away) > kWatched * kWatched) continue;
+            const Vector2 side = glm::dot(away, away) > 1e-6f ? Vector2(-away.y, away.x) : Vector2(1, 0);
+            return KeptInside(side, hero, -side);
+        }
+        return std::nullopt;
+    }
+
     /// Out of the line of a monster's shot that is about to hit.
     std::optional<Vector2> Dodge(Vector3 hero) {
         constexpr float kWarning = 3.5f;  // Metres ahead of a shot.
@@ -138,6 +160,7 @@ private:
         const BoxCollider* walk = battle::SceneObjects::Current().walkArea.Get();
         if (walk == nullptr) return std::nullopt;
         const Bounds area = walk->WorldBounds();
+        const std::vector<Bounds> hazards = Hazards();
         // Each spot scores its distance to the nearest monster, less a little for the way there, so that it does
         // not run across the room for a spot hardly better than a near one.
         Vector2 best{hero.x, hero.z};
@@ -145,6 +168,12 @@ private:
         for (float x = area.min.x + kEdge; x <= area.max.x - kEdge; x += 0.5f) {
             for (float z = area.min.z + kEdge; z <= area.max.z - kEdge; z += 0.5f) {
                 const Vector2 spot{x, z};
+                if (std::ranges::any_of(hazards, [spot](const Bounds& hazard) {
+                        return spot.x > hazard.min.x - kHazardMargin && spot.x < hazard.max.x + kHazardMargin &&
+                               spot.y > hazard.min.z - kHazardMargin && spot.y < hazard.max.z + kHazardMargin;
+                    }))
+                    continue;
+                if (!NavMesh::SamplePosition({x, 0, z}, 0.5f)) continue;
                 float clearance = std::numeric_limits<float>::max();
                 for (const Vector2& chaser : chasers) clearance = std::min(clearance, glm::distance(spot, chaser));
                 const float score =
@@ -159,6 +188,20 @@ private:
         return Towards(hero, {best.x, 0, best.y});
     }
 
+    /// The level's spikes and saws, where no spot to run to may lie.
+    static std::vector<Bounds> Hazards() {
+        std::vector<Bounds> found;
+        const Ref<GameObject>& level = battle::SceneObjects::Current().levelRoot;
+        if (!level) return found;
+        level->Walk(Inactive::Skip, [&](const GameObject& object) {
+            if (object.Layer() != battle::Layers::kZone) return false;
+            if (const auto* box = object.Find<BoxCollider>(); box && box->IsTrigger())
+                found.push_back(box->WorldBounds());
+            return false;
+        });
+        return found;
+    }
+
     /// Along the ground's own paths, so that walls and water are gone round.
     static Vector2 Towards(Vector3 from, Vector3 to) {
         Vector3 next = to;
@@ -170,7 +213,8 @@ private:
                 break;
             }
         }
-        if (from.z > onGround.z - 0.3f) next = to;
+        // Past the walk area's far edge, straight on through the gate.
+        if (to.z > 0 && from.z > onGround.z - 0.3f) next = to;
         const Vector2 way{next.x - from.x, next.z - from.z};
         return glm::dot(way, way) > 0 ? glm::normalize(way) : way;
     }
@@ -220,24 +264,32 @@ private:
         if (command.jump != Input::IsHeld(Key::PadSouth)) Input::Push(KeyEvent{Key::PadSouth, command.jump});
     }
 
-    /// The first ability that a level-up offers, once the reel has stopped: a tap every half second until the window
-    /// has gone. False when no pick is on the screen.
-    bool PickAbility() {
+    /// What a player takes when a level offers it, once its window has settled: the first ability of a pick or of the
+    /// angel, the fortune wheel's free spin, the trainer's ability for a video, and the revival for a video or else for
+    /// crystals. A tap every half second until the window has gone. False when none is
+    /// on the screen.
+    bool TakeOffers() {
         constexpr int kFramesBetweenTaps = 30;
+        constexpr const char* kOffers[] = {"NewAbilityWindow/Ability1",   "AngelEventPopup/Ability1",
+                                           "FortuneWheelEventPopup/Spin", "TrainerEventPopup/ForVideo",
+                                           "GameOverMenu/ReviveForVideo", "GameOverMenu/ReviveForPrice"};
         if (tapHeld_) {
             Input::Push(MouseButtonEvent{*tapHeld_, false});
             tapHeld_.reset();
             return true;
         }
         const ScreenView view;
-        const Widget* cell = view.Find("NewAbilityWindow/Ability1");
-        if (cell == nullptr) {
+        const Widget* offer = nullptr;
+        for (const char* target : kOffers) {
+            if ((offer = view.Find(target))) break;
+        }
+        if (offer == nullptr) {
             framesToTap_ = kFramesBetweenTaps;
             return false;
         }
         if (--framesToTap_ > 0) return true;
         framesToTap_ = kFramesBetweenTaps;
-        if (const std::optional<Vector2> point = view.UncoveredPoint(*cell)) {
+        if (const std::optional<Vector2> point = view.UncoveredPoint(*offer)) {
             Input::Push(MouseButtonEvent{*point, true});
             tapHeld_ = point;
         }
@@ -249,7 +301,7 @@ private:
         const auto* runner = Scene::FindComponent<battle::LocalGameRunner>();
         const auto* container = Scene::FindComponent<battle::SceneObjectContainer>();
         const Ref<GameObject>& hero = battle::SceneObjects::Current().playerObject;
-        if (runner && PickAbility()) {
+        if (runner && TakeOffers()) {
             PressKeys(std::nullopt);
             return true;
         }

@@ -1,6 +1,7 @@
 #include "content/campaign/chapter_scene.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -121,6 +122,39 @@ void BuildBounds(GameObject& root, const ChapterLook& look, battle::SceneObjectC
     container.fullGround = Leased(ground.Add<BoxCollider>(Vector3(2 * kLevelHalfWidth, 1, kGroundDepth)));
 }
 
+/// What lies beyond the gate and along the sides: the ground going on, and a wood of the chapter's colours, so that
+/// the camera never looks into an empty sky.
+void BuildSurroundings(GameObject& root, const ChapterLook& look) {
+    GameObject& far = root.AddChild("Surroundings");
+    Shape ground = Shape::Box({2 * kLevelHalfWidth + 40, 0.2f, 30}, look.floorAlternate).At(0, -0.1f, 15.9f);
+    for (const float side : {-1.f, 1.f}) {
+        ground += Shape::Box({20, 0.2f, kGroundDepth + 30}, look.floorAlternate.Darker(0.08f))
+                      .At(side * (kLevelHalfWidth + kBorderThickness + 10), -0.1f, -kGroundDepth / 2 + 10);
+    }
+    Shape trees;
+    // Rows of trees, staggered, each a little off its place.
+    for (int row = 0; row < 4; ++row) {
+        for (int column = -7; column <= 7; ++column) {
+            const float x = column * 2.1f + (row % 2) * 1.05f + std::sin(column * 1.7f + row) * 0.4f;
+            const float z = 2.4f + row * 2.3f + std::cos(column * 2.3f) * 0.5f;
+            const float height = 1.6f + 0.5f * std::fabs(std::sin(column * 0.9f + row * 1.3f));
+            trees += Shape::Cylinder(0.16f, 0.7f, look.wall, 6).At(x, 0.35f, z) +
+                     Shape::Cone(0.85f, height, look.wallTop, 7).At(x, 0.6f, z) +
+                     Shape::Cone(0.65f, height * 0.8f, look.wallTop.Lighter(0.12f), 7).At(x, 0.6f + height * 0.45f, z);
+        }
+    }
+    for (const float side : {-1.f, 1.f}) {
+        for (int i = 0; i < 18; ++i) {
+            const float x = side * (kLevelHalfWidth + 1.6f + (i % 3) * 1.4f);
+            const float z = 1 - i * 2.4f - (i % 2) * 0.8f;
+            trees += Shape::Cylinder(0.16f, 0.7f, look.wall, 6).At(x, 0.35f, z) +
+                     Shape::Cone(0.8f, 1.8f, look.wallTop, 7).At(x, 0.6f, z);
+        }
+    }
+    AddShape(far, "Ground", ground);
+    AddShape(far, "Trees", trees);
+}
+
 /// The exit: an arch with the stage's sign over it, bars while shut and a glow once open.
 void BuildGate(GameObject& root, const ChapterLook& look, battle::SceneObjectContainer& container) {
     GameObject& gate = root.AddChild("Gate");
@@ -236,6 +270,7 @@ void BuildChapterScene(int chapter) {
     Templates::Get(fmt::format("Chapter{}/Floor", chapter)).Instantiate(&root);
     BuildBounds(root, look, container);
     BuildGate(root, look, container);
+    BuildSurroundings(root, look);
     BuildControls(root, *container.fullGround);
     root.Add<battle::OnSceneLoaded>();
     root.Add<battle::LocalGameRunner>(container);
@@ -320,6 +355,7 @@ void RegisterChapterPieces() {
         {"Freeze", Color::Hex(0xBDEBFF)},
         {"PoisonCont", Color::Hex(0x8EE04A)},
         {"StunningHit", Color::Hex(0xFFF27A)},
+        {"ImmortalShield", Color::Hex(0xFFE066)},
     };
     for (const auto& [name, color] : glows) {
         RegisterEffect(name, [color](GameObject& effect) { AddAura(effect, color, 0.6f); });

@@ -111,6 +111,8 @@ void HeroMaker::ResetPlayerObject(GameObject& playerObject) const {
         run.lastChapterCharge = hero->activeSkill ? hero->activeSkill->GetCharge() : 0;
         run.lastChanceUsed = hero->lastChanceUsed;
         hero->effects.RemoveAll();
+        // The behaviour goes with the stage, while the hero may still be asked for between stages.
+        hero->behaviour = nullptr;
     }
     behaviour->Clear();
     if (auto* agent = playerObject.Find<NavMeshAgent>()) agent->SetEnabled(false);

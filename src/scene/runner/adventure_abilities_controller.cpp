@@ -134,7 +134,8 @@ void AdventureAbilitiesController::OnAbilitySelected(AbilityType ability, bool a
     if (!apply) return;
     GameContext& context = GameContext::Current();
     Hero* hero = context.playerHero.get();
-    if (hero != nullptr) GameRegister::Get<AbilityResolver>().ApplyAbility(*hero, ability);
+    // Between stages the hero has no body: the run's abilities are applied to the next stage's hero.
+    if (hero != nullptr && hero->behaviour) GameRegister::Get<AbilityResolver>().ApplyAbility(*hero, ability);
     if (IsConsumable(ability)) return;
     Profile().sceneData.abilities.push_back(ability);
     if (hero != nullptr) {
