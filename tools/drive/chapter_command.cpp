@@ -8,11 +8,18 @@
 #include "controllers/tables/chapter_run_dao.h"
 #include "controllers/user_progress_controller.h"
 #include "engine/core/error.h"
+#include "engine/core/random_source.h"
 #include "foundation/game_register.h"
 #include "model/profile/user_profile.h"
 #include "tools/drive/driver.h"
 
 namespace zarn::drive {
+namespace {
+
+constexpr int kMostEnemies = 1'000;
+constexpr int kMostDamage = 1'000'000;
+
+}  // namespace
 
 void AddChapterCommand(Driver& driver) {
     driver.AddCommand("chapter won STAGES COINS", [](Driver::Arguments arguments) {
@@ -27,6 +34,9 @@ void AddChapterCommand(Driver& driver) {
         scene.coins = static_cast<float>(arguments[2].Number());
         scene.stageProgress = stages;
         for (int stage = 1; stage <= stages; ++stage) scene.passedLevelsId.push_back(static_cast<int16_t>(stage));
+        // Runs have no ids, and the server tells them apart by their figures: no two real fights go alike.
+        scene.enemiesKilled = RandomSource::Shared().Range(1, kMostEnemies);
+        scene.damageToEnemies = static_cast<float>(RandomSource::Shared().Range(1, kMostDamage));
         // On standard output, line by line, so that a test that kills the game knows which runs it had stored.
         auto& progress = GameRegister::Get<controllers::UserProgressController>();
         const int waiting = GameRegister::Get<controllers::ChapterRunDao>().RowCount();
