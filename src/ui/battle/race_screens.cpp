@@ -33,6 +33,7 @@
 #include "ui/core/view.h"
 #include "ui/menus/change_name_popup.h"
 #include "ui/menus/episode_starter.h"
+#include "ui/menus/level_up_popup.h"
 #include "ui/menus/main_menu.h"
 #include "ui/shop/rate_application.h"
 
@@ -322,8 +323,21 @@ bool RaceScreens::ShowChangeNameIfNeed() {
     return popup && popup->ShowIfNeed();
 }
 
-void RaceScreens::RateIfNeed() {
+namespace {
+
+Routine RateAfterLevelUp() {
+    // A level gained in the race opens its popup on the way home; the prompt comes once it has closed.
+    co_await Until([] {
+        const Ref<LevelUpPopup>& levelUp = GameRegister::Get<AppMenu>().lvlUpPopup;
+        return !levelUp || !levelUp->IsOpen();
+    });
     GameRegister::Get<RateApplicationService>().RateIfNeed({});
+}
+
+}  // namespace
+
+void RaceScreens::RateIfNeed() {
+    AppMenu::Main().StartRoutine(RateAfterLevelUp());
 }
 
 void BindRaceRoles() {
