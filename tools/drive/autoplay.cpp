@@ -345,7 +345,7 @@ private:
 
 }  // namespace
 
-void AddAutoplayCommand(Driver& driver) {
+std::function<void(bool)> AddAutoplayCommand(Driver& driver) {
     auto autoplay = std::make_shared<Autoplay>(driver);
     driver.AddCommand("autoplay on|off|reckless", [autoplay](Driver::Arguments arguments) {
         const std::string& state = arguments[0].text;
@@ -353,6 +353,7 @@ void AddAutoplayCommand(Driver& driver) {
             throw Error("use: autoplay on, autoplay off or autoplay reckless");
         autoplay->Switch(state != "off", state == "reckless");
     });
+    return [autoplay](bool on) { autoplay->Switch(on); };
 }
 
 }  // namespace zarn::drive
