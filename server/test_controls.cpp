@@ -85,6 +85,12 @@ void TestControls::Plan(std::type_index request, Fault fault) {
     faults_.push_back({request, fault});
 }
 
+void TestControls::ClearFaults() {
+    const std::scoped_lock lock(lock_);
+    faults_.clear();
+    refusals_.clear();
+}
+
 TestControls::Fault TestControls::TakeFaultFor(std::type_index request) {
     const std::scoped_lock lock(lock_);
     const auto found = std::ranges::find_if(faults_, [&](const PlannedFault& planned) {

@@ -41,6 +41,8 @@ public:
     void DelayNext(double seconds) {
         Plan(typeid(Request), {Fault::Kind::Delay, seconds});
     }
+    /// Forgets the faults and refusals that no answer has taken yet, so that the server answers faithfully again.
+    void ClearFaults();
     /// The next `Request` is not carried out, and its answer carries `code`, as a handler's refusal would.
     template <class Request>
     void RefuseNext(net::ErrorEnum code) {

@@ -353,7 +353,7 @@ private:
 
 }  // namespace
 
-void AddAutoplayCommand(Driver& driver) {
+std::function<void(bool)> AddAutoplayCommand(Driver& driver) {
     auto autoplay = std::make_shared<Autoplay>(driver);
     driver.AddCommand("autoplay on|off|reckless", [autoplay](Driver::Arguments arguments) {
         const std::string& state = arguments[0].text;
@@ -366,6 +366,7 @@ void AddAutoplayCommand(Driver& driver) {
         if (state != "take" && state != "leave") throw Error("use: offers take or offers leave");
         autoplay->TakeAll(state == "take");
     });
+    return [autoplay](bool on) { autoplay->Switch(on); };
 }
 
 }  // namespace zarn::drive

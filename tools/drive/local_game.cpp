@@ -13,6 +13,7 @@
 #include "engine/core/error.h"
 #include "engine/platform/application.h"
 #include "engine/platform/files.h"
+#include "engine/platform/http.h"
 #include "foundation/game_register.h"
 #include "model/profile/user_profile.h"
 #include "protocol/features/upgrades.h"
@@ -23,6 +24,7 @@
 #include "tools/drive/chapter_command.h"
 #include "tools/drive/character_passer.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/monkey.h"
 
 namespace zarn::drive {
 namespace {
@@ -52,9 +54,14 @@ LocalGame::~LocalGame() {
 }
 
 void LocalGame::AddCommands(Driver& driver) {
-    AddAutoplayCommand(driver);
+    std::function<void(bool)> autoplay = AddAutoplayCommand(driver);
     AddCharactersCommand(driver);
     AddChapterCommand(driver);
+    AddMonkeyCommand(driver, {.server = Server(),
+                              .restart = [this] { Restart(); },
+                              .checkSynced = [this] { CheckSynced(); },
+                              .autoplay = std::move(autoplay),
+                              .seed = seed_});
     driver.AddCommand("restart", [this](Driver::Arguments) { Restart(); });
     driver.AddCommand("server WHAT ...", [this](Driver::Arguments arguments) {
         const std::string& what = arguments[0].text;
@@ -64,6 +71,12 @@ void LocalGame::AddCommands(Driver& driver) {
             Server().Start();
         } else if (what == "grant" && arguments.size() == 3) {
             Server().Controls().Grant(arguments[1].text, static_cast<int32_t>(arguments[2].Number()));
+        } else if (what == "drop" && arguments.size() == 1) {
+            Server().Controls().DropNext();
+        } else if (what == "corrupt" && arguments.size() == 1) {
+            Server().Controls().CorruptNext();
+        } else if (what == "delay" && arguments.size() == 2) {
+            Http::SetVirtualDelay(arguments[1].Number());
         } else if (what == "chat" && arguments.size() == 3) {
             Server().Controls().PostChat(arguments[1].text, arguments[2].text);
         } else if (what == "skip" && arguments.size() == 2) {
@@ -79,7 +92,7 @@ void LocalGame::AddCommands(Driver& driver) {
         } else {
             throw Error(
                 "use: server down, server up, server grant WHAT N, server chat NAME TEXT, server skip SECONDS, "
-                "server runs N or server refuse REQUEST CODE");
+                "server runs N, server refuse REQUEST CODE, server drop, server corrupt or server delay SECONDS");
         }
     });
     driver.AddCommand("synced", [this](Driver::Arguments) { CheckSynced(); });

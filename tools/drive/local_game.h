@@ -31,6 +31,9 @@ class Driver;
 ///     server skip SECONDS   moves the server's clock alone
 ///     server refuse REQUEST CODE  the next upgrade, fuse, disassemble or reroll is not carried out, and is answered
 ///                           with the error code, as a refusing handler would
+///     server drop|corrupt   the next answer but a ping is cut off, or arrives spoiled; its command is carried out
+///     server delay SECONDS  answers to requests sent from now on take so long on the game's clock; 0 ends it
+///     monkey SECONDS        plays at random for so long while the server misbehaves (tools/drive/monkey.h)
 ///     device NAME           goes on as another installation, with data of its own ("first" is the one at the start)
 ///     account NAME          the account that the sign-in provider signs in with from the next start; "none" cancels
 ///     logged "TEXT" COUNT   so many lines of the console so far, in this start of the game, contain the text

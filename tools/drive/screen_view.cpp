@@ -69,6 +69,16 @@ Widget* ScreenView::CoverOf(const Widget& widget) const {
     return WidgetSystem::HitTest(shown_, visibleBoxes_.at(&widget).Center());
 }
 
+std::vector<std::pair<Widget*, Vector2>> ScreenView::Tappable() const {
+    std::vector<std::pair<Widget*, Vector2>> tappable;
+    for (const ShownWidget& one : shown_) {
+        const auto* control = one.widget->Node().Find<Control>();
+        if (!control || !control->IsOn() || !control->IsUsable() || !visibleBoxes_.contains(one.widget)) continue;
+        if (const std::optional<Vector2> point = UncoveredPoint(*one.widget)) tappable.emplace_back(one.widget, *point);
+    }
+    return tappable;
+}
+
 std::vector<std::string> ScreenView::TextsIn(const Widget& widget) const {
     std::vector<std::string> texts;
     for (const ShownWidget& one : shown_) {

@@ -27,6 +27,8 @@ public:
     std::optional<Vector2> UncoveredPoint(const Widget& widget) const;
     /// What a tap in the widget's middle would hit.
     Widget* CoverOf(const Widget& widget) const;
+    /// The usable controls that a tap would reach, each at an uncovered point, in drawing order.
+    std::vector<std::pair<Widget*, Vector2>> Tappable() const;
     /// The texts of the widget and of everything in it, each on one line.
     std::vector<std::string> TextsIn(const Widget& widget) const;
 

@@ -25,6 +25,7 @@ void MessageBoxBehaviour::Enqueue(MessageBoxRecord record) {
 }
 
 void MessageBoxBehaviour::Hide() {
+    answered_ = true;
     WindowTweenHelper::FinishOpening(*this);
     ClosePopup({}, {});
 }
@@ -40,6 +41,8 @@ void MessageBoxBehaviour::OnStarted() {
 
 void MessageBoxBehaviour::OnDisabled() {
     if (!std::exchange(headIsShown_, false)) return;
+    // A tap outside closes the box unanswered; one that asks nothing counts as acknowledged.
+    if (!answered_ && msgQueue_.front().buttons != Buttons::OkCancel) msgQueue_.front().callback();
     msgQueue_.pop_front();
     // A tap outside can cut either tween short, and what is left of it must not act on the next box.
     WindowTweenHelper::FinishOpening(*this);
@@ -57,6 +60,7 @@ Routine MessageBoxBehaviour::ShowWaitingBoxes() {
 void MessageBoxBehaviour::ShowHead() {
     const MessageBoxRecord& record = msgQueue_.front();
     headIsShown_ = true;
+    answered_ = false;
     CloseCollider->SetActive(record.buttons == Buttons::None);
     ButtonsContainer->SetActive(record.buttons != Buttons::None);
     cancel->SetActive(record.buttons == Buttons::OkCancel);
@@ -76,7 +80,10 @@ void MessageBoxBehaviour::Answer(bool accepted) {
     WindowTweenHelper::FinishOpening(*this);
     if (!headIsShown_ || !ClosePopup()) return;
     const MessageBoxRecord record = msgQueue_.front();
-    if (accepted) record.callback();
+    answered_ = true;
+    // A box that asks nothing is acknowledged by the back key as by its Ok: what waits for it would otherwise wait
+    // for ever.
+    if (accepted || record.buttons != Buttons::OkCancel) record.callback();
     record.callbackBool(accepted);
 }
 

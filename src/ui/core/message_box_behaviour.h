@@ -46,6 +46,7 @@ private:
 
     std::deque<MessageBoxRecord> msgQueue_;
     bool headIsShown_ = false;
+    bool answered_ = false;  // The head box was answered, or hidden without an answer.
 };
 
 }  // namespace zarn::ui

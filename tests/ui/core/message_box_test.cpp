@@ -54,5 +54,16 @@ TEST_F(MessageBoxTest, TheBackKeyAnswersTheBoxOnScreenAsItsCancel) {
     EXPECT_EQ(answers, std::vector<bool>{false});
 }
 
+TEST_F(MessageBoxTest, ABoxThatAsksNothingIsAcknowledgedHoweverItCloses) {
+    int acknowledged = 0;
+    box.Show("Title", "By the back key", Action{Owner::Forever(), [&] { ++acknowledged; }});
+    box.Show("Title", "By a tap outside", Action{Owner::Forever(), [&] { ++acknowledged; }});
+    driver.Run("until MessageBox/Ok\nwait 0.5");
+    GameRegister::Get<ui::DisplayWindowManager>().OnExit();
+    driver.Run("wait 1\nuntil MessageBox/\"By a tap outside\" 3\nwait 0.5\ntap MessageBox/Backdrop\nwait 2");
+    EXPECT_EQ(acknowledged, 2);
+    EXPECT_FALSE(box.IsShowed());
+}
+
 }  // namespace
 }  // namespace zarn::test
