@@ -27,8 +27,7 @@ void ShowBox(const std::string& text, Dismissal dismissal = Dismissal::AnyTap) {
 std::string LocalBanEnd(int32_t chatMuteUntil) {
     const int64_t secondsLeft = chatMuteUntil - GameRegister::Get<ServerTimeSynchronization>().GetCurrentServerTime();
     const DateTime end = DateTimeUtils::LocalNow() + std::chrono::seconds(secondsLeft);
-    const std::string text = DateTimeUtils::formatShortDate(end);  // "yyyy-MM-dd HH:mm:ss"
-    return Format("{0}-{1}-{2} {3}", text.substr(8, 2), text.substr(5, 2), text.substr(0, 4), text.substr(11, 5));
+    return DateTimeUtils::formatPattern(end, "dd-MM-yyyy HH:mm");
 }
 
 std::string RefusalText(const protocol::PostToChatResult& result) {

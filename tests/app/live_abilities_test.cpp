@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "model/battle/damage_controller.h"
 #include "scene/runner/adventure_abilities_controller.h"
 #include "tests/app/live_level_fixture.h"
 
@@ -61,6 +62,7 @@ TEST_F(LiveAbilitiesTest, TakenAbilitiesChangeWhatTheHeroDoesAndGoWithItIntoTheN
     MakeHeroHardy();
     const Prowess after = Measure();
     EXPECT_GT(Hero().heroParams.maxHp, maxHpBefore);
+    EXPECT_GT(after.walked, before.walked * 1.05f) << "a faster run at once";
     EXPECT_GT(after.shots, before.shots) << "shots to the sides as well";
     EXPECT_TRUE(after.froze && !before.froze) << "frost on the shots";
 
@@ -81,6 +83,19 @@ TEST_F(LiveAbilitiesTest, TakenAbilitiesChangeWhatTheHeroDoesAndGoWithItIntoTheN
     EXPECT_GT(later.walked, before.walked * 1.05f) << "a faster run";
     EXPECT_GT(later.shots, before.shots);
     EXPECT_TRUE(later.froze);
+}
+
+TEST_F(LiveAbilitiesTest, TheHeroOfAFinishedStageKeepsNoBodyToHurt) {
+    const std::shared_ptr<battle::Hero> old = Context().playerHero;
+    WinThisStage();
+    ASSERT_NE(Context().playerHero, old);
+    EXPECT_FALSE(old->behaviour);
+    // A hit that still reaches it, as a zone of the old level deals to whoever stood in it, changes nothing.
+    const int hp = old->hp.value;
+    battle::DamageController::CreatureDamage({.damageType = battle::DamageType::Area, .target = old.get(), .value = 50},
+                                             false);
+    EXPECT_EQ(old->hp.value, hp);
+    EXPECT_GT(Hero().hp.value, 0);
 }
 
 }  // namespace

@@ -284,6 +284,35 @@ TEST_F(ShippedDataTest, EveryWeaponAndAmuletHasItsSkill) {
     }
 }
 
+TEST_F(ShippedDataTest, EveryWeaponFeatureIsOnAnEpicWeaponThatChaptersDrop) {
+    std::set<FeatureClass> features;
+    std::set<SkillClass> kinds;
+    for (const auto& weapon : tables.PotionResources) {
+        if (weapon.rarity != ResourceRarity::EPIC) continue;
+        const SkillDef& skill = *repository.GetSkillDef(model::HeroStructureEx::FamilyId(weapon.id));
+        kinds.insert(skill.skillType.value_or(SkillClass::MeleeWeaponSkill));
+        ASSERT_TRUE(skill.weaponFeatureDef) << weapon.id;
+        ASSERT_TRUE(skill.weaponFeatureDef->controllClass) << weapon.id;
+        EXPECT_TRUE(features.insert(*skill.weaponFeatureDef->controllClass).second) << weapon.id;
+
+        bool drops = false;
+        for (const ChapterResource& chapter : tables.ChapterResources) {
+            for (const int playerLevel : {1, 30}) {
+                const ChapterLootConfig& loot = *resources.GetLootConfig(chapter.chapterNumber, playerLevel);
+                for (const DropSlotParams* slot : {&loot.equipDropSlot, &loot.finalBossDropSlot}) {
+                    drops |= std::ranges::any_of(slot->dropChances.Values(), [&](const DropChances::Entry& entry) {
+                        return model::HeroStructureEx::FamilyId(static_cast<int>(entry.value)) ==
+                               model::HeroStructureEx::FamilyId(weapon.id);
+                    });
+                }
+            }
+        }
+        EXPECT_TRUE(drops) << weapon.id << " is found in no chapter";
+    }
+    EXPECT_EQ(features.size(), EnumValues<FeatureClass>().size());
+    EXPECT_EQ(kinds, (std::set<SkillClass>{SkillClass::HeroWeaponSkill, SkillClass::HeroMeleeSkill}));
+}
+
 TEST_F(ShippedDataTest, EveryChapterCanBePlayedToItsLastStage) {
     const auto expectMonsters = [&](std::span<const CreatureInfo> placed) {
         for (const CreatureInfo& info : placed)

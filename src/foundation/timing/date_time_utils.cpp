@@ -1,5 +1,6 @@
 #include "foundation/timing/date_time_utils.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include <fmt/format.h>
@@ -59,6 +60,32 @@ std::string DateTimeUtils::formatFullDate(DateTime date) {
 
 std::string DateTimeUtils::formatShortDate(DateTime date) {
     return formatDay(date) + ' ' + WithoutLast(sizeof ".000" - 1, formatFullTime(date));
+}
+
+std::string DateTimeUtils::formatPattern(DateTime date, std::string_view pattern) {
+    const year_month_day day(floor<days>(date));
+    const hh_mm_ss time(date - floor<days>(date));
+    const auto field = [&](std::string_view token) -> std::string {
+        if (token == "yyyy") return fmt::format("{:04}", int(day.year()));
+        if (token == "MM") return fmt::format("{:02}", unsigned(day.month()));
+        if (token == "dd") return fmt::format("{:02}", unsigned(day.day()));
+        if (token == "HH") return fmt::format("{:02}", time.hours().count());
+        if (token == "mm") return fmt::format("{:02}", time.minutes().count());
+        return fmt::format("{:02}", time.seconds().count());
+    };
+    static constexpr std::string_view kTokens[] = {"yyyy", "MM", "dd", "HH", "mm", "ss"};
+    std::string text;
+    for (size_t at = 0; at < pattern.size();) {
+        const std::string_view rest = pattern.substr(at);
+        const auto token = std::ranges::find_if(kTokens, [&](std::string_view t) { return rest.starts_with(t); });
+        if (token != std::end(kTokens)) {
+            text += field(*token);
+            at += token->size();
+        } else {
+            text += pattern[at++];
+        }
+    }
+    return text;
 }
 
 std::string DateTimeUtils::formatUtcOffset() {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace zarn::inline foundation {
 
@@ -35,6 +36,9 @@ struct DateTimeUtils {
     static std::string formatFullDate(DateTime date);
     /// "2024-05-17 13:05:09"
     static std::string formatShortDate(DateTime date);
+    /// A date by a pattern of "yyyy", "MM", "dd", "HH", "mm" and "ss"; every other character stands as it is.
+    /// formatPattern(date, "dd-MM-yyyy HH:mm") gives "17-05-2024 13:05".
+    static std::string formatPattern(DateTime date, std::string_view pattern);
     /// The device's zone as "+03:00".
     static std::string formatUtcOffset();
     /// 240517 for 2024-05-17.

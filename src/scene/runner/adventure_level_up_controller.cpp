@@ -38,6 +38,7 @@ void AdventureLevelUpController::Init() {
 
 void AdventureLevelUpController::OnNewGameStart(bool /*isResume*/) {
     needToPickAbilities_ = 0;
+    instantSpin_ = false;
     adventureExp_ = 0;
     adventureLvl_ = 1;
     if (auto* display = Display()) {
@@ -109,6 +110,7 @@ void AdventureLevelUpController::GiveNewAbility(int level) {
     if (!windows || windows->IsAbilityChoiceOpen() || needToPickAbilities_ <= 0) return;
     windows->ShowAbilityChoice(level, {this, [this](config::AbilityType ability) { OnNewAbilitySelected(ability); }},
                                {this, [this] { CheckAbilitiesToPick(); }});
+    if (instantSpin_) windows->StopAbilityChoiceSpin();
 }
 
 void AdventureLevelUpController::OnNewAbilitySelected(config::AbilityType ability) {
@@ -117,11 +119,23 @@ void AdventureLevelUpController::OnNewAbilitySelected(config::AbilityType abilit
 }
 
 void AdventureLevelUpController::CheckAbilitiesToPick() {
-    if (needToPickAbilities_ > 0) GiveNewAbility(-1);
+    if (needToPickAbilities_ > 0) return GiveNewAbility(-1);
+    instantSpin_ = false;
 }
 
 void AdventureLevelUpController::GiveAbilities(int count) {
     if (count <= 0) return;
+    needToPickAbilities_ += count;
+    GiveNewAbility(-1);
+}
+
+void AdventureLevelUpController::GiveAbilitiesForCinematic(int count) {
+    if (count <= 0) return;
+    instantSpin_ = true;
+    if (auto* windows = GameRegister::Find<ILevelWindows>()) {
+        windows->StopAbilityChoiceSpin();
+        windows->SetAbilityChoiceCinematic();
+    }
     needToPickAbilities_ += count;
     GiveNewAbility(-1);
 }

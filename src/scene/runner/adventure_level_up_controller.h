@@ -22,6 +22,8 @@ public:
 
     /// Owes `count` more picks, and offers the first.
     void GiveAbilities(int count);
+    /// Owes `count` more picks for a trailer: each opens with its spin stopped, and its spins again are free.
+    void GiveAbilitiesForCinematic(int count);
     void SetMaxLevel();
     /// An ability has raised the top level: the display may no longer say "MAX".
     void OnMaxLevelIncreased();
@@ -48,7 +50,8 @@ private:
     int adventureLvl_ = 1;
     int adventureExp_ = 0;
     int needToPickAbilities_ = 0;
-    Lifetime level_;  // The current level's pickups.
+    bool instantSpin_ = false;  // While the trailer's picks are owed.
+    Lifetime level_;            // The current level's pickups.
 };
 
 }  // namespace zarn::battle

@@ -39,6 +39,10 @@ public:
                            Callback<void(config::AbilityType)> onSelected) = 0;
     /// Whether the pick of a run ability is open, for whatever reason.
     virtual bool IsAbilityChoiceOpen() const = 0;
+    /// Stops the spin of an open pick at once, so that its abilities can be taken.
+    virtual void StopAbilityChoiceSpin() = 0;
+    /// For recording trailers: from now on a pick's further spins are free and stop at once.
+    virtual void SetAbilityChoiceCinematic() = 0;
 };
 
 /// The travelling merchant's window. A service, registered by the window; without it no merchant appears.

@@ -130,6 +130,14 @@ bool SceneMenu::IsAbilityChoiceOpen() const {
     return newAbilityWindow && newAbilityWindow->IsOpen();
 }
 
+void SceneMenu::StopAbilityChoiceSpin() {
+    if (IsAbilityChoiceOpen()) newAbilityWindow->ForceStopSpin();
+}
+
+void SceneMenu::SetAbilityChoiceCinematic() {
+    if (newAbilityWindow) newAbilityWindow->cinematicMode = true;
+}
+
 void SceneMenu::ShowVictoryMenu() {
     Wait::ForSeconds(kShowMenuDelay,
                      {this, [this] {

@@ -54,6 +54,8 @@ public:
     void ShowAngel(std::vector<config::AbilityType> abilities, Callback<void(config::AbilityType)> onSelected) override;
     void ShowFortuneWheel(Action onHide) override;
     bool IsAbilityChoiceOpen() const override;
+    void StopAbilityChoiceSpin() override;
+    void SetAbilityChoiceCinematic() override;
     void ShowMerchant(int merchantIx, Action onHide) override;
     /// A run lost for good: its result on the victory screen, which reports it, and then the way home.
     void ProcessFinishRun() override;

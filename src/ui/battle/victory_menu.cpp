@@ -70,9 +70,11 @@ void VictoryMenu::ShowDraskelo(CloseCallback closeCallback) {
     adsWatchStarted_ = false;
     paying_ = false;
     const int progress = run.stageProgress;
-    SetForm(false, "Victory");
-    shine->SetActive(true);
-    crowns->SetActive(progress == chapter.stages);
+    // A run that ended before the last stage is no victory: it gets the plain title and no shine.
+    const bool won = progress == chapter.stages;
+    SetForm(false, won ? "Victory" : "Defeat");
+    shine->SetActive(won);
+    crowns->SetActive(won);
 
     // The loot is counted before the run is reported, which empties it.
     const bool current = Profile().currentChapter == run.sceneId;

@@ -22,7 +22,8 @@ namespace zarn::ui {
 /// One award: its picture on the plate of its kind or rarity, and its count.
 class CommonRewardCell final : public CommonCell {
 public:
-    static View Layout();
+    /// `labelBacks` go behind the count, on its plate.
+    static View Layout(Views labelBacks = {});
 
     void Init(const protocol::GenericAwardStructure& award);
     /// A reward as a product describes it. False, with the cell hidden, for a kind that the game does not know.

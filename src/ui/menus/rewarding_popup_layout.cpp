@@ -11,14 +11,14 @@ constexpr Vector2 kCellSize{230, 250};
 
 }  // namespace
 
-View CommonRewardCell::Layout() {
-    return kit::Part<CommonRewardCell>("RewardCell", [](CommonRewardCell& self) -> Views {
-        return {kit::Card("Back", {kit::Icon("Icon", {}, 150).At(Align::kCenter, {0, 22}).Bind(self.icon)})
-                    .Fill({0, 0, 0, 0})
-                    .Bind(self.Back),
-                kit::Pill("LabelBack", {kit::Label("Count", 44).Fill({10, 2, 10, 2}).Bind(self.label)})
-                    .Bottom(64, {20, 0, 20, 14})
-                    .Bind(self.LabelBack)};
+View CommonRewardCell::Layout(Views labelBacks) {
+    return kit::Part<CommonRewardCell>("RewardCell", [labelBacks = std::move(labelBacks)](CommonRewardCell& self) {
+        Views plate = labelBacks;
+        plate.push_back(kit::Label("Count", 44).Fill({10, 2, 10, 2}).Bind(self.label));
+        return Views{kit::Card("Back", {kit::Icon("Icon", {}, 150).At(Align::kCenter, {0, 22}).Bind(self.icon)})
+                         .Fill({0, 0, 0, 0})
+                         .Bind(self.Back),
+                     kit::Pill("LabelBack", std::move(plate)).Bottom(64, {20, 0, 20, 14}).Bind(self.LabelBack)};
     });
 }
 

@@ -30,7 +30,8 @@ namespace {
 constexpr float kOpenPingPeriod = 1.5f;
 constexpr float kClosedPingPeriod = 15;
 constexpr int kMaxUnread = 20;
-constexpr const char* kStampColor = "295D87FF";
+/// The time and the id, quieter than the name and still plain on the chat's dark well.
+constexpr const char* kStampColor = "9FC4E8FF";
 
 Ref<ChatMenu> theChat;
 
@@ -176,7 +177,14 @@ void ChatMenu::Show() {
     unreadCount_ = 0;
     SetPingPeriod(kOpenPingPeriod);
     UpdateNotify();
+    OnGlobalChatBtnClick();
+}
+
+void ChatMenu::OnGlobalChatBtnClick() {
+    // The global channel is the only one: its tab is the window, and it always opens on the latest lines.
+    if (GameObject* row = sendBtn->Node().Parent()) row->SetActive(true);
     inputField->Placeholder().SetTerm("EnterText");
+    container->SetActive(true);
     RebuildCells();
     StartRoutine(ScrollToBottomNextFrame());
 }
@@ -215,11 +223,8 @@ void ChatMenu::OnSendBtnClick() {
 std::string ChatMenu::GetTime(int64_t dateTime) const {
     const auto* clock = GameRegister::Find<ServerTimeSynchronization>();
     if (!clock) return {};
-    const int64_t localSeconds =
-        DateTimeUtils::toMills(DateTimeUtils::LocalNow()) / 1000 + (dateTime - clock->GetCurrentServerTime());
-    constexpr int64_t kMinutesInDay = 24 * 60;
-    const int64_t minutes = ((localSeconds / 60) % kMinutesInDay + kMinutesInDay) % kMinutesInDay;
-    return Format("{0:00}:{1:00}", minutes / 60, minutes % 60);
+    const DateTime local = DateTimeUtils::LocalNow() + std::chrono::seconds(dateTime - clock->GetCurrentServerTime());
+    return DateTimeUtils::formatPattern(local, "HH:mm");
 }
 
 }  // namespace zarn::ui

@@ -66,6 +66,8 @@ public:
     void Show();
     void Hide();
     void OnSendBtnClick();
+    /// Selects the global channel: its input row, its placeholder and its lines, scrolled to the latest.
+    void OnGlobalChatBtnClick();
     void UpdateNotify();
     /// Trimmed, without tags, and no longer than a line may be; empty when there is nothing worth sending.
     static std::string CleanLine(std::string_view typed);

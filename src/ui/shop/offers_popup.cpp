@@ -105,6 +105,7 @@ void Offer::Init(const config::SpecialOfferResource& resource, BuyCallback buyCa
             Console::LogWarning("Offer " + resource.paymentKey + " holds more rewards than its panel shows");
             break;
         }
+        InitLabelBackByRarity(filled, resource.value);
         if (Cells[filled]->Init(param)) {
             ++filled;
         } else {
@@ -120,6 +121,12 @@ void Offer::OnButtonClick() {
 void Offer::InitBackByRarity(ResourceRarity rarity) {
     const size_t shown = BackIndexOf(rarity);
     for (size_t i = 0; i < BacksByRarity.size(); ++i) BacksByRarity[i]->SetActive(i == shown);
+}
+
+void Offer::InitLabelBackByRarity(size_t cell, ResourceRarity rarity) {
+    const size_t shown = BackIndexOf(rarity);
+    const std::vector<Ref<GameObject>>& backs = LabelBacks[cell];
+    for (size_t i = 0; i < backs.size(); ++i) backs[i]->SetActive(i == shown);
 }
 
 void Offer::setVisibleRedLabel(bool value) {

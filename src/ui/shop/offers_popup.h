@@ -32,11 +32,15 @@ public:
     static Color GlowColorOf(protocol::ResourceRarity rarity);
     /// The plate shown for a rarity; past the last plate, the first.
     static size_t BackIndexOf(protocol::ResourceRarity rarity);
+    /// The colour of the plates under the rewards' counts, which match the offer's own plate.
+    static Color LabelBackColorOf(size_t backIndex);
 
     /// Rewards beyond the panel's cells, and those that cannot be read, are left out and logged.
     void Init(const config::SpecialOfferResource& resource, BuyCallback buyCallback);
     void OnButtonClick();
     void InitBackByRarity(protocol::ResourceRarity rarity);
+    /// Shows the count plate of the offer's rarity in one reward cell, by the same rule as its plate.
+    void InitLabelBackByRarity(size_t cell, protocol::ResourceRarity rarity);
     void setVisibleRedLabel(bool value);
     const std::string& GetPaymentKey() const { return resource_.paymentKey; }
 
@@ -48,6 +52,8 @@ public:
     Ref<Image> PriceIcon;
     Ref<NotificationLabel> label;
     std::vector<Ref<CommonRewardCell>> Cells;
+    /// For each reward cell, its count plates, one a rarity as `BacksByRarity`.
+    std::array<std::vector<Ref<GameObject>>, kCells> LabelBacks;
 
 private:
     config::SpecialOfferResource resource_;

@@ -14,6 +14,10 @@ constexpr std::array kBackColors{palette::kBlue, palette::kTeal, palette::kPurpl
 
 }  // namespace
 
+Color Offer::LabelBackColorOf(size_t backIndex) {
+    return kBackColors[backIndex < kBackColors.size() ? backIndex : 0].Darker(0.35f);
+}
+
 View Offer::Layout(std::string name) {
     return kit::Part<Offer>(
                std::move(name),
@@ -25,9 +29,22 @@ View Offer::Layout(std::string name) {
                                            .Bind(self.BacksByRarity));
                    }
                    Views cells;
-                   for (int i = 0; i < kCells; ++i) {
-                       cells.push_back(
-                           CommonRewardCell::Layout().Size(kCellSize.x, kCellSize.y).Hidden().Bind(self.Cells));
+                   for (size_t i = 0; i < kCells; ++i) {
+                       Views labelBacks;
+                       for (size_t back = 0; back < kBackColors.size(); ++back) {
+                           const BoxStyle plate{.radius = BoxStyle::kRound,
+                                                .color = Offer::LabelBackColorOf(back),
+                                                .outline = 3,
+                                                .outlineColor = palette::kInk};
+                           labelBacks.push_back(kit::Shape("LabelBack" + std::to_string(back + 1), plate)
+                                                    .Fill()
+                                                    .Hidden()
+                                                    .Bind(self.LabelBacks[i]));
+                       }
+                       cells.push_back(CommonRewardCell::Layout(std::move(labelBacks))
+                                           .Size(kCellSize.x, kCellSize.y)
+                                           .Hidden()
+                                           .Bind(self.Cells));
                    }
                    return {kit::Group("Backs", std::move(backs)).Fill(),
                            kit::Sunburst("Glow", 300).At(Align::kLeft, {60, -10}).Bind(self.GlowSprite, "Glow"),

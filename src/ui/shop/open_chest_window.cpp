@@ -11,6 +11,7 @@
 #include "engine/core/format.h"
 #include "engine/core/game_object.h"
 #include "engine/core/localization.h"
+#include "engine/render/particle_system.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
@@ -134,7 +135,9 @@ void OpenChestWindow::InitChest(const BankProduct& product, WithdrawKindEnum pre
         Description->SetLiteralText(Localization::Translate(item->descriptionKey));
         Rarity->SetLiteralText(config::RarityHelper::Localize(item->rarity));
         Rarity->SetColor(config::RarityHelper::GetTextColor(item->rarity));
+        SetIconGlow(config::RarityHelper::GetGlowColor(item->rarity));
     } else {
+        SetIconGlow(DEFAULT_ICON_GLOW_COLOR);
         Title->SetLiteralText(Localization::Translate(EnumName(award.awardKind)));
         Title->SetColor(kWhite);
         Description->SetLiteralText(HasDescription(award.awardKind)
@@ -143,6 +146,11 @@ void OpenChestWindow::InitChest(const BankProduct& product, WithdrawKindEnum pre
     }
     Rarity->Node().SetActive(award.awardKind == AwardKindEnum::EQUIPMENT);
     if (!HasDescription(award.awardKind)) Description->SetLiteralText({});
+}
+
+void OpenChestWindow::SetIconGlow(Color color) {
+    IconGlowParticles->settings.colors = {color};
+    IconGlowParticles->Clear();
 }
 
 void OpenChestWindow::InitChestBunch(const BankProduct& product, WithdrawKindEnum prevPriceKind,

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/color.h"
 #include "protocol/profile/awards.h"
 #include "ui/core/tweened_window.h"
 #include "ui/shop/bank_cells.h"
@@ -10,6 +11,7 @@
 namespace zarn::inline engine {
 class Button;
 class Image;
+class ParticleSystem;
 class Text;
 }  // namespace zarn::inline engine
 
@@ -23,6 +25,8 @@ class OpenChestWindow final : public Component, public PopupParts {
 public:
     static constexpr int EPIC_AWARDS_COUNTS_LEFT_TEXT_SIZE = 50;
     static constexpr int kBunchCells = 10;
+    /// For what has no rarity of its own.
+    static constexpr Color DEFAULT_ICON_GLOW_COLOR = kWhite;
 
     static View Layout();
     /// The one of the main menu.
@@ -52,6 +56,8 @@ public:
     Ref<GameObject> shine;
     Ref<GameObject> single;
     Ref<AwardCell> productCell;
+    /// The light that swirls behind the one prize, in its rarity's glow.
+    Ref<ParticleSystem> IconGlowParticles;
     Ref<GameObject> bunch;
     std::vector<Ref<AwardCell>> rewardCells;
     Ref<Text> Title;
@@ -70,6 +76,7 @@ protected:
     void OnCreated() override;
 
 private:
+    void SetIconGlow(Color color);
     void InitCommon(const BankProduct& product, protocol::WithdrawKindEnum prevPriceKind,
                     BuyByKindCallback buyCallback);
     void InitNextResourceForBuying(const BankProduct& previous, protocol::WithdrawKindEnum prevPriceKind);

@@ -1,9 +1,26 @@
 #include "engine/widgets/button.h"
+#include "engine/widgets/particle_graphic.h"
 #include "ui/core/kit.h"
 #include "ui/shop/award_cell.h"
 #include "ui/shop/open_chest_window.h"
 
 namespace zarn::ui {
+namespace {
+
+/// Soft lights that drift out from behind the prize and fade, for as long as it is shown.
+const ParticleSettings kIconGlow{.loop = true,
+                                 .rate = 14,
+                                 .radius = 150,
+                                 .lifetime = {1.2f, 2},
+                                 .speed = {30, 90},
+                                 .look = ParticleLook::Glow,
+                                 .size = {120, 220},
+                                 .endScale = 1.6f,
+                                 .additive = 0.7f,
+                                 .worldSpace = false,
+                                 .unscaledTime = true};
+
+}  // namespace
 
 View OpenChestWindow::Layout() {
     using Self = OpenChestWindow;
@@ -29,7 +46,11 @@ View OpenChestWindow::Layout() {
                 .At(Align::kCenter, Vector2(900), {0, 260})
                 .Bind(self.shine),
             kit::Icon("Chest", {}, 480).At(Align::kCenter, {0, 200}).Bind(self.chestIcon),
-            kit::Group("Single", {AwardCell::Layout("Prize", 300).Bind(self.productCell).At(Align::kCenter, {0, 0})})
+            kit::Group("Single", {kit::Group("IconGlow")
+                                      .At(Align::kCenter, Vector2(10))
+                                      .With<ParticleGraphic>(kIconGlow)
+                                      .Bind(self.IconGlowParticles),
+                                  AwardCell::Layout("Prize", 300).Bind(self.productCell).At(Align::kCenter, {0, 0})})
                 .At(Align::kCenter, {400, 400}, {0, 260})
                 .Bind(self.single),
             kit::Grid("Bunch", {.cellSize = {210, 230}, .spacing = {6, 16}, .columns = 5}, bunchCells)

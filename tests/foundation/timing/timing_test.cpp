@@ -137,6 +137,10 @@ TEST_F(TimingTest, WritesDates) {
     const DateTime date = DateTimeUtils::fromMills(1'715'951'109'042);
     EXPECT_EQ(DateTimeUtils::formatFullDate(date), "2024-05-17 13:05:09.042-03");
     EXPECT_EQ(DateTimeUtils::formatShortDate(date), "2024-05-17 13:05:09");
+    EXPECT_EQ(DateTimeUtils::formatPattern(date, "dd-MM-yyyy HH:mm"), "17-05-2024 13:05");
+    EXPECT_EQ(DateTimeUtils::formatPattern(date, "HH:mm"), "13:05");
+    // Only whole tokens are read: a lone letter and other text stay as they are.
+    EXPECT_EQ(DateTimeUtils::formatPattern(date, "y M:ss!"), "y M:09!");
     EXPECT_EQ(DateTimeUtils::MilleniumDay(date), 240517);
     // By the formula: the year's last three digits, so the last day of 1999 is not 991231.
     EXPECT_EQ(DateTimeUtils::MilleniumDay(DateTimeUtils::fromMills(946'684'799'000)), 9991231);

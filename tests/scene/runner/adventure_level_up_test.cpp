@@ -25,6 +25,10 @@ public:
     void ShowFortuneWheel(Action) override {}
     void ShowAngel(std::vector<config::AbilityType>, Callback<void(config::AbilityType)>) override {}
     bool IsAbilityChoiceOpen() const override { return open_; }
+    void StopAbilityChoiceSpin() override {
+        if (open_) stoppedSpins.push_back(shown.back());
+    }
+    void SetAbilityChoiceCinematic() override { cinematic = true; }
 
     void Pick(config::AbilityType type) {
         open_ = false;
@@ -33,6 +37,8 @@ public:
     }
 
     std::vector<int> shown;
+    std::vector<int> stoppedSpins;  ///< The levels of the picks whose spin was stopped at once.
+    bool cinematic = false;
 
 private:
     Callback<void(config::AbilityType)> selected_;
@@ -104,6 +110,30 @@ TEST_F(AdventureLevelUpTest, ANewChapterStartsAtLevelOneAndAResumedOneFromItsExp
     Collect(70 + 44);
     EXPECT_EQ(levels.CurrentLvl(), 4);
     EXPECT_EQ(levels.AdventureExp(), 12);
+}
+
+TEST_F(AdventureLevelUpTest, ATrailersPicksOpenStoppedUntilTheyAreAllTaken) {
+    levels.GiveAbilitiesForCinematic(0);
+    EXPECT_TRUE(windows.shown.empty());
+    EXPECT_FALSE(windows.cinematic);
+
+    Collect(30);  // A level-up pick, spinning, is open when the trailer's picks come.
+    ASSERT_THAT(windows.shown, ElementsAre(2));
+    levels.GiveAbilitiesForCinematic(2);
+    EXPECT_TRUE(windows.cinematic);
+    EXPECT_THAT(windows.stoppedSpins, ElementsAre(2)) << "the open pick stops at once";
+    EXPECT_EQ(levels.NeedToPickAbilities(), 3);
+
+    for (const auto ability : {config::AbilityType::Heal, config::AbilityType::DamageBoostMinor}) windows.Pick(ability);
+    EXPECT_THAT(windows.shown, ElementsAre(2, -1, -1));
+    EXPECT_THAT(windows.stoppedSpins, ElementsAre(2, -1, -1));
+    windows.Pick(config::AbilityType::AttackSpeedMinor);
+    EXPECT_EQ(levels.NeedToPickAbilities(), 0);
+
+    // Once they are taken, the picks of later level-ups spin again.
+    Collect(30 + 34);
+    EXPECT_THAT(windows.shown, ElementsAre(2, -1, -1, 3));
+    EXPECT_THAT(windows.stoppedSpins, ElementsAre(2, -1, -1));
 }
 
 TEST_F(AdventureLevelUpTest, OwedPicksThatTheRunCannotOfferAreDropped) {

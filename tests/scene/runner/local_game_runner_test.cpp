@@ -64,6 +64,8 @@ public:
     void ShowFortuneWheel(Action) override {}
     void ShowAngel(std::vector<config::AbilityType>, Callback<void(config::AbilityType)>) override {}
     bool IsAbilityChoiceOpen() const override { return false; }
+    void StopAbilityChoiceSpin() override {}
+    void SetAbilityChoiceCinematic() override {}
     int victories = 0;
 };
 

@@ -1,6 +1,8 @@
+#include "config/resources/rarity_helper.h"
 #include "controllers/inbox_controller.h"
 #include "controllers/product_prices.h"
 #include "engine/core/scene.h"
+#include "engine/render/particle_system.h"
 #include "engine/widgets/text.h"
 #include "foundation/game_register.h"
 #include "foundation/timing/server_time_synchronization.h"
@@ -157,6 +159,17 @@ TEST_F(FeatureWindowsTest, OffersShowWhatIsValidAndSkipTheRest) {
     EXPECT_TRUE(first.BacksByRarity[0]->IsActive());
     EXPECT_EQ(std::ranges::count_if(first.Cells, [](const auto& cell) { return cell->Node().IsActive(); }),
               ui::Offer::kCells);
+    // Each count sits on the plate of its offer's rarity, and only that one.
+    const auto shownLabelBacks = [](const ui::Offer& panel, size_t cell) {
+        std::vector<size_t> shown;
+        for (size_t i = 0; i < panel.LabelBacks[cell].size(); ++i)
+            if (panel.LabelBacks[cell][i]->IsActive()) shown.push_back(i);
+        return shown;
+    };
+    for (size_t cell = 0; cell < ui::Offer::kCells; ++cell) {
+        EXPECT_EQ(shownLabelBacks(first, cell), std::vector<size_t>{0}) << cell;
+        EXPECT_EQ(shownLabelBacks(*popup.OffersCells[1], cell), std::vector<size_t>{1}) << cell;
+    }
 
     // Taken one by one, the last takes the buttons with it.
     for (const auto& offer : std::vector(popup.offersResources)) popup.RemoveOffer(offer.paymentKey);
@@ -216,6 +229,28 @@ TEST_F(FeatureWindowsTest, AChestAnswerWithFewerAwardsShowsWhatCame) {
     const auto& cells = ui::OpenChestWindow::Get().rewardCells;
     EXPECT_EQ(std::ranges::count_if(cells, [](const auto& cell) { return cell->Node().IsActive(); }), 2);
     EXPECT_GT(cells.size(), 2u);
+}
+
+// The light behind a single prize takes its rarity's glow, and plain white for what has no rarity.
+TEST_F(FeatureWindowsTest, TheGlowBehindAPrizeTakesItsRarity) {
+    Run("tap Bank\nuntil CrystalPack1/Buy\nwait 1");
+    ui::BankMenu& bank = *ui::BankMenu::Find();
+    ui::OpenChestWindow& window = ui::OpenChestWindow::Get();
+    const config::PaymentResource& chest = *controllers::ProductPrices::FindProduct("chest.epic.1");
+    const struct {
+        GenericAwardStructure award;
+        Color glow;
+    } cases[] = {
+        {Award(AwardKindEnum::EQUIPMENT, 1, 11003), config::RarityHelper::GetGlowColor(ResourceRarity::EPIC)},
+        {Award(AwardKindEnum::EQUIPMENT, 1, 11000), config::RarityHelper::GetGlowColor(ResourceRarity::COMMON)},
+        {Award(AwardKindEnum::COINS, 40), ui::OpenChestWindow::DEFAULT_ICON_GLOW_COLOR}};
+    for (const auto& [award, glow] : cases) {
+        bank.ShowAward(chest, {award}, Vector2(0), protocol::WithdrawKindEnum::CREDITS, {});
+        Run("until OpenChestWindow/Close 15\nwait 1");
+        EXPECT_EQ(window.IconGlowParticles->settings.colors, std::vector<Color>{glow}) << award.itemId;
+        EXPECT_GT(window.IconGlowParticles->ParticleCount(), 0) << award.itemId;
+        Run("tap OpenChestWindow/Close\ngone OpenChestWindow/Close");
+    }
 }
 
 // The starter pack sells once: it leaves the bank when bought, and the server leaves it out of its next push.
