@@ -21,7 +21,8 @@ constexpr int kClockSlack = 2;
 
 // Runs have no ids, and their times count from a base that the device resets once it has deleted its rows. So the same
 // figures are another run only if the device has received the profile that held the first, and has reset its base
-// since.
+// since. The device deletes the runs that an answer credited before it stores the answer's profile, so it never reports
+// them again with that profile, even when it was killed in between; at a second's grain, its base tells little.
 bool IsRepeat(const Call& call, const CheckInRequest& request, const CreditedRun& earlier) {
     const bool hasSeenIt = request.profile && request.profile->checkInTime >= earlier.checkInTime;
     const bool hasNewBase = int64_t{call.now} - request.timePoint >= earlier.creditedAt - kClockSlack;

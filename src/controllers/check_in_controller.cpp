@@ -151,17 +151,21 @@ void CheckInController::HandleResponse(const net::AbstractResponse& response, si
     const auto* checkIn = dynamic_cast<const CheckInResponse*>(&response);
     if (!checkIn) return;
 
+    // The runs that the answer credited leave the disk before its profile is stored. The profile that the device
+    // reports tells the server which answer it has received; killed between the two writes the other way round, the
+    // game would report those runs again while holding it, and the server would take them for new ones.
+    const bool isOk = checkIn->IsOk();
+    if (isOk) Get<ChapterRunDao>().OnSync(reportedRuns);
     // Even a refusal carries the server's profile, which is the truth.
     if (checkIn->userProfile) {
         const bool syncEnergy = Get<SavePointDao>().RowCount() == 0;
         Get<UserProfileDao>().OnSync(*checkIn->userProfile, syncEnergy);
         Get<ISyncListener>().OnServerProfileStored();
     }
-    if (!checkIn->IsOk()) {
+    if (!isOk) {
         logError(*checkIn);
         return Fail(*checkIn, receivers);
     }
-    Get<ChapterRunDao>().OnSync(reportedRuns);
     Get<ServerTimeSynchronization>().Init(checkIn->serverTime);
     Get<BattlePassController>().InitBattlePass(checkIn->battlePass);
     Succeed(*checkIn, receivers);
