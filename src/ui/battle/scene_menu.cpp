@@ -123,6 +123,11 @@ void SceneMenu::ShowReviveMenu(Action onRevivedByWastedLife, Action onRevivedByP
 }
 
 void SceneMenu::ShowAbilityChoice(int level, Callback<void(config::AbilityType)> onSelected, Action onHide) {
+    // A level-up from the last coins of a run comes too late to be of use, and would cover the result.
+    if (runEnded_) {
+        MobileLogger::logWarning("SceneMenu.ShowAbilityChoice: the run has ended");
+        return;
+    }
     newAbilityWindow->Show(level, std::move(onSelected), std::move(onHide));
 }
 
@@ -139,6 +144,7 @@ void SceneMenu::SetAbilityChoiceCinematic() {
 }
 
 void SceneMenu::ShowVictoryMenu() {
+    runEnded_ = true;
     Wait::ForSeconds(kShowMenuDelay,
                      {this, [this] {
                           victoryMenu->ShowDraskelo(
@@ -149,12 +155,14 @@ void SceneMenu::ShowVictoryMenu() {
 }
 
 void SceneMenu::ProcessFinishRun() {
+    runEnded_ = true;
     victoryMenu->ShowDraskelo({this, [this](bool, const config::ChapterResource* unlocked, const EarnedThings& earned) {
                                    OnVictoryMenuClosed(unlocked, earned);
                                }});
 }
 
 void SceneMenu::OnVictoryMenuClosed(const config::ChapterResource* unlockedNewChapter, const EarnedThings& earned) {
+    runEnded_ = false;
     // The main menu is a scene of its own, found by its name: an id would be taken for chapter 1.
     GameRegister::Get<battle::SceneLoader>().LoadScene(
         battle::SceneLoader::MainMenuSceneName,

@@ -76,7 +76,8 @@ private:
     void ShowNewChapter(const config::ChapterResource& chapter, Action onClose);
     void OnLoadedAfterQuit(bool loaded, Action beforeMainMenu, bool wasTutorial, MainMenuScreenIndex tab);
 
-    Lifetime revive_;  // From a death to its outcome; leaving the level ends it.
+    Lifetime revive_;        // From a death to its outcome; leaving the level ends it.
+    bool runEnded_ = false;  // From the result window's coming until it has closed: no more picks.
 };
 
 }  // namespace zarn::ui
