@@ -16,11 +16,7 @@ using protocol::WithdrawKindEnum;
 class BankTest : public GameFixture {
 protected:
     BankTest() {
-        game.Start();
-        Run(R"(
-            until RunnerPage/Play 30
-            wait 1
-        )");
+        StartAtMenus();
         Server().Grant("credits", 1000);
         Server().Grant("coins", 5000);
         Run("restart\nuntil RunnerPage/Play 30\nwait 1\ntap Bank\nuntil CrystalPack1/Buy");

@@ -12,11 +12,7 @@ namespace {
 class ChestSlotsTest : public GameFixture {
 protected:
     ChestSlotsTest() {
-        game.Start();
-        Run(R"(
-            until RunnerPage/Play 30
-            wait 1
-        )");
+        StartAtMenus();
         Server().Grant("run_chest", 2);
         Server().Grant("run_chest", 1);
         Run("restart\nuntil RunnerPage/Play 30\nwait 1\ntap Campaign\nuntil ChestSlot2/Locked\nwait 0.5");

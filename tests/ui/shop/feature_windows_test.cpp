@@ -89,10 +89,7 @@ protocol::InboxMessageStructure Letter(int32_t id, std::string title, std::strin
 /// The game at the menus, where the windows take what the server sends.
 class FeatureWindowsTest : public GameFixture {
 protected:
-    FeatureWindowsTest() {
-        game.Start();
-        Run("until RunnerPage/Play 30\nwait 1");
-    }
+    FeatureWindowsTest() { StartAtMenus(); }
 
     model::UserProfile& Profile() { return GameRegister::Get<model::UserProfile>(); }
     int32_t Now() {

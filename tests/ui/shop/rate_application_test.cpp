@@ -22,13 +22,7 @@ TEST(RateApplicationService, ThePromptComesBackAtTheNextChosenLevel) {
 
 class RateIfNeedTest : public GameFixture {
 protected:
-    RateIfNeedTest() {
-        game.Start();
-        Run(R"(
-            until RunnerPage/Play 30
-            wait 1
-        )");
-    }
+    RateIfNeedTest() { StartAtMenus(); }
 };
 
 // The chapter's end hands its menu refresh to the prompt, so it must run whether or not the prompt shows.
