@@ -186,7 +186,6 @@ void BuildGate(GameObject& root, const ChapterLook& look, battle::SceneObjectCon
     AddShape(board, "Plank", Shape::Block({1.3f, 0.7f, 0.12f}, 0.05f, look.wallTop.Darker(0.2f)));
     GameObject& text = board.AddChild("Text");
     text.SetLocalPosition({0, 0, -0.08f});
-    text.SetLocalEulerAngles({0, 180, 0});
     auto& label = text.Add<TextRenderer>("", 0.5f);
     label.color = kWhite;
     container.levelText = Leased(label);
