@@ -48,6 +48,10 @@ TEST_F(LevelChoiceTest, TheFiltersKeepLongAndHardCoursesFromNewPlayers) {
                Level("LongHard", "Long", "Hard"), Level("MidEasy", "Mid", "Easy", "1,3,4"),
                Level("Closing", "Compact", "Medium", "LAST"), Level("Elsewhere", "Short", "Easy", "1,2,3", "2"),
                older});
+    // Every course of the episode that the player's level allows, by the rounds it may be raced in.
+    const Slots everyCourse = {{0, {"LongEasy", "ShortHard", "LongHard", "MidEasy"}},
+                               {1, {"LongEasy", "ShortHard", "LongHard"}},
+                               {2, {"LongEasy", "ShortHard", "LongHard", "MidEasy", "Closing"}}};
     struct Case {
         int playerLevel;
         bool byDifficulty, bySize;
@@ -55,12 +59,7 @@ TEST_F(LevelChoiceTest, TheFiltersKeepLongAndHardCoursesFromNewPlayers) {
     };
     for (const auto& [playerLevel, byDifficulty, bySize, slots] : {
              Case{5, true, true, {{0, {"MidEasy"}}, {1, {}}, {2, {"MidEasy", "Closing"}}}},
-             Case{5,
-                  false,
-                  false,
-                  {{0, {"LongEasy", "ShortHard", "LongHard", "MidEasy"}},
-                   {1, {"LongEasy", "ShortHard", "LongHard"}},
-                   {2, {"LongEasy", "ShortHard", "LongHard", "MidEasy", "Closing"}}}},
+             Case{5, false, false, everyCourse},
              Case{9,
                   true,
                   false,
@@ -72,18 +71,8 @@ TEST_F(LevelChoiceTest, TheFiltersKeepLongAndHardCoursesFromNewPlayers) {
                   {{0, {"LongEasy", "ShortHard", "MidEasy"}},
                    {1, {"LongEasy", "ShortHard"}},
                    {2, {"LongEasy", "ShortHard", "MidEasy", "Closing"}}}},
-             Case{12,
-                  true,
-                  false,
-                  {{0, {"LongEasy", "ShortHard", "LongHard", "MidEasy"}},
-                   {1, {"LongEasy", "ShortHard", "LongHard"}},
-                   {2, {"LongEasy", "ShortHard", "LongHard", "MidEasy", "Closing"}}}},
-             Case{14,
-                  true,
-                  true,
-                  {{0, {"LongEasy", "ShortHard", "LongHard", "MidEasy"}},
-                   {1, {"LongEasy", "ShortHard", "LongHard"}},
-                   {2, {"LongEasy", "ShortHard", "LongHard", "MidEasy", "Closing"}}}},
+             Case{12, true, false, everyCourse},
+             Case{14, true, true, everyCourse},
          }) {
         SCOPED_TRACE(Format("level {0}, by difficulty {1}, by size {2}", playerLevel, byDifficulty, bySize));
         EXPECT_EQ(loader.GetLevelsByIndex(1, playerLevel, byDifficulty, bySize), slots);
