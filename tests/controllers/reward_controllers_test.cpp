@@ -252,6 +252,49 @@ TEST_F(BattlePass, AFinishedTiersAwardIsClaimedOnce) {
     ExpectInStep();
 }
 
+TEST_F(BattlePass, TheTiersFollowTheProgressTheServerSends) {
+    const auto season = [](std::vector<int32_t> amounts) {
+        BattleSeason s;
+        s.id = "spring";
+        for (const int32_t amount : amounts) s.tiers.push_back({.amount = amount});
+        return s;
+    };
+    struct Case {
+        std::vector<int32_t> amounts;
+        int progress;
+        BattlePassGrade grade;
+        std::vector<uint8_t> taken;
+        int finished;
+        float relative;
+        int remaining;
+        int available;
+    };
+    for (const auto& [amounts, progress, grade, taken, finished, relative, remaining, available] : {
+             Case{{10, 10, 10}, 0, BattlePassGrade::BASE, {}, 0, 0, 10, 0},
+             Case{{10, 10, 10}, 10, BattlePassGrade::BASE, {}, 1, 0, 10, 1},
+             Case{{10, 10, 10}, 25, BattlePassGrade::GOLD, {}, 2, 0.5f, 5, 6},
+             // Bits beyond the list of taken awards are not taken.
+             Case{{10, 10, 10}, 25, BattlePassGrade::SILVER, {0b01}, 2, 0.5f, 5, 3},
+             Case{{10, 10, 10}, 40, BattlePassGrade::BASE, {0b111, 0b001}, 3, 1, 0, 1},
+             // A tier that needs nothing is finished as soon as the one before it.
+             Case{{10, 0, 10}, 10, BattlePassGrade::BASE, {}, 2, 0, 10, 2},
+         }) {
+        SCOPED_TRACE(Format("progress {0} of {1} tiers", progress, amounts.size()));
+        Controller().InitBattleSeason(season(amounts));
+        Controller().InitBattlePass(
+            BattlePassStructure{.seasonId = "spring", .grade = grade, .taskProgress = progress, .awardsTaken = taken});
+        EXPECT_EQ(Controller().GetUnlockedTiersCount(), finished);
+        EXPECT_EQ(Controller().IsTaskComplete(), finished == std::ssize(amounts));
+        EXPECT_NEAR(Controller().GetRelativeProgress(), relative, 1e-6f);
+        EXPECT_EQ(Controller().GetRemainingAmountForNextTier(), remaining);
+        EXPECT_EQ(Controller().GetAwailableAwards(), available);
+        EXPECT_TRUE(Controller().IsAwardLocked(finished, BattlePassGrade::BASE) || finished == std::ssize(amounts));
+        EXPECT_EQ(Controller().IsAwardLocked(0, BattlePassGrade::GOLD), grade != BattlePassGrade::GOLD);
+    }
+    Controller().InitBattlePass(BattlePassStructure{.seasonId = "autumn"});
+    EXPECT_FALSE(Controller().checkBattlePassAndSeason());
+}
+
 TEST_F(BattlePass, AClaimWithNoAnswerIsShownAndFails) {
     server.Stop();
     EXPECT_FALSE(Claim(0, 0));

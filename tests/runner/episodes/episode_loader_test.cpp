@@ -49,9 +49,9 @@ struct ScriptedConnection : net::IConnection {
     std::pair<net::CommandCallback, net::ErrorCallback> pending;
 };
 
-protocol::RunStructure RunAt(int startIndex, float totalTime) {
+protocol::RunStructure RunAt(int startIndex, float totalTime, bool finished = true) {
     RunRecord record({.serialVersion = 3, .startIndex = static_cast<uint8_t>(startIndex)}, {});
-    record.AddStop(totalTime, true);
+    record.AddStop(totalTime, finished);
     return EpisodeLoadController::RivalRunToStruct(record);
 }
 
@@ -137,6 +137,41 @@ TEST_F(EpisodeLoaderTest, TheMatchIsTheServersAndItsRivalsRunsAreCheckedOneByOne
     const auto& request = dynamic_cast<const protocol::MatchmakeRequest&>(*connection.sent.front());
     EXPECT_EQ(request.serialVersion, 3u);
     EXPECT_EQ(request.levels.size(), 3u);
+}
+
+TEST_F(EpisodeLoaderTest, RivalsTakeTheRunsInTurnAndTheFastestFinishersQualify) {
+    // The first level lets three through: the player and the two fastest rivals.
+    GameSettings::Current().QualificationCountPerStage = {30, 3, 2, 1};
+    struct Case {
+        bool fastestFinished;
+        std::vector<int> qualified;
+    };
+    for (const auto& [fastestFinished, qualified] : {Case{true, {6, 0}}, Case{false, {0, 5}}}) {
+        protocol::MatchmakeResponse answer = Match({"E1L33"});
+        answer.spawnPosition = 2;
+        protocol::RivalInfo second = answer.rivals[0];
+        second.profileId = 6;
+        second.name = "Bea";
+        answer.rivals.push_back(second);
+        // The player's own start place is passed over, and a run beyond the rivals gets no runner.
+        answer.rivalRuns = {RunAt(0, 30), RunAt(2, 10), RunAt(5, 20, fastestFinished), RunAt(6, 25)};
+        ASSERT_EQ(Start(answer), ErrorEnum::OK);
+        ASSERT_TRUE(RunStarted());
+
+        const auto& runner = GameRegister::Get<RaceLevelRunner>();
+        EXPECT_EQ(runner.PlayerCount(), 3);
+        EXPECT_EQ(runner.QualificationCount(), 3);
+        std::vector<std::pair<int, int>> paired;
+        for (const RunRecordPtr& record : GameRegister::Get<RemoteRecordRegister>().GetRivalRecords())
+            paired.emplace_back(record->Meta.startIndex, record->rivalId);
+        EXPECT_EQ(paired, (std::vector<std::pair<int, int>>{{0, 5}, {2, 0}, {5, 6}, {6, 0}}));
+        EXPECT_EQ(runner.GetQualifiedRivalIds(), qualified);
+        EXPECT_NE(console.Text().find("Rivals to qualify: 2/3"), std::string::npos);
+
+        Loader().QuitToMainMenu();
+        ASSERT_TRUE(
+            RunUntil([&] { return SceneManager::ActiveSceneName() == battle::SceneLoader::MainMenuSceneName; }));
+    }
 }
 
 TEST_F(EpisodeLoaderTest, AnErrorAnswerReachesTheStartOnce) {
