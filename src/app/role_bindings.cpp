@@ -7,8 +7,12 @@
 #include "controllers/roles/shop_navigation.h"
 #include "engine/audio/audio.h"
 #include "foundation/game_register.h"
+#include "model/battle/hero.h"
+#include "model/profile/user_profile.h"
+#include "model/skills/active_skill.h"
 #include "scene/runner/adventure_abilities_controller.h"
 #include "scene/runner/adventure_level_up_controller.h"
+#include "scene/runner/game_context.h"
 #include "ui/campaign/time_reward_popup.h"
 #include "ui/core/app_menu.h"
 #include "ui/core/bank_message.h"
@@ -41,13 +45,31 @@ public:
 class ChapterLauncher final : public Object, public controllers::IChapterLauncher {
 public:
     void LoadSavedChapter(int16_t sceneId, Action onLoaded) override {
-        ui::AppMenu::Main().campaignMenu->LoadChapter(
-            sceneId, {.resumeFromSavePoint = true},
-            {this, [onLoaded = std::move(onLoaded)] {
-                 if (onLoaded) onLoaded();
-                 GameRegister::Get<battle::AdventureLevelUpController>().ResumeFromSavePoint();
-                 GameRegister::Get<battle::AdventureAbilitiesController>().ResumeFromSavePoint();
-             }});
+        ui::AppMenu::Main().campaignMenu->LoadChapter(sceneId, {.resumeFromSavePoint = true}, std::move(onLoaded));
+    }
+};
+
+/// The live hero of the chapter being played, whose hit points and charge the save point follows.
+class RunningChapter final : public Object, public controllers::IRunningChapter {
+public:
+    std::optional<int> HeroHp() override {
+        const battle::Hero* hero = LiveHero();
+        return hero ? std::optional(hero->hp.value) : std::nullopt;
+    }
+    std::optional<int> HeroCharge() override {
+        const battle::Hero* hero = LiveHero();
+        return hero && hero->activeSkill ? std::optional(hero->activeSkill->GetCharge()) : std::nullopt;
+    }
+    void ResumeFromSavePoint() override {
+        GameRegister::Get<battle::AdventureLevelUpController>().ResumeFromSavePoint();
+        GameRegister::Get<battle::AdventureAbilitiesController>().ResumeFromSavePoint();
+    }
+
+private:
+    /// Between the stages of a chapter, the hero of the stage left; none outside a chapter.
+    static const battle::Hero* LiveHero() {
+        if (!GameRegister::Get<model::UserProfile>().sceneData.AtDraskelMode()) return nullptr;
+        return battle::GameContext::Current().playerHero.get();
     }
 };
 
@@ -101,6 +123,8 @@ void BindRoles() {
     GameRegister::Bind<controllers::ISyncListener, PostInitializeService>();
     GameRegister::Bind<controllers::IBankMessages, BankMessages>();
     GameRegister::Bind<controllers::IChapterLauncher, ChapterLauncher>();
+    // The save point asks for it only if it is there.
+    GameRegister::Set<controllers::IRunningChapter>(GameRegister::Get<RunningChapter>());
     GameRegister::Bind<controllers::IRewardPresenter, RewardPresenter>();
     GameRegister::Bind<controllers::IShopNavigation, ShopNavigation>();
     GameRegister::AddFactory<controllers::IMainMenuView>(

@@ -14,6 +14,7 @@
 namespace zarn::controllers {
 namespace {
 
+/// Real seconds: a paused chapter is saved as it stands, in case the phone ends the game behind the pause.
 constexpr float kUpdatePeriodSeconds = 2;
 
 }  // namespace
@@ -68,7 +69,7 @@ void SavePointService::StartUpdater() {
     StartRoutine(updater_, [](SavePointService& self) -> Routine {
         while (true) {
             self.UpdateSavePoint();
-            co_await Seconds(kUpdatePeriodSeconds);
+            co_await RealSeconds(kUpdatePeriodSeconds);
         }
     }(*this));
 }

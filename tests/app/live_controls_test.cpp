@@ -31,14 +31,26 @@ protected:
         Input::Push(TouchEvent{.id = 1, .phase = TouchPhase::Ended, .position = from + offset});
     }
 
-    /// Keys, a finger on the stick and the mouse dragging it, each in its own direction.
+    /// The mouse button held over the ground `aside` metres to the hero's side, wherever the stick lies.
+    void HoldMouseBeside(float aside) {
+        const Vector3 at = Camera::Main()->WorldToScreenPoint(Player().Position() + Vector3(aside, 0, 0));
+        const Vector2 screen(at.x, at.y);
+        Input::Push(MouseMoveEvent{screen});
+        Input::Push(MouseButtonEvent{screen, true});
+        driver.RunFor(kHold);
+        Input::Push(MouseButtonEvent{screen, false});
+    }
+
+    /// Keys, a finger on the stick and the mouse on the ground, each in its own direction.
     void ExpectEverySteering() {
         const Vector2 keys = Walked([&] { Run("key W 0.8"); });
         EXPECT_GT(keys.y, kSome) << "W walks forward";
         const Vector2 finger = Walked([&] { HoldStick({80, 0}); });
         EXPECT_GT(finger.x, kSome) << "the stick pushed right walks right";
-        const Vector2 mouse = Walked([&] { Run("drag Controls/MovementStick -160 0 0.8"); });
-        EXPECT_LT(mouse.x, -kSome) << "the mouse dragging the stick left walks left";
+        const Vector2 mouse = Walked([&] { HoldMouseBeside(-3); });
+        EXPECT_LT(mouse.x, -kSome) << "the mouse held on the ground to the left walks left";
+        const Vector2 stopped = Walked([] {});
+        EXPECT_LT(std::abs(stopped.x) + std::abs(stopped.y), 0.2f) << "letting the mouse go stops the hero";
     }
 
     /// The level's monsters fall, and the hero walks through the gate into the next stage.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <memory>
 
 #include <fmt/format.h>
 
@@ -195,6 +197,21 @@ void AddScreenCommands(Driver& driver) {
     };
     for (const auto& [usage, run] : kCommands)
         driver.AddCommand(usage, [&driver, run](Arguments arguments) { run(driver, arguments); });
+
+    // What a target showed, by the target, for comparing across a restart.
+    auto notes = std::make_shared<std::map<std::string, std::string>>();
+    driver.AddCommand("note TARGET", [notes](Arguments arguments) {
+        const ScreenView view;
+        (*notes)[arguments[0].raw] = view.Dump(Visible(view, arguments[0]));
+    });
+    driver.AddCommand("same TARGET", [notes](Arguments arguments) {
+        const auto noted = notes->find(arguments[0].raw);
+        if (noted == notes->end()) throw Error(fmt::format("{} was not noted", arguments[0].raw));
+        const ScreenView view;
+        const std::string shown = view.Dump(Visible(view, arguments[0]));
+        if (shown != noted->second)
+            Fail(view, fmt::format("{} shows\n{}but it showed\n{}", arguments[0].raw, shown, noted->second));
+    });
 }
 
 }  // namespace zarn::drive

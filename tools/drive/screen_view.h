@@ -34,6 +34,8 @@ public:
 
     /// The tree of visible texts, sprites and controls.
     std::string Dump() const;
+    /// The same of one widget and what is in it.
+    std::string Dump(const Widget& widget) const { return DumpTree(widget, 0); }
 
 private:
     void MarkVisible(const Widget& widget, Rect box);

@@ -6,7 +6,10 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_renderer.h"
 #include "scene/agents/ai_creature_behaviour.h"
+#include "scene/agents/health_bar.h"
 #include "scene/layers.h"
 #include "scene/visuals/animation_controllers.h"
 
@@ -20,6 +23,37 @@ constexpr float kHeroRadius = 0.35f;
 constexpr float kHeroHeight = 1.6f;
 /// Stops the hero within a few frames of the stick letting go: the share of speed lost in a second.
 constexpr float kHeroDrag = 20;
+/// Metres above the head.
+constexpr float kBarLift = 0.45f;
+constexpr float kHeroBarWidth = 1.3f, kMonsterBarWidth = 0.9f;
+constexpr float kBarHeight = 0.2f;
+
+PlateRenderer& AddBarPlate(GameObject& bar, const char* name, Vector2 size, Color color, int order) {
+    auto& plate = bar.AddChild(name).Add<PlateRenderer>(size, size.y / 2);
+    plate.color = color;
+    plate.faceCamera = true;
+    plate.sortingOrder = order;
+    return plate;
+}
+
+/// The bar over a creature's head, which its behaviour fills with the hit points; the hero's also tells the number.
+void AddHealthBar(GameObject& creature, float height, float width, Color fill, bool withNumber) {
+    GameObject& object = creature.AddChild("HealthBar");
+    object.SetLocalPosition({0, height + kBarLift, 0});
+    auto& bar = object.Add<battle::HealthBar>();
+    bar.internalProgressWidth = width;
+    const Vector2 size(width, kBarHeight);
+    AddBarPlate(object, "Back", size + Vector2(0.06f), Color::Hex(0x2B2350, 0.85f), 0);
+    bar.tweenProgress = Leased(AddBarPlate(object, "Trail", size, Color::Hex(0xFFF3C4), 1));
+    bar.progressbar = Leased(AddBarPlate(object, "Fill", size, fill, 2));
+    if (!withNumber) return;
+    GameObject& number = object.AddChild("Number");
+    number.SetLocalPosition({0, kBarHeight * 1.6f, 0});
+    auto& text = number.Add<TextRenderer>("", 0.36f);
+    text.faceCamera = true;
+    text.sortingOrder = 3;
+    bar.hpText = Leased(text);
+}
 
 void BuildMonster(GameObject& monster, const MonsterLook& look) {
     monster.SetTag(battle::Tags::kEnemy);
@@ -28,6 +62,7 @@ void BuildMonster(GameObject& monster, const MonsterLook& look) {
     model.SetLocalScale(look.scale);
     look.figure.Build(model);
     monster.Add<CapsuleCollider>(look.radius, kMonsterHeight, Vector3(0, kMonsterHeight / 2, 0)).SetTrigger(true);
+    AddHealthBar(monster, kMonsterHeight * look.scale, kMonsterBarWidth, Color::Hex(0xFF4D6A), false);
     monster.Add<Rigidbody>(BodyType::Kinematic);
     // The creature maker switches these on once the monster has been given its definition.
     auto& agent = monster.Add<NavMeshAgent>(false);
@@ -50,6 +85,7 @@ void RegisterCampaignCreatures() {
 
 void BuildHeroBody(GameObject& hero) {
     hero.SetLayer(Layers::kHero);
+    AddHealthBar(hero, kHeroHeight, kHeroBarWidth, Color::Hex(0x63D942), true);
     hero.Add<CapsuleCollider>(kHeroRadius, kHeroHeight, Vector3(0, kHeroHeight / 2, 0));
     auto& body = hero.Add<Rigidbody>();
     body.drag = kHeroDrag;

@@ -1,6 +1,7 @@
 #include "engine/widgets/touch_controls.h"
 
 #include "engine/core/time.h"
+#include "engine/platform/input.h"
 
 namespace zarn::inline engine {
 namespace {
@@ -25,7 +26,7 @@ void Joystick::Update() {
 }
 
 Control::Press Joystick::OnPress(const Pointer& pointer) {
-    if (finger_) return Press::Pass;
+    if (finger_ || (!takesMouse && pointer.id == Touch::kMouseId)) return Press::Pass;
     finger_ = pointer.id;
     phase_ = StickPhase::Began;
     restPosition_ = base_->AnchoredPosition();

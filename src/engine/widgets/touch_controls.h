@@ -30,6 +30,10 @@ public:
     Vector2 Value() const { return value_; }
     bool IsHeld() const { return finger_.has_value(); }
 
+    /// When off, the mouse passes through the stick to whatever lies under it, and only fingers hold it: on a desktop
+    /// the scene may rather be steered by pointing.
+    bool takesMouse = true;
+
     Event<float, float> touchedDown;
     /// Once in every frame. Being disabled while held raises it with `Ended`.
     Event<float, float, StickPhase> updated;

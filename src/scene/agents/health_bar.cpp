@@ -48,7 +48,8 @@ void HealthBar::Reset() {
 }
 
 void HealthBar::SetWidth(PlateRenderer& plate, float width) const {
-    plate.size.x = width;
+    // The plate keeps its place and shows its left part, so that the bar empties towards the left.
+    plate.fill = internalProgressWidth > 0 ? width / internalProgressWidth : 0;
 }
 
 void HealthBar::ShowValue() const {

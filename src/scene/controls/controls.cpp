@@ -93,6 +93,16 @@ void KeyboardControls::ProcessInput() {
     if (handler_) handler_->OnMove(moveDirection);
 }
 
+void PointerControls::OnStarted() {
+    stick_ = GuiControls::FindStick();
+    if (stick_) stick_->takesMouse = false;
+}
+
+void PointerControls::OnDestroyed() {
+    // A stick of the menus' canvas outlives the chapter, and a race steers it with the mouse again.
+    if (stick_) stick_->takesMouse = true;
+}
+
 void PointerControls::Update() {
     // Each level makes a handler of its own, so the one of the level before must not be kept.
     handler_ = handlerSource_ ? handlerSource_() : nullptr;
@@ -100,17 +110,26 @@ void PointerControls::Update() {
 }
 
 void PointerControls::CheckPointer() {
+    if (stick_ && stick_->IsHeld()) {
+        pressed_ = false;  // The finger's stop is the stick's to give.
+        return;
+    }
     if (Input::IsHeld(MouseButton::Left)) {
         pressed_ = true;
         const Vector2 screen = Input::MousePosition();
         const Camera* camera = Camera::Main();
-        if (!camera || !ground || WidgetSystem::Get().HitTest(screen)) return;
+        if (!camera || !ground || IsOverInterface(screen)) return;
         if (const auto hit = ground->Raycast(camera->ScreenPointToRay(screen), kMaxRayDistance))
             OnPointerDown(hit->point);
     } else if (pressed_ || Input::WasReleased(MouseButton::Left)) {
         pressed_ = false;
         OnPointerUp();
     }
+}
+
+bool PointerControls::IsOverInterface(Vector2 screen) const {
+    const Widget* hit = WidgetSystem::Get().HitTest(screen);
+    return hit && !(stick_ && hit->Node().IsInside(stick_->Node()));
 }
 
 void PointerControls::OnPointerDown(Vector3 point) {

@@ -70,7 +70,8 @@ private:
     InputHandler* handler_ = nullptr;
 };
 
-/// Walks the hero towards the ground under the held mouse button.
+/// Walks the hero towards the ground under the held mouse button. The scene's stick then keeps to fingers, so that the
+/// mouse reaches the ground through it; a finger on the stick has the say while it is held.
 class PointerControls final : public Component {
 public:
     static constexpr float kMaxRayDistance = 400;
@@ -87,11 +88,16 @@ public:
     Ref<Collider> ground;
 
 private:
+    void OnStarted() override;
+    void OnDestroyed() override;
     void Update() override;
     void CheckPointer();
+    /// Over a part of the interface other than the stick's own area.
+    bool IsOverInterface(Vector2 screen) const;
 
     HandlerSource handlerSource_;
     InputHandler* handler_ = nullptr;
+    Ref<Joystick> stick_;
     bool pressed_ = false;
 };
 

@@ -261,6 +261,57 @@ TEST_F(PointerControlsTest, APressOverTheInterfaceDoesNotMoveTheHero) {
     EXPECT_TRUE(first.points.empty());
 }
 
+/// The scene's stick under the whole screen, as a chapter has it.
+class PointerAndStickTest : public PointerControlsTest {
+protected:
+    static Joystick& MakeStick() {
+        Widget& root = Canvas::Create("Controls").GetWidget();
+        Widget& area = root.AddChild(GuiControls::StickName, Anchoring::Fill());
+        return area.Add<Joystick>();
+    }
+
+    void Finger(TouchPhase phase, Vector2 at) {
+        Input::Push(TouchEvent{1, phase, at});
+        RunFrames();
+    }
+
+    Joystick& stick = MakeStick();
+    HandlerSpy fingers;
+};
+
+TEST_F(PointerAndStickTest, TheMouseWalksToTheGroundThroughTheStickWhileFingersStillHoldIt) {
+    RunFrames();
+    player.Add<GuiControls>().Init(fingers);
+    Mouse(true, {270, 700});
+    EXPECT_FALSE(stick.IsHeld()) << "the mouse passes through the stick";
+    ASSERT_FALSE(first.points.empty());
+    EXPECT_GT(first.points.back().z, 1) << "towards the ground under the mouse";
+    Mouse(false);
+
+    Finger(TouchPhase::Began, {270, 300});
+    Finger(TouchPhase::Moved, {370, 300});
+    ASSERT_TRUE(stick.IsHeld());
+    EXPECT_FALSE(fingers.directions.empty()) << "a finger steers with the stick";
+    const size_t points = first.points.size();
+    const int stops = first.stops;
+    Mouse(true, {270, 700});
+    Mouse(false);
+    EXPECT_EQ(first.points.size(), points) << "the finger on the stick has the say";
+    EXPECT_EQ(first.stops, stops) << "and the mouse does not stop it either";
+    Finger(TouchPhase::Ended, {370, 300});
+}
+
+TEST_F(PointerAndStickTest, TheStickTakesTheMouseAgainWhenThePointerControlsGo) {
+    RunFrames();
+    EXPECT_FALSE(stick.takesMouse);
+    pointer.Node().Destroy();
+    RunFrames();
+    EXPECT_TRUE(stick.takesMouse) << "a race after the chapter steers its stick with the mouse";
+    Mouse(true, {270, 300});
+    EXPECT_TRUE(stick.IsHeld());
+    Mouse(false);
+}
+
 TEST_F(ControlsTest, TheRouteArrowShowsOnlyForARealDeflectionAndFadesWhenReleased) {
     Widget& root = Canvas::Create("Root").GetWidget();
     auto& arrow = root.AddChild("Arrow").Add<Image>();
