@@ -4,6 +4,7 @@
 #include "config/resources/resource_manager.h"
 #include "controllers/inbox_controller.h"
 #include "controllers/product_prices.h"
+#include "controllers/roles/shop_navigation.h"
 #include "engine/core/localization.h"
 #include "engine/core/scene.h"
 #include "engine/render/particle_system.h"
@@ -270,6 +271,14 @@ TEST_F(FeatureWindowsTest, TheGlowBehindAPrizeTakesItsRarity) {
         EXPECT_GT(window.IconGlowParticles->ParticleCount(), 0) << award.itemId;
         Run("tap OpenChestWindow/Close\ngone OpenChestWindow/Close");
     }
+}
+
+// Short of runes, the player lands in the bank with the rune packs in view, whichever page was shown.
+TEST_F(FeatureWindowsTest, ShortOfRunesThePlayerLandsOnTheRunePacks) {
+    Run("tap Campaign\nuntil CampaignPage/Play\nwait 1\nabsent RunePack1/Buy");
+    GameRegister::Get<controllers::IShopNavigation>().GoToRunes();
+    Run("until RunePack1/Buy\nwait 0.5\nexpect RunePack3/Buy/Price \"240\"\nexpect RunePack3 \"80\"");
+    EXPECT_EQ(ui::BankMenu::Find()->ScreenIndex(), ui::BankMenuScreenIndex::CURRENCY);
 }
 
 // The starter pack sells once: it leaves the bank when bought, and the server leaves it out of its next push.
