@@ -14,6 +14,9 @@
 #include "model/profile/user_profile.h"
 #include "server/local_server.h"
 #include "tests/app/game_fixture.h"
+#include "ui/core/app_menu.h"
+#include "ui/menus/campaign_menu.h"
+#include "ui/menus/main_menu.h"
 #include "ui/menus/rewarding_popup.h"
 #include "ui/shop/award_cell.h"
 #include "ui/shop/bank_menu.h"
@@ -271,6 +274,17 @@ TEST_F(FeatureWindowsTest, TheGlowBehindAPrizeTakesItsRarity) {
         EXPECT_GT(window.IconGlowParticles->ParticleCount(), 0) << award.itemId;
         Run("tap OpenChestWindow/Close\ngone OpenChestWindow/Close");
     }
+}
+
+// A chest won on the way home flies in from the middle of the screen: its slot stays empty until the chest lands.
+TEST_F(FeatureWindowsTest, AWonChestAppearsInItsSlotAsItLands) {
+    Run("tap Campaign\nuntil ChestSlot1/Empty\nwait 1");
+    protocol::ChestItem won;
+    won.chestTypeId = 4;
+    const protocol::ChestItem stored = *Profile().AddChest(won);
+    ui::AppMenu::Main().campaignMenu->ShowGettingChestReward(stored);
+    Run("until GettingRewardChestEffect/Chest/Icon\nwait 1\nexpect ChestSlot1/Empty");
+    Run("gone GettingRewardChestEffect/Chest 5\nexpect ChestSlot1/Locked");
 }
 
 // Short of runes, the player lands in the bank with the rune packs in view, whichever page was shown.
