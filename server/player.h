@@ -4,6 +4,7 @@
 #include "protocol/features/inbox.h"
 #include "protocol/profile/user_profile_structure.h"
 #include "protocol/race/race_messages.h"
+#include "server/rules.h"
 
 namespace zarn::server {
 
@@ -68,7 +69,10 @@ struct Player {
     ZARN_RECORD(Player);
     ZARN_FIELD(profile, protocol::UserProfileStructure);
     ZARN_FIELD(pass, protocol::BattlePassStructure);
+    /// The texts of the letters are filled in from `letterTexts` in the player's language whenever they are sent.
     ZARN_FIELD(inbox, std::vector<protocol::InboxMessageStructure>);
+    /// Each letter's texts in every language, by the letter's id, so that a letter follows a change of language.
+    ZARN_FIELD(letterTexts, OrderedMap<int32_t, LetterRule>);
 
     /// Some device has shown that it holds this profile, so a blank one must be a new installation.
     ZARN_FIELD(isHeldByDevice, bool);

@@ -7,6 +7,7 @@
 #include "protocol/features/device.h"
 #include "protocol/profile/profile_link.h"
 #include "server/features/features.h"
+#include "server/features/inbox.h"
 
 namespace zarn::server {
 
@@ -51,8 +52,11 @@ void LinkProfile(Call& call, const LinkProfileRequest& request, LinkProfileRespo
 }
 
 void SetPrefs(Call& call, const PlayerPrefsRequest& request, PlayerPrefsResponse& response) {
+    const std::string language = call.Profile().playerPrefs->lang;
     TakePrefs(call, request.prefs);
     response.prefs = call.Profile().playerPrefs;
+    // The letters are read again in the new language.
+    if (call.Profile().playerPrefs->lang != language) call.pushesAfter.push_back(InboxOf(call));
 }
 
 void PrintBugReport(Call& call, const net::BugReport& report) {

@@ -14,8 +14,22 @@ namespace {
 constexpr int32_t kAllLetters = 0;
 
 std::string TextFor(const Call& call, const LetterRule::Texts& texts) {
+    if (texts.empty()) return {};
     const auto found = texts.find(call.Profile().playerPrefs->lang);
     return found != texts.end() ? found->second : texts.begin()->second;
+}
+
+/// The inbox as the player reads it now, in the language the player last chose.
+std::vector<InboxMessageStructure> LettersOf(const Call& call) {
+    std::vector<InboxMessageStructure> letters = call.player.inbox;
+    for (InboxMessageStructure& letter : letters) {
+        const auto texts = call.player.letterTexts.find(letter.id);
+        if (texts == call.player.letterTexts.end()) continue;
+        letter.title = TextFor(call, texts->second.title);
+        letter.body = TextFor(call, texts->second.body);
+        if (!letter.awardsString.empty()) letter.awardsTitle = TextFor(call, texts->second.awardsTitle);
+    }
+    return letters;
 }
 
 void Modify(Call& call, const ModifyInboxRequest& request, ModifyInboxResponse& response) {
@@ -40,7 +54,7 @@ void Modify(Call& call, const ModifyInboxRequest& request, ModifyInboxResponse& 
 }
 
 void DescribeInbox(const Call& call, ModifyInboxResponse& response) {
-    response.inbox = call.player.inbox;
+    response.inbox = LettersOf(call);
 }
 
 void PushInbox(Call& call, const GetInboxRequest&) {
@@ -51,17 +65,19 @@ void PushInbox(Call& call, const GetInboxRequest&) {
 
 void SendLetter(Call& call, const LetterRule& letter) {
     std::vector<InboxMessageStructure>& inbox = call.player.inbox;
-    inbox.push_back({.id = inbox.empty() ? 1 : inbox.back().id + 1,
+    const int32_t id = inbox.empty() ? 1 : inbox.back().id + 1;
+    inbox.push_back({.id = id,
                      .creationDate = int64_t{call.now} * 1000,
                      .title = TextFor(call, letter.title),
                      .body = TextFor(call, letter.body),
                      .awardsTitle = TextFor(call, letter.awardsTitle),
                      .awardsString = letter.awards});
+    call.player.letterTexts.insert_or_assign(id, letter);
 }
 
 net::CommandPtr InboxOf(const Call& call) {
     const auto push = std::make_shared<InboxNotification>();
-    push->inbox = call.player.inbox;
+    push->inbox = LettersOf(call);
     return push;
 }
 

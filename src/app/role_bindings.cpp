@@ -104,6 +104,10 @@ public:
         ui::AppMenu::Main().GoToScreen(ui::MainMenuScreenIndex::BANK, false, false);
         if (ui::BankMenu* bank = ui::BankMenu::Find()) bank->ScrollToCoins();
     }
+    void GoToRunes() override {
+        ui::AppMenu::Main().GoToScreen(ui::MainMenuScreenIndex::BANK, false, false);
+        if (ui::BankMenu* bank = ui::BankMenu::Find()) bank->ScrollToRunes();
+    }
     void ShowEnergyPurchaseBox() override { ui::AppMenu::Main().energyPurchaseBox->Show(); }
     void ShowSimpleBank(Action onClose) override {
         if (ui::SimpleBankMenu* bank = ui::SimpleBankMenu::Find()) {

@@ -15,6 +15,7 @@ class BankSpy final : public Object, public controllers::IShopNavigation {
 public:
     void GoToCrystals() override {}
     void GoToCoins() override {}
+    void GoToRunes() override {}
     void ShowEnergyPurchaseBox() override {}
     void ShowSimpleBank(Action onClose) override {
         ++opened;

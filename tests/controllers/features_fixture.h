@@ -34,6 +34,7 @@ struct MenuSpy : Object, controllers::IRewardPresenter, controllers::IMainMenuVi
 
     void GoToCrystals() override { ++bankVisits; }
     void GoToCoins() override { ++bankVisits; }
+    void GoToRunes() override { ++bankVisits; }
     void ShowEnergyPurchaseBox() override {}
     void ShowSimpleBank(Action onClose) override { simpleBankClose = std::move(onClose); }
 

@@ -112,5 +112,24 @@ TEST_F(Rewards, ALettersGiftIsTakenOnce) {
     EXPECT_EQ(ExpectRefusal<ModifyInboxResponse>(takeAll, INBOX_EMPTY_AWARD).inbox.size(), 1u);
 }
 
+TEST_F(Rewards, ALetterIsReadInTheLanguageChosenLast) {
+    const LetterRule& welcome = rules.welcomeLetter;
+    const auto speak = [&](std::string language) {
+        return Put(device, BodyOf(Make<PlayerPrefsRequest>(PlayerPrefsRecord{.lang = std::move(language)})));
+    };
+    ASSERT_EQ(Ask<InboxNotification>(GetInboxRequest()).inbox.at(0).title, welcome.title.at("English"));
+
+    const InboxMessageStructure russian = Pick<InboxNotification>(speak("Russian")).inbox.at(0);
+    EXPECT_EQ(russian.title, welcome.title.at("Russian"));
+    EXPECT_EQ(russian.body, welcome.body.at("Russian"));
+    EXPECT_EQ(russian.awardsTitle, welcome.awardsTitle.at("Russian"));
+    EXPECT_THROW(Pick<InboxNotification>(speak("Russian")), Error) << "nothing changed, so nothing is pushed";
+
+    speak("English");
+    const auto taken = ExpectOk<ModifyInboxResponse>(Make<ModifyInboxRequest>(ModifyInboxAction::TakeAward, 1));
+    EXPECT_EQ(taken.inbox.at(0).body, welcome.body.at("English"));
+    EXPECT_EQ(taken.inbox.at(0).awardsTitle, "") << "a gift taken leaves no title behind";
+}
+
 }  // namespace
 }  // namespace zarn::server

@@ -12,6 +12,7 @@ public:
     /// Both slide the main menu to the bank and scroll it to that section.
     virtual void GoToCrystals() = 0;
     virtual void GoToCoins() = 0;
+    virtual void GoToRunes() = 0;
     virtual void ShowEnergyPurchaseBox() = 0;
     /// The small bank that opens inside a level.
     virtual void ShowSimpleBank(Action onClose) = 0;

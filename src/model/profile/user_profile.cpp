@@ -205,11 +205,12 @@ int UserProfile::GetBonusCount(BonusType type) const {
     return CountOf(bonuses, type);
 }
 
-void UserProfile::AddChest(ChestItem chest) {
+const ChestItem* UserProfile::AddChest(ChestItem chest) {
     const auto free = std::ranges::find_if(chests, [](const auto& slot) { return !slot; });
-    if (free == chests.end()) return;
+    if (free == chests.end()) return nullptr;
     chest.index = static_cast<int>(free - chests.begin());
     *free = std::move(chest);
+    return &free->value();
 }
 
 bool UserProfile::HasFreeChestSlot() const {

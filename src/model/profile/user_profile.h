@@ -142,8 +142,9 @@ public:
     void AddBonus(protocol::BonusType type, int count);
     int GetBonusCount(protocol::BonusType type) const;
 
-    /// Into the first free slot, whose number becomes its `index`. With none free, nothing happens.
-    void AddChest(protocol::ChestItem chest);
+    /// Into the first free slot, whose number becomes its `index`; the chest as stored. With none free, nothing
+    /// happens.
+    const protocol::ChestItem* AddChest(protocol::ChestItem chest);
     bool HasFreeChestSlot() const;
     /// Null when there is none at that index.
     protocol::MerchantStructure* GetMerchant(int index);

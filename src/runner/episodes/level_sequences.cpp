@@ -188,12 +188,12 @@ void LevelFinishSequence::ApplyRewards() {
     if (const auto* chest = GameRegister::Get<config::ResourceManager>().GetChestResource(run.maxChestId)) {
         protocol::ChestItem item;
         item.chestTypeId = chest->id;
-        profile.AddChest(item);
-        const int chestTypeId = chest->id;
-        Wait::ForSeconds(kChestShowDelay, {this, [chestTypeId] {
-                                               if (auto* screens = GameRegister::Find<IRaceScreens>())
-                                                   screens->ShowChestReceived(chestTypeId);
-                                           }});
+        if (const protocol::ChestItem* stored = profile.AddChest(item)) {
+            Wait::ForSeconds(kChestShowDelay, {this, [won = *stored] {
+                                                   if (auto* screens = GameRegister::Find<IRaceScreens>())
+                                                       screens->ShowChestReceived(won);
+                                               }});
+        }
     }
     GameRegister::Get<controllers::UserProfileDao>().Persist();
     LoadMainMenu();

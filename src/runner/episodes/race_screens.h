@@ -5,6 +5,7 @@
 #include "engine/core/callback.h"
 #include "net/command/error_enum.h"
 #include "protocol/profile/awards.h"
+#include "protocol/profile/items.h"
 
 namespace zarn::runner {
 
@@ -48,8 +49,8 @@ public:
     virtual bool IsRunnerTabActive() = 0;
     /// Opens the main menu on the runner's page or the campaign's.
     virtual void ShowMainMenu(bool runnerPage) = 0;
-    /// Both play pages show the chest arriving.
-    virtual void ShowChestReceived(int chestTypeId) = 0;
+    /// Both play pages show the chest arriving in its slot.
+    virtual void ShowChestReceived(const protocol::ChestItem& chest) = 0;
     /// Whether the change of name opened itself.
     virtual bool ShowChangeNameIfNeed() = 0;
     /// Asks for a rating of the game, at the levels chosen for it.

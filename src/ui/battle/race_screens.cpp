@@ -31,11 +31,13 @@
 #include "ui/core/app_menu.h"
 #include "ui/core/bank_message.h"
 #include "ui/core/view.h"
+#include "ui/menus/campaign_menu.h"
 #include "ui/menus/change_name_popup.h"
 #include "ui/menus/episode_starter.h"
 #include "ui/menus/level_up_popup.h"
 #include "ui/menus/main_menu.h"
 #include "ui/shop/rate_application.h"
+#include "ui/shop/reward_chest_cell.h"
 
 namespace zarn::ui {
 namespace {
@@ -314,8 +316,10 @@ void RaceScreens::ShowMainMenu(bool runnerPage) {
     AppMenu::Main().Show(true, true, runnerPage ? MainMenuScreenIndex::RUNNER : MainMenuScreenIndex::CAMPAIGN);
 }
 
-void RaceScreens::ShowChestReceived(int) {
-    AppMenu::Main().UpdateAllParameters(true, true);
+void RaceScreens::ShowChestReceived(const protocol::ChestItem& chest) {
+    MainMenu& menu = AppMenu::Main();
+    menu.UpdateAllParameters(true, true);
+    menu.campaignMenu->ShowGettingChestReward(chest);
 }
 
 bool RaceScreens::ShowChangeNameIfNeed() {
@@ -326,10 +330,12 @@ bool RaceScreens::ShowChangeNameIfNeed() {
 namespace {
 
 Routine RateAfterLevelUp() {
-    // A level gained in the race opens its popup on the way home; the prompt comes once it has closed.
+    // A level gained in the race opens its popup on the way home, and a chest won flies into its slot after it; the
+    // prompt comes once both are done.
     co_await Until([] {
         const Ref<LevelUpPopup>& levelUp = GameRegister::Get<AppMenu>().lvlUpPopup;
-        return !levelUp || !levelUp->IsOpen();
+        const Ref<RewardChestSlots>& slots = AppMenu::Main().campaignMenu->rewardChestCells;
+        return (!levelUp || !levelUp->IsOpen()) && !(slots && slots->IsHolding());
     });
     GameRegister::Get<RateApplicationService>().RateIfNeed({});
 }

@@ -114,7 +114,7 @@ public:
     void ShowRoundError(net::ErrorEnum code, Action onClose) override;
     bool IsRunnerTabActive() override;
     void ShowMainMenu(bool runnerPage) override;
-    void ShowChestReceived(int chestTypeId) override;
+    void ShowChestReceived(const protocol::ChestItem& chest) override;
     bool ShowChangeNameIfNeed() override;
     void RateIfNeed() override;
 

@@ -3,6 +3,7 @@
 #include "config/resources/item_property_resource.h"
 #include "config/resources/resource_manager.h"
 #include "controllers/equipment_controller.h"
+#include "controllers/roles/shop_navigation.h"
 #include "engine/audio/audio.h"
 #include "engine/core/console.h"
 #include "engine/core/format.h"
@@ -14,6 +15,7 @@
 #include "engine/widgets/text_layout.h"
 #include "foundation/game_register.h"
 #include "model/profile/user_profile.h"
+#include "ui/core/bank_message.h"
 #include "ui/core/kit.h"
 #include "ui/hero/equipment_rules.h"
 
@@ -83,6 +85,11 @@ void ItemPropertyCell::ToggleBtn(bool enable) {
 void ItemPropertyCell::Reroll() {
     if (!itemRef) return;
     Audio::Play("Click");
+    if (GameRegister::Get<model::UserProfile>().GetBonusCount(protocol::BonusType::EQUIP_REROLL_RUNE) < rerollPrice) {
+        BankMessage::ShowErrorPopup("NotEnoughRunes", true);
+        if (auto* shop = GameRegister::Find<controllers::IShopNavigation>()) shop->GoToRunes();
+        return;
+    }
     foreground->SetActive(true);
     GameRegister::Get<controllers::EquipmentController>().RerollItemProperty(
         *itemRef, propertyId, {this, [this](const std::optional<protocol::EquipmentItem>& item) {

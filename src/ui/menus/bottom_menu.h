@@ -63,12 +63,13 @@ public:
     std::vector<Ref<MainMenuTabBtn>> tabBtns;
     bool instantIndicatorMove = false;
 
+    MainMenuTabBtn* ButtonOf(MainMenuScreenIndex type) const;
+
 private:
     void OnBtnClick(MainMenuTabBtn& button);
     void ReorderBtns();
     void MoveIndicator();
     void FollowScrolling();
-    MainMenuTabBtn* ButtonOf(MainMenuScreenIndex type) const;
 
     Ref<MainMenu> mainMenu_;
     Ref<GameObject> lastActiveBtn_;

@@ -11,6 +11,7 @@
 #include "engine/core/format.h"
 #include "engine/core/localization.h"
 #include "engine/core/scene.h"
+#include "engine/core/time.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
@@ -25,8 +26,12 @@
 #include "ui/battle/scene_menu.h"
 #include "ui/core/app_menu.h"
 #include "ui/core/bank_message.h"
+#include "ui/core/loading_screen.h"
+#include "ui/menus/bottom_menu.h"
+#include "ui/menus/level_up_popup.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/top_menu.h"
+#include "ui/shop/getting_reward_chest_effect.h"
 #include "ui/shop/reward_chest_cell.h"
 
 namespace zarn::ui {
@@ -36,6 +41,8 @@ namespace {
 constexpr Vector3 kStageRewardShake{2, 2, 1};
 constexpr float kStageRewardShakeSeconds = 5;
 constexpr int kStageRewardShakeVibrato = 4;
+/// A won chest flies in at the latest this many seconds after it was won, whatever covers the menu then.
+constexpr float kChestFlightPatience = 15;
 
 }  // namespace
 
@@ -81,6 +88,31 @@ void CampaignMenu::SetVisibleFastBattleButton(bool value) {
 
 void CampaignMenu::InitRewardChests() {
     rewardChestCells->Rebind();
+}
+
+void CampaignMenu::ShowGettingChestReward(const protocol::ChestItem& chest) {
+    if (!rewardChestCells->CellOf(chest.index)) return InitRewardChests();
+    rewardChestCells->Hold();
+    chestFlight_.Stop();
+    chestFlight_ = StartRoutine(FlyChestIn(chest));
+}
+
+Routine CampaignMenu::FlyChestIn(protocol::ChestItem chest) {
+    MainMenu& menu = AppMenu::Main();
+    // The chest is won on the way home: it flies once the menu is back and the level's popups have gone.
+    float waited = 0;
+    co_await Until([&] {
+        waited += Time::UnscaledDeltaTime();
+        const Ref<LevelUpPopup>& levelUp = menu.levelUpPopup;
+        const bool clear = menu.IsShowed() && !menu.loadingScreen->Node().IsActive() && !(levelUp && levelUp->IsOpen());
+        return clear || waited > kChestFlightPatience;
+    });
+    const GameObject* target = &rewardChestCells->CellOf(chest.index)->Node();
+    if (menu.GetSelectedIndex() != MainMenuScreenIndex::CAMPAIGN) {
+        if (const MainMenuTabBtn* button = menu.bottomMenu->ButtonOf(MainMenuScreenIndex::CAMPAIGN))
+            target = button->btn.Get();
+    }
+    menu.gettingRewardChestEffect->Show(chest, *target, {this, [this] { InitRewardChests(); }});
 }
 
 void CampaignMenu::UpdateMenu() {

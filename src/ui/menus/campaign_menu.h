@@ -4,6 +4,7 @@
 
 #include "engine/core/math.h"
 #include "net/command/error_enum.h"
+#include "protocol/profile/items.h"
 #include "services/chapter_start_params.h"
 #include "ui/menus/play_tab.h"
 
@@ -26,6 +27,8 @@ public:
     void SetVisibleFastBattleButton(bool value);
     /// Each chest cell shows the profile's chest of its slot.
     void InitRewardChests();
+    /// A chest just won flies into its slot, or into this page's button while another page is shown.
+    void ShowGettingChestReward(const protocol::ChestItem& chest);
 
     /// One picture for each chapter, in chapter order.
     std::vector<Ref<GameObject>> chapters;
@@ -42,9 +45,11 @@ private:
     void OnPlayBtnClick();
     void TryLoadDraskelScene();
     void OnChapterLoaded(bool ok, int chapterNumber, services::ChapterStartParams params, const Action& callback);
+    Routine FlyChestIn(protocol::ChestItem chest);
 
     bool stageRewardShakes_ = false;
     Vector3 stageRewardRest_{0};
+    RoutineHandle chestFlight_;
 };
 
 }  // namespace zarn::ui

@@ -28,6 +28,7 @@ class EquipmentMenu;
 class FastBattlePopup;
 class FuseEquipmentMenu;
 class FuseResultWindow;
+class GettingRewardChestEffect;
 class CurrencyItemInfoPopup;
 class HeroInfoPopup;
 class HeroPurchasePopup;
@@ -96,6 +97,8 @@ public:
     Ref<TalentsMenu> talentsMenu;
     Ref<TopMenu> topMenu;
     Ref<BottomMenu> bottomMenu;
+    /// Over the pages, both bars and the menu's own windows.
+    Ref<GettingRewardChestEffect> gettingRewardChestEffect;
     Ref<GameObject> background;
     Ref<GameObject> pages;
     Ref<Carousel> screenMenuScrollView;

@@ -37,6 +37,7 @@
 #include "ui/shop/bank_menu.h"
 #include "ui/shop/battle_pass_window.h"
 #include "ui/shop/chat_menu.h"
+#include "ui/shop/getting_reward_chest_effect.h"
 #include "ui/shop/inbox_popup.h"
 #include "ui/shop/install_app_popup.h"
 #include "ui/shop/offers_popup.h"
@@ -101,6 +102,7 @@ View MainMenu::Layout() {
             NewChapterUnblockedWindow::Layout().Bind(self.newChapterUnblockedWindow),
             FastBattlePopup::Layout().Bind(self.fastBattlePopup),
             TimeRewardPopup::Layout().Bind(self.timeRewardPopup),
+            GettingRewardChestEffect::Layout().Bind(self.gettingRewardChestEffect),
         };
     });
 }

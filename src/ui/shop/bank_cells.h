@@ -8,6 +8,7 @@
 #include "engine/core/math.h"
 #include "net/command/error_enum.h"
 #include "protocol/profile/awards.h"
+#include "ui/core/palette.h"
 
 namespace zarn::inline engine {
 class Button;
@@ -41,10 +42,10 @@ protected:
     BuyCallback buyCallback_;
 };
 
-/// A pack of crystals, bought with coins.
+/// A pack of so many crystals, bought with coins, or of so many runes, bought with crystals.
 class CrystalCellBehaviour final : public BaseCellBehaviour {
 public:
-    static View Layout(std::string name);
+    static View Layout(std::string name, Color face = palette::kBlue, Color shine = palette::kTeal);
 
     void Init(const BankProduct& product, BuyCallback buyCallback) override;
     void OnButtonClick() override;

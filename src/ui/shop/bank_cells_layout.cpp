@@ -12,13 +12,13 @@ constexpr Vector2 kChestButton{300, 120};
 
 }  // namespace
 
-View CrystalCellBehaviour::Layout(std::string name) {
+View CrystalCellBehaviour::Layout(std::string name, Color face, Color shine) {
     using Self = CrystalCellBehaviour;
     return kit::Part<Self>(
                name,
-               [](Self& self) -> Views {
-                   return {kit::Card("Face", {}, palette::kBlue).Fill(),
-                           kit::Sunburst("Shine", 260, palette::kTeal).At(Align::kTop, {0, -120}),
+               [face, shine](Self& self) -> Views {
+                   return {kit::Card("Face", {}, face).Fill(),
+                           kit::Sunburst("Shine", 260, shine).At(Align::kTop, {0, -120}),
                            kit::Icon("Icon", {}, 190).At(Align::kTop, {0, -40}).Bind(self.Icon),
                            kit::Title("Amount", 60).At(Align::kTop, {280, 80}, {0, -240}).Bind(self.CrystalsText),
                            kit::PriceButton("Buy", kit::Role::Confirm)

@@ -266,6 +266,7 @@ void BankMenu::Init() {
     OfferwallItem->SetActive(false);
     crystalsSection.section->SetActive(false);
     coinsSection.section->SetActive(false);
+    runesSection.section->SetActive(false);
     UpdateChestNotificationLabel(Receiving().GetChestsFreeAttemptsSum());
     UpdateSpecialNotificationLabel();
 
@@ -287,6 +288,7 @@ void BankMenu::Init() {
             StarterOfferSection->Node().SetActive(starterOfferResource_.has_value());
             FillCrystals();
             FillCoins();
+            FillRunes();
             OfferwallItem->SetActive(GameRegister::Get<services::OfferWall>().IsOfferwallAvailable());
             break;
     }
@@ -419,6 +421,14 @@ void BankMenu::FillCoins() {
     coinsSection.section->SetActive(true);
 }
 
+void BankMenu::FillRunes() {
+    const std::vector<BankProduct> products = ActiveProducts(config::PaymentType::EQUIP_REROLL_RUNE);
+    FillCells(runesSection, products, "RunesSection", [this](CrystalCellBehaviour& cell, const BankProduct& product) {
+        cell.Init(product, {this, std::bind_front(&BankMenu::OnCellClick, this)});
+    });
+    runesSection.section->SetActive(!products.empty());
+}
+
 void BankMenu::FillChests() {
     std::vector<BankProduct> products;
     for (BankProduct& product : ActiveProducts(config::PaymentType::CHEST)) {
@@ -531,6 +541,7 @@ void BankMenu::ShowAward(const BankProduct& product, const protocol::Awards& awa
             case config::PaymentType::COINS:
             case config::PaymentType::BUNDLE:
             case config::PaymentType::SPECIAL_OFFER:
+            case config::PaymentType::EQUIP_REROLL_RUNE:
                 AppMenu::Main().rewardingPopup->Show(awards, "PurchaseTitle", true, std::move(closeCallBack), true);
                 canReceiveProduct_ = true;
                 break;
@@ -601,6 +612,14 @@ void BankMenu::ScrollToCoins() {
     Init();
     bankTopMenu->ToTab(BankMenuScreenIndex::CURRENCY);
     StartRoutine(ScrollToSection(coinsSection.section));
+}
+
+void BankMenu::ScrollToRunes() {
+    screenIndex_ = BankMenuScreenIndex::CURRENCY;
+    ScrollToTop();
+    Init();
+    bankTopMenu->ToTab(BankMenuScreenIndex::CURRENCY);
+    StartRoutine(ScrollToSection(runesSection.section));
 }
 
 Routine BankMenu::ScrollToSection(Ref<GameObject> section) {

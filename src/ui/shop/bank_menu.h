@@ -180,6 +180,7 @@ public:
     void ScrollToTop();
     void ScrollToCrystals();
     void ScrollToCoins();
+    void ScrollToRunes();
     void UpdateChestNotificationLabel(int count);
     void UpdateSpecialNotificationLabel();
     bool IsRewardedVideoAvailable() const;
@@ -199,6 +200,8 @@ public:
     Ref<SpecialOfferSection> specialOfferSection;
     CellSection<CrystalCellBehaviour> crystalsSection;
     CellSection<CoinCellBehaviour> coinsSection;
+    /// Runes reroll an item's random properties.
+    CellSection<CrystalCellBehaviour> runesSection;
     Ref<Text> coinsDescription;
     Ref<Text> discountDescription;
     Ref<GameObject> OfferwallItem;
@@ -215,6 +218,7 @@ private:
     void OnTabBtnClick(BankMenuScreenIndex index);
     void FillCrystals();
     void FillCoins();
+    void FillRunes();
     void FillChests();
     void ReceiveByPriceKind(const BankProduct& product, Vector2 cellPosition, protocol::WithdrawKindEnum kind);
     void OpenChestWindowFor(BankProduct product, protocol::Awards awards, protocol::WithdrawKindEnum kind,

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kCrystalCells = 3;
 constexpr int kCoinCells = 3;
+constexpr int kRuneCells = 3;
 constexpr float kBarHeight = 130;
 
 View ScreenButton(std::string name, std::string term, BankMenuScreenIndex type) {
@@ -84,6 +85,18 @@ View BankMenu::Layout() {
                      .Size(980, 50)})
                 .Size(1040, 720)
                 .Bind(self.coinsSection.section);
+        Views runes;
+        for (int i = 0; i < kRuneCells; ++i)
+            runes.push_back(
+                CrystalCellBehaviour::Layout("RunePack" + std::to_string(i + 1), palette::kPurple, palette::kPink)
+                    .Bind(self.runesSection.cells));
+        const View runeSection = kit::Column("RunesSection", {.spacing = 16},
+                                             {SectionHeader("RunesHeader", "BankRunesTitle", palette::kPurple),
+                                              kit::Label("Hint", 36).Term("BankRunesHint").Size(980, 50),
+                                              kit::Row("Cells", {.spacing = 20}, runes).Size(1040, 440)})
+                                     .Size(1040, 640)
+                                     .Hidden()
+                                     .Bind(self.runesSection.section);
         const View special =
             kit::Part<SpecialOfferSection>(
                 "SpecialSection",
@@ -127,11 +140,12 @@ View BankMenu::Layout() {
                                    .Hidden()
                                    .Bind(self.OfferwallItem);
         const View starter = OfferSection::Layout("StarterOffer").Hidden().Bind(self.StarterOfferSection);
-        const View scroll = kit::ScrollColumn("Scroll", {.spacing = 30, .padding = {0, 20, 0, 60}},
-                                              {special, chests, starter, crystalSection, coinSection, offerwall})
-                                .Fill({0, kBarHeight + 10, 0, 0})
-                                .Bind(self.scrollRect)
-                                .Bind(self.content, "Content");
+        const View scroll =
+            kit::ScrollColumn("Scroll", {.spacing = 30, .padding = {0, 20, 0, 60}},
+                              {special, chests, starter, crystalSection, coinSection, runeSection, offerwall})
+                .Fill({0, kBarHeight + 10, 0, 0})
+                .Bind(self.scrollRect)
+                .Bind(self.content, "Content");
         return {
             kit::Group("Content", {bar.Top(kBarHeight, {20, 0, 20, 0}), scroll}).Fill().After([&self](Widget& content) {
                 self.HideWhenAway(content.Node());

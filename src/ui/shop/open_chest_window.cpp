@@ -7,6 +7,7 @@
 #include "config/resources/resource_manager.h"
 #include "controllers/product_receiving_service.h"
 #include "engine/audio/audio.h"
+#include "engine/core/console.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/format.h"
 #include "engine/core/game_object.h"
@@ -25,6 +26,7 @@
 #include "ui/menus/top_menu.h"
 #include "ui/shop/award_cell.h"
 #include "ui/shop/bank_menu.h"
+#include "ui/shop/open_chest_reward_cell.h"
 
 namespace zarn::ui {
 namespace {
@@ -164,9 +166,12 @@ void OpenChestWindow::InitChestBunch(const BankProduct& product, WithdrawKindEnu
     Title->SetColor(kWhite);
     Rarity->Node().SetActive(false);
     Description->SetLiteralText({});
-    for (size_t i = 0; i < rewardCells.size(); ++i) {
-        rewardCells[i]->Node().SetActive(i < awards.size());
-        if (i < awards.size()) rewardCells[i]->Init(awards[i]);
+    if (awards.size() > RewardCells.size())
+        Console::LogWarning(Format("OpenChestWindow: {0} of {1} prizes have no cell",
+                                   awards.size() - RewardCells.size(), awards.size()));
+    for (size_t i = 0; i < RewardCells.size(); ++i) {
+        RewardCells[i]->Node().SetActive(i < awards.size());
+        if (i < awards.size()) RewardCells[i]->Init(awards[i]);
     }
 }
 
@@ -232,6 +237,7 @@ void OpenChestWindow::DisableAnimating() {
 }
 
 void OpenChestWindow::Close() {
+    for (const Ref<OpenChestRewardCell>& cell : RewardCells) cell->Hide();
     opening_.Stop();
     DisableAnimating();
     Audio::Play("Click");

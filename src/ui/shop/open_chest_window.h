@@ -18,6 +18,7 @@ class Text;
 namespace zarn::ui {
 
 class AwardCell;
+class OpenChestRewardCell;
 class View;
 
 /// A bought chest opening: it appears, bursts, drops what it held, and offers the next one of its kind.
@@ -59,7 +60,7 @@ public:
     /// The light that swirls behind the one prize, in its rarity's glow.
     Ref<ParticleSystem> IconGlowParticles;
     Ref<GameObject> bunch;
-    std::vector<Ref<AwardCell>> rewardCells;
+    std::vector<Ref<OpenChestRewardCell>> RewardCells;
     Ref<Text> Title;
     Ref<Text> Rarity;
     Ref<Text> Description;

@@ -2,6 +2,7 @@
 #include "engine/widgets/particle_graphic.h"
 #include "ui/core/kit.h"
 #include "ui/shop/award_cell.h"
+#include "ui/shop/open_chest_reward_cell.h"
 #include "ui/shop/open_chest_window.h"
 
 namespace zarn::ui {
@@ -27,7 +28,8 @@ View OpenChestWindow::Layout() {
     return kit::Window<Self>("OpenChestWindow", [](Self& self) -> Views {
         Views bunchCells;
         for (int i = 0; i < kBunchCells; ++i)
-            bunchCells.push_back(AwardCell::Layout("BunchReward" + std::to_string(i), 170).Bind(self.rewardCells));
+            bunchCells.push_back(
+                OpenChestRewardCell::Layout("BunchReward" + std::to_string(i), 170).Bind(self.RewardCells));
         const View price = kit::Row(
             "PriceRow", {.spacing = 10},
             {kit::FittedLabel("Caption", 48).Term("OpenAnother"), kit::Icon("PriceIcon", {}, 62).Bind(self.PriceIcon),

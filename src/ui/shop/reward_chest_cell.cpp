@@ -158,13 +158,18 @@ void RewardChestSlots::OnEnabled() {
 }
 
 void RewardChestSlots::Rebind() {
+    holding_ = false;
     shown_ = Profile().chests;
     for (size_t i = 0; i < cells.size(); ++i) cells[i]->Init(i < shown_.size() ? shown_[i] : std::nullopt);
 }
 
 void RewardChestSlots::Update() {
     // A check-in replaces the slots wholesale, so the row looks for any change.
-    if (Profile().chests != shown_) Rebind();
+    if (!holding_ && Profile().chests != shown_) Rebind();
+}
+
+RewardChestCell* RewardChestSlots::CellOf(int index) const {
+    return index >= 0 && index < std::ssize(cells) ? cells[static_cast<size_t>(index)].Get() : nullptr;
 }
 
 void RewardChestSlots::OnTimersDue() {

@@ -66,6 +66,10 @@ public:
 
     /// Binds every cell to its slot again.
     void Rebind();
+    /// The row shows the slots as they are now until `Rebind`, so that a chest on its way appears as it lands.
+    void Hold() { holding_ = true; }
+    bool IsHolding() const { return holding_; }
+    RewardChestCell* CellOf(int index) const;
 
     std::array<Ref<RewardChestCell>, protocol::ChestItem::MaxSlots> cells;
 
@@ -78,6 +82,7 @@ private:
 
     protocol::ChestSlots shown_;
     bool subscribed_ = false;
+    bool holding_ = false;
 };
 
 /// A chest's contents and the ways to open it: start the clock, hurry it by video, or open it now for crystals.

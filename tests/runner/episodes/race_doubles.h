@@ -47,7 +47,7 @@ struct ScreensSpy : Object, runner::IRaceScreens, runner::ICountDownPopup {
     }
     bool IsRunnerTabActive() override { return true; }
     void ShowMainMenu(bool runnerPage) override { homes.push_back(runnerPage); }
-    void ShowChestReceived(int) override {}
+    void ShowChestReceived(const protocol::ChestItem&) override {}
     bool ShowChangeNameIfNeed() override { return false; }
     void RateIfNeed() override { ++ratingAsks; }
 

@@ -1,6 +1,11 @@
+#include <gmock/gmock.h>
+
 #include "config/resources/rarity_helper.h"
+#include "config/resources/resource_manager.h"
 #include "controllers/inbox_controller.h"
 #include "controllers/product_prices.h"
+#include "controllers/roles/shop_navigation.h"
+#include "engine/core/localization.h"
 #include "engine/core/scene.h"
 #include "engine/render/particle_system.h"
 #include "engine/widgets/text.h"
@@ -9,12 +14,16 @@
 #include "model/profile/user_profile.h"
 #include "server/local_server.h"
 #include "tests/app/game_fixture.h"
+#include "ui/core/app_menu.h"
+#include "ui/menus/campaign_menu.h"
+#include "ui/menus/main_menu.h"
 #include "ui/menus/rewarding_popup.h"
 #include "ui/shop/award_cell.h"
 #include "ui/shop/bank_menu.h"
 #include "ui/shop/battle_pass_window.h"
 #include "ui/shop/inbox_popup.h"
 #include "ui/shop/offers_popup.h"
+#include "ui/shop/open_chest_reward_cell.h"
 #include "ui/shop/open_chest_window.h"
 
 namespace zarn::test {
@@ -212,7 +221,8 @@ TEST_F(FeatureWindowsTest, ExpiredOffersStayClosedInTheBank) {
 }
 
 // A chest answer may carry fewer awards than the window has cells, or none: what came shows, and the bank goes on.
-TEST_F(FeatureWindowsTest, AChestAnswerWithFewerAwardsShowsWhatCame) {
+// Each item of a bunch is lit in its own rarity's light, and what has no rarity is not lit; closing puts them out.
+TEST_F(FeatureWindowsTest, AChestAnswerWithFewerAwardsShowsWhatCameEachInItsLight) {
     Run("tap Bank\nuntil CrystalPack1/Buy\nwait 1\nallow \"brought no awards\"");
     ui::BankMenu& bank = *ui::BankMenu::Find();
     const config::PaymentResource& bunch = *controllers::ProductPrices::FindProduct("chest.epic.10");
@@ -220,12 +230,28 @@ TEST_F(FeatureWindowsTest, AChestAnswerWithFewerAwardsShowsWhatCame) {
     Run("wait 2\nabsent OpenChestWindow/Close");
     EXPECT_TRUE(bank.CanReceiveProduct());
 
-    bank.ShowAward(bunch, {Award(AwardKindEnum::COINS, 5), Award(AwardKindEnum::CREDITS, 2)}, Vector2(0),
-                   protocol::WithdrawKindEnum::CREDITS, {});
+    bank.ShowAward(bunch,
+                   {Award(AwardKindEnum::EQUIPMENT, 1, 11003), Award(AwardKindEnum::COINS, 5),
+                    Award(AwardKindEnum::EQUIPMENT, 1, 11000)},
+                   Vector2(0), protocol::WithdrawKindEnum::CREDITS, {});
     Run("until OpenChestWindow/Close 15\nwait 1");
-    const auto& cells = ui::OpenChestWindow::Get().rewardCells;
-    EXPECT_EQ(std::ranges::count_if(cells, [](const auto& cell) { return cell->Node().IsActive(); }), 2);
-    EXPECT_GT(cells.size(), 2u);
+    const auto& cells = ui::OpenChestWindow::Get().RewardCells;
+    EXPECT_EQ(std::ranges::count_if(cells, [](const auto& cell) { return cell->Node().IsActive(); }), 3);
+    EXPECT_GT(cells.size(), 3u);
+    const auto lit = [&](size_t cell) {
+        std::vector<std::string> names;
+        for (const Ref<GameObject>& effect : cells.at(cell)->rarityEffects)
+            if (effect->IsActive()) names.push_back(effect->Name());
+        return names;
+    };
+    EXPECT_THAT(lit(0), testing::ElementsAre("EPIC"));
+    EXPECT_THAT(lit(1), testing::IsEmpty());
+    EXPECT_THAT(lit(2), testing::ElementsAre("COMMON"));
+    const auto& item = GameRegister::Get<config::ResourceManager>().GetCurrencyResource(int16_t{11003});
+    EXPECT_EQ(cells.at(0)->descriptionLabel->GetText(), Localization::Translate(item.nameKey));
+
+    Run("tap OpenChestWindow/Close\ngone OpenChestWindow/Close");
+    EXPECT_THAT(lit(0), testing::IsEmpty());
 }
 
 // The light behind a single prize takes its rarity's glow, and plain white for what has no rarity.
@@ -248,6 +274,25 @@ TEST_F(FeatureWindowsTest, TheGlowBehindAPrizeTakesItsRarity) {
         EXPECT_GT(window.IconGlowParticles->ParticleCount(), 0) << award.itemId;
         Run("tap OpenChestWindow/Close\ngone OpenChestWindow/Close");
     }
+}
+
+// A chest won on the way home flies in from the middle of the screen: its slot stays empty until the chest lands.
+TEST_F(FeatureWindowsTest, AWonChestAppearsInItsSlotAsItLands) {
+    Run("tap Campaign\nuntil ChestSlot1/Empty\nwait 1");
+    protocol::ChestItem won;
+    won.chestTypeId = 4;
+    const protocol::ChestItem stored = *Profile().AddChest(won);
+    ui::AppMenu::Main().campaignMenu->ShowGettingChestReward(stored);
+    Run("until GettingRewardChestEffect/Chest/Icon\nwait 1\nexpect ChestSlot1/Empty");
+    Run("gone GettingRewardChestEffect/Chest 5\nexpect ChestSlot1/Locked");
+}
+
+// Short of runes, the player lands in the bank with the rune packs in view, whichever page was shown.
+TEST_F(FeatureWindowsTest, ShortOfRunesThePlayerLandsOnTheRunePacks) {
+    Run("tap Campaign\nuntil CampaignPage/Play\nwait 1\nabsent RunePack1/Buy");
+    GameRegister::Get<controllers::IShopNavigation>().GoToRunes();
+    Run("until RunePack1/Buy\nwait 0.5\nexpect RunePack3/Buy/Price \"240\"\nexpect RunePack3 \"80\"");
+    EXPECT_EQ(ui::BankMenu::Find()->ScreenIndex(), ui::BankMenuScreenIndex::CURRENCY);
 }
 
 // The starter pack sells once: it leaves the bank when bought, and the server leaves it out of its next push.
