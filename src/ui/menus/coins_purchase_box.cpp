@@ -10,6 +10,7 @@
 #include "ui/core/app_menu.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/top_menu.h"
+#include "ui/shop/bank_menu.h"
 
 namespace zarn::ui {
 
@@ -39,6 +40,7 @@ void CoinsPurchaseBox::OnResult(bool bought) {
             menu.topMenu->UpdateAllParameters(true, true);
         } else {
             menu.GoToScreen(MainMenuScreenIndex::BANK, false, true);
+            if (BankMenu* bank = BankMenu::Find()) bank->ScrollToCrystals();
         }
         if (auto callback = std::move(callback_)) callback(bought);
         return;
