@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/post_initialize_service.h"
+#include "engine/widgets/widget.h"
 #include "foundation/game_register.h"
 #include "model/profile/user_profile.h"
 #include "tests/app/game_fixture.h"
@@ -94,6 +95,21 @@ TEST_F(MenuWindowsTest, TheCampaignPageNamesTheNextMilestoneAndMarksOneThatWaits
     Menu().campaignMenu->UpdateMenu();
     Run("wait 1\nabsent CampaignPage/StageRewardButton/Waiting");
     EXPECT_EQ(button.LocalPosition(), rest);
+}
+
+// A milestone that waits at the start shakes its button in the button's own place, also once the fast battle's button,
+// which the server's answer brings, has joined the column.
+TEST_F(MenuWindowsTest, AButtonThatShakesFromTheStartKeepsItsPlace) {
+    Server().Grant("chapter", 2);
+    Server().Grant("stage", 3);
+    Run("restart\nuntil RunnerPage/Play 30\ntap Campaign\nuntil CampaignPage/Play\nwait 1");
+    Run("expect CampaignPage/StageRewardButton/Waiting");
+    const GameObject& column = *Menu().campaignMenu->Node().FindChild("Content/RewardButtons");
+    const Rect stage = Menu().campaignMenu->stageRewardBtn->Get<Widget>().ScreenRect();
+    for (const char* neighbour : {"ChaptersButton", "TimeRewardButton", "FastBattleButton"}) {
+        const Rect other = column.FindChild(neighbour)->Get<Widget>().ScreenRect();
+        EXPECT_TRUE(stage.Intersection(other).IsEmpty()) << "over the " << neighbour;
+    }
 }
 
 TEST_F(MenuWindowsTest, AWaitingTimeRewardIsMarkedOnBothPlayPages) {
