@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include <fmt/format.h>
@@ -7,6 +9,8 @@
 #include "foundation/game_register.h"
 #include "model/profile/user_profile.h"
 #include "tests/app/game_fixture.h"
+#include "ui/campaign/chapter_reward_window.h"
+#include "ui/campaign/chapter_selection_window.h"
 #include "ui/core/app_menu.h"
 #include "ui/core/ui_manager.h"
 #include "ui/menus/buy_item_popup.h"
@@ -110,6 +114,33 @@ TEST_F(MenuWindowsTest, AButtonThatShakesFromTheStartKeepsItsPlace) {
         const Rect other = column.FindChild(neighbour)->Get<Widget>().ScreenRect();
         EXPECT_TRUE(stage.Intersection(other).IsEmpty()) << "over the " << neighbour;
     }
+}
+
+// On both chapter carousels the middle card is whole; the next one is smaller and off the line, chapters above it and
+// milestones below it.
+TEST_F(MenuWindowsTest, ChapterCardsShrinkAwayFromTheMiddle) {
+    const auto expectDepth = [](std::vector<const GameObject*> cards, float awayY) {
+        std::ranges::sort(cards, {}, [](const GameObject* card) { return std::abs(card->LocalPosition().x); });
+        ASSERT_GE(cards.size(), 2u);
+        EXPECT_FLOAT_EQ(cards[0]->LocalScale().x, 1);
+        EXPECT_FLOAT_EQ(cards[0]->LocalPosition().y, 0);
+        EXPECT_LT(cards[1]->LocalScale().x, 0.9f);
+        EXPECT_GT(cards[1]->LocalPosition().y * awayY, 0);
+    };
+    Run("tap Campaign\nuntil CampaignPage/Play\ntap CampaignPage/ChaptersButton\nuntil "
+        "ChapterSelectionWindow/SelectButton");
+    std::vector<const GameObject*> chapters;
+    for (const auto& cell : Menu().chapterSelectionWindow->chapterCells) {
+        if (cell->Node().IsActiveInHierarchy()) chapters.push_back(&cell->Node());
+    }
+    expectDepth(chapters, 1);
+
+    Run("tap ChapterSelectionWindow/Close\nwait 1\ntap CampaignPage/StageRewardButton\nuntil "
+        "ChapterRewardWindow/Close");
+    std::vector<const GameObject*> milestones;
+    for (const ui::ChapterCell* cell : Menu().chapterRewardWindow->Node().FindAllInChildren<ui::ChapterCell>())
+        milestones.push_back(&cell->Node());
+    expectDepth(milestones, -1);
 }
 
 TEST_F(MenuWindowsTest, AWaitingTimeRewardIsMarkedOnBothPlayPages) {
