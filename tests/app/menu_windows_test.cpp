@@ -228,7 +228,7 @@ TEST_F(MenuWindowsTest, TheMerchantsItemIsBoughtOnceAndAScrollShowsOnItsOwnCell)
         expect BuyItemPopup/Hero "Any hero"
         absent BuyItemPopup/AttackType
         expect BuyItemPopup/Specifications "Quality:*Rare"
-        expect BuyItemPopup/ItemCell/Level "4"
+        expect BuyItemPopup/ItemCell/Level "Lv.4"
         expect BuyItemPopup/Buy/Price "350"
         expect BuyItemPopup/Description
         shot buy_item_popup.png
