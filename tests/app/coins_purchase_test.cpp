@@ -91,7 +91,9 @@ TEST_P(CoinsShortTest, AsksBeforeSpendingCrystalsOnTheMissingCoins) {
     });
     Run("restart\nuntil RunnerPage/Play 30\nwait 1");
     Run(std::string(GetParam().open) + "\nwait 0.5\ntap " + GetParam().buy + "\nuntil CoinsPurchaseBox/BuyCoins");
-    Run("expect CoinsPurchaseBox/Price \"x" + std::to_string(GetParam().crystals) + "\"\nwait 3");
+    Run("expect CoinsPurchaseBox/Text \"Get the " + std::to_string(GetParam().crystals * 10) + " coins*\"");
+    Run("expect CoinsPurchaseBox/Price \"x" + std::to_string(GetParam().crystals) + "\"\nwait 3\nshot coins_box_" +
+        GetParam().name + ".png");
     EXPECT_EQ(Server().Profile().credits, 100) << "crystals spent before the player agreed";
 
     Run("tap CoinsPurchaseBox/BuyCoins\ngone CoinsPurchaseBox/BuyCoins\nwait 8");

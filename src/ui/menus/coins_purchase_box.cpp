@@ -3,6 +3,8 @@
 #include "controllers/product_prices.h"
 #include "controllers/roles/shop_navigation.h"
 #include "controllers/spend_money_controller.h"
+#include "engine/core/format.h"
+#include "engine/core/localization.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "foundation/game_register.h"
@@ -20,6 +22,7 @@ void CoinsPurchaseBox::Show(int needToBuy, Callback<void(bool)> callback) {
     if (!OpenPopup()) return;
     buyBtn->clicked.Clear();
     buyBtn->clicked.Subscribe(this, &CoinsPurchaseBox::OnBuy);
+    text->SetLiteralText(Format(Localization::Translate("CoinsPurchaseText"), needToBuy));
     price->SetLiteralText("x" + std::to_string(controllers::ProductPrices::GetCoinExchangePrice(needToBuy)));
 }
 
