@@ -70,5 +70,51 @@ TEST_F(CoinsPurchaseTest, LeavingTheBankWithoutCrystalsIsAFailure) {
     EXPECT_EQ(Server().Profile().coins, coinsBefore);
 }
 
+struct ShortPurchase {
+    const char* name;
+    const char* open;
+    const char* buy;
+    int crystals;
+    bool (*bought)(const protocol::UserProfileStructure& profile);
+};
+
+class CoinsShortTest : public GameFixture, public ::testing::WithParamInterface<ShortPurchase> {};
+
+// A purchase short of coins asks before it spends crystals on them, and is made once the player agrees.
+TEST_P(CoinsShortTest, AsksBeforeSpendingCrystalsOnTheMissingCoins) {
+    StartAtMenus();
+    Server().Grant("POTION_BLUE", 1);
+    Server().Grant("POTION_SCROLL", 5);
+    // Short of the first talent's 50 coins and of the potion's first upgrade's 40; a crystal buys ten coins.
+    Server().Edit([](server::Player& player) {
+        player.profile.coins = 10;
+        player.profile.credits = 100;
+    });
+    Run("restart\nuntil RunnerPage/Play 30\nwait 1");
+    Run(std::string(GetParam().open) + "\nwait 0.5\ntap " + GetParam().buy + "\nuntil CoinsPurchaseBox/BuyCoins");
+    Run("expect CoinsPurchaseBox/Text \"Get the " + std::to_string(GetParam().crystals * 10) + " coins*\"");
+    Run("expect CoinsPurchaseBox/Price \"x" + std::to_string(GetParam().crystals) + "\"\nwait 3\nshot coins_box_" +
+        GetParam().name + ".png");
+    EXPECT_EQ(Server().Profile().credits, 100) << "crystals spent before the player agreed";
+
+    Run("tap CoinsPurchaseBox/BuyCoins\ngone CoinsPurchaseBox/BuyCoins\nwait 8");
+    EXPECT_EQ(Server().Profile().credits, 100 - GetParam().crystals);
+    EXPECT_TRUE(GetParam().bought(Server().Profile()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , CoinsShortTest,
+    ::testing::Values(
+        ShortPurchase{"Talent", "tap Talents\nuntil TalentsPage/UpgradeButton", "TalentsPage/UpgradeButton", 4,
+                      [](const protocol::UserProfileStructure& profile) { return profile.talentUpgradeCount == 1; }},
+        ShortPurchase{
+            "ItemUpgrade",
+            "tap Equipment\nuntil BackpackItem#1\ntap BackpackItem#1\nuntil ItemSpecificationMenu/UpgradeButton",
+            "ItemSpecificationMenu/UpgradeButton", 3,
+            [](const protocol::UserProfileStructure& profile) {
+                return profile.backpack.size() == 1 && profile.backpack.front().level == 2;
+            }}),
+    [](const ::testing::TestParamInfo<ShortPurchase>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace zarn::test

@@ -1,11 +1,16 @@
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include <fmt/format.h>
 
 #include "app/post_initialize_service.h"
+#include "engine/widgets/widget.h"
 #include "foundation/game_register.h"
 #include "model/profile/user_profile.h"
 #include "tests/app/game_fixture.h"
+#include "ui/campaign/chapter_reward_window.h"
+#include "ui/campaign/chapter_selection_window.h"
 #include "ui/core/app_menu.h"
 #include "ui/core/ui_manager.h"
 #include "ui/menus/buy_item_popup.h"
@@ -96,6 +101,48 @@ TEST_F(MenuWindowsTest, TheCampaignPageNamesTheNextMilestoneAndMarksOneThatWaits
     EXPECT_EQ(button.LocalPosition(), rest);
 }
 
+// A milestone that waits at the start shakes its button in the button's own place, also once the fast battle's button,
+// which the server's answer brings, has joined the column.
+TEST_F(MenuWindowsTest, AButtonThatShakesFromTheStartKeepsItsPlace) {
+    Server().Grant("chapter", 2);
+    Server().Grant("stage", 3);
+    Run("restart\nuntil RunnerPage/Play 30\ntap Campaign\nuntil CampaignPage/Play\nwait 1");
+    Run("expect CampaignPage/StageRewardButton/Waiting");
+    const GameObject& column = *Menu().campaignMenu->Node().FindChild("Content/RewardButtons");
+    const Rect stage = Menu().campaignMenu->stageRewardBtn->Get<Widget>().ScreenRect();
+    for (const char* neighbour : {"ChaptersButton", "TimeRewardButton", "FastBattleButton"}) {
+        const Rect other = column.FindChild(neighbour)->Get<Widget>().ScreenRect();
+        EXPECT_TRUE(stage.Intersection(other).IsEmpty()) << "over the " << neighbour;
+    }
+}
+
+// On both chapter carousels the middle card is whole; the next one is smaller and off the line, chapters above it and
+// milestones below it.
+TEST_F(MenuWindowsTest, ChapterCardsShrinkAwayFromTheMiddle) {
+    const auto expectDepth = [](std::vector<const GameObject*> cards, float awayY) {
+        std::ranges::sort(cards, {}, [](const GameObject* card) { return std::abs(card->LocalPosition().x); });
+        ASSERT_GE(cards.size(), 2u);
+        EXPECT_FLOAT_EQ(cards[0]->LocalScale().x, 1);
+        EXPECT_FLOAT_EQ(cards[0]->LocalPosition().y, 0);
+        EXPECT_LT(cards[1]->LocalScale().x, 0.9f);
+        EXPECT_GT(cards[1]->LocalPosition().y * awayY, 0);
+    };
+    Run("tap Campaign\nuntil CampaignPage/Play\ntap CampaignPage/ChaptersButton\nuntil "
+        "ChapterSelectionWindow/SelectButton");
+    std::vector<const GameObject*> chapters;
+    for (const auto& cell : Menu().chapterSelectionWindow->chapterCells) {
+        if (cell->Node().IsActiveInHierarchy()) chapters.push_back(&cell->Node());
+    }
+    expectDepth(chapters, 1);
+
+    Run("tap ChapterSelectionWindow/Close\nwait 1\ntap CampaignPage/StageRewardButton\nuntil "
+        "ChapterRewardWindow/Close");
+    std::vector<const GameObject*> milestones;
+    for (const ui::ChapterCell* cell : Menu().chapterRewardWindow->Node().FindAllInChildren<ui::ChapterCell>())
+        milestones.push_back(&cell->Node());
+    expectDepth(milestones, -1);
+}
+
 TEST_F(MenuWindowsTest, AWaitingTimeRewardIsMarkedOnBothPlayPages) {
     Run("absent RunnerPage/TimeRewardButton/Ready");
     Menu().SetTimeRewardMark(true);
@@ -181,7 +228,7 @@ TEST_F(MenuWindowsTest, TheMerchantsItemIsBoughtOnceAndAScrollShowsOnItsOwnCell)
         expect BuyItemPopup/Hero "Any hero"
         absent BuyItemPopup/AttackType
         expect BuyItemPopup/Specifications "Quality:*Rare"
-        expect BuyItemPopup/ItemCell/Level "4"
+        expect BuyItemPopup/ItemCell/Level "Lv.4"
         expect BuyItemPopup/Buy/Price "350"
         expect BuyItemPopup/Description
         shot buy_item_popup.png

@@ -8,6 +8,7 @@
 #include "controllers/stage_reward_controller.h"
 #include "engine/core/format.h"
 #include "engine/core/localization.h"
+#include "engine/core/math.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/carousel.h"
 #include "engine/widgets/image.h"
@@ -26,6 +27,10 @@
 
 namespace zarn::ui {
 namespace {
+
+constexpr float kFarScale = 0.7f;
+constexpr float kFarSink = 110;
+constexpr float kFarIconAlpha = 0.4f;
 
 controllers::StageRewardController& Controller() {
     return GameRegister::Get<controllers::StageRewardController>();
@@ -49,14 +54,23 @@ std::string ChapterText(int chapter) {
 void ChapterCell::Init(const config::StageRewardResource& milestone, bool available) {
     id_ = milestone.id;
     label->SetLiteralText(ChapterText(milestone.chapter));
-    static constexpr const char* kArt[] = {"chapterWood", "chapterCaves", "chapterPeak"};
-    icon->SetSprite(kArt[std::clamp(milestone.chapter, 1, 3) - 1]);
+    icon->SetSprite(ChapterArt(milestone.chapter));
     stage->SetLiteralText(std::to_string(milestone.stage));
     effect->SetActive(available);
+    effectFade_.Collect(*effect);
 }
 
 void ChapterCell::OnTakenReward(int takenId) {
     if (takenId == id_) effect->SetActive(false);
+}
+
+void ChapterCell::LateUpdate() {
+    const Vector3 place = Node().LocalPosition();
+    const float away = CardDistance(place.x);
+    Node().SetLocalScale(Lerp(1.f, kFarScale, away));
+    Node().SetLocalPosition({place.x, Lerp(0.f, -kFarSink, away), place.z});
+    icon->SetAlpha(Lerp(1.f, kFarIconAlpha, away));
+    effectFade_.Set(1 - away);
 }
 
 void ChapterRewardWindow::Init() {

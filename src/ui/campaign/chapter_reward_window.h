@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "ui/campaign/chapter_cards.h"
 #include "ui/core/tweened_window.h"
 
 namespace zarn::config {
@@ -32,6 +33,8 @@ public:
     void Init(const config::StageRewardResource& milestone, bool available);
     void OnTakenReward(int takenId);
     int MilestoneId() const { return id_; }
+    /// Away from the middle a card shrinks, fades and sinks.
+    void LateUpdate() override;
 
     Ref<Image> icon;
     Ref<Text> label;
@@ -40,6 +43,7 @@ public:
 
 private:
     int id_ = 0;
+    CardFade effectFade_;
 };
 
 /// The milestones of the campaign around the one to claim now, with its awards, claimed plainly or with a video bonus.

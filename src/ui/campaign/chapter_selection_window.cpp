@@ -7,6 +7,8 @@
 #include "engine/audio/audio.h"
 #include "engine/core/format.h"
 #include "engine/core/localization.h"
+#include "engine/core/math.h"
+#include "engine/tween/tweens.h"
 #include "engine/widgets/carousel.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -20,12 +22,15 @@
 namespace zarn::ui {
 namespace {
 
-constexpr const char* kArt[] = {"chapterWood", "chapterCaves", "chapterPeak"};
+constexpr float kFarScale = 0.7f;
+constexpr float kFarRise = 110;
+constexpr float kHeaderSeconds = 0.2f;
 
 }  // namespace
 
 void ChapterZoneCell::Init(const config::SceneResource* scene) {
     chapterNumber_ = scene ? scene->chapterNumber : -1;
+    glowFade_.Collect(*glow);
     voidZone->SetActive(!scene);
     icon->Node().SetActive(scene != nullptr);
     if (!scene) {
@@ -34,7 +39,7 @@ void ChapterZoneCell::Init(const config::SceneResource* scene) {
         chapterDescription->SetTerm("NextChaptersDescription");
         return;
     }
-    icon->SetSprite(kArt[std::clamp(chapterNumber_, 1, 3) - 1]);
+    icon->SetSprite(ChapterArt(chapterNumber_));
     chapterDescription->SetTerm("ChapterDescription" + std::to_string(chapterNumber_));
 }
 
@@ -51,8 +56,17 @@ bool ChapterZoneCell::IsLocked() const {
     return lock->IsActive();
 }
 
+void ChapterZoneCell::LateUpdate() {
+    const Vector3 place = Node().LocalPosition();
+    const float away = CardDistance(place.x);
+    Node().SetLocalScale(Lerp(1.f, kFarScale, away));
+    Node().SetLocalPosition({place.x, Lerp(0.f, kFarRise, away), place.z});
+    glowFade_.Set(1 - away);
+}
+
 void ChapterSelectionWindow::Init() {
     scrollView->selectionChanged.Subscribe(this, [this](GameObject&) { OnSelectionChange(); });
+    scrollView->scrolling.Subscribe(this, &ChapterSelectionWindow::OnScrolling);
     std::vector<const config::SceneResource*> scenes;
     for (const auto& scene : GameRegister::Get<config::ResourceManager>().GetScenes()) {
         if (scene.chapterNumber > 0) scenes.push_back(&scene);
@@ -97,6 +111,24 @@ void ChapterSelectionWindow::OnSelectionChange() {
     }
     chapterRequirements->Node().SetActive(n > 1 && locked);
     selectBtn->SetActive(n > 0 && !locked);
+    scrolling_ = false;
+    if (n > 0) {
+        for (Text* text : {chapterName.Get(), chapterRequirements.Get()}) text->Node().SetLocalScale(0);
+        TweenHeader(1, Ease::OutBounce);
+    }
+}
+
+void ChapterSelectionWindow::OnScrolling() {
+    if (scrolling_) return;
+    scrolling_ = true;
+    TweenHeader(0, Ease::InBounce);
+}
+
+void ChapterSelectionWindow::TweenHeader(float to, Ease ease) {
+    for (Text* text : {chapterName.Get(), chapterRequirements.Get()}) {
+        Tweens::Kill(text->Node());
+        Tweens::Scale(text->Node(), to, kHeaderSeconds).SetEase(ease).Unscaled();
+    }
 }
 
 void ChapterSelectionWindow::OnSelectClick() {

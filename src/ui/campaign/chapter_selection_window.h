@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/tween/ease.h"
+#include "ui/campaign/chapter_cards.h"
 #include "ui/core/tweened_window.h"
 
 namespace zarn::config {
@@ -28,8 +30,11 @@ public:
     void SetLock(int maxChapter, int maxProgress);
     int ChapterNumber() const { return chapterNumber_; }
     bool IsLocked() const;
+    /// Away from the middle a card shrinks, rises and loses its glow.
+    void LateUpdate() override;
 
     Ref<Image> icon;
+    Ref<GameObject> glow;
     Ref<GameObject> shade;
     Ref<GameObject> lock;
     Ref<Text> chapterDescription;
@@ -37,6 +42,7 @@ public:
 
 private:
     int chapterNumber_ = -1;
+    CardFade glowFade_;
 };
 
 /// The campaign's chapters side by side; an open one can be chosen for the campaign page.
@@ -58,6 +64,11 @@ public:
 
 private:
     void OnSelectionChange();
+    /// The chapter's name and requirement shrink away while the cards move and pop back for the one that stops.
+    void OnScrolling();
+    void TweenHeader(float to, Ease ease);
+
+    bool scrolling_ = false;
 };
 
 }  // namespace zarn::ui

@@ -10,10 +10,15 @@ View ChapterZoneCell::Layout() {
                [](ChapterZoneCell& self) -> Views {
                    return {
                        kit::Card("Card", {}, palette::kPanelShade).Fill(),
-                       kit::Sunburst("Glow", 560, palette::kTeal).At(Align::kTop, Vector2(560), {0, 40}),
+                       kit::Sunburst("Glow", 560, palette::kTeal)
+                           .At(Align::kTop, Vector2(560), {0, 40})
+                           .Bind(self.glow),
                        kit::Icon("Icon", {}, 380).At(Align::kTop, Vector2(380), {0, -50}).Bind(self.icon),
                        kit::Shape("Shade", kit::RaisedStyle(palette::kNight.WithAlpha(0.6f))).Fill().Bind(self.shade),
-                       kit::Group("Void", {kit::Title("More", 200).Says("?").Fill({0, 0, 0, 200})})
+                       kit::Group(
+                           "Void",
+                           {kit::Title("More", 200).Says("?").Fill({0, 0, 0, 320}),
+                            kit::Title("Title", 56).Term("NextChaptersTitle").At(Align::kBottom, {560, 80}, {0, 230})})
                            .Fill()
                            .Bind(self.voidZone),
                        kit::Icon("Lock", "tabLock", 160).At(Align::kCenter, Vector2(160), {0, 60}).Bind(self.lock),

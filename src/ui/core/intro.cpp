@@ -1,7 +1,11 @@
 #include "ui/core/intro.h"
 
 #include "engine/tween/tweens.h"
+#include "engine/widgets/text.h"
+#include "foundation/game_register.h"
+#include "net/monitor/network_monitor.h"
 #include "ui/core/kit.h"
+#include "ui/core/network_indicator.h"
 #include "ui/core/title_card.h"
 
 namespace zarn::ui {
@@ -21,6 +25,15 @@ View IntroBehaviour::Layout() {
                 .Bind(self.progressbar, "Fill"),
         };
     });
+}
+
+void IntroBehaviour::Update() {
+    const auto& monitor = GameRegister::Get<net::NetworkMonitor>();
+    const bool waiting = NetworkIndicator::StatusOf(monitor.IsServerReachable(), monitor.GetConnectQuality()) ==
+                         NetworkIndicator::Status::NETWORK_ERROR;
+    if (waiting == waitingForServer_) return;
+    waitingForServer_ = waiting;
+    loadingText->SetTerm(waiting ? "WaitingForServer" : "Loading");
 }
 
 void Intro::Show() {

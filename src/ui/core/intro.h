@@ -19,6 +19,12 @@ public:
 
     Ref<Image> progressbar;
     Ref<Text> loadingText;
+
+private:
+    /// While the server cannot be reached the splash says that it waits for it, rather than that it loads.
+    void Update() override;
+
+    bool waitingForServer_ = false;
 };
 
 /// The splash that covers the menus until the server has answered. It does nothing until start-up binds it.

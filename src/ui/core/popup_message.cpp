@@ -16,7 +16,8 @@ constexpr float kStartY = 170;
 constexpr float kRise = 250;
 constexpr float kLifeSeconds = 6;
 constexpr float kSecondsPerLine = 0.75f;
-constexpr float kBottomTextY = -0.4f * GameSettings::GUI_SCREEN_HEIGHT;
+/// Low on the screen, yet above the main menu's bar and play button, so that two lines stay readable.
+constexpr float kBottomTextY = -0.2f * GameSettings::GUI_SCREEN_HEIGHT;
 
 }  // namespace
 

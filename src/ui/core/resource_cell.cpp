@@ -74,7 +74,7 @@ void ResourceCell::SetCurrencyResource(protocol::CurrencyType type, int level) {
 
 void ResourceCell::SetLevel(int level) {
     level_ = level;
-    if (levelText) levelText->SetLiteralText(std::to_string(level));
+    if (levelText) levelText->SetLiteralText(Format(Localization::Translate("ItemLevel"), level));
 }
 
 void ResourceCell::SetEquipItem(const protocol::EquipmentItem& item, int invIx, int heroId) {

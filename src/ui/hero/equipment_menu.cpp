@@ -120,6 +120,13 @@ void EquipmentMenu::OnPurchaseBtnClick() {
     }
 }
 
+void EquipmentMenu::OnHeroInfoBtnClick() {
+    Audio::Play("Click");
+    if (const config::HeroResource* hero = Resources().GetHeroResource(SelectedHeroId())) {
+        AppMenu::Main().heroInfoPopup->Show(*hero);
+    }
+}
+
 void EquipmentMenu::UpdateSlots() {
     model::UserProfile& profile = Profile();
     for (size_t i = 0; i < slots.size(); ++i) {

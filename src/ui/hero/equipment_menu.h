@@ -44,6 +44,8 @@ public:
     void OnSortBtnClick();
     void OnFuseBtnClick();
     void OnPurchaseBtnClick();
+    /// Tells who the hero on show is.
+    void OnHeroInfoBtnClick();
     void OnNewTabSelected(GameObject& newTab) override;
     /// An owned hero becomes the current one at once; the profile refuses one that is not owned.
     void SelectHero(const config::HeroResource& hero);

@@ -2,6 +2,7 @@
 #include "engine/widgets/control.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/layout.h"
+#include "engine/widgets/text.h"
 #include "foundation/pools/object_pool.h"
 #include "ui/core/kit.h"
 #include "ui/hero/character_camera.h"
@@ -72,6 +73,9 @@ View EquipmentMenu::Layout() {
                 kit::Sunburst("Shine", 620, palette::kTeal).At(Align::kCenter, {0, 10}),
                 HeroView(self).At(Align::kCenter, {HeroStage::kPictureWidth, HeroStage::kPictureHeight}, {0, 10}),
                 kit::Title("HeroName", 60).At(Align::kTop, {560, 80}, {0, -18}).Bind(self.heroName),
+                kit::IconButton("HeroInfoButton", "iconInfo", kit::Role::Quiet, 84)
+                    .At(Align::kTop, {190, -16})
+                    .OnClick(self, &Self::OnHeroInfoBtnClick),
                 kit::Column("LeftSlots", {.spacing = 26},
                             {Slot(self, "WeaponSlot"), Slot(self, "RingSlot"), Slot(self, "SocksSlot")})
                     .At(Align::kLeft, {kSlotSize, 3 * kSlotSize + 52}, {26, 0}),
@@ -91,7 +95,12 @@ View EquipmentMenu::Layout() {
                                          .Size(400, 120)
                                          .Term("Fuse")
                                          .OnClick(self, &Self::OnFuseBtnClick)
-                                         .Add({kit::Badge("CanFuse").Hidden().Bind(self.canFuseInformer)})});
+                                         .Add({kit::Badge("CanFuse")
+                                                   .After([](Widget& badge) {
+                                                       badge.Node().FindChild("Count")->Get<Text>().SetLiteralText("!");
+                                                   })
+                                                   .Hidden()
+                                                   .Bind(self.canFuseInformer)})});
 
         const View inventory = kit::ScrollColumn(
             "Inventory", {.spacing = 30, .padding = {0, 20, 0, 40}, .align = Align::kTop},

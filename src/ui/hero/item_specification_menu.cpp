@@ -29,6 +29,7 @@
 #include "ui/hero/equipment_rules.h"
 #include "ui/hero/item_properties_popup.h"
 #include "ui/hero/item_property_cell.h"
+#include "ui/menus/coins_purchase_box.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/top_menu.h"
 
@@ -166,14 +167,13 @@ void ItemSpecificationMenu::OnUpgradeClick() {
     const int coinsPrice = *upgradeCoins_;
     const int coins = Profile().coins;
     if (coins < coinsPrice) {
-        GameRegister::Get<controllers::SpendMoneyController>().BuyCoins(coinsPrice - coins,
-                                                                        {this, [this, coinsPrice](bool bought) {
-                                                                             if (bought) {
-                                                                                 UpgradeItem(coinsPrice);
-                                                                             } else {
-                                                                                 Hide();
-                                                                             }
-                                                                         }});
+        AppMenu::Main().coinsPurchaseBox->Show(coinsPrice - coins, {this, [this, coinsPrice](bool bought) {
+                                                                        if (bought) {
+                                                                            UpgradeItem(coinsPrice);
+                                                                        } else {
+                                                                            Hide();
+                                                                        }
+                                                                    }});
     } else {
         UpgradeItem(coinsPrice);
     }

@@ -23,6 +23,7 @@
 #include "ui/core/bank_message.h"
 #include "ui/core/hint.h"
 #include "ui/menus/bottom_menu.h"
+#include "ui/menus/coins_purchase_box.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/top_menu.h"
 
@@ -145,10 +146,11 @@ void TalentsMenu::OnUpgradeBtnClicked() {
     const int purchase = profile.talentUpgradeCount + 1;
     if (const config::TalentLevelResource* next = Resources().GetTalentLevelResource(purchase)) {
         if (profile.coins < next->price) {
-            GameRegister::Get<controllers::SpendMoneyController>().BuyCoins(next->price - profile.coins,
-                                                                            {this, [this, purchase](bool bought) {
-                                                                                 if (bought) StartGeneration(purchase);
-                                                                             }});
+            // The player is asked before crystals are spent on the missing coins.
+            AppMenu::Main().coinsPurchaseBox->Show(next->price - profile.coins, {this, [this, purchase](bool bought) {
+                                                                                     if (bought)
+                                                                                         StartGeneration(purchase);
+                                                                                 }});
         } else {
             StartGeneration(purchase);
         }

@@ -61,7 +61,7 @@ void CampaignMenu::Init() {
 void CampaignMenu::UpdateStageReward() {
     const auto& rewards = GameRegister::Get<controllers::StageRewardController>();
     const controllers::StageRewardController::Reward* next = rewards.GetNextReward();
-    stageRewardBtn->SetActive(next != nullptr);
+    stageRewardBtn->Parent()->SetActive(next != nullptr);
     if (next)
         stageRewardText->SetLiteralText(
             Format("{0} {1}-{2}", Localization::Translate("Reach"), next->chapter, next->stage));

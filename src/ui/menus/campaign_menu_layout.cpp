@@ -51,12 +51,17 @@ View CampaignMenu::Layout() {
                      "RewardButtons", {.spacing = 44},
                      {kit::IconButton("ChaptersButton", "chapterWood", kit::Role::Neutral, 130)
                           .OnClick({self, [] { AppMenu::Main().chapterSelectionWindow->Show(); }}),
-                      kit::IconButton("StageRewardButton", "titlePrize", kit::Role::Main, 130)
-                          .Add({kit::Pill("Next", {kit::Label("Text", 30).Fill({8, 0}).Bind(self.stageRewardText)})
-                                    .At(Align::kBottom, {170, 48}, {0, -30}),
-                                kit::Badge("Waiting").Hidden().Bind(self.stageRewardLabel)})
-                          .OnClick({self, [] { AppMenu::Main().chapterRewardWindow->Show(); }})
-                          .Bind(self.stageRewardBtn),
+                      // The column places the holder, so that the button can shake about a place of its own.
+                      kit::Group(
+                          "StageRewardHolder",
+                          {kit::IconButton("StageRewardButton", "titlePrize", kit::Role::Main, 130)
+                               .Add({kit::Pill("Next", {kit::Label("Text", 30).Fill({8, 0}).Bind(self.stageRewardText)})
+                                         .At(Align::kBottom, {170, 48}, {0, -30}),
+                                     kit::Badge("Waiting").Hidden().Bind(self.stageRewardLabel)})
+                               .OnClick({self, [] { AppMenu::Main().chapterRewardWindow->Show(); }})
+                               .At(Align::kCenter)
+                               .Bind(self.stageRewardBtn)})
+                          .Size(130, 130),
                       kit::IconButton("TimeRewardButton", "timeRewardIcon", kit::Role::Neutral, 130)
                           .Add({kit::Badge("Ready").Hidden().Bind(self.timeRewardNotificationLabel)})
                           .OnClick({self, [] { AppMenu::Main().timeRewardPopup->Show(); }}),

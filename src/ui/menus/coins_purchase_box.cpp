@@ -3,6 +3,8 @@
 #include "controllers/product_prices.h"
 #include "controllers/roles/shop_navigation.h"
 #include "controllers/spend_money_controller.h"
+#include "engine/core/format.h"
+#include "engine/core/localization.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "foundation/game_register.h"
@@ -10,6 +12,7 @@
 #include "ui/core/app_menu.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/top_menu.h"
+#include "ui/shop/bank_menu.h"
 
 namespace zarn::ui {
 
@@ -19,6 +22,7 @@ void CoinsPurchaseBox::Show(int needToBuy, Callback<void(bool)> callback) {
     if (!OpenPopup()) return;
     buyBtn->clicked.Clear();
     buyBtn->clicked.Subscribe(this, &CoinsPurchaseBox::OnBuy);
+    text->SetLiteralText(Format(Localization::Translate("CoinsPurchaseText"), needToBuy));
     price->SetLiteralText("x" + std::to_string(controllers::ProductPrices::GetCoinExchangePrice(needToBuy)));
 }
 
@@ -39,6 +43,7 @@ void CoinsPurchaseBox::OnResult(bool bought) {
             menu.topMenu->UpdateAllParameters(true, true);
         } else {
             menu.GoToScreen(MainMenuScreenIndex::BANK, false, true);
+            if (BankMenu* bank = BankMenu::Find()) bank->ScrollToCrystals();
         }
         if (auto callback = std::move(callback_)) callback(bought);
         return;

@@ -20,6 +20,7 @@ public:
     void Show(int needToBuy, Callback<void(bool)> callback);
     void Close();
 
+    Ref<Text> text;
     Ref<Text> price;
     Ref<Button> buyBtn;
 

@@ -9,7 +9,7 @@ View CoinsPurchaseBox::Layout() {
         return {
             kit::Popup(self, {860, 640}, frame,
                        {kit::Icon("Coins", "bigCoin", 220).At(Align::kTop, {0, -10}),
-                        kit::Paragraph("Text", 40).Term("CoinsPurchaseText").At(Align::kCenter, {760, 100}, {0, -40}),
+                        kit::Paragraph("Text", 40).At(Align::kCenter, {760, 100}, {0, -40}).Bind(self.text),
                         kit::PriceButton("BuyCoins")
                             .At(Align::kBottom)
                             .Bind(self.buyBtn)

@@ -18,6 +18,7 @@
 #include "ui/menus/energy_purchase_box.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/settings_menu.h"
+#include "ui/shop/bank_menu.h"
 
 namespace zarn::ui {
 namespace {
@@ -43,8 +44,14 @@ void TopMenu::Init() {
         control.clicked.Subscribe(this, [this, &button, then] { OnBarButton(button, then); });
     };
     wire(*energyBtn, {this, [this] { mainMenu->energyPurchaseBox->Show(); }});
-    wire(*coinsBtn, {this, [this] { mainMenu->GoToScreen(MainMenuScreenIndex::BANK, false, true); }});
-    wire(*creditsBtn, {this, [this] { mainMenu->GoToScreen(MainMenuScreenIndex::BANK, false, true); }});
+    wire(*coinsBtn, {this, [this] {
+                         mainMenu->GoToScreen(MainMenuScreenIndex::BANK, false, true);
+                         if (BankMenu* bank = BankMenu::Find()) bank->ScrollToCoins();
+                     }});
+    wire(*creditsBtn, {this, [this] {
+                           mainMenu->GoToScreen(MainMenuScreenIndex::BANK, false, true);
+                           if (BankMenu* bank = BankMenu::Find()) bank->ScrollToCrystals();
+                       }});
     spendEnergyInformer->SetActive(false);
     restoreTimerText->Node().SetActive(false);
 }

@@ -14,7 +14,7 @@ constexpr float kBarThickness = 20;
 View Counter(std::string name, std::string sprite, Ref<Text>& amount, Ref<GameObject>& button) {
     return kit::TapArea(
                std::move(name),
-               {kit::Pill("Pill", {kit::FittedLabel("Amount", 42).Bind(amount).At(Align::kCenter, {-4, 0}),
+               {kit::Pill("Pill", {kit::FittedLabel("Amount", 42).Bind(amount).At(Align::kLeft, {90, 60}, {36, 0}),
                                    kit::Icon("Plus", "iconPlus", 36).Tint(palette::kGreen).At(Align::kRight, {-14, 0})})
                     .At(Align::kRight, {176, 72}, {0, 0}),
                 kit::Icon("Icon", std::move(sprite), 84).At(Align::kLeft, {0, 0})})

@@ -27,7 +27,7 @@ TEST_F(ResourceCellTest, ACountShowsFromTwoAndALockedCellIgnoresTapsAndHidesIt) 
     int selected = 0;
     cell.SetCurrencyResource(CurrencyType::RING_DRAGON_RARE, 3);
     cell.SetItemSelectedListener({Owner::Forever(), [&](ui::ResourceCell&) { ++selected; }}, true);
-    Run("wait 0.1\nexpect Probe/Level \"3\"\nabsent Probe/CountPlate\ntap Probe");
+    Run("wait 0.1\nexpect Probe/Level \"Lv.3\"\nabsent Probe/CountPlate\ntap Probe");
     EXPECT_EQ(selected, 1);
 
     cell.IncrementCount();
