@@ -3,6 +3,7 @@
 #include "config/resources/resource_manager.h"
 #include "controllers/product_prices.h"
 #include "controllers/roles/reward_presenter.h"
+#include "engine/core/localization.h"
 #include "engine/core/time.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
@@ -231,6 +232,29 @@ TEST_F(LevelWindowsTest, TheFreeWheelStopsOnTheServersPrizeThenTheVideoWheelCome
     EXPECT_EQ(hidden, 1);
     EXPECT_FALSE(Paused());
     EXPECT_FALSE(popup.IsOpen());
+}
+
+TEST_F(LevelWindowsTest, AFreeSpinLostOnTheNetworkSaysSoAndTheWheelGoesOn) {
+    profile.sceneData = model::SceneData(1, model::GameState::draskel);
+    profile.adsWheelAttempts = 0;
+    int hidden = 0;
+    ui::FortuneWheelEventPopup& popup = *menu->fortuneWheelPopup;
+    menu->ShowFortuneWheel({Owner::Forever(), [&] { ++hidden; }});
+    ASSERT_TRUE(RunUntil([&] { return !popup.IsAnimating(); }, 5));
+    server.Stop();
+    popup.OnStartClick();
+    ASSERT_TRUE(RunUntil([] { return GameRegister::Get<ui::MessageBox>().IsShowed(); }, 60));
+    EXPECT_THAT(console.TakeErrors(), testing::Contains(testing::HasSubstr("MAIN HTTP FAILED")));
+    RunFor(1);
+    // The box names the trouble in the player's language, not an empty "error".
+    driver.Run("allow \"MAIN HTTP FAILED\"\nexpect MessageBox/\"" + Localization::Translate("NetworkError") +
+               "\"\ntap MessageBox/Ok");
+    RunFor(2);
+    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(popup.IsOpen());
+    EXPECT_FALSE(Paused());
+    EXPECT_FALSE(popup.freeWheel->IsSpinning());
+    server.Start();
 }
 
 TEST_F(LevelWindowsTest, ALevelUpSpinsStopsAndTakesOneTappedAbility) {
