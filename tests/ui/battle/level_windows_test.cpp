@@ -8,6 +8,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/layout.h"
+#include "engine/widgets/scroll_view.h"
 #include "model/profile/user_profile.h"
 #include "scene/runner/adventure_abilities_controller.h"
 #include "scene/runner/game_context.h"
@@ -338,6 +339,32 @@ TEST_F(LevelWindowsTest, TheResultCountsTheLootBeforeTheRunIsReportedAndDoublesT
     RunFor(1);
     ASSERT_EQ(closed.size(), 1u);
     EXPECT_EQ(closed[0].coins, doubled);
+}
+
+TEST_F(LevelWindowsTest, TheLootStandsInTheMiddleWhileItFitsAndScrollsToItsLastCellWhenItDoesNot) {
+    ui::VictoryMenu& victory = *menu->victoryMenu;
+    for (const int drops : {2, 7}) {
+        SCOPED_TRACE(drops);
+        profile.sceneData = model::SceneData(1, model::GameState::draskel);
+        for (int16_t i = 0; i < drops; ++i)
+            profile.sceneData.items.push_back({.stage = 1, .currency = 8000, .level = 1});
+        victory.ShowDraskelo({});
+        RunFor(1.5);
+        const Rect view = victory.lootScroll->GetWidget().ScreenRect();
+        const auto cell = [&](size_t at) { return victory.lootPanel->Children().at(at)->Get<Widget>().ScreenRect(); };
+        ASSERT_EQ(victory.lootPanel->Children().size(), static_cast<size_t>(drops));
+        EXPECT_GE(cell(0).min.x, view.min.x - 1);
+        if (drops == 2) {
+            EXPECT_NEAR(cell(0).min.x - view.min.x, view.max.x - cell(1).max.x, 1);
+        } else {
+            EXPECT_GT(cell(drops - 1).max.x, view.max.x);
+            victory.lootScroll->SetNormalizedPosition(1);
+            RunFrames();
+            EXPECT_LE(cell(drops - 1).max.x, view.max.x + 1);
+        }
+        victory.Close();
+        RunFor(1);
+    }
 }
 
 TEST_F(LevelWindowsTest, ALevelUpPickRunsEvenFromAFullBarAndLaterMovesGoToANewQueue) {
