@@ -14,6 +14,8 @@
 #include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/layout.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/widget.h"
 #include "foundation/game_register.h"
@@ -177,6 +179,7 @@ void VictoryMenu::InitLootPanel(int chestId) {
         if (!Profile().HasFreeChestSlot()) ShowMark(*lootPanel->Children().back(), "Locked");
     }
     lootText->SetActive(!lootPanel->Children().empty());
+    CentreLoot();
 
     auto& progress = GameRegister::Get<controllers::UserProgressController>();
     const int exp = progress.GetEarnedExperience();
@@ -191,6 +194,14 @@ void VictoryMenu::InitLootPanel(int chestId) {
                      .wasTutorial = run.isTutorialRun,
                      .stageProgress = run.stageProgress,
                      .stages = resources.GetChapterById(run.sceneId).stages};
+}
+
+void VictoryMenu::CentreLoot() {
+    const auto cells = static_cast<float>(lootPanel->Children().size());
+    const float width = cells * kLootCellSize + std::max(cells - 1, 0.f) * kLootSpacing;
+    const float margin = std::max((lootScroll->GetWidget().Size().x - width) / 2, 0.f);
+    lootPanel->Get<RowLayout>().SetOptions({.spacing = kLootSpacing, .padding = {margin, 0}});
+    lootScroll->SetOffset(0);
 }
 
 void VictoryMenu::AddLootCell(std::string sprite, int count, std::string name) {

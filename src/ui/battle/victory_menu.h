@@ -16,6 +16,7 @@ struct ChapterResource;
 namespace zarn::inline engine {
 class Button;
 class Image;
+class ScrollView;
 class Text;
 }  // namespace zarn::inline engine
 
@@ -43,6 +44,7 @@ public:
     using CloseCallback = Callback<void(bool adsWatchStarted, const config::ChapterResource* newChapterUnlocked,
                                         const EarnedThings& earned)>;
     static constexpr float kExpBarWidth = 381;
+    static constexpr float kLootSpacing = 16;
     static constexpr float kRatingBarWidth = 271;
     static constexpr const char* kBonusPayment = "coins.growing.3";
 
@@ -70,6 +72,8 @@ public:
     Ref<Text> subtractedCups;
     Ref<GameObject> shine;
     Ref<GameObject> crowns;
+    /// The loot scrolls sideways once it is wider than the window, and stands in the middle while it fits.
+    Ref<ScrollView> lootScroll;
     Ref<GameObject> lootPanel;
     Ref<GameObject> lootText;
     Ref<GameObject> bonusBlock;
@@ -87,6 +91,8 @@ private:
     void OfferBonusCoins(int chapterNumber);
     void InitLootPanel(int chestId);
     void AddLootCell(std::string sprite, int count, std::string name);
+    /// Loot that fits stands in the middle; the rest starts at its first cell.
+    void CentreLoot();
     void SetVisibleBonusBlock(bool visible);
     void OnWatchAds();
     void OnBuy();

@@ -1,5 +1,6 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "ui/battle/victory_menu.h"
 #include "ui/core/kit.h"
@@ -41,7 +42,10 @@ View VictoryMenu::Layout() {
                 .Bind(self.ratingBlock);
         const View loot =
             kit::Well("Loot", {kit::Label("LootTitle", 40).Term("Loot").Top(60, {0, 16}).Bind(self.lootText),
-                               kit::Row("Cells", {.spacing = 16}).Fill({16, 80, 16, 16}).Bind(self.lootPanel)});
+                               kit::ScrollRow("Cells", {.spacing = VictoryMenu::kLootSpacing})
+                                   .Fill({16, 80, 16, 16})
+                                   .Bind(self.lootScroll)
+                                   .Bind(self.lootPanel, "Content")});
         const View bonus = kit::Row("Bonus", {.spacing = 30},
                                     {kit::IconCaptionButton("DoubleForVideo", kit::Role::Video, "advertising")
                                          .Size(380, 150)

@@ -98,7 +98,8 @@ void BankMessage::ShowMessageBox(std::string message, Action callback) {
 }
 
 void BankMessage::ShowErrorMessageBox(ErrorEnum error, Action callback) {
-    ShowMessageBox(GetErrorMessage(error).value_or(""), std::move(callback));
+    // A box always says something: a network error, which a toast would keep quiet, is named here.
+    ShowMessageBox(GetErrorMessage(error, {}, true).value_or(""), std::move(callback));
 }
 
 }  // namespace zarn::ui

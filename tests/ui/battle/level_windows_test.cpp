@@ -3,10 +3,12 @@
 #include "config/resources/resource_manager.h"
 #include "controllers/product_prices.h"
 #include "controllers/roles/reward_presenter.h"
+#include "engine/core/localization.h"
 #include "engine/core/time.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/layout.h"
+#include "engine/widgets/scroll_view.h"
 #include "model/profile/user_profile.h"
 #include "scene/runner/adventure_abilities_controller.h"
 #include "scene/runner/game_context.h"
@@ -233,6 +235,29 @@ TEST_F(LevelWindowsTest, TheFreeWheelStopsOnTheServersPrizeThenTheVideoWheelCome
     EXPECT_FALSE(popup.IsOpen());
 }
 
+TEST_F(LevelWindowsTest, AFreeSpinLostOnTheNetworkSaysSoAndTheWheelGoesOn) {
+    profile.sceneData = model::SceneData(1, model::GameState::draskel);
+    profile.adsWheelAttempts = 0;
+    int hidden = 0;
+    ui::FortuneWheelEventPopup& popup = *menu->fortuneWheelPopup;
+    menu->ShowFortuneWheel({Owner::Forever(), [&] { ++hidden; }});
+    ASSERT_TRUE(RunUntil([&] { return !popup.IsAnimating(); }, 5));
+    server.Stop();
+    popup.OnStartClick();
+    ASSERT_TRUE(RunUntil([] { return GameRegister::Get<ui::MessageBox>().IsShowed(); }, 60));
+    EXPECT_THAT(console.TakeErrors(), testing::Contains(testing::HasSubstr("MAIN HTTP FAILED")));
+    RunFor(1);
+    // The box names the trouble in the player's language, not an empty "error".
+    driver.Run("allow \"MAIN HTTP FAILED\"\nexpect MessageBox/\"" + Localization::Translate("NetworkError") +
+               "\"\ntap MessageBox/Ok");
+    RunFor(2);
+    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(popup.IsOpen());
+    EXPECT_FALSE(Paused());
+    EXPECT_FALSE(popup.freeWheel->IsSpinning());
+    server.Start();
+}
+
 TEST_F(LevelWindowsTest, ALevelUpSpinsStopsAndTakesOneTappedAbility) {
     auto& pool = GameRegister::Get<battle::AdventureAbilitiesController>();
     pool.ResetAbilities();
@@ -314,6 +339,32 @@ TEST_F(LevelWindowsTest, TheResultCountsTheLootBeforeTheRunIsReportedAndDoublesT
     RunFor(1);
     ASSERT_EQ(closed.size(), 1u);
     EXPECT_EQ(closed[0].coins, doubled);
+}
+
+TEST_F(LevelWindowsTest, TheLootStandsInTheMiddleWhileItFitsAndScrollsToItsLastCellWhenItDoesNot) {
+    ui::VictoryMenu& victory = *menu->victoryMenu;
+    for (const int drops : {2, 7}) {
+        SCOPED_TRACE(drops);
+        profile.sceneData = model::SceneData(1, model::GameState::draskel);
+        for (int16_t i = 0; i < drops; ++i)
+            profile.sceneData.items.push_back({.stage = 1, .currency = 8000, .level = 1});
+        victory.ShowDraskelo({});
+        RunFor(1.5);
+        const Rect view = victory.lootScroll->GetWidget().ScreenRect();
+        const auto cell = [&](size_t at) { return victory.lootPanel->Children().at(at)->Get<Widget>().ScreenRect(); };
+        ASSERT_EQ(victory.lootPanel->Children().size(), static_cast<size_t>(drops));
+        EXPECT_GE(cell(0).min.x, view.min.x - 1);
+        if (drops == 2) {
+            EXPECT_NEAR(cell(0).min.x - view.min.x, view.max.x - cell(1).max.x, 1);
+        } else {
+            EXPECT_GT(cell(drops - 1).max.x, view.max.x);
+            victory.lootScroll->SetNormalizedPosition(1);
+            RunFrames();
+            EXPECT_LE(cell(drops - 1).max.x, view.max.x + 1);
+        }
+        victory.Close();
+        RunFor(1);
+    }
 }
 
 TEST_F(LevelWindowsTest, ALevelUpPickRunsEvenFromAFullBarAndLaterMovesGoToANewQueue) {
