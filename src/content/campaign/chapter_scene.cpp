@@ -9,6 +9,7 @@
 #include "config/resources/resource_manager.h"
 #include "content/campaign/campaign_levels.h"
 #include "content/campaign/chapter_scenery.h"
+#include "content/campaign/hero_gear.h"
 #include "content/figures/effects.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
@@ -17,6 +18,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/blob_shadow.h"
 #include "engine/render/camera.h"
+#include "engine/render/follow_camera_2d.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shape.h"
@@ -24,7 +26,9 @@
 #include "engine/widgets/canvas.h"
 #include "foundation/game_register.h"
 #include "model/battle/missile_components.h"
+#include "scene/agents/current_hero_weapon_selector.h"
 #include "scene/agents/effect_callback.h"
+#include "scene/agents/hero_effects.h"
 #include "scene/agents/missile_behaviour.h"
 #include "scene/agents/pickup_behaviour.h"
 #include "scene/controls/controls.h"
@@ -34,6 +38,7 @@
 #include "scene/runner/player_camera.h"
 #include "scene/runner/scene_loader.h"
 #include "scene/runner/scene_objects.h"
+#include "scene/visuals/animation_controllers.h"
 #include "ui/battle/level_controls.h"
 
 namespace zarn::content {
@@ -54,7 +59,9 @@ constexpr float kShotHeight = 0.7f;
 constexpr int kControlsOrder = -10;  ///< Under the menus, whose windows open over a level.
 
 /// The hero's shots: the runner pools only that of the weapon the hero carries.
-constexpr std::string_view kHeroShots[] = {"HeroPebble", "HeroBubble", "HeroFireball", "HeroBoomerang", "PhantomBlade"};
+constexpr std::string_view kPhantomBlade = "PhantomBlade";
+constexpr std::string_view kHeroShots[] = {"HeroPebble",   "HeroBubble",   "HeroFireball",   "HeroBoomerang",
+                                           "HeroSunburst", "HeroIceShard", "HeroNightshade", kPhantomBlade};
 
 bool IsHeroShot(std::string_view name) {
     return std::ranges::any_of(kHeroShots,
@@ -231,6 +238,8 @@ void BuildCameraAndLight(const ChapterLook& look) {
     eye.Add<battle::CameraFit>();
     auto& follow = eye.Add<battle::PlayerCamera>();
     follow.offset = {0, 0, -kCameraHeight / std::tan(glm::radians(kCameraPitch)) + 1.5f};
+    // For trailers: it takes over from the two above when a chapter's cinematic settings ask for it.
+    eye.Add<FollowCamera2D>(false);
 }
 
 void BuildControls(GameObject& root, Collider& ground) {
@@ -285,6 +294,13 @@ void RegisterEffect(const std::string& name, std::function<void(GameObject&)> bu
 void BuildHero(GameObject& hero) {
     BuildHeroBody(hero);
     hero.Add<BlobShadow>(ShadowShape{.size = Vector2(0.8f), .height = 1.6f});
+    AddHeroWeapons(hero);
+    GameObject& effects = hero.AddChild("Effects");
+    AddAbilityEffects(effects.Add<battle::HeroEffects>());
+    effects.Add<battle::HeroSkillEffects>("DeathExplosion");
+    auto& looks = effects.Add<battle::HeroEffectController>();
+    looks.dust = Leased(OnDemand(AddDust(effects.AddChild("Dust"))));
+    looks.revive = Leased(OnDemand(AddBlessing(effects.AddChild("Revival"))));
 }
 
 void BuildHeroShot(GameObject& missile, const Shape& look, float radius) {
@@ -311,20 +327,55 @@ void BuildPickup(GameObject& pickup, const Shape& look, battle::PickupType type)
     }
 }
 
+// A shot flies along +z.
+
+/// A small sun: a hot core in a crown of rays, flat to the ground so that it reads from above.
+Shape SunburstShot() {
+    const Shape ray = Shape::Cone(0.055f, 0.17f, Color::Hex(0xFFF27A), 4).Turned(0, 0, -90).At(0.22f, 0, 0);
+    return Shape::Ball(0.13f, Color::Hex(0xFFB81F), 8).Glowing(1) + ray.Around(8).Glowing(0.9f) +
+           Shape::Ring(0.16f, 0.21f, Color::Hex(0xFFE066), 16).Glowing(0.7f);
+}
+
+/// A long crystal of ice, point first, with two splinters at its sides.
+Shape IceShardShot() {
+    const Paint ice = Color::Hex(0xC8F4FF), deep = Color::Hex(0x6FCBFF);
+    const Shape splinter = Shape::Rod({0.06f, 0, -0.02f}, {0.16f, 0, 0.14f}, 0.04f, 0, deep, 4);
+    return Shape::Rod({0, 0, 0}, {0, 0, 0.38f}, 0.09f, 0, ice, 4).Glowing(0.5f) +
+           Shape::Rod({0, 0, 0}, {0, 0, -0.16f}, 0.09f, 0, deep, 4).Glowing(0.3f) + splinter.Paired().Glowing(0.4f);
+}
+
+/// A dark berry under a leafy cap, in a ring of poison that glows.
+Shape NightshadeShot() {
+    return Shape::Ball(0.15f, Color::Hex(0x3B1752), 8).Smooth() +
+           Shape::Ball(0.045f, Color::Hex(0xC9A3E8), 5).At(-0.06f, 0.07f, 0.1f) +
+           Shape::Star(0.12f, 0.04f, Color::Hex(0x3FAE4A), 5).Turned(90, 0, 0).At(0, 0.15f, 0) +
+           Shape::Torus(0.22f, 0.035f, Color::Hex(0x8CFF4A), 14).Glowing(0.9f);
+}
+
 void RegisterChapterPieces() {
     Templates::Register(std::string(battle::LocalGameRunner::HeroPrefabPath) + battle::LocalGameRunner::CcpHeroPrefab,
                         BuildHero);
     const std::pair<std::string_view, Shape> shots[] = {
+        // all but the phantom blade
         {kHeroShots[0], Shape::Ball(0.14f, Color::Hex(0xB8B0A8), 6)},
         {kHeroShots[1], Shape::Ball(0.18f, Color::Hex(0x8FE3FF), 8).Glowing(0.5f)},
         {kHeroShots[2], Shape::Ball(0.2f, Color::Hex(0xFF8A2B), 8).Glowing(0.9f)},
         {kHeroShots[3], Shape::Block({0.5f, 0.06f, 0.14f}, 0.03f, Color::Hex(0xC98B4B))},
-        {kHeroShots[4], Shape::Cone(0.08f, 0.6f, Color::Hex(0xB07BFF), 4).Turned(90, 0, 0).Glowing(0.8f)},
+        {kHeroShots[4], SunburstShot()},
+        {kHeroShots[5], IceShardShot()},
+        {kHeroShots[6], NightshadeShot()},
     };
     for (const auto& [name, look] : shots) {
         Templates::Register(std::string(TemplateFolders::kMissiles) + std::string(name),
                             [look](GameObject& missile) { BuildHeroShot(missile, look, 0.22f); });
     }
+    // A phantom blade is a ghostly copy of the weapon that the hero carries, with a wisp behind it.
+    Templates::Register(std::string(TemplateFolders::kMissiles) + std::string(kPhantomBlade), [](GameObject& missile) {
+        BuildHeroShot(missile, Shape::Cone(0.05f, 0.35f, Color::Hex(0xB07BFF), 4).Turned(-90, 0, 0).Glowing(0.8f),
+                      0.22f);
+        GameObject& model = *missile.FindChild("Model");
+        model.Add<battle::CurrentHeroWeaponSelector>().weapons = AddWeaponModels(model, true);
+    });
     const std::tuple<const char*, Shape, battle::PickupType> pickups[] = {
         {"Coin", Shape::Cylinder(0.18f, 0.05f, Color::Hex(0xFFD23F), 10).Turned(90, 0, 0).Glowing(0.3f),
          battle::PickupType::Coin},

@@ -10,6 +10,7 @@
 #include "scene/agents/missile_behaviour.h"
 #include "scene/agents/missile_maker.h"
 #include "scene/agents/pickup_maker.h"
+#include "scene/agents/vfx.h"
 #include "scene/runner/game_context.h"
 #include "scene/runner/scene_objects.h"
 #include "scene/runner/world_scene.h"
@@ -34,8 +35,10 @@ GameObjectMaker::GameObjectMaker(DraskelGame& game, WorldScene& worldScene, cons
       creatureMaker_(std::make_unique<CreatureMaker>(game, levelParams, LevelRoot(),
                                                      GameRegister::Get<config::ConfigRepository>(), creaturePool)),
       missileMaker_(std::make_unique<MissileMaker>(game, LevelRoot())),
-      pickupMaker_(std::make_unique<PickupMaker>(LevelRoot())) {
+      pickupMaker_(std::make_unique<PickupMaker>(LevelRoot())),
+      chainLightning_(std::make_unique<ChainLightning>()) {
     GameRegister::Set<MissileLauncher>(*missileMaker_);
+    GameRegister::Set<ChainVisual>(*chainLightning_);
 }
 
 GameObjectMaker::~GameObjectMaker() = default;

@@ -10,6 +10,7 @@
 namespace zarn::battle {
 
 class Agent;
+class ChainLightning;
 class CreatureMaker;
 class CreatureSkill;
 class DraskelGame;
@@ -21,7 +22,7 @@ class PickupMaker;
 class WorldScene;
 
 /// Where everything that appears during a stage is made. Heroes and monsters are registered in the `WorldScene`, and
-/// its missile maker is the level's `MissileLauncher`.
+/// its missile maker is the level's `MissileLauncher`, and its chain lightning the level's `ChainVisual`.
 class GameObjectMaker final : public Object {
 public:
     GameObjectMaker(DraskelGame& game, WorldScene& worldScene, const LevelParams& levelParams,
@@ -59,6 +60,7 @@ private:
     std::unique_ptr<CreatureMaker> creatureMaker_;
     std::unique_ptr<MissileMaker> missileMaker_;
     std::unique_ptr<PickupMaker> pickupMaker_;
+    std::unique_ptr<ChainLightning> chainLightning_;
 };
 
 }  // namespace zarn::battle
