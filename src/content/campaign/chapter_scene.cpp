@@ -361,9 +361,9 @@ void RegisterChapterPieces() {
         {kHeroShots[1], Shape::Ball(0.18f, Color::Hex(0x8FE3FF), 8).Glowing(0.5f)},
         {kHeroShots[2], Shape::Ball(0.2f, Color::Hex(0xFF8A2B), 8).Glowing(0.9f)},
         {kHeroShots[3], Shape::Block({0.5f, 0.06f, 0.14f}, 0.03f, Color::Hex(0xC98B4B))},
-        {kHeroShots[4], SunburstShot()},
-        {kHeroShots[5], IceShardShot()},
-        {kHeroShots[6], NightshadeShot()},
+        {kHeroShots[4], SunburstShot().Scaled(1.25f)},
+        {kHeroShots[5], IceShardShot().Scaled(1.4f)},
+        {kHeroShots[6], NightshadeShot().Scaled(1.35f)},
     };
     for (const auto& [name, look] : shots) {
         Templates::Register(std::string(TemplateFolders::kMissiles) + std::string(name),

@@ -30,6 +30,17 @@ private:
     float degreesPerSecond_;
 };
 
+/// Hides the ring of the hero's reach when the reach is a thrower's, which would draw it across the whole level.
+class ReachRing final : public Component {
+public:
+    static constexpr float kLongestShown = 6;  ///< Metres: the longest melee reach with every ability.
+
+private:
+    void LateUpdate() override {
+        if (auto* renderer = Node().Find<MeshRenderer>()) renderer->SetEnabled(Node().LocalScale().x <= kLongestShown);
+    }
+};
+
 /// Each potion family's flask, by the family's name, in its own colours.
 struct Flask {
     std::string_view family;
@@ -72,7 +83,7 @@ constexpr SphereLook kSpheres[] = {
     {config::AbilityType::FrostSpheres, Color::Hex(0xA8E8FF), "FrostExplosion", "IceHit", 1.8f, 0.9f, 150},
     {config::AbilityType::PoisonSpheres, Color::Hex(0x8EE04A), "HitPoison", "PoisonHit", 2.05f, 0.7f, -130},
 };
-constexpr float kSphereBallRadius = 0.22f;
+constexpr float kSphereBallRadius = 0.26f;
 
 /// Two balls on opposite sides of a turning pivot. Each has a body of its own, so that what it touches is its own
 /// touch and not the hero's.
@@ -83,7 +94,11 @@ GameObject& BuildSphere(GameObject& effects, const SphereLook& look) {
         GameObject& ball = pivot.AddChild(side < 0 ? "Left" : "Right");
         ball.SetLocalPosition({side * look.radius, look.height, 0});
         ball.SetLayer(Layers::kMonsterTrap);
-        AddShape(ball, "Glow", Shape::Ball(kSphereBallRadius, look.color, 8).Glowing(0.9f));
+        AddShape(ball, "Glow",
+                 Shape::Ball(kSphereBallRadius, look.color, 8).Glowing(1) +
+                     Shape::Star(kSphereBallRadius * 1.7f, 0.04f, look.color.Lighter(0.45f), 6)
+                         .Turned(90, 0, 0)
+                         .Glowing(0.8f));
         ball.Add<Rigidbody>(BodyType::Kinematic);
         ball.Add<SphereCollider>(kSphereBallRadius).SetTrigger(true);
         battle::AiCreatureCollisionHandler* handler = nullptr;
@@ -154,6 +169,7 @@ void AddAbilityEffects(battle::HeroEffects& effects) {
                                 Shape::Ring(0.9f, 1, Color::Hex(0xFFFFFF, 0.5f), 40).Glowing(0.4f).Turned(-90, 0, 0));
     ring.SetLocalPosition({0, 0.03f, 0});
     ring.SetLocalEulerAngles({90, 0, 0});
+    ring.Add<ReachRing>();
     effects.attackRadius = Leased(ring);
     GameObject& wave = node.AddChild("CircleWave");
     wave.SetLocalScale(Vector3(3));
