@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include <fmt/format.h>
 
@@ -56,7 +57,8 @@ constexpr float kGateDepth = 1.2f;
 constexpr float kCameraHeight = 12;
 constexpr float kCameraPitch = 56;  ///< Degrees below the horizon.
 constexpr float kShotHeight = 0.7f;
-constexpr int kControlsOrder = -10;  ///< Under the menus, whose windows open over a level.
+constexpr float kShotTrailScale = 0.4f;  ///< Of the figure-sized glows.
+constexpr int kControlsOrder = -10;      ///< Under the menus, whose windows open over a level.
 
 /// The hero's shots: the runner pools only that of the weapon the hero carries.
 constexpr std::string_view kPhantomBlade = "PhantomBlade";
@@ -303,11 +305,32 @@ void BuildHero(GameObject& hero) {
     looks.revive = Leased(OnDemand(AddBlessing(effects.AddChild("Revival"))));
 }
 
+/// The glows that the hero's elemental abilities give its shots, by the names that the abilities ask for; the first
+/// is a plain shot's.
+void AddShotTrails(GameObject& missile, GameObject& model) {
+    auto& keeper = missile.Add<battle::MissileTrailKeeper>();
+    keeper.trails.push_back(Leased(model.AddChild("Plain")));
+    const std::pair<const char*, std::function<void(GameObject&)>> glows[] = {
+        {"AttackFire", [](GameObject& trail) { AddFlame(trail); }},
+        {"AttackPoison", [](GameObject& trail) { AddAura(trail, Color::Hex(0x8EE04A), 0.7f); }},
+        {"AttackShock", [](GameObject& trail) { AddSparkle(trail, Color::Hex(0xFFF27A), 0.6f); }},
+        {"AttackIce", [](GameObject& trail) { AddAura(trail, Color::Hex(0xA8E8FF), 0.7f); }},
+    };
+    for (const auto& [name, build] : glows) {
+        GameObject& trail = model.AddChild(name);
+        trail.SetLocalScale(Vector3(kShotTrailScale));
+        build(trail);
+        trail.SetActive(false);
+        keeper.trails.push_back(Leased(trail));
+    }
+}
+
 void BuildHeroShot(GameObject& missile, const Shape& look, float radius) {
     missile.SetLayer(Layers::kHeroMissile);
     GameObject& model = missile.AddChild("Model");
     model.SetLocalPosition({0, kShotHeight, 0});
     model.Add<MeshRenderer>(look);
+    AddShotTrails(missile, model);
     missile.Add<Rigidbody>(BodyType::Kinematic);
     missile.Add<SphereCollider>(radius, Vector3(0, kShotHeight, 0)).SetTrigger(true);
     missile.Add<battle::MissileBehaviour>();
