@@ -21,6 +21,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/follow_camera_2d.h"
 #include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shape.h"
 #include "engine/render/text_renderer.h"
@@ -28,10 +29,12 @@
 #include "foundation/game_register.h"
 #include "model/battle/missile_components.h"
 #include "scene/agents/current_hero_weapon_selector.h"
+#include "scene/agents/damage_zone.h"
 #include "scene/agents/effect_callback.h"
 #include "scene/agents/hero_effects.h"
 #include "scene/agents/missile_behaviour.h"
 #include "scene/agents/pickup_behaviour.h"
+#include "scene/agents/skill_visuals.h"
 #include "scene/controls/controls.h"
 #include "scene/layers.h"
 #include "scene/runner/gateway.h"
@@ -435,6 +438,24 @@ void RegisterChapterPieces() {
         RegisterEffect(name, [color](GameObject& effect) { AddAura(effect, color, 0.6f); });
     }
     RegisterEffect("FireCont", [](GameObject& effect) { AddFlame(effect); });
+    RegisterEffect(battle::LaserAimPainter::kVfx, [](GameObject& aim) {
+        aim.Add<LineRenderer>(RibbonStyle{.startWidth = 0.09f,
+                                          .endWidth = 0.05f,
+                                          .startColor = Color::Hex(0xFF3B30),
+                                          .endColor = Color::Hex(0xFF8A80, 0.6f),
+                                          .additive = 0.6f,
+                                          .flat = true});
+    });
+    // A ghostly beam between two monsters that hurts the hero who walks through it. It lasts as long as the link.
+    RegisterEffect(battle::GhostLinks::kVfx, [](GameObject& link) {
+        AddShape(link, "Beam",
+                 Shape::Box({2, 0.14f, 0.14f}, Color::Hex(0xB07BFF)).Glowing(0.9f).At(1, 0, 0) +
+                     Shape::Box({2, 0.05f, 0.05f}, Color::Hex(0xF0E0FF)).Glowing(1).At(1, 0, 0));
+        link.Add<battle::LinkEffect>();
+        link.SetLayer(Layers::kZone);
+        link.Add<BoxCollider>(Vector3(2, 1, 0.4f), Vector3(1, 0, 0)).SetTrigger(true);
+        link.Add<battle::DamageZone>().duration = 0;
+    });
     RegisterEffect(battle::ChainBolt::kBeamVfx, [](GameObject& beam) {
         AddShape(beam, "Bolt", Shape::Box({2, 0.08f, 0.08f}, Color::Hex(0xFFF27A)).Glowing(1).At(1, 0, 0));
         beam.Add<battle::LinkEffect>();

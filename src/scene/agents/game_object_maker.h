@@ -11,6 +11,8 @@ namespace zarn::battle {
 
 class Agent;
 class ChainLightning;
+class GhostLinks;
+class LaserAimPainter;
 class CreatureMaker;
 class CreatureSkill;
 class DraskelGame;
@@ -22,7 +24,8 @@ class PickupMaker;
 class WorldScene;
 
 /// Where everything that appears during a stage is made. Heroes and monsters are registered in the `WorldScene`, and
-/// its missile maker is the level's `MissileLauncher`, and its chain lightning the level's `ChainVisual`.
+/// it provides the level's `MissileLauncher` and the visuals that skills ask for: chain lightning, aiming lines and
+/// the links between monsters.
 class GameObjectMaker final : public Object {
 public:
     GameObjectMaker(DraskelGame& game, WorldScene& worldScene, const LevelParams& levelParams,
@@ -61,6 +64,8 @@ private:
     std::unique_ptr<MissileMaker> missileMaker_;
     std::unique_ptr<PickupMaker> pickupMaker_;
     std::unique_ptr<ChainLightning> chainLightning_;
+    std::unique_ptr<LaserAimPainter> aimPainter_;
+    std::unique_ptr<GhostLinks> ghostLinks_;
 };
 
 }  // namespace zarn::battle
