@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include <fmt/format.h>
 
@@ -9,6 +10,7 @@
 #include "config/resources/resource_manager.h"
 #include "content/campaign/campaign_levels.h"
 #include "content/campaign/chapter_scenery.h"
+#include "content/campaign/hero_gear.h"
 #include "content/figures/effects.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
@@ -17,16 +19,22 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/blob_shadow.h"
 #include "engine/render/camera.h"
+#include "engine/render/follow_camera_2d.h"
 #include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shape.h"
 #include "engine/render/text_renderer.h"
 #include "engine/widgets/canvas.h"
 #include "foundation/game_register.h"
 #include "model/battle/missile_components.h"
+#include "scene/agents/current_hero_weapon_selector.h"
+#include "scene/agents/damage_zone.h"
 #include "scene/agents/effect_callback.h"
+#include "scene/agents/hero_effects.h"
 #include "scene/agents/missile_behaviour.h"
 #include "scene/agents/pickup_behaviour.h"
+#include "scene/agents/skill_visuals.h"
 #include "scene/controls/controls.h"
 #include "scene/layers.h"
 #include "scene/runner/gateway.h"
@@ -34,6 +42,7 @@
 #include "scene/runner/player_camera.h"
 #include "scene/runner/scene_loader.h"
 #include "scene/runner/scene_objects.h"
+#include "scene/visuals/animation_controllers.h"
 #include "ui/battle/level_controls.h"
 
 namespace zarn::content {
@@ -51,10 +60,13 @@ constexpr float kGateDepth = 1.2f;
 constexpr float kCameraHeight = 12;
 constexpr float kCameraPitch = 56;  ///< Degrees below the horizon.
 constexpr float kShotHeight = 0.7f;
-constexpr int kControlsOrder = -10;  ///< Under the menus, whose windows open over a level.
+constexpr float kShotTrailScale = 0.4f;  ///< Of the figure-sized glows.
+constexpr int kControlsOrder = -10;      ///< Under the menus, whose windows open over a level.
 
 /// The hero's shots: the runner pools only that of the weapon the hero carries.
-constexpr std::string_view kHeroShots[] = {"HeroPebble", "HeroBubble", "HeroFireball", "HeroBoomerang", "PhantomBlade"};
+constexpr std::string_view kPhantomBlade = "PhantomBlade";
+constexpr std::string_view kHeroShots[] = {"HeroPebble",   "HeroBubble",   "HeroFireball",   "HeroBoomerang",
+                                           "HeroSunburst", "HeroIceShard", "HeroNightshade", kPhantomBlade};
 
 bool IsHeroShot(std::string_view name) {
     return std::ranges::any_of(kHeroShots,
@@ -230,6 +242,8 @@ void BuildCameraAndLight(const ChapterLook& look) {
     eye.Add<battle::CameraFit>();
     auto& follow = eye.Add<battle::PlayerCamera>();
     follow.offset = {0, 0, -kCameraHeight / std::tan(glm::radians(kCameraPitch)) + 1.5f};
+    // For trailers: it takes over from the two above when a chapter's cinematic settings ask for it.
+    eye.Add<FollowCamera2D>(false);
 }
 
 void BuildControls(GameObject& root, Collider& ground) {
@@ -284,6 +298,33 @@ void RegisterEffect(const std::string& name, std::function<void(GameObject&)> bu
 void BuildHero(GameObject& hero) {
     BuildHeroBody(hero);
     hero.Add<BlobShadow>(ShadowShape{.size = Vector2(0.8f), .height = 1.6f});
+    AddHeroWeapons(hero);
+    GameObject& effects = hero.AddChild("Effects");
+    AddAbilityEffects(effects.Add<battle::HeroEffects>());
+    effects.Add<battle::HeroSkillEffects>("DeathExplosion");
+    auto& looks = effects.Add<battle::HeroEffectController>();
+    looks.dust = Leased(OnDemand(AddDust(effects.AddChild("Dust"))));
+    looks.revive = Leased(OnDemand(AddBlessing(effects.AddChild("Revival"))));
+}
+
+/// The glows that the hero's elemental abilities give its shots, by the names that the abilities ask for; the first
+/// is a plain shot's.
+void AddShotTrails(GameObject& missile, GameObject& model) {
+    auto& keeper = missile.Add<battle::MissileTrailKeeper>();
+    keeper.trails.push_back(Leased(model.AddChild("Plain")));
+    const std::pair<const char*, std::function<void(GameObject&)>> glows[] = {
+        {"AttackFire", [](GameObject& trail) { AddFlame(trail); }},
+        {"AttackPoison", [](GameObject& trail) { AddAura(trail, Color::Hex(0x8EE04A), 0.7f); }},
+        {"AttackShock", [](GameObject& trail) { AddSparkle(trail, Color::Hex(0xFFF27A), 0.6f); }},
+        {"AttackIce", [](GameObject& trail) { AddAura(trail, Color::Hex(0xA8E8FF), 0.7f); }},
+    };
+    for (const auto& [name, build] : glows) {
+        GameObject& trail = model.AddChild(name);
+        trail.SetLocalScale(Vector3(kShotTrailScale));
+        build(trail);
+        trail.SetActive(false);
+        keeper.trails.push_back(Leased(trail));
+    }
 }
 
 void BuildHeroShot(GameObject& missile, const Shape& look, float radius) {
@@ -291,6 +332,7 @@ void BuildHeroShot(GameObject& missile, const Shape& look, float radius) {
     GameObject& model = missile.AddChild("Model");
     model.SetLocalPosition({0, kShotHeight, 0});
     model.Add<MeshRenderer>(look);
+    AddShotTrails(missile, model);
     missile.Add<Rigidbody>(BodyType::Kinematic);
     missile.Add<SphereCollider>(radius, Vector3(0, kShotHeight, 0)).SetTrigger(true);
     missile.Add<battle::MissileBehaviour>();
@@ -310,20 +352,55 @@ void BuildPickup(GameObject& pickup, const Shape& look, battle::PickupType type)
     }
 }
 
+// A shot flies along +z.
+
+/// A small sun: a hot core in a crown of rays, flat to the ground so that it reads from above.
+Shape SunburstShot() {
+    const Shape ray = Shape::Cone(0.055f, 0.17f, Color::Hex(0xFFF27A), 4).Turned(0, 0, -90).At(0.22f, 0, 0);
+    return Shape::Ball(0.13f, Color::Hex(0xFFB81F), 8).Glowing(1) + ray.Around(8).Glowing(0.9f) +
+           Shape::Ring(0.16f, 0.21f, Color::Hex(0xFFE066), 16).Glowing(0.7f);
+}
+
+/// A long crystal of ice, point first, with two splinters at its sides.
+Shape IceShardShot() {
+    const Paint ice = Color::Hex(0xC8F4FF), deep = Color::Hex(0x6FCBFF);
+    const Shape splinter = Shape::Rod({0.06f, 0, -0.02f}, {0.16f, 0, 0.14f}, 0.04f, 0, deep, 4);
+    return Shape::Rod({0, 0, 0}, {0, 0, 0.38f}, 0.09f, 0, ice, 4).Glowing(0.5f) +
+           Shape::Rod({0, 0, 0}, {0, 0, -0.16f}, 0.09f, 0, deep, 4).Glowing(0.3f) + splinter.Paired().Glowing(0.4f);
+}
+
+/// A dark berry under a leafy cap, in a ring of poison that glows.
+Shape NightshadeShot() {
+    return Shape::Ball(0.15f, Color::Hex(0x3B1752), 8).Smooth() +
+           Shape::Ball(0.045f, Color::Hex(0xC9A3E8), 5).At(-0.06f, 0.07f, 0.1f) +
+           Shape::Star(0.12f, 0.04f, Color::Hex(0x3FAE4A), 5).Turned(90, 0, 0).At(0, 0.15f, 0) +
+           Shape::Torus(0.22f, 0.035f, Color::Hex(0x8CFF4A), 14).Glowing(0.9f);
+}
+
 void RegisterChapterPieces() {
     Templates::Register(std::string(battle::LocalGameRunner::HeroPrefabPath) + battle::LocalGameRunner::CcpHeroPrefab,
                         BuildHero);
     const std::pair<std::string_view, Shape> shots[] = {
+        // all but the phantom blade
         {kHeroShots[0], Shape::Ball(0.14f, Color::Hex(0xB8B0A8), 6)},
         {kHeroShots[1], Shape::Ball(0.18f, Color::Hex(0x8FE3FF), 8).Glowing(0.5f)},
         {kHeroShots[2], Shape::Ball(0.2f, Color::Hex(0xFF8A2B), 8).Glowing(0.9f)},
         {kHeroShots[3], Shape::Block({0.5f, 0.06f, 0.14f}, 0.03f, Color::Hex(0xC98B4B))},
-        {kHeroShots[4], Shape::Cone(0.08f, 0.6f, Color::Hex(0xB07BFF), 4).Turned(90, 0, 0).Glowing(0.8f)},
+        {kHeroShots[4], SunburstShot().Scaled(1.25f)},
+        {kHeroShots[5], IceShardShot().Scaled(1.4f)},
+        {kHeroShots[6], NightshadeShot().Scaled(1.35f)},
     };
     for (const auto& [name, look] : shots) {
         Templates::Register(std::string(TemplateFolders::kMissiles) + std::string(name),
                             [look](GameObject& missile) { BuildHeroShot(missile, look, 0.22f); });
     }
+    // A phantom blade is a ghostly copy of the weapon that the hero carries, with a wisp behind it.
+    Templates::Register(std::string(TemplateFolders::kMissiles) + std::string(kPhantomBlade), [](GameObject& missile) {
+        BuildHeroShot(missile, Shape::Cone(0.05f, 0.35f, Color::Hex(0xB07BFF), 4).Turned(-90, 0, 0).Glowing(0.8f),
+                      0.22f);
+        GameObject& model = *missile.FindChild("Model");
+        model.Add<battle::CurrentHeroWeaponSelector>().weapons = AddWeaponModels(model, true);
+    });
     const std::tuple<const char*, Shape, battle::PickupType> pickups[] = {
         {"Coin", Shape::Cylinder(0.18f, 0.05f, Color::Hex(0xFFD23F), 10).Turned(90, 0, 0).Glowing(0.3f),
          battle::PickupType::Coin},
@@ -360,6 +437,24 @@ void RegisterChapterPieces() {
         RegisterEffect(name, [color](GameObject& effect) { AddAura(effect, color, 0.6f); });
     }
     RegisterEffect("FireCont", [](GameObject& effect) { AddFlame(effect); });
+    RegisterEffect(battle::LaserAimPainter::kVfx, [](GameObject& aim) {
+        aim.Add<LineRenderer>(RibbonStyle{.startWidth = 0.09f,
+                                          .endWidth = 0.05f,
+                                          .startColor = Color::Hex(0xFF3B30),
+                                          .endColor = Color::Hex(0xFF8A80, 0.6f),
+                                          .additive = 0.6f,
+                                          .flat = true});
+    });
+    // A ghostly beam between two monsters that hurts the hero who walks through it. It lasts as long as the link.
+    RegisterEffect(battle::GhostLinks::kVfx, [](GameObject& link) {
+        AddShape(link, "Beam",
+                 Shape::Box({2, 0.14f, 0.14f}, Color::Hex(0xB07BFF)).Glowing(0.9f).At(1, 0, 0) +
+                     Shape::Box({2, 0.05f, 0.05f}, Color::Hex(0xF0E0FF)).Glowing(1).At(1, 0, 0));
+        link.Add<battle::LinkEffect>();
+        link.SetLayer(Layers::kZone);
+        link.Add<BoxCollider>(Vector3(2, 1, 0.4f), Vector3(1, 0, 0)).SetTrigger(true);
+        link.Add<battle::DamageZone>().duration = 0;
+    });
     RegisterEffect(battle::ChainBolt::kBeamVfx, [](GameObject& beam) {
         AddShape(beam, "Bolt", Shape::Box({2, 0.08f, 0.08f}, Color::Hex(0xFFF27A)).Glowing(1).At(1, 0, 0));
         beam.Add<battle::LinkEffect>();

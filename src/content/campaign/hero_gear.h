@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/game_object.h"
 
 namespace zarn::battle {
@@ -8,6 +10,8 @@ class HeroEffects;
 
 namespace zarn::content {
 
+/// A model of every weapon, each named after its family and switched off. A phantom one is a ghostly copy.
+std::vector<Ref<GameObject>> AddWeaponModels(GameObject& parent, bool phantom);
 /// Gives the hero a `HeroWeaponKeeper` with a model of every weapon. Hang its `props` on the figure's right hand.
 void AddHeroWeapons(GameObject& hero);
 /// The shields, the spheres and the circle wave, all switched off.

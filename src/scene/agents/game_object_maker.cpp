@@ -10,6 +10,8 @@
 #include "scene/agents/missile_behaviour.h"
 #include "scene/agents/missile_maker.h"
 #include "scene/agents/pickup_maker.h"
+#include "scene/agents/skill_visuals.h"
+#include "scene/agents/vfx.h"
 #include "scene/runner/game_context.h"
 #include "scene/runner/scene_objects.h"
 #include "scene/runner/world_scene.h"
@@ -34,8 +36,14 @@ GameObjectMaker::GameObjectMaker(DraskelGame& game, WorldScene& worldScene, cons
       creatureMaker_(std::make_unique<CreatureMaker>(game, levelParams, LevelRoot(),
                                                      GameRegister::Get<config::ConfigRepository>(), creaturePool)),
       missileMaker_(std::make_unique<MissileMaker>(game, LevelRoot())),
-      pickupMaker_(std::make_unique<PickupMaker>(LevelRoot())) {
+      pickupMaker_(std::make_unique<PickupMaker>(LevelRoot())),
+      chainLightning_(std::make_unique<ChainLightning>()),
+      aimPainter_(std::make_unique<LaserAimPainter>()),
+      ghostLinks_(std::make_unique<GhostLinks>()) {
     GameRegister::Set<MissileLauncher>(*missileMaker_);
+    GameRegister::Set<ChainVisual>(*chainLightning_);
+    GameRegister::Set<AimPainter>(*aimPainter_);
+    GameRegister::Set<DamageLinkVisual>(*ghostLinks_);
 }
 
 GameObjectMaker::~GameObjectMaker() = default;

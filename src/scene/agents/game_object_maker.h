@@ -10,6 +10,9 @@
 namespace zarn::battle {
 
 class Agent;
+class ChainLightning;
+class GhostLinks;
+class LaserAimPainter;
 class CreatureMaker;
 class CreatureSkill;
 class DraskelGame;
@@ -21,7 +24,8 @@ class PickupMaker;
 class WorldScene;
 
 /// Where everything that appears during a stage is made. Heroes and monsters are registered in the `WorldScene`, and
-/// its missile maker is the level's `MissileLauncher`.
+/// it provides the level's `MissileLauncher` and the visuals that skills ask for: chain lightning, aiming lines and
+/// the links between monsters.
 class GameObjectMaker final : public Object {
 public:
     GameObjectMaker(DraskelGame& game, WorldScene& worldScene, const LevelParams& levelParams,
@@ -59,6 +63,9 @@ private:
     std::unique_ptr<CreatureMaker> creatureMaker_;
     std::unique_ptr<MissileMaker> missileMaker_;
     std::unique_ptr<PickupMaker> pickupMaker_;
+    std::unique_ptr<ChainLightning> chainLightning_;
+    std::unique_ptr<LaserAimPainter> aimPainter_;
+    std::unique_ptr<GhostLinks> ghostLinks_;
 };
 
 }  // namespace zarn::battle

@@ -16,6 +16,7 @@
 #include "model/skills/weapon_skill.h"
 #include "scene/agents/health_bar.h"
 #include "scene/agents/hero_effects.h"
+#include "scene/agents/sphere_handlers.h"
 #include "scene/agents/vfx.h"
 #include "scene/ai/navigation.h"
 #include "scene/controls/scanner.h"
@@ -233,7 +234,6 @@ void HeroBehaviour::Clear() {
     creature = nullptr;
     agent = nullptr;
     targetObject_ = nullptr;
-    sphereArms.clear();
     jump_.reset();
     if (heroEffects) heroEffects->Reset();
 }
@@ -312,7 +312,6 @@ void HeroBehaviour::ShowShields() {
 }
 
 void HeroBehaviour::ArmSphere(config::AbilityType sphere, const SphereArms& arms) {
-    sphereArms[sphere] = arms;
     if (!heroEffects) return;
     const Ref<GameObject>* object = nullptr;
     switch (sphere) {
@@ -322,7 +321,10 @@ void HeroBehaviour::ArmSphere(config::AbilityType sphere, const SphereArms& arms
         case config::AbilityType::PoisonSpheres: object = &heroEffects->poisonSphere; break;
         default: return;
     }
-    if (*object) (*object)->SetActive(true);
+    if (!*object) return;
+    for (auto* handler : (*object)->FindAllInChildren<EffectOnCollision>(Inactive::Include)) handler->Arm(arms);
+    for (auto* handler : (*object)->FindAllInChildren<ShockOnCollision>(Inactive::Include)) handler->Arm(arms);
+    (*object)->SetActive(true);
 }
 
 void HeroBehaviour::ShowExplosion(const DVector3& at, float radius) {

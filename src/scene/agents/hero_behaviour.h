@@ -57,9 +57,6 @@ public:
     void ArmSphere(config::AbilityType sphere, const SphereArms& arms) override;
     void ShowExplosion(const DVector3& at, float radius) override;
 
-    /// What each armed sphere deals, for the spheres' touch handlers to read.
-    std::map<config::AbilityType, SphereArms> sphereArms;
-
     Hero* hero = nullptr;  ///< The same object as `agent`.
     Ref<EnemyScanner> enemyScanner;
     Ref<HeroAnimationController> heroAnimController;

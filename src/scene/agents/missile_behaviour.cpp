@@ -21,6 +21,7 @@
 #include "scene/agents/vfx.h"
 #include "scene/runner/game_context.h"
 #include "scene/runner/scene_objects.h"
+#include "scene/visuals/animation_controllers.h"
 
 namespace zarn::battle {
 
@@ -117,6 +118,7 @@ void MissileBehaviour::Fly(float dTime) {
     if (!missile->movement) return;
     if (!moveStarted_) {
         moveStarted_ = true;
+        ShowTrail();
         OnStartMove.Emit(*this);
         missile->OnStartMove.Emit(*missile);
         if (missile == nullptr || !missile->movement) return;
@@ -316,6 +318,13 @@ void MissileBehaviour::Reset() {
     agent.reset();
     vertMovement_.reset();
     OnStartMove.Clear();
+    if (auto* trails = Node().Find<MissileTrailKeeper>()) trails->Reset();
+}
+
+void MissileBehaviour::ShowTrail() const {
+    auto* trails = Node().Find<MissileTrailKeeper>();
+    if (trails == nullptr || missile == nullptr) return;
+    missile->trailName.empty() ? trails->SelectDefaultTrail() : trails->SelectTrail(missile->trailName);
 }
 
 void MissileShield::OnTriggerEnter(Collider& other) {

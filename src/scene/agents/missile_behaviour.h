@@ -69,6 +69,8 @@ private:
     void Explode(const Missile& ended) const;
     void LeaveZone(const Missile& ended) const;
     void Reset();
+    /// The trail that the shooter asked for, or the template's own.
+    void ShowTrail() const;
 
     std::optional<VerticalMissileMovement> vertMovement_;
     Ref<Rigidbody> rig_;

@@ -6,6 +6,8 @@
 #include "foundation/pools/object_pool.h"
 #include "scene/agents/creature_behaviour.h"
 #include "scene/agents/effect_callback.h"
+#include "scene/runner/game_context.h"
+#include "scene/runner/world_scene.h"
 
 namespace zarn::battle {
 
@@ -78,6 +80,17 @@ void Vfx::PlayChainVfx(std::string_view name, const std::vector<GameObject*>& ta
 
 void Vfx::ResetParticleSystem(GameObject& effect) {
     if (auto* particles = effect.Find<ParticleSystem>()) particles->Stop();
+}
+
+void ChainLightning::ShowChain(const std::vector<Creature*>& chain, const char* vfxName) {
+    const std::shared_ptr<WorldScene>& world = GameContext::Current().worldScene;
+    if (!world) return;
+    std::vector<GameObject*> links;
+    for (const Creature* creature : chain) {
+        if (auto* behaviour = creature ? world->GetBehaviour<CreatureBehaviour>(*creature) : nullptr)
+            links.push_back(&behaviour->Node());
+    }
+    Vfx::PlayChainVfx(vfxName, links);
 }
 
 }  // namespace zarn::battle

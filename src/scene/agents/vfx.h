@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "foundation/pools/object_pool_container.h"
+#include "model/battle/missile_components.h"
 
 namespace zarn::battle {
 
@@ -33,6 +34,12 @@ public:
     static void PlayChainVfx(std::string_view name, const std::vector<GameObject*>& targets);
     /// Stops the effect's particles, if it has any.
     static void ResetParticleSystem(GameObject& effect);
+};
+
+/// Draws the beams of the level's chain lightning between the creatures that it struck, in the order struck.
+class ChainLightning final : public Object, public ChainVisual {
+public:
+    void ShowChain(const std::vector<Creature*>& chain, const char* vfxName) override;
 };
 
 }  // namespace zarn::battle

@@ -1,20 +1,24 @@
 #include "scene/runner/local_game_runner.h"
 
 #include "config/cfg.h"
+#include "config/combat/chapter_components.h"
 #include "config/combat/config_repository.h"
 #include "config/combat/json_config_resolver.h"
 #include "config/resources/resource_manager.h"
 #include "controllers/save_point_service.h"
 #include "engine/core/console.h"
 #include "engine/core/templates.h"
+#include "engine/render/figure.h"
 #include "model/profile/hero_structure_ex.h"
 #include "model/profile/user_profile.h"
 #include "scene/agents/vfx.h"
 #include "scene/controls/input_handler.h"
 #include "scene/layers.h"
 #include "scene/runner/chapter_preloader.h"
+#include "scene/runner/cinematic_mode_controller.h"
 #include "scene/runner/level_windows.h"
 #include "scene/runner/scene_objects.h"
+#include "scene/visuals/animation_controllers.h"
 #include "services/analytics/statistic_events_utils.h"
 #include "services/chapter_pass_manager.h"
 
@@ -122,6 +126,12 @@ void LocalGameRunner::InitSceneObjects() {
         sceneObjects.creaturesPoolContainer = Ref<IObjectPoolContainer>(container_.creaturesPoolContainer);
         if (container_.creaturesPoolContainer) container_.creaturesPoolContainer->Init();
     }
+    sceneObjects.cinematicModeSettings = {};
+    if (container_.rootSceneObject) {
+        if (auto* settings = container_.rootSceneObject->Find<config::CinematicModeSettings>())
+            sceneObjects.cinematicModeSettings = Leased(*settings);
+    }
+    GameRegister::Get<CinematicModeController>().Init(sceneObjects.cinematicModeSettings);
 }
 
 void LocalGameRunner::CreatePlayerObject() {
@@ -134,7 +144,11 @@ void LocalGameRunner::CreatePlayerObject() {
         Console::LogError("Can't create skin, hero resource is null! Using Shark as default.");
         skin = DefaultSkin;
     }
-    Templates::Get(SkinsPrefabPath + skin).Instantiate(&hero);
+    GameObject& model = Templates::Get(SkinsPrefabPath + skin).Instantiate(&hero);
+    // The weapon goes where the skin holds things.
+    auto* keeper = hero.Find<HeroWeaponKeeper>();
+    GameObject* hand = model.FindDescendant(joints::kRightHand);
+    if (keeper && keeper->props && hand) keeper->props->SetParent(hand, Keep::Local);
     sceneObjects.playerObject = Leased(hero);
 }
 

@@ -1,3 +1,4 @@
+#include <map>
 #include <queue>
 #include <set>
 
@@ -9,11 +10,17 @@
 #include "config/combat/config_repository.h"
 #include "config/resources/resource_manager.h"
 #include "content/campaign/campaign_levels.h"
+#include "content/campaign/chapter_scene.h"
 #include "engine/core/templates.h"
 #include "foundation/game_register.h"
 #include "model/profile/hero_structure_ex.h"
+#include "scene/agents/current_hero_weapon_selector.h"
+#include "scene/agents/hero_effects.h"
+#include "scene/agents/missile_behaviour.h"
+#include "scene/agents/sphere_handlers.h"
 #include "scene/layers.h"
 #include "scene/runner/event_interaction.h"
+#include "scene/visuals/animation_controllers.h"
 #include "tests/support/config_fixture.h"
 #include "tests/support/engine_fixture.h"
 
@@ -188,6 +195,46 @@ TEST_F(ChapterRoomsTest, TheCharactersReactToTheHeroThroughTheirInteraction) {
         EXPECT_TRUE(interaction->defaultCollider->IsTrigger()) << name;
         character.Destroy();
     }
+}
+
+TEST_F(ChapterRoomsTest, TheHeroCarriesEveryWeaponWhoseShotLooksLikeNoOtherAndWearsWhatAbilitiesSwitchOn) {
+    RegisterChapterScenes();
+    GameObject& hero = Templates::Get("DraskelPrefabs/Hero/CcpHero").Instantiate();
+    auto& keeper = hero.Get<battle::HeroWeaponKeeper>();
+    std::map<std::string, std::string> shotOfFamily;
+    for (const config::PotionResource& weapon : resources.Tables().PotionResources) {
+        keeper.Select(weapon.family);
+        EXPECT_GE(keeper.Selected(), 0) << weapon.family;
+        const config::SkillDef* skill = repository.GetSkillDef(model::HeroStructureEx::FamilyId(weapon.id));
+        if (skill && skill->missileDef) shotOfFamily[weapon.family] = skill->missileDef->prefab;
+    }
+    std::set<std::string> shots;
+    for (const auto& [family, shot] : shotOfFamily) {
+        EXPECT_TRUE(Templates::Find(std::string(battle::TemplateFolders::kMissiles) + shot)) << shot;
+        EXPECT_TRUE(shots.insert(shot).second) << family << " throws the same as another weapon: " << shot;
+    }
+    EXPECT_EQ(shots.size(), 6u) << "six of the eight weapons throw";
+
+    const auto* effects = hero.FindInChildren<battle::HeroEffects>(Inactive::Include);
+    ASSERT_NE(effects, nullptr);
+    ASSERT_TRUE(effects->shields);
+    EXPECT_TRUE(effects->shields->Find<battle::MissileShield>());
+    EXPECT_EQ(effects->shields->Layer(), battle::Layers::kShield);
+    for (const Ref<GameObject>& sphere : {effects->fireSphere, effects->iceSphere, effects->poisonSphere}) {
+        ASSERT_TRUE(sphere);
+        EXPECT_FALSE(sphere->IsActive()) << "until its ability";
+        EXPECT_EQ(sphere->FindAllInChildren<battle::EffectOnCollision>(Inactive::Include).size(), 2u);
+    }
+    ASSERT_TRUE(effects->energySphere);
+    EXPECT_EQ(effects->energySphere->FindAllInChildren<battle::ShockOnCollision>(Inactive::Include).size(), 2u);
+    EXPECT_TRUE(effects->attackRadius);
+    EXPECT_TRUE(effects->circleAttackEffect);
+    EXPECT_TRUE(hero.FindInChildren<battle::HeroSkillEffects>(Inactive::Include));
+
+    GameObject& phantom = Templates::Get("DraskelPrefabs/Missiles/PhantomBlade").Instantiate();
+    const auto* selector = phantom.FindInChildren<battle::CurrentHeroWeaponSelector>(Inactive::Include);
+    ASSERT_NE(selector, nullptr) << "a phantom blade is a copy of the hero's weapon";
+    EXPECT_EQ(selector->weapons.size(), keeper.weapons.size());
 }
 
 }  // namespace

@@ -1,13 +1,22 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "config/combat/config_repository.h"
+#include "engine/physics/collider.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "foundation/pools/object_pool.h"
+#include "model/battle/ai_creature.h"
+#include "scene/agents/damage_zone.h"
 #include "scene/agents/effect_callback.h"
 #include "scene/agents/hero_effects.h"
 #include "scene/agents/mesh_maker.h"
+#include "scene/agents/skill_visuals.h"
 #include "scene/agents/vfx.h"
+#include "scene/layers.h"
+#include "tests/scene/agents/test_creature.h"
 #include "tests/support/foundation_fixture.h"
 
 namespace zarn::battle {
@@ -151,6 +160,77 @@ TEST_F(SceneEffectsTest, LevelPiecesComeFromTheirPoolOrTheirTemplate) {
     tree.descriptor.id = "tree";
     EXPECT_EQ(maker.SpawnMesh(tree, level), nullptr);
     EXPECT_THAT(console.TakeErrors(), ElementsAre("Prefab tree is missing!"));
+}
+
+/// A monster's scene object and the creature it carries.
+struct Placed {
+    Placed(const char* name, Vector3 at) : object(GameObject::Create(name)) {
+        object.SetPosition(at);
+        object.Add<TestCreatureBehaviour>().SetAgent(creature);
+    }
+    GameObject& object;
+    config::CreatureDef def;
+    std::shared_ptr<AiCreature> creature = std::make_shared<AiCreature>(1, def);
+};
+
+TEST_F(SceneEffectsTest, AnAimingLineRunsToTheFirstWallAndOnOffEachBounce) {
+    Templates::Register("Vfx/LaserAim", [](GameObject& aim) { aim.Add<LineRenderer>(); });
+    pools.CreatePool("Vfx/LaserAim", 1);
+    for (const auto& [name, z, layer] :
+         {std::tuple("Wall", 5.f, Layers::kWall), std::tuple("Border", -5.f, Layers::kBorder)}) {
+        GameObject& wall = GameObject::Create(name);
+        wall.SetLayer(layer);
+        wall.SetPosition({0, 0, z});
+        wall.Add<BoxCollider>(Vector3(20, 2, 1));
+    }
+    const Placed shooter("Shooter", {0, 0, 0});
+    RunFrames();
+    LaserAimPainter painter;
+    const auto points = [](const Ref<GameObject>& aim) {
+        std::vector<float> zs;
+        for (const Vector3& point : aim->Get<LineRenderer>().points) zs.push_back(std::round(point.z * 10) / 10);
+        return zs;
+    };
+
+    Ref<GameObject> aim = painter.DrawAim(*shooter.creature, {0, 0.2f, 0}, {0, 0, 1}, 1, false);
+    ASSERT_TRUE(aim);
+    EXPECT_THAT(points(aim), ElementsAre(0, 4.5f, -4.5f)) << "to the wall, and back off it to the border";
+    EXPECT_TRUE(aim->Get<LineRenderer>().worldSpace);
+    GameObject& line = *aim;
+    painter.DisposeAim(line);
+    EXPECT_FALSE(aim) << "back in its pool";
+    EXPECT_FALSE(line.IsActive());
+
+    EXPECT_FALSE(painter.DrawAim(*shooter.creature, {0, 0.2f, 0}, {1, 0, 0}, 0, false)) << "nothing that way";
+    EXPECT_FALSE(painter.DrawAim(*shooter.creature, {0, 0.2f, 0}, {0, 0, 1}, 0, true)) << "over the wall";
+    aim = painter.DrawAim(*shooter.creature, {0, 0.2f, 0}, {0, 0, -1}, 0, true);
+    ASSERT_TRUE(aim);
+    EXPECT_THAT(points(aim), ElementsAre(0, -4.5f)) << "a border stops even a shot that flies over walls";
+}
+
+TEST_F(SceneEffectsTest, ALinkStretchesAMetreUpFromOneMonsterToTheOtherUntilItIsDropped) {
+    Templates::Register("Vfx/GhostDamageLink", [](GameObject& link) {
+        link.Add<LinkEffect>();
+        link.Add<DamageZone>().duration = 0;
+    });
+    pools.CreatePool("Vfx/GhostDamageLink", 1);
+    const Placed from("From", {0, 0, 0});
+    const Placed to("To", {4, 0, 0});
+    GhostLinks links;
+    Ref<Object> link = links.Link(*from.creature, *to.creature, "Wail");
+    ASSERT_TRUE(link);
+    auto& object = dynamic_cast<GameObject&>(*link);
+    EXPECT_EQ(object.Parent(), &from.object);
+    EXPECT_FLOAT_EQ(object.LocalPosition().y, GhostLinks::kHeight);
+    EXPECT_EQ(object.Get<LinkEffect>().other.Get(), &to.object);
+    EXPECT_EQ(object.Get<DamageZone>().sound, "Wail");
+    RunFor(6);
+    EXPECT_TRUE(object.IsActive()) << "it lasts as long as the link";
+    links.Drop(*link);
+    EXPECT_FALSE(object.IsActive());
+
+    to.creature->behaviour = nullptr;  // gone from the scene
+    EXPECT_FALSE(links.Link(*from.creature, *to.creature, ""));
 }
 
 }  // namespace

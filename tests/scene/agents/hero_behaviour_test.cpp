@@ -10,6 +10,7 @@
 #include "model/skills/hero_weapon_skills.h"
 #include "model/skills/skill_factory.h"
 #include "scene/agents/hero_effects.h"
+#include "scene/agents/sphere_handlers.h"
 #include "scene/agents/vfx.h"
 #include "scene/ai/navigation.h"
 #include "scene/runner/client_event_keeper.h"
@@ -167,6 +168,7 @@ TEST_F(HeroBehaviourTest, AbilitiesSwitchOnTheirSpheresAndTheAttackRing) {
     GameObject& effectsObject = heroObject.AddChild("Effects");
     auto& effects = effectsObject.Add<HeroEffects>();
     effects.fireSphere = Leased(effectsObject.AddChild("FireSphere"));
+    auto& touch = effects.fireSphere->AddChild("Ball").Add<EffectOnCollision>();
     effects.fireSphere->SetActive(false);
     effects.attackRadius = Leased(effectsObject.AddChild("Ring"));
     behaviour.SetAgent(hero);
@@ -174,7 +176,7 @@ TEST_F(HeroBehaviourTest, AbilitiesSwitchOnTheirSpheresAndTheAttackRing) {
     behaviour.ArmSphere(config::AbilityType::FireSpheres, {.baseDamage = 40});
     behaviour.UpdateAttackRadius();
     EXPECT_TRUE(effects.fireSphere->IsActive());
-    EXPECT_EQ(behaviour.sphereArms.at(config::AbilityType::FireSpheres).baseDamage, 40);
+    EXPECT_EQ(touch.baseDamage, 40) << "armed with what it deals";
     EXPECT_FLOAT_EQ(effects.attackRadius->LocalScale().x, 1.88f);
 }
 

@@ -13,6 +13,8 @@
 #include "scene/agents/missile_maker.h"
 #include "scene/agents/missile_movement.h"
 #include "scene/runner/scene_objects.h"
+#include "scene/visuals/animation_controllers.h"
+#include "scene/visuals/animation_controllers.h"
 #include "tests/scene/agents/test_creature.h"
 #include "tests/support/foundation_fixture.h"
 
@@ -28,6 +30,11 @@ protected:
             arrow.Add<SphereCollider>(0.2f).SetTrigger(true);
             auto& behaviour = arrow.Add<MissileBehaviour>();
             behaviour.missileTransform = Leased(arrow.AddChild("Model"));
+            auto& trails = arrow.Add<MissileTrailKeeper>();
+            for (const char* name : {"Plain", "AttackFire"}) {
+                trails.trails.push_back(Leased(behaviour.missileTransform->AddChild(name)));
+                trails.trails.back()->SetActive(false);
+            }
         });
         pool = &GameObject::Create("Pool").Add<ObjectPool>(Templates::Get("Missiles/Arrow"), 2);
         orcObject.SetPosition({5, 0, 0});
@@ -163,6 +170,25 @@ TEST_F(MissileBehaviourTest, AShotLeavesAtTheHeightOfItsFlight) {
     const MissileDef def = Arrow();
     EXPECT_FLOAT_EQ(MissileMaker::GetSpawnPos(def, orc.get(), *orc).y, 0.8f);
     EXPECT_FLOAT_EQ(MissileMaker::GetSpawnPos(def, &bat, bat).y, 1.8f);
+}
+
+TEST_F(MissileBehaviourTest, AShotShowsTheTrailItsShooterAskedForOnceItMovesAndDropsItInThePool) {
+    const auto shown = [](const MissileBehaviour& arrow) {
+        std::vector<bool> active;
+        for (const auto& trail : arrow.Node().Get<MissileTrailKeeper>().trails) active.push_back(trail->IsActive());
+        return active;
+    };
+    MissileBehaviour& fiery = Fire(Arrow());
+    fiery.missile->trailName = "AttackFire";
+    EXPECT_THAT(shown(fiery), testing::ElementsAre(false, false)) << "not before it moves";
+    RunFrames();
+    EXPECT_THAT(shown(fiery), testing::ElementsAre(false, true));
+    ASSERT_TRUE(RunUntil([&] { return fiery.missile == nullptr; }, 2));
+    EXPECT_THAT(shown(fiery), testing::ElementsAre(false, false)) << "back in the pool";
+
+    MissileBehaviour& plain = Fire(Arrow());
+    RunFrames();
+    EXPECT_THAT(shown(plain), testing::ElementsAre(true, false));
 }
 
 }  // namespace

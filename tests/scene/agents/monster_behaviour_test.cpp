@@ -6,10 +6,12 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "foundation/pools/object_pool.h"
+#include "model/battle/status_effects.h"
 #include "scene/agents/ai_creature_behaviour.h"
 #include "scene/agents/creature_maker.h"
 #include "scene/agents/pickup_behaviour.h"
 #include "scene/agents/pickup_maker.h"
+#include "scene/agents/sphere_handlers.h"
 #include "scene/ai/bot_fsm.h"
 #include "scene/ai/navigation.h"
 #include "scene/runner/game_context.h"
@@ -287,6 +289,55 @@ TEST_F(MonsterTest, AMonstersContactDamageRepeatsWhileTheHeroTouchesIt) {
     }
     EXPECT_GE(hits.size(), 3u);
     EXPECT_LE(hits.size(), 6u) << "once per cooldown, not once per frame";
+}
+
+/// One of the spheres that circle the hero: a body of its own, so that its touches are its own and not the hero's.
+template <class Handler>
+Handler& Sphere(Vector3 at) {
+    GameObject& sphere = GameObject::Create("Sphere");
+    sphere.SetPosition(at);
+    sphere.Add<Rigidbody>(BodyType::Kinematic);
+    sphere.Add<SphereCollider>(0.3f, Vector3(0, 0.7f, 0)).SetTrigger(true);
+    return sphere.Add<Handler>();
+}
+
+TEST_F(MonsterTest, ASphereHurtsWhatItTouchesAndLeavesItsEffect) {
+    AiCreatureBehaviour& orc = Make(Orc(), 3, 0);
+    const int full = orc.aiCreature->hp.value;
+    auto& sphere = Sphere<EffectOnCollision>({0, 0, 0});
+    sphere.Arm({.baseDamage = 40,
+                .element = DamageElement::Frost,
+                .effect = std::make_shared<SlowdownEffect>(5, 0.5f),
+                .source = hero});
+    RunFrames(3);
+    EXPECT_EQ(orc.aiCreature->hp.value, full) << "not yet touching";
+
+    sphere.Node().SetPosition({3, 0, 0});
+    RunFrames(3);
+    EXPECT_EQ(orc.aiCreature->hp.value, full - 40);
+    EXPECT_TRUE(orc.aiCreature->effects.HasEffect(SlowdownEffect(1, 1).GetName()));
+    EXPECT_EQ(hero->stats.attacksCount, 1) << "the hero's hit";
+
+    sphere.effect = nullptr;  // an ability that forgot its effect
+    sphere.Node().SetPosition({0, 0, 0});
+    RunFrames(2);
+    sphere.Node().SetPosition({3, 0, 0});
+    RunFrames(2);
+    EXPECT_THAT(console.TakeErrors(),
+                testing::ElementsAre("Effect is not set on EffectOnCollision before activation!"));
+}
+
+TEST_F(MonsterTest, AShockSphereSendsLightningOnFromWhatItTouches) {
+    AiCreatureBehaviour& touched = Make(Orc(), 3, 0);
+    AiCreatureBehaviour& near = Make(Orc(), 6, 0);
+    AiCreatureBehaviour& far = Make(Orc(), 12, 0);
+    const int full = touched.aiCreature->hp.value;
+    auto& sphere = Sphere<ShockOnCollision>({3, 0, 0});
+    sphere.Arm({.baseDamage = 30, .chainDamage = 20, .source = hero});
+    RunFrames(3);
+    EXPECT_EQ(touched.aiCreature->hp.value, full - 30);
+    EXPECT_EQ(near.aiCreature->hp.value, full - 20) << "3 m on: within the lightning's reach";
+    EXPECT_EQ(far.aiCreature->hp.value, full) << "6 m further: out of it";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "config/combat/chapter_components.h"
 #include "config/combat/chapter_level.h"
 #include "controllers/save_point_service.h"
 #include "engine/core/templates.h"
@@ -11,6 +12,7 @@
 #include "model/profile/user_profile.h"
 #include "scene/agents/game_object_maker.h"
 #include "scene/controls/scanner.h"
+#include "scene/runner/cinematic_mode_controller.h"
 #include "scene/runner/game_context.h"
 #include "scene/runner/gateway.h"
 #include "scene/runner/level_builder.h"
@@ -136,6 +138,14 @@ TEST_F(LocalGameRunnerTest, AChapterIsPlayedStageByStageToItsVictoryCountingOnly
     EXPECT_THAT(run.passedLevelsId, ElementsAre(1, 2));
     EXPECT_EQ(windows.victories, 1);
     EXPECT_TRUE(GameRegister::Get<controllers::SavePointService>().IsEmpty()) << "a won chapter leaves no save point";
+}
+
+TEST_F(LocalGameRunnerTest, TheChapterRootsCinematicSettingsReachTheCinematicMode) {
+    auto& settings = root.Add<config::CinematicModeSettings>();
+    runner.StartGame(std::nullopt);
+    console.TakeErrors();  // the run has no hero
+    EXPECT_TRUE(GameRegister::Get<CinematicModeController>().Enabled());
+    EXPECT_EQ(SceneObjects::Current().cinematicModeSettings.Get(), &settings);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/mesh_renderer.h"
+#include "scene/agents/current_hero_weapon_selector.h"
+#include "scene/agents/hero_behaviour.h"
+#include "scene/runner/game_context.h"
 #include "scene/visuals/animation_controllers.h"
 #include "tests/support/engine_fixture.h"
 
@@ -66,6 +69,32 @@ TEST_F(ModelKeepersTest, AnUnknownTrailFallsBackToTheFirstWithAnError) {
     GameObject::Create("Bare").Add<MissileTrailKeeper>();
     RunFrames();
     EXPECT_THAT(console.TakeErrors(), ElementsAre("MissileTrailKeeper has empty trail list on object Bare!"));
+}
+
+TEST_F(ModelKeepersTest, APooledCopyShowsTheWeaponThatTheHeroOfTheMomentCarries) {
+    auto& keeper = hero.Add<HeroWeaponKeeper>();
+    for (const char* name : {"PotionBlue", "PotionRed"}) keeper.weapons.emplace_back(hero.AddChild(name));
+    auto heroAgent = std::make_shared<Hero>(1, model::HeroParams());
+    hero.Add<HeroBehaviour>().SetAgent(heroAgent);
+    GameObject& phantom = GameObject::Create("Phantom");
+    phantom.SetActive(false);
+    auto& selector = phantom.Add<CurrentHeroWeaponSelector>();
+    for (const char* name : {"PotionBlue", "PotionRed", "PotionBlack"})
+        selector.weapons.emplace_back(phantom.AddChild(name));
+
+    phantom.SetActive(true);
+    EXPECT_THAT(Shown(selector.weapons), ElementsAre(false, false, false)) << "no hero in the level";
+    GameContext::Current().playerHero = heroAgent;
+    keeper.Select("PotionRed");
+    phantom.SetActive(false);
+    phantom.SetActive(true);
+    EXPECT_THAT(Shown(selector.weapons), ElementsAre(false, true, false));
+    keeper.Select("PotionBlue");
+    EXPECT_THAT(Shown(selector.weapons), ElementsAre(false, true, false)) << "it looks when it is enabled";
+    phantom.SetActive(false);
+    phantom.SetActive(true);
+    EXPECT_THAT(Shown(selector.weapons), ElementsAre(true, false, false));
+    GameContext::Current() = GameContext();
 }
 
 }  // namespace
