@@ -10,7 +10,9 @@
 #include "foundation/logging/mobile_logger.h"
 #include "foundation/timing/server_time_synchronization.h"
 #include "model/profile/user_profile.h"
+#include "net/command/service_messages.h"
 #include "net/connection/main_connection.h"
+#include "net/http/http_error.h"
 #include "net/monitor/network_monitor.h"
 #include "protocol/profile/check_in.h"
 #include "protocol/profile/player_prefs.h"
@@ -37,6 +39,10 @@ struct Finally {
 };
 
 }  // namespace
+
+CheckInController::CheckInController() {
+    connection_.OnResult.Subscribe(this, &CheckInController::OnExchangeEnded);
+}
 
 void CheckInController::SendInitialCheckIn(SuccessCallback callback) {
     if (initialState_ != InitialCheckInState::none) {
@@ -166,6 +172,9 @@ void CheckInController::HandleResponse(const net::AbstractResponse& response, si
         logError(*checkIn);
         return Fail(*checkIn, receivers);
     }
+    // This answer holds all that the server did before it.
+    resync_.Renew();
+    resyncPending_ = false;
     Get<ServerTimeSynchronization>().Init(checkIn->serverTime);
     Get<BattlePassController>().InitBattlePass(checkIn->battlePass);
     Succeed(*checkIn, receivers);
@@ -214,6 +223,26 @@ Routine CheckInController::RepeatSend() {
         Send(true, true, {.isInitial = true});
         co_return;
     }
+}
+
+// An answer lost on its way back may leave the server having done what was asked, such as taking a race's fee or
+// upgrading an item, while the game still shows the profile from before. So after any failed exchange the game checks
+// in once the server can be reached again, and takes the server's profile, which is the truth.
+void CheckInController::OnExchangeEnded(const net::BasicCommand& command, net::HttpErrorEnum error, int, int) {
+    if (net::IsOK(error) || typeid(command) == typeid(net::Ping) || resyncPending_) return;
+    resyncPending_ = true;
+    resync_.Renew();
+    StartRoutine(resync_, Resync());
+}
+
+Routine CheckInController::Resync() {
+    // The initial check-in, under way or waiting to be tried again, brings the whole profile by itself.
+    do {
+        co_await Seconds(REPEAT_INTERVAL);
+    } while (initialState_ != InitialCheckInState::none || !Get<net::NetworkMonitor>().IsServerReachable());
+    resyncPending_ = false;
+    MobileLogger::log("Checking in after a failed exchange", true);
+    BackgroundSyncProgress();
 }
 
 }  // namespace zarn::controllers

@@ -19,6 +19,8 @@ namespace zarn::controllers {
 /// server's profile in return. That replaces items, chests and merchants, so hold none of them across a check-in.
 class CheckInController : public AbstractController {
 public:
+    CheckInController();
+
     using SuccessCallback = Callback<void(const protocol::CheckInResponse&)>;
     using RefusalCallback = Callback<void(const net::AbstractResponse&)>;
 
@@ -63,11 +65,15 @@ private:
     void CompleteInitialCheckIn(const protocol::CheckInResponse& response, const SuccessCallback& next);
     void ScheduleRepeat(const std::string& warning);
     Routine RepeatSend();
+    void OnExchangeEnded(const net::BasicCommand& command, net::HttpErrorEnum error, int milliseconds, int frames);
+    Routine Resync();
     bool HasEquipmentChanged(const protocol::UserProfileStructure& lastSync) const;
 
     InitialCheckInState initialState_ = InitialCheckInState::none;
     SuccessCallback initialCallback_;
     Lifetime repeat_;
+    Lifetime resync_;
+    bool resyncPending_ = false;
 };
 
 }  // namespace zarn::controllers

@@ -5,6 +5,7 @@
 #include "engine/platform/http.h"
 #include "engine/platform/preferences.h"
 #include "foundation/timing/server_time_synchronization.h"
+#include "protocol/race/race_messages.h"
 #include "server/transport/frames.h"
 #include "tests/controllers/controllers_fixture.h"
 #include "tests/support/http_listener.h"
@@ -101,6 +102,49 @@ TEST_F(CheckIn, ARunWhoseAnswerIsLostIsCreditedOnce) {
         EXPECT_EQ(ServerCoins(), before + 40) << what;
         EXPECT_EQ(profile.coins, before + 40) << what;
     }
+}
+
+// The race's fee is taken as the server answers; the game learns of it however the answer is lost.
+TEST_F(CheckIn, AnAnswerLostOnItsWayBackIsMadeGoodByTheNextCheckIn) {
+    StartUp();
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+    } faults[] = {
+        {"dropped", [this] { server.Controls().DropNext<PvpPlayRequest>(); }},
+        {"corrupted", [this] { server.Controls().CorruptNext<PvpPlayRequest>(); }},
+    };
+    for (const auto& [what, spoil] : faults) {
+        const int before = profile.coins;
+        const int stored = sync.profilesStored;
+        spoil();
+        std::optional<ErrorEnum> failure;
+        Main().SendMessage(std::make_shared<PvpPlayRequest>(), {}, net::MatchesType<PvpPlayResponse>,
+                           {Owner::Forever(), [&](ErrorEnum error) { failure = error; }});
+        ASSERT_TRUE(RunUntil([&] { return failure.has_value(); }, 60)) << what;
+        ExpectFailureLogged();
+        EXPECT_EQ(ServerCoins(), before - 20) << what;
+        EXPECT_EQ(profile.coins, before) << what;
+
+        RunFor(CheckInController::REPEAT_INTERVAL + 1);
+        Settle();
+        EXPECT_EQ(sync.profilesStored, stored + 1) << what;
+        EXPECT_EQ(profile.coins, before - 20) << what;
+        RunFor(CheckInController::REPEAT_INTERVAL * 3);
+        EXPECT_EQ(sync.profilesStored, stored + 1) << what << ": one check-in is enough";
+    }
+
+    // While the server can't be reached, the check-in waits for it.
+    const int before = profile.coins;
+    server.Controls().DropNext<PvpPlayRequest>();
+    Main().SendMessage(std::make_shared<PvpPlayRequest>(), {}, net::MatchesType<PvpPlayResponse>, {});
+    Settle();
+    server.Stop();
+    RunFor(CheckInController::REPEAT_INTERVAL * 4);
+    ExpectFailureLogged();
+    EXPECT_EQ(profile.coins, before);
+    server.Start();
+    EXPECT_TRUE(RunUntil([&] { return profile.coins == before - 20; }, 120));
 }
 
 TEST_F(CheckIn, TheServerKeepsTheProfileAndTheTokenWhenItStartsAgain) {

@@ -276,8 +276,9 @@ private:
         }
     }
 
-    // The server answers faithfully again, and the game must come to hold what it holds: at once, after a check-in,
-    // or at the latest after a new start.
+    // The server answers faithfully again, and the game must come to hold what it holds by itself, at once or after a
+    // check-in of its own. A difference that only a new start would mend is a fault: a lost or doubled credit, or a
+    // change that the game never learnt of.
     void Settle() {
         Note("settle");
         if (autoplayUntil_ != 0) world_.autoplay(false);
@@ -298,14 +299,9 @@ private:
                 }
             },
             kSyncSeconds);
-        if (synced) return;
-        driver_.print(
-            fmt::format("monkey: not synced after {} s ({}); starting the game again\n", kSyncSeconds, difference));
-        world_.restart();
-        driver_.RunFor(10);
-        if (!driver_.RunUntil([] { return Http::ExchangesInFlight() == 0; }, kSyncSeconds))
-            throw Error("requests are still in flight after a new start");
-        world_.checkSynced();
+        if (!synced)
+            throw Error(fmt::format("not synced {} s after the server came right: {}\nOn the screen:\n{}", kSyncSeconds,
+                                    difference, ScreenView().Dump()));
     }
 
     void Report(double start, std::string_view end) {

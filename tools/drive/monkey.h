@@ -28,7 +28,8 @@ struct MonkeyWorld {
 /// more often than empty space, presses the back key often enough to leave any window, and lets the autopilots play
 /// for a while now and then. It fails on a crash or an error that is not a network complaint, on a screen that no
 /// input has changed for three minutes, and on a close that leaves its window in place four times over. At the end
-/// the server answers faithfully again, and the game must come to hold what the server holds.
+/// the server answers faithfully again, and within a minute and a half the game must hold what the server holds,
+/// without a new start.
 void AddMonkeyCommand(Driver& driver, MonkeyWorld world);
 
 }  // namespace zarn::drive
