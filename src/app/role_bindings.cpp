@@ -11,12 +11,15 @@
 #include "foundation/game_register.h"
 #include "foundation/layout/chapter_battle_status.h"
 #include "foundation/logging/debug_utils.h"
+#include "model/battle/hero.h"
 #include "model/profile/user_profile.h"
+#include "model/skills/active_skill.h"
 #include "net/command/service_messages.h"
 #include "net/connection/connection_identity.h"
 #include "net/connection/main_connection.h"
 #include "scene/runner/adventure_abilities_controller.h"
 #include "scene/runner/adventure_level_up_controller.h"
+#include "scene/runner/game_context.h"
 #include "ui/campaign/time_reward_popup.h"
 #include "ui/core/app_menu.h"
 #include "ui/core/bank_message.h"
@@ -49,13 +52,33 @@ public:
 class ChapterLauncher final : public Object, public controllers::IChapterLauncher {
 public:
     void LoadSavedChapter(int16_t sceneId, Action onLoaded) override {
-        ui::AppMenu::Main().campaignMenu->LoadChapter(
-            sceneId, {.resumeFromSavePoint = true},
-            {this, [onLoaded = std::move(onLoaded)] {
-                 if (onLoaded) onLoaded();
-                 GameRegister::Get<battle::AdventureLevelUpController>().ResumeFromSavePoint();
-                 GameRegister::Get<battle::AdventureAbilitiesController>().ResumeFromSavePoint();
-             }});
+        ui::AppMenu::Main().campaignMenu->LoadChapter(sceneId, {.resumeFromSavePoint = true}, std::move(onLoaded));
+    }
+};
+
+/// The chapter being played, as the save point follows it: the live hero's hit points and charge, which the run's
+/// state only learns when a stage ends.
+class RunningChapter final : public Object, public controllers::IRunningChapter {
+public:
+    std::optional<int> HeroHp() override {
+        const battle::Hero* hero = LiveHero();
+        return hero ? std::optional(hero->hp.value) : std::nullopt;
+    }
+    std::optional<int> HeroCharge() override {
+        const battle::Hero* hero = LiveHero();
+        return hero && hero->activeSkill ? std::optional(hero->activeSkill->GetCharge()) : std::nullopt;
+    }
+    void ResumeFromSavePoint() override {
+        GameRegister::Get<battle::AdventureLevelUpController>().ResumeFromSavePoint();
+        GameRegister::Get<battle::AdventureAbilitiesController>().ResumeFromSavePoint();
+    }
+
+private:
+    /// Between stages the hero has no body, and the run's state holds what it had.
+    static const battle::Hero* LiveHero() {
+        const auto* context = GameRegister::Find<battle::GameContext>();
+        const battle::Hero* hero = context ? context->playerHero.get() : nullptr;
+        return hero && hero->behaviour ? hero : nullptr;
     }
 };
 
@@ -165,6 +188,8 @@ void BindRoles() {
     GameRegister::Bind<controllers::ISyncListener, PostInitializeService>();
     GameRegister::Bind<controllers::IBankMessages, BankMessages>();
     GameRegister::Bind<controllers::IChapterLauncher, ChapterLauncher>();
+    // The save point asks without creating, so this one is there from the start.
+    GameRegister::Set<controllers::IRunningChapter>(std::make_shared<RunningChapter>());
     GameRegister::Bind<controllers::IRewardPresenter, RewardPresenter>();
     GameRegister::Bind<controllers::IShopNavigation, ShopNavigation>();
     GameRegister::AddFactory<controllers::IMainMenuView>(
