@@ -1,15 +1,22 @@
 #include "app/role_bindings.h"
 
 #include "app/post_initialize_service.h"
+#include "config/combat/chapter_components.h"
 #include "controllers/roles/bank_messages.h"
 #include "controllers/roles/chapter_roles.h"
 #include "controllers/roles/reward_presenter.h"
 #include "controllers/roles/shop_navigation.h"
 #include "engine/audio/audio.h"
+#include "engine/platform/device.h"
 #include "foundation/game_register.h"
+#include "foundation/layout/chapter_battle_status.h"
+#include "foundation/logging/debug_utils.h"
 #include "model/battle/hero.h"
 #include "model/profile/user_profile.h"
 #include "model/skills/active_skill.h"
+#include "net/command/service_messages.h"
+#include "net/connection/connection_identity.h"
+#include "net/connection/main_connection.h"
 #include "scene/runner/adventure_abilities_controller.h"
 #include "scene/runner/adventure_level_up_controller.h"
 #include "scene/runner/game_context.h"
@@ -73,6 +80,58 @@ private:
     }
 };
 
+/// Bug reports travel on the main connection like any request, but quietly: no spinner and no toast for a report
+/// that the player never asked to send.
+class BugReportSender final : public Object, public IBugReportSender {
+public:
+    void SendBugReport(const std::string& subject, const std::string& body) override {
+        net::BugReport report;
+        report.subject = subject;
+        report.body = body;
+        report.sentFromBackground = true;
+        GameRegister::Get<net::MainConnection>().SendMessage(std::make_shared<net::BugReport>(std::move(report)));
+    }
+};
+
+/// Who was playing, for a bug report. It only looks at what start-up has already made, since a report may come from
+/// a failure of start-up itself.
+class PlayerFactsSource final : public Object, public IPlayerFactsSource {
+public:
+    PlayerFacts GetPlayerFacts() override {
+        PlayerFacts facts;
+        facts.deviceModel = Device::Model();
+        if (auto* identity = GameRegister::Find<net::IConnectionIdentity>()) {
+            facts.platformId = identity->GetPlatformId();
+            facts.login = identity->GetLogin();
+        }
+        if (const auto* profile = GameRegister::Find<model::UserProfile>()) {
+            const model::SceneData& scene = profile->sceneData;
+            facts.profileId = profile->id;
+            facts.atMainMenu = scene.AtMainMenu();
+            facts.sceneId = scene.sceneId;
+            facts.stageProgress = scene.stageProgress;
+        }
+        return facts;
+    }
+};
+
+/// A scene set up for recording a trailer hands its hero abilities at a key press.
+class AbilityPicker final : public Object, public config::IAbilityPicker {
+public:
+    void OnAbilitySelected(config::AbilityType ability, bool apply) override {
+        GameRegister::Get<battle::AdventureAbilitiesController>().OnAbilitySelected(ability, apply);
+    }
+};
+
+/// The screen may turn the canvas only outside a chapter's fight.
+class ChapterBattleStatus final : public Object, public IChapterBattleStatus {
+public:
+    bool IsInChapterBattle() const override {
+        const auto* profile = GameRegister::Find<model::UserProfile>();
+        return profile && profile->sceneData.AtDraskelMode();
+    }
+};
+
 /// Shows what the server has given in the main menu's reward popup.
 class RewardPresenter final : public Object, public controllers::IRewardPresenter {
 public:
@@ -121,6 +180,10 @@ public:
 }  // namespace
 
 void BindRoles() {
+    GameRegister::Bind<IBugReportSender, BugReportSender>();
+    GameRegister::Bind<IPlayerFactsSource, PlayerFactsSource>();
+    GameRegister::Bind<IChapterBattleStatus, ChapterBattleStatus>();
+    GameRegister::Bind<config::IAbilityPicker, AbilityPicker>();
     GameRegister::Bind<net::IToasts, ui::PopupMessage>();
     GameRegister::Bind<net::IDialogs, ui::MessageBox>();
     GameRegister::Bind<net::ILoadingIndicator, ui::LoadingPopup>();

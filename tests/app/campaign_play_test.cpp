@@ -1,4 +1,8 @@
+#include <algorithm>
+
+#include "config/combat/chapter_components.h"
 #include "foundation/game_register.h"
+#include "foundation/layout/chapter_battle_status.h"
 #include "model/profile/user_profile.h"
 #include "tests/app/game_fixture.h"
 
@@ -16,6 +20,18 @@ protected:
         )");
     }
 
+    /// Past the first ability choice, into the fight.
+    void EnterTheFirstStage() {
+        Run(R"(
+            until NewAbilityWindow/Ability2 15
+            wait 6
+            tap NewAbilityWindow/Ability2
+            until Controls/MovementStick 5
+            absent NewAbilityWindow/Ability2
+            wait 1
+        )");
+    }
+
     model::UserProfile& profile = GameRegister::Get<model::UserProfile>();
 };
 
@@ -27,15 +43,29 @@ TEST_F(CampaignPlayTest, PlayStaysLockedUntilTheChapterHasLoadedAndCostsOneGame)
         tap CampaignPage/Play
         wait 0.1
         is CampaignPage/Play disabled
-        until NewAbilityWindow/Ability2 15
-        wait 6
-        tap NewAbilityWindow/Ability2
-        until Controls/MovementStick 5
-        absent NewAbilityWindow/Ability2
-        wait 1
     )");
+    EnterTheFirstStage();
     EXPECT_EQ(profile.energy, 7);
     EXPECT_TRUE(GameRegister::Get<model::UserProfile>().sceneData.AtDraskelMode());
+}
+
+// What the lower floors ask of the running chapter is answered from it.
+TEST_F(CampaignPlayTest, TheChapterFightIsKnownToTheLayoutAndATrailerKeyGrantsAbilities) {
+    EXPECT_FALSE(GameRegister::Get<IChapterBattleStatus>().IsInChapterBattle());
+    Run(R"(
+        allow "CreatePet is disabled!"
+        tap CampaignPage/Play
+    )");
+    EnterTheFirstStage();
+    EXPECT_TRUE(GameRegister::Get<IChapterBattleStatus>().IsInChapterBattle());
+
+    using config::AbilityType;
+    const auto taken = [this] { return std::ranges::count(profile.sceneData.abilities, AbilityType::Multishot); };
+    const auto before = taken();
+    auto& trailer = GameObject::Create("Trailer").Add<config::CinematicAbilitiySettings>();
+    trailer.abilities = {AbilityType::Multishot};
+    trailer.GrantAbilities();
+    EXPECT_EQ(taken(), before + 1);
 }
 
 TEST_F(CampaignPlayTest, WithoutEnergyNothingIsSpentAndPlayIsFreedAgain) {

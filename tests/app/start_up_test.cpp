@@ -1,9 +1,14 @@
+#include <gmock/gmock.h>
+
 #include "engine/platform/preferences.h"
 #include "engine/platform/protected_store.h"
 #include "engine/widgets/text.h"
 #include "foundation/game_register.h"
+#include "foundation/logging/debug_utils.h"
 #include "model/profile/user_profile.h"
+#include "net/command/service_messages.h"
 #include "net/connection/connection_identity.h"
+#include "net/connection/main_connection.h"
 #include "protocol/profile/profile_link.h"
 #include "server/local_server.h"
 #include "tests/app/game_fixture.h"
@@ -14,6 +19,10 @@
 
 namespace zarn::test {
 namespace {
+
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
 constexpr std::string_view kToTheMenu = R"(
     until RunnerPage/Play 30
@@ -40,6 +49,27 @@ TEST_F(GameFixture, TheNextStartUsesTheTokenItWasGiven) {
     Run("restart\n" + std::string(kToTheMenu));
     EXPECT_EQ(ProtectedStore::Get(net::kUserTokenKey), token);
     EXPECT_EQ(GameRegister::Get<model::UserProfile>().id, 1);
+}
+
+TEST_F(GameFixture, BugReportsReachTheServerNamingThePlayerQuietly) {
+    StartAtMenus();
+    std::vector<std::pair<net::BugReport, net::HttpErrorEnum>> sent;
+    net::MainConnection& connection = GameRegister::Get<net::MainConnection>();
+    const ScopedConnection watch = connection.OnResult.Subscribe(
+        Owner::Forever(), [&](const net::BasicCommand& cmd, net::HttpErrorEnum error, int, int) {
+            if (const auto* report = dynamic_cast<const net::BugReport*>(&cmd)) sent.emplace_back(*report, error);
+        });
+    DebugUtils::reportBug("Lost level", "The level index was corrected");
+    Run("wait 1\nlogged \"Server: bug report of player 1: Lost level\" 1");
+
+    ASSERT_EQ(sent.size(), 1u);
+    const auto& [report, error] = sent.front();
+    EXPECT_EQ(error, net::HttpErrorEnum::OK);
+    EXPECT_TRUE(report.sentFromBackground);
+    EXPECT_THAT(report.body, StartsWith("SocialNetwork: "));
+    EXPECT_THAT(report.body, HasSubstr("\nUserId: 1\n"));
+    EXPECT_THAT(report.body, HasSubstr("\nScene: Main menu\nStage: 1\n"));
+    EXPECT_THAT(report.body, EndsWith("------\n\nThe level index was corrected"));
 }
 
 /// Alice's account holds the first device's profile, and a second device plays as a guest.

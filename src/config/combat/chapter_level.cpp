@@ -3,11 +3,10 @@
 #include <algorithm>
 
 #include "config/combat/chapter_def.h"
-#include "config/json_config_loader.h"
+#include "config/combat/tutorial_holder.h"
 #include "engine/core/error.h"
 #include "engine/core/format.h"
 #include "engine/physics/collider.h"
-#include "foundation/game_register.h"
 
 namespace zarn::config {
 namespace {
@@ -72,19 +71,6 @@ GameObject& ObsoleteChapterStageLevel::CreatePrefab(GameObject&) const {
 
 std::shared_ptr<IChapterStageLevel> ObsoleteChapterStageLevel::Copy() const {
     throw Error("A level of the scene can't be copied");
-}
-
-TutorialHolder::TutorialHolder() {
-    const CfgRecord rec = JsonConfigLoader::Load("Configs/TutorialHolder.json").at(0);
-    levelStub = Cfg::GetStringOrThrow(rec, "levelStub");
-    for (const CfgValue& value : Cfg::GetCollectionOrThrow(rec, "tutorialDefs")) {
-        const auto& def = value.As<CfgRecord>();
-        tutorialDefs.push_back({Cfg::GetIntOrThrow(def, "heroId"), Cfg::GetStringOrThrow(def, "prefab")});
-    }
-}
-
-TutorialHolder& TutorialHolder::Instance() {
-    return GameRegister::Get<TutorialHolder>();
 }
 
 }  // namespace zarn::config

@@ -5,7 +5,9 @@
 
 #include "config/combat/loot_config.h"
 #include "config/resources/ab_test_resource.h"
+#include "config/resources/ability_resource.h"
 #include "config/resources/currency_resource.h"
+#include "config/resources/hero_resource.h"
 #include "config/resources/item_property_resource.h"
 #include "config/resources/progression_resources.h"
 #include "config/resources/reward_resources.h"

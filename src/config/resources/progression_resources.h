@@ -1,11 +1,8 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
-#include "config/ability_type.h"
-#include "config/sound_group.h"
 #include "foundation/record/fields.h"
 #include "protocol/profile/awards.h"
 
@@ -64,58 +61,6 @@ struct EquipmentLevelResource {
     /// The sums over the levels below. They are worked out for all but the first and the last row.
     ZARN_FIELD(totalCoinsToReach, int);
     ZARN_FIELD(totalScrollsToReach, int);
-};
-
-ZARN_ENUM(AttackType, Melee = 1, Range);
-
-struct HeroResource : SoundGroup {
-    ZARN_RECORD(HeroResource);
-    ZARN_FIELD(attackType, AttackType);
-    ZARN_FIELD(id, int);
-    ZARN_FIELD(name, std::string);
-    ZARN_FIELD(nameKey, std::string);
-    ZARN_FIELD(descriptionKey, std::string);
-    /// The name of its skin.
-    ZARN_FIELD(prefab, std::string);
-    ZARN_FIELD(startPotionId, int);
-    ZARN_FIELD(unarmedPotionId, int);
-    ZARN_FIELD(passiveSkillId, int);
-    /// The product that unlocks it; empty when it can't be bought.
-    ZARN_FIELD(purchaseKey, std::string);
-    ZARN_FIELD(soundsJson, std::string);
-};
-
-/// An ability that a chapter can offer.
-struct AbilityResource {
-    ZARN_RECORD(AbilityResource);
-    ZARN_FIELD(id, int);
-    /// The name of its `AbilityType`, and of its sprite.
-    ZARN_FIELD(name, std::string);
-    ZARN_FIELD(nameKey, std::string);
-    ZARN_FIELD(descriptionKey, std::string);
-    ZARN_FIELD(unlockChapter, int);
-    /// Lists of character names. An ability that requires none is offered at level-ups.
-    ZARN_FIELD(requiredNPC, std::string);
-    ZARN_FIELD(allowedForNPC, std::string);
-    ZARN_FIELD(prerequisite, std::string);
-    ZARN_FIELD(maxLevel, int);
-    ZARN_FIELD(blocker, std::string);
-    /// One number, or "name:number" pairs separated by commas.
-    ZARN_FIELD(valueStr, std::string);
-    ZARN_FIELD(heroIdsStr, std::string);
-
-    AbilityType abilityType{};
-    std::vector<std::string> requiredNPCs;
-    std::vector<std::string> allowedForNPCs;
-    std::vector<int> heroIds;  ///< Empty for any hero.
-    float value = 0;
-    std::map<std::string, float, std::less<>> values;
-
-    void Init();
-    static std::vector<std::string> ParseNPCList(std::string_view text);
-
-private:
-    void InitValues();
 };
 
 }  // namespace zarn::config

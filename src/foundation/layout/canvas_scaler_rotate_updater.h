@@ -4,14 +4,9 @@
 
 #include "engine/platform/screen.h"
 #include "engine/widgets/canvas.h"
+#include "foundation/layout/chapter_battle_status.h"
 
 namespace zarn::inline foundation {
-
-class IChapterBattleStatus {
-public:
-    virtual ~IChapterBattleStatus() = default;
-    virtual bool IsInChapterBattle() const = 0;
-};
 
 /// Swaps its canvas's reference width and height while the screen is on its side. A turn made during a chapter battle
 /// takes effect when the battle ends.

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "config/resources/currency_resource.h"
-#include "config/resources/progression_resources.h"
+#include "config/resources/hero_resource.h"
 #include "protocol/profile/hero_structure.h"
 
 namespace zarn::model {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "config/ability_type.h"
-#include "config/resources/progression_resources.h"
+#include "config/resources/ability_resource.h"
 #include "engine/core/object.h"
 
 namespace zarn::battle {

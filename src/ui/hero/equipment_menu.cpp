@@ -1,7 +1,7 @@
 #include "ui/hero/equipment_menu.h"
 
+#include "config/resources/hero_resource.h"
 #include "config/resources/icon_keys.h"
-#include "config/resources/progression_resources.h"
 #include "config/resources/resource_manager.h"
 #include "controllers/fuse_equipment_controller.h"
 #include "controllers/tables/user_profile_dao.h"

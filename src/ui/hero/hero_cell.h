@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "config/resources/progression_resources.h"
+#include "config/resources/hero_resource.h"
 #include "engine/core/callback.h"
 #include "ui/core/common_cell.h"
 

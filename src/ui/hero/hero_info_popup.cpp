@@ -1,6 +1,6 @@
 #include "ui/hero/hero_info_popup.h"
 
-#include "config/resources/progression_resources.h"
+#include "config/resources/hero_resource.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/localization.h"
 #include "engine/widgets/image.h"

@@ -1,8 +1,8 @@
 #include "ui/hero/hero_purchase_popup.h"
 
+#include "config/resources/hero_resource.h"
 #include "config/resources/payment_helper.h"
 #include "config/resources/payment_resource.h"
-#include "config/resources/progression_resources.h"
 #include "config/resources/resource_manager.h"
 #include "controllers/product_receiving_service.h"
 #include "engine/audio/audio.h"

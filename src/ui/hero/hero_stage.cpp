@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "config/resources/progression_resources.h"
+#include "config/resources/hero_resource.h"
 #include "config/resources/resource_manager.h"
 #include "engine/core/console.h"
 #include "engine/core/format.h"

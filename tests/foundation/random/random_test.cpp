@@ -5,6 +5,7 @@
 
 #include "foundation/bytes.h"
 #include "foundation/random/random_int.h"
+#include "foundation/random/random_int32.h"
 #include "foundation/random/random_utils.h"
 #include "tests/support/engine_fixture.h"
 
