@@ -14,7 +14,6 @@
 #include "scene/agents/missile_movement.h"
 #include "scene/runner/scene_objects.h"
 #include "scene/visuals/animation_controllers.h"
-#include "scene/visuals/animation_controllers.h"
 #include "tests/scene/agents/test_creature.h"
 #include "tests/support/foundation_fixture.h"
 
