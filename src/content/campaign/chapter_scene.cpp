@@ -66,7 +66,7 @@ constexpr int kControlsOrder = -10;      ///< Under the menus, whose windows ope
 /// The hero's shots: the runner pools only that of the weapon the hero carries.
 constexpr std::string_view kPhantomBlade = "PhantomBlade";
 constexpr std::string_view kHeroShots[] = {"HeroPebble",   "HeroBubble",   "HeroFireball",   "HeroBoomerang",
-                                           "HeroSunburst", "HeroIceShard", "HeroNightshade", kPhantomBlade};
+                                           "HeroSunburst", "HeroFrostShard", "HeroNightshade", kPhantomBlade};
 
 bool IsHeroShot(std::string_view name) {
     return std::ranges::any_of(kHeroShots,
