@@ -23,6 +23,7 @@
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/shape.h"
 #include "engine/render/text_renderer.h"
 #include "engine/widgets/canvas.h"
@@ -65,7 +66,7 @@ constexpr int kControlsOrder = -10;      ///< Under the menus, whose windows ope
 
 /// The hero's shots: the runner pools only that of the weapon the hero carries.
 constexpr std::string_view kPhantomBlade = "PhantomBlade";
-constexpr std::string_view kHeroShots[] = {"HeroPebble",   "HeroBubble",   "HeroFireball",   "HeroBoomerang",
+constexpr std::string_view kHeroShots[] = {"HeroPebble",   "HeroBubble",     "HeroFireball",   "HeroBoomerang",
                                            "HeroSunburst", "HeroFrostShard", "HeroNightshade", kPhantomBlade};
 
 bool IsHeroShot(std::string_view name) {
@@ -378,7 +379,61 @@ Shape NightshadeShot() {
            Shape::Torus(0.22f, 0.035f, Color::Hex(0x8CFF4A), 14).Glowing(0.9f);
 }
 
+/// A zone of the hero's special attacks: a warning on the ground, then a burst that strikes in its radius with the
+/// hero's own damage.
+void BuildHeroStrikeZone(GameObject& zone, Color color) {
+    GameObject& warning = zone.AddChild("Warning");
+    AddShape(warning, "Ring",
+             Shape::Ring(0.8f, 1, color, 24).Glowing(0.8f).At(0, 0.03f, 0) +
+                 Shape::Disc(0.8f, color.Darker(0.2f), 24).Glowing(0.3f).At(0, 0.02f, 0));
+    GameObject& strike = zone.AddChild("Strike");
+    AddExplosion(strike, color);
+    strike.SetActive(false);
+    auto& delayed = zone.Add<battle::DelayedDamageZone>();
+    delayed.isHeroZone = true;
+    delayed.triggerDelay = 0.7f;
+    delayed.returnDelay = 0.8f;
+    delayed.preTriggeredGraphics = Leased(warning);
+    delayed.triggeredGraphics = Leased(strike);
+}
+
+/// What the hero's special attacks leave and show in a level, by the names of the amulets' settings.
+void RegisterSpecialAttackPieces() {
+    const std::pair<const char*, Color> zones[] = {{"HeroMeteor", Color::Hex(0xFF6A2B)},
+                                                   {"HeroIceShard", Color::Hex(0xA8E8FF)}};
+    for (const auto& [name, color] : zones) {
+        Templates::Register(std::string(TemplateFolders::kMissiles) + name,
+                            [color](GameObject& zone) { BuildHeroStrikeZone(zone, color); });
+    }
+    Templates::Register(std::string(TemplateFolders::kMissiles) + "PoisonGhost", [](GameObject& ghost) {
+        BuildHeroShot(ghost,
+                      Shape::Ball(0.22f, Color::Hex(0x8EE04A), 8).Glowing(0.7f) +
+                          Shape::Cone(0.2f, 0.5f, Color::Hex(0x5FBF3A), 6).Turned(-90, 0, 0).At(0, 0, -0.25f) +
+                          Shape::Spot({0.05f, 0.07f}, Color::Hex(0x1B3A12)).At(0.08f, 0.05f, 0.2f).Paired(),
+                      0.3f);
+    });
+    // The seal stays while its skill needs it; the cloud for as long as it shoots.
+    RegisterEffect("FrozenSeal", [](GameObject& seal) {
+        AddShape(seal, "Seal",
+                 Shape::Ring(2.4f, 3, Color::Hex(0xBDEBFF), 36).Glowing(0.9f) +
+                     Shape::Star(2.2f, 0.02f, Color::Hex(0x6FCBFF), 6).Turned(90, 0, 0).Glowing(0.6f).At(0, 0.01f, 0));
+        OnDemand(AddAura(seal, Color::Hex(0xBDEBFF), 2.5f));
+    });
+    RegisterEffect("StormCloud", [](GameObject& cloud) {
+        Shape puffs;
+        for (const auto& [x, z, r] : {std::tuple(0.f, 0.f, 0.7f), std::tuple(0.6f, 0.2f, 0.55f),
+                                      std::tuple(-0.6f, 0.1f, 0.5f), std::tuple(0.1f, -0.5f, 0.5f)}) {
+            puffs += Shape::Ball(r, Color::Hex(0x6B7A99), 7).Smooth().At(x, 0, z);
+        }
+        AddShape(cloud, "Puffs", puffs);
+        ParticleSystem& sparks = AddSparkle(cloud, Color::Hex(0xFFF27A), 0.8f);
+        sparks.settings.duration = 5;  // the storm's nine volleys and a little more
+        sparks.settings.loop = false;
+    });
+}
+
 void RegisterChapterPieces() {
+    RegisterSpecialAttackPieces();
     Templates::Register(std::string(battle::LocalGameRunner::HeroPrefabPath) + battle::LocalGameRunner::CcpHeroPrefab,
                         BuildHero);
     const std::pair<std::string_view, Shape> shots[] = {
