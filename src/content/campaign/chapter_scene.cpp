@@ -513,6 +513,7 @@ void RegisterChapterPieces() {
     });
     RegisterEffect(battle::ChainBolt::kBeamVfx, [](GameObject& beam) {
         AddShape(beam, "Bolt", Shape::Box({2, 0.08f, 0.08f}, Color::Hex(0xFFF27A)).Glowing(1).At(1, 0, 0));
+        AddHitSpark(beam, Color::Hex(0xFFF27A));  // where it leaps from; its timer needs particles
         beam.Add<battle::LinkEffect>();
         beam.Add<battle::EffectCallback>(0.4f);
     });

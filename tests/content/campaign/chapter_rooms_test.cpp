@@ -13,10 +13,12 @@
 #include "content/campaign/campaign_levels.h"
 #include "content/campaign/chapter_scene.h"
 #include "engine/core/templates.h"
+#include "engine/render/particle_system.h"
 #include "foundation/game_register.h"
 #include "model/profile/hero_structure_ex.h"
 #include "scene/agents/current_hero_weapon_selector.h"
 #include "scene/agents/damage_zone.h"
+#include "scene/agents/effect_callback.h"
 #include "scene/agents/hero_effects.h"
 #include "scene/agents/missile_behaviour.h"
 #include "scene/agents/sphere_handlers.h"
@@ -261,6 +263,12 @@ TEST_F(ChapterRoomsTest, EverySpecialAttackFindsWhatItLeavesAndShowsInTheChapter
         }
     }
     EXPECT_EQ(found, 6);
+    for (const std::string& name : Templates::Names()) {
+        if (!name.starts_with(battle::TemplateFolders::kVfx)) continue;
+        GameObject& effect = Templates::Get(name).Instantiate();
+        if (effect.Find<battle::EffectCallback>())
+            EXPECT_TRUE(effect.Find<ParticleSystem>()) << name << " has no timer";
+    }
     GameObject& meteor = Templates::Get("DraskelPrefabs/Missiles/HeroMeteor").Instantiate();
     EXPECT_TRUE(meteor.Get<battle::DelayedDamageZone>().isHeroZone) << "it strikes with the hero's damage";
 }
