@@ -62,7 +62,8 @@ constexpr float kCameraHeight = 12;
 constexpr float kCameraPitch = 56;  ///< Degrees below the horizon.
 constexpr float kShotHeight = 0.7f;
 constexpr float kShotTrailScale = 0.4f;  ///< Of the figure-sized glows.
-constexpr int kControlsOrder = -10;      ///< Under the menus, whose windows open over a level.
+constexpr Color kAbilityGlow = Color::Hex(0xFFE066);
+constexpr int kControlsOrder = -10;  ///< Under the menus, whose windows open over a level.
 
 /// The hero's shots: the runner pools only that of the weapon the hero carries.
 constexpr std::string_view kPhantomBlade = "PhantomBlade";
@@ -307,6 +308,12 @@ void BuildHero(GameObject& hero) {
     auto& looks = effects.Add<battle::HeroEffectController>();
     looks.dust = Leased(OnDemand(AddDust(effects.AddChild("Dust"))));
     looks.revive = Leased(OnDemand(AddBlessing(effects.AddChild("Revival"))));
+    // Every ability taken rises around the hero as the same golden flash.
+    const Ref<ParticleSystem> taken = Leased(OnDemand(AddBlessing(effects.AddChild("AbilityTaken"), kAbilityGlow)));
+    for (int type = static_cast<int>(config::AbilityType::DamageBoostMinor);
+         type <= static_cast<int>(config::AbilityType::PhantomWeapon); ++type) {
+        looks.abilityTakenEffects.emplace_back(static_cast<config::AbilityType>(type), taken);
+    }
 }
 
 /// The glows that the hero's elemental abilities give its shots, by the names that the abilities ask for; the first
