@@ -316,32 +316,12 @@ void BuildHero(GameObject& hero) {
     }
 }
 
-/// The glows that the hero's elemental abilities give its shots, by the names that the abilities ask for; the first
-/// is a plain shot's.
-void AddShotTrails(GameObject& missile, GameObject& model) {
-    auto& keeper = missile.Add<battle::MissileTrailKeeper>();
-    keeper.trails.push_back(Leased(model.AddChild("Plain")));
-    const std::pair<const char*, std::function<void(GameObject&)>> glows[] = {
-        {"AttackFire", [](GameObject& trail) { AddFlame(trail); }},
-        {"AttackPoison", [](GameObject& trail) { AddAura(trail, Color::Hex(0x8EE04A), 0.7f); }},
-        {"AttackShock", [](GameObject& trail) { AddSparkle(trail, Color::Hex(0xFFF27A), 0.6f); }},
-        {"AttackIce", [](GameObject& trail) { AddAura(trail, Color::Hex(0xA8E8FF), 0.7f); }},
-    };
-    for (const auto& [name, build] : glows) {
-        GameObject& trail = model.AddChild(name);
-        trail.SetLocalScale(Vector3(kShotTrailScale));
-        build(trail);
-        trail.SetActive(false);
-        keeper.trails.push_back(Leased(trail));
-    }
-}
-
 void BuildHeroShot(GameObject& missile, const Shape& look, float radius) {
     missile.SetLayer(Layers::kHeroMissile);
     GameObject& model = missile.AddChild("Model");
     model.SetLocalPosition({0, kShotHeight, 0});
     model.Add<MeshRenderer>(look);
-    AddShotTrails(missile, model);
+    AddAttackGlows(missile, model, kShotTrailScale);
     missile.Add<Rigidbody>(BodyType::Kinematic);
     missile.Add<SphereCollider>(radius, Vector3(0, kShotHeight, 0)).SetTrigger(true);
     missile.Add<battle::MissileBehaviour>();
