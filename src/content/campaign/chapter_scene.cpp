@@ -23,6 +23,7 @@
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/shape.h"
 #include "engine/render/text_renderer.h"
 #include "engine/widgets/canvas.h"
@@ -61,12 +62,13 @@ constexpr float kCameraHeight = 12;
 constexpr float kCameraPitch = 56;  ///< Degrees below the horizon.
 constexpr float kShotHeight = 0.7f;
 constexpr float kShotTrailScale = 0.4f;  ///< Of the figure-sized glows.
-constexpr int kControlsOrder = -10;      ///< Under the menus, whose windows open over a level.
+constexpr Color kAbilityGlow = Color::Hex(0xFFE066);
+constexpr int kControlsOrder = -10;  ///< Under the menus, whose windows open over a level.
 
 /// The hero's shots: the runner pools only that of the weapon the hero carries.
 constexpr std::string_view kPhantomBlade = "PhantomBlade";
-constexpr std::string_view kHeroShots[] = {"HeroPebble",   "HeroBubble",   "HeroFireball",   "HeroBoomerang",
-                                           "HeroSunburst", "HeroIceShard", "HeroNightshade", kPhantomBlade};
+constexpr std::string_view kHeroShots[] = {"HeroPebble",   "HeroBubble",     "HeroFireball",   "HeroBoomerang",
+                                           "HeroSunburst", "HeroFrostShard", "HeroNightshade", kPhantomBlade};
 
 bool IsHeroShot(std::string_view name) {
     return std::ranges::any_of(kHeroShots,
@@ -305,25 +307,11 @@ void BuildHero(GameObject& hero) {
     auto& looks = effects.Add<battle::HeroEffectController>();
     looks.dust = Leased(OnDemand(AddDust(effects.AddChild("Dust"))));
     looks.revive = Leased(OnDemand(AddBlessing(effects.AddChild("Revival"))));
-}
-
-/// The glows that the hero's elemental abilities give its shots, by the names that the abilities ask for; the first
-/// is a plain shot's.
-void AddShotTrails(GameObject& missile, GameObject& model) {
-    auto& keeper = missile.Add<battle::MissileTrailKeeper>();
-    keeper.trails.push_back(Leased(model.AddChild("Plain")));
-    const std::pair<const char*, std::function<void(GameObject&)>> glows[] = {
-        {"AttackFire", [](GameObject& trail) { AddFlame(trail); }},
-        {"AttackPoison", [](GameObject& trail) { AddAura(trail, Color::Hex(0x8EE04A), 0.7f); }},
-        {"AttackShock", [](GameObject& trail) { AddSparkle(trail, Color::Hex(0xFFF27A), 0.6f); }},
-        {"AttackIce", [](GameObject& trail) { AddAura(trail, Color::Hex(0xA8E8FF), 0.7f); }},
-    };
-    for (const auto& [name, build] : glows) {
-        GameObject& trail = model.AddChild(name);
-        trail.SetLocalScale(Vector3(kShotTrailScale));
-        build(trail);
-        trail.SetActive(false);
-        keeper.trails.push_back(Leased(trail));
+    // Every ability taken rises around the hero as the same golden flash.
+    const Ref<ParticleSystem> taken = Leased(OnDemand(AddBlessing(effects.AddChild("AbilityTaken"), kAbilityGlow)));
+    for (int type = static_cast<int>(config::AbilityType::DamageBoostMinor);
+         type <= static_cast<int>(config::AbilityType::PhantomWeapon); ++type) {
+        looks.abilityTakenEffects.emplace_back(static_cast<config::AbilityType>(type), taken);
     }
 }
 
@@ -332,7 +320,7 @@ void BuildHeroShot(GameObject& missile, const Shape& look, float radius) {
     GameObject& model = missile.AddChild("Model");
     model.SetLocalPosition({0, kShotHeight, 0});
     model.Add<MeshRenderer>(look);
-    AddShotTrails(missile, model);
+    AddAttackGlows(missile, model, kShotTrailScale);
     missile.Add<Rigidbody>(BodyType::Kinematic);
     missile.Add<SphereCollider>(radius, Vector3(0, kShotHeight, 0)).SetTrigger(true);
     missile.Add<battle::MissileBehaviour>();
@@ -377,7 +365,61 @@ Shape NightshadeShot() {
            Shape::Torus(0.22f, 0.035f, Color::Hex(0x8CFF4A), 14).Glowing(0.9f);
 }
 
+/// A zone of the hero's special attacks: a warning on the ground, then a burst that strikes in its radius with the
+/// hero's own damage.
+void BuildHeroStrikeZone(GameObject& zone, Color color) {
+    GameObject& warning = zone.AddChild("Warning");
+    AddShape(warning, "Ring",
+             Shape::Ring(0.8f, 1, color, 24).Glowing(0.8f).At(0, 0.03f, 0) +
+                 Shape::Disc(0.8f, color.Darker(0.2f), 24).Glowing(0.3f).At(0, 0.02f, 0));
+    GameObject& strike = zone.AddChild("Strike");
+    AddExplosion(strike, color);
+    strike.SetActive(false);
+    auto& delayed = zone.Add<battle::DelayedDamageZone>();
+    delayed.isHeroZone = true;
+    delayed.triggerDelay = 0.7f;
+    delayed.returnDelay = 0.8f;
+    delayed.preTriggeredGraphics = Leased(warning);
+    delayed.triggeredGraphics = Leased(strike);
+}
+
+/// What the hero's special attacks leave and show in a level, by the names of the amulets' settings.
+void RegisterSpecialAttackPieces() {
+    const std::pair<const char*, Color> zones[] = {{"HeroMeteor", Color::Hex(0xFF6A2B)},
+                                                   {"HeroIceShard", Color::Hex(0xA8E8FF)}};
+    for (const auto& [name, color] : zones) {
+        Templates::Register(std::string(TemplateFolders::kMissiles) + name,
+                            [color](GameObject& zone) { BuildHeroStrikeZone(zone, color); });
+    }
+    Templates::Register(std::string(TemplateFolders::kMissiles) + "PoisonGhost", [](GameObject& ghost) {
+        BuildHeroShot(ghost,
+                      Shape::Ball(0.22f, Color::Hex(0x8EE04A), 8).Glowing(0.7f) +
+                          Shape::Cone(0.2f, 0.5f, Color::Hex(0x5FBF3A), 6).Turned(-90, 0, 0).At(0, 0, -0.25f) +
+                          Shape::Spot({0.05f, 0.07f}, Color::Hex(0x1B3A12)).At(0.08f, 0.05f, 0.2f).Paired(),
+                      0.3f);
+    });
+    // The seal stays while its skill needs it; the cloud for as long as it shoots.
+    RegisterEffect("FrozenSeal", [](GameObject& seal) {
+        AddShape(seal, "Seal",
+                 Shape::Ring(2.4f, 3, Color::Hex(0xBDEBFF), 36).Glowing(0.9f) +
+                     Shape::Star(2.2f, 0.02f, Color::Hex(0x6FCBFF), 6).Turned(90, 0, 0).Glowing(0.6f).At(0, 0.01f, 0));
+        OnDemand(AddAura(seal, Color::Hex(0xBDEBFF), 2.5f));
+    });
+    RegisterEffect("StormCloud", [](GameObject& cloud) {
+        Shape puffs;
+        for (const auto& [x, z, r] : {std::tuple(0.f, 0.f, 0.7f), std::tuple(0.6f, 0.2f, 0.55f),
+                                      std::tuple(-0.6f, 0.1f, 0.5f), std::tuple(0.1f, -0.5f, 0.5f)}) {
+            puffs += Shape::Ball(r, Color::Hex(0x6B7A99), 7).Smooth().At(x, 0, z);
+        }
+        AddShape(cloud, "Puffs", puffs);
+        ParticleSystem& sparks = AddSparkle(cloud, Color::Hex(0xFFF27A), 0.8f);
+        sparks.settings.duration = 5;  // the storm's nine volleys and a little more
+        sparks.settings.loop = false;
+    });
+}
+
 void RegisterChapterPieces() {
+    RegisterSpecialAttackPieces();
     Templates::Register(std::string(battle::LocalGameRunner::HeroPrefabPath) + battle::LocalGameRunner::CcpHeroPrefab,
                         BuildHero);
     const std::pair<std::string_view, Shape> shots[] = {
@@ -457,6 +499,7 @@ void RegisterChapterPieces() {
     });
     RegisterEffect(battle::ChainBolt::kBeamVfx, [](GameObject& beam) {
         AddShape(beam, "Bolt", Shape::Box({2, 0.08f, 0.08f}, Color::Hex(0xFFF27A)).Glowing(1).At(1, 0, 0));
+        AddHitSpark(beam, Color::Hex(0xFFF27A));  // where it leaps from; its timer needs particles
         beam.Add<battle::LinkEffect>();
         beam.Add<battle::EffectCallback>(0.4f);
     });

@@ -1,5 +1,6 @@
 #include "content/campaign/hero_gear.h"
 
+#include <functional>
 #include <string_view>
 
 #include "content/figures/effects.h"
@@ -84,6 +85,7 @@ constexpr SphereLook kSpheres[] = {
     {config::AbilityType::PoisonSpheres, Color::Hex(0x8EE04A), "HitPoison", "PoisonHit", 2.05f, 0.7f, -130},
 };
 constexpr float kSphereBallRadius = 0.26f;
+constexpr float kHeldGlowScale = 0.35f;  ///< Of the figure-sized glows, on a flask.
 
 /// Two balls on opposite sides of a turning pivot. Each has a body of its own, so that what it touches is its own
 /// touch and not the hero's.
@@ -133,6 +135,24 @@ GameObject& BuildShields(GameObject& effects) {
 
 }  // namespace
 
+void AddAttackGlows(GameObject& keeperObject, GameObject& parent, float scale) {
+    auto& keeper = keeperObject.Add<battle::MissileTrailKeeper>();
+    keeper.trails.push_back(Leased(parent.AddChild("Plain")));
+    const std::pair<const char*, std::function<void(GameObject&)>> glows[] = {
+        {"AttackFire", [](GameObject& glow) { AddFlame(glow); }},
+        {"AttackPoison", [](GameObject& glow) { AddAura(glow, Color::Hex(0x8EE04A), 0.7f); }},
+        {"AttackShock", [](GameObject& glow) { AddSparkle(glow, Color::Hex(0xFFF27A), 0.6f); }},
+        {"AttackIce", [](GameObject& glow) { AddAura(glow, Color::Hex(0xA8E8FF), 0.7f); }},
+    };
+    for (const auto& [name, build] : glows) {
+        GameObject& glow = parent.AddChild(name);
+        glow.SetLocalScale(Vector3(scale));
+        build(glow);
+        glow.SetActive(false);
+        keeper.trails.push_back(Leased(glow));
+    }
+}
+
 std::vector<Ref<GameObject>> AddWeaponModels(GameObject& parent, bool phantom) {
     std::vector<Ref<GameObject>> models;
     for (const Flask& flask : kFlasks) {
@@ -150,6 +170,8 @@ void AddHeroWeapons(GameObject& hero) {
     GameObject& props = hero.AddChild("WeaponProps");
     keeper.props = Leased(props);
     keeper.weapons = AddWeaponModels(props, false);
+    // A swung weapon burns, drips or sparks in the hand once an elemental ability is taken.
+    AddAttackGlows(props, props, kHeldGlowScale);
 }
 
 void AddAbilityEffects(battle::HeroEffects& effects) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "config/ability_type.h"
 #include "engine/core/callback.h"
 #include "model/battle/damage_instance.h"
@@ -49,6 +51,8 @@ public:
     /// Switches on the sphere of that ability, or refreshes it, with what each of its touches deals.
     virtual void ArmSphere(config::AbilityType sphere, const SphereArms& arms) = 0;
     virtual void ShowExplosion(const DVector3& at, float radius) = 0;
+    /// The weapon's trail and look of an elemental attack, by its name ("AttackFire" and the like).
+    virtual void ShowAttackType(const std::string& name) = 0;
 };
 
 }  // namespace zarn::battle

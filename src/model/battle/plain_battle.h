@@ -70,6 +70,7 @@ public:
     void ShowShields() override { shieldsShown = true; }
     void ArmSphere(config::AbilityType sphere, const SphereArms& arms) override { spheres[sphere] = arms; }
     void ShowExplosion(const DVector3& /*at*/, float /*radius*/) override { ++explosions; }
+    void ShowAttackType(const std::string& name) override { attackType = name; }
 
     void InstantMove(const DVector3& offset) override { creature_->pos.Add(offset.x, 0, offset.z); }
     void PlaceAt(double x, double z) override { creature_->Place(x, z); }
@@ -107,6 +108,7 @@ public:
     bool shieldsShown = false;
     std::map<config::AbilityType, SphereArms> spheres;
     int explosions = 0;
+    std::string attackType;
     bool moving = false;  ///< Set by the battle from the hero's velocity.
     std::set<std::string, std::less<>> shownVfx;
     std::map<config::CreatureEffectType, bool> toggledEffects;

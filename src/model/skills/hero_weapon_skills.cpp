@@ -2,6 +2,7 @@
 
 #include "engine/core/random_source.h"
 #include "model/battle/ai_creature.h"
+#include "model/battle/hero_body.h"
 #include "model/battle/missile_launcher.h"
 #include "model/battle/object_locator.h"
 
@@ -83,6 +84,7 @@ HeroMeleeSkill::HeroMeleeSkill(const SkillDef& def, Creature& owner)
 
 void HeroMeleeSkill::SetTrail(const std::string& name) {
     AttackTypeName = name;
+    if (auto* body = dynamic_cast<HeroBody*>(hero_.behaviour.Get())) body->ShowAttackType(name);
 }
 
 void HeroMeleeSkill::PlaceOnHitEffects(Creature& victim) {

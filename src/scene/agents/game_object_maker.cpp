@@ -39,11 +39,13 @@ GameObjectMaker::GameObjectMaker(DraskelGame& game, WorldScene& worldScene, cons
       pickupMaker_(std::make_unique<PickupMaker>(LevelRoot())),
       chainLightning_(std::make_unique<ChainLightning>()),
       aimPainter_(std::make_unique<LaserAimPainter>()),
-      ghostLinks_(std::make_unique<GhostLinks>()) {
+      ghostLinks_(std::make_unique<GhostLinks>()),
+      heroSkillScene_(std::make_unique<HeroSkillScene>()) {
     GameRegister::Set<MissileLauncher>(*missileMaker_);
     GameRegister::Set<ChainVisual>(*chainLightning_);
     GameRegister::Set<AimPainter>(*aimPainter_);
     GameRegister::Set<DamageLinkVisual>(*ghostLinks_);
+    GameRegister::Set<ActiveSkillScene>(*heroSkillScene_);
 }
 
 GameObjectMaker::~GameObjectMaker() = default;

@@ -12,6 +12,7 @@ namespace zarn::battle {
 class Agent;
 class ChainLightning;
 class GhostLinks;
+class HeroSkillScene;
 class LaserAimPainter;
 class CreatureMaker;
 class CreatureSkill;
@@ -25,7 +26,7 @@ class WorldScene;
 
 /// Where everything that appears during a stage is made. Heroes and monsters are registered in the `WorldScene`, and
 /// it provides the level's `MissileLauncher` and the visuals that skills ask for: chain lightning, aiming lines and
-/// the links between monsters.
+/// the links between monsters, and what the hero's special attacks show and leave behind.
 class GameObjectMaker final : public Object {
 public:
     GameObjectMaker(DraskelGame& game, WorldScene& worldScene, const LevelParams& levelParams,
@@ -66,6 +67,7 @@ private:
     std::unique_ptr<ChainLightning> chainLightning_;
     std::unique_ptr<LaserAimPainter> aimPainter_;
     std::unique_ptr<GhostLinks> ghostLinks_;
+    std::unique_ptr<HeroSkillScene> heroSkillScene_;
 };
 
 }  // namespace zarn::battle

@@ -332,4 +332,9 @@ void HeroBehaviour::ShowExplosion(const DVector3& at, float radius) {
     Vfx::PlayFromPool(skillEffects->explosion, ToVector3(at), nullptr, radius);
 }
 
+void HeroBehaviour::ShowAttackType(const std::string& name) {
+    if (auto* trails = Node().FindInChildren<MissileTrailKeeper>(Inactive::Include)) trails->SelectTrail(name);
+    if (auto* keeper = Node().FindInChildren<HeroWeaponKeeper>(Inactive::Include)) keeper->SetWeaponMaterial(name);
+}
+
 }  // namespace zarn::battle

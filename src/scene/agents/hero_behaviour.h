@@ -56,6 +56,7 @@ public:
     void ShowShields() override;
     void ArmSphere(config::AbilityType sphere, const SphereArms& arms) override;
     void ShowExplosion(const DVector3& at, float radius) override;
+    void ShowAttackType(const std::string& name) override;
 
     Hero* hero = nullptr;  ///< The same object as `agent`.
     Ref<EnemyScanner> enemyScanner;

@@ -5,17 +5,27 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "model/battle/creature.h"
+#include "model/battle/dvector3.h"
+#include "model/battle/missile_components.h"
 #include "scene/agents/creature_behaviour.h"
 #include "scene/agents/damage_zone.h"
 #include "scene/agents/effect_callback.h"
+#include "scene/agents/game_object_maker.h"
 #include "scene/agents/vfx.h"
 #include "scene/layers.h"
+#include "scene/runner/game_context.h"
 
 namespace zarn::battle {
 namespace {
 
 /// Where the next ray starts, off the surface it left, so that it does not meet that surface again at once.
 constexpr float kSurfaceGap = 0.01f;
+
+/// Where the hero's visuals go: beside the hero, under the same parent.
+GameObject* HeroParent() {
+    const Ref<GameObject>& hero = GameContext::Current().playerObject;
+    return hero ? hero->Parent() : nullptr;
+}
 
 GameObject* NodeOf(const Creature& creature) {
     auto* behaviour = dynamic_cast<CreatureBehaviour*>(creature.behaviour.Get());
@@ -63,6 +73,52 @@ Ref<Object> GhostLinks::Link(const Creature& from, const Creature& to, const std
 
 void GhostLinks::Drop(Object& link) {
     if (auto* object = dynamic_cast<GameObject*>(&link)) Vfx::Return(Leased(*object));
+}
+
+void HeroSkillScene::DropHeroZone(const std::string& name, const DVector3& at, float damageFactor,
+                                  DamageElement element, float radius, EffectPtr effect) {
+    const std::shared_ptr<GameObjectMaker>& maker = GameContext::Current().maker;
+    if (!maker) return;
+    IDamageZone& zone = maker->CreateZone(name, ToVector3(at));
+    zone.damageFactor = damageFactor;
+    zone.SetEffectOnDamage(std::move(effect));
+    if (auto* delayed = dynamic_cast<DelayedDamageZone*>(&zone)) {
+        delayed->element = element;
+        delayed->radius = radius;
+    }
+}
+
+Ref<Object> HeroSkillScene::ShowVisual(const std::string& name, const DVector3& at) {
+    GameObject& visual = Vfx::GetFromPool(name, ToVector3(at), HeroParent());
+    if (auto* particles = visual.Find<ParticleSystem>()) particles->Play();
+    return Ref<Object>(visual);
+}
+
+void HeroSkillScene::HideVisual(Object& visual) {
+    if (auto* object = dynamic_cast<GameObject*>(&visual)) Vfx::Return(Leased(*object));
+}
+
+void HeroSkillScene::PlayVisual(const std::string& name, const DVector3& at) {
+    Vfx::PlayFromPool(name, ToVector3(at), HeroParent());
+}
+
+void HeroSkillScene::ShowBeam(const Creature& creature, const DVector3& to) {
+    GameObject* target = NodeOf(creature);
+    if (target == nullptr) return;
+    GameObject& beam = Vfx::GetFromPool(ChainBolt::kBeamVfx, ToVector3(to), HeroParent());
+    beam.Get<LinkEffect>().other = Leased(*target);
+    auto& timer = beam.Get<EffectCallback>();
+    timer.Play(timer.duration);
+}
+
+DVector3 HeroSkillScene::HeroFacing() const {
+    const Ref<GameObject>& hero = GameContext::Current().playerObject;
+    const GameObject* model = hero && !hero->Children().empty() ? hero->Children().front() : nullptr;
+    Vector3 forward = model ? model->Forward() : Vector3(0, 0, 1);
+    forward.y = 0;
+    DVector3 facing = ToDVector3(forward);
+    facing.SafeNormalize();
+    return facing;
 }
 
 }  // namespace zarn::battle

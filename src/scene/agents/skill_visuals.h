@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/skills/active_skill.h"
 #include "model/skills/support_skills.h"
 #include "model/skills/targeted_weapon_skill.h"
 
@@ -28,6 +29,19 @@ public:
 
     Ref<Object> Link(const Creature& from, const Creature& to, const std::string& zoneSound) override;
     void Drop(Object& link) override;
+};
+
+/// What the hero's special attacks show and leave in the level: zones from the level's pools, and visuals from the
+/// scene's, placed beside the hero.
+class HeroSkillScene final : public Object, public ActiveSkillScene {
+public:
+    void DropHeroZone(const std::string& name, const DVector3& at, float damageFactor, DamageElement element,
+                      float radius, EffectPtr effect) override;
+    Ref<Object> ShowVisual(const std::string& name, const DVector3& at) override;
+    void HideVisual(Object& visual) override;
+    void PlayVisual(const std::string& name, const DVector3& at) override;
+    void ShowBeam(const Creature& creature, const DVector3& to) override;
+    DVector3 HeroFacing() const override;
 };
 
 }  // namespace zarn::battle

@@ -48,6 +48,7 @@ model::UserProfile& Profile() {
 void AdventureAbilitiesController::Init() {
     GameRegister::Get<SceneLoader>().OnChapterStarted.Subscribe(this, &AdventureAbilitiesController::OnNewGameStart);
     GameRegister::Set<AbilityOffers>(*this);
+    GameRegister::Set<config::IAbilityPicker>(*this);
 }
 
 void AdventureAbilitiesController::OnNewGameStart(bool /*isResume*/) {

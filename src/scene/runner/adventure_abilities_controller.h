@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/ability_type.h"
+#include "config/combat/chapter_components.h"
 #include "engine/core/object.h"
 #include "engine/core/ordered_map.h"
 #include "model/skills/weapon_features.h"
@@ -19,7 +20,7 @@ using config::AbilityType;
 
 /// The abilities that a chapter run may still offer: one pool for level-ups and one for each character that hands
 /// them out. A service, rebuilt at every chapter start.
-class AdventureAbilitiesController final : public Object, public AbilityOffers {
+class AdventureAbilitiesController final : public Object, public AbilityOffers, public config::IAbilityPicker {
 public:
     /// Picks left of each ability; -1 for no limit.
     using Pool = OrderedMap<AbilityType, int>;
@@ -46,7 +47,7 @@ public:
     bool IsAbilityAvailable(AbilityType type, int count) const;
 
     /// Uses up one pick of the ability in every pool, and with `apply` gives it to the hero.
-    void OnAbilitySelected(AbilityType ability, bool apply);
+    void OnAbilitySelected(AbilityType ability, bool apply) override;
     /// A weapon has granted it: it counts as picked.
     void TakeOutOfOffers(AbilityType ability) override { OnAbilitySelected(ability, false); }
 

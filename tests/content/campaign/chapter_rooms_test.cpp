@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "config/cfg.h"
 #include "config/combat/chapter_def.h"
 #include "config/combat/chapter_level.h"
 #include "config/combat/chapters_config.h"
@@ -12,9 +13,12 @@
 #include "content/campaign/campaign_levels.h"
 #include "content/campaign/chapter_scene.h"
 #include "engine/core/templates.h"
+#include "engine/render/particle_system.h"
 #include "foundation/game_register.h"
 #include "model/profile/hero_structure_ex.h"
 #include "scene/agents/current_hero_weapon_selector.h"
+#include "scene/agents/damage_zone.h"
+#include "scene/agents/effect_callback.h"
 #include "scene/agents/hero_effects.h"
 #include "scene/agents/missile_behaviour.h"
 #include "scene/agents/sphere_handlers.h"
@@ -235,6 +239,38 @@ TEST_F(ChapterRoomsTest, TheHeroCarriesEveryWeaponWhoseShotLooksLikeNoOtherAndWe
     const auto* selector = phantom.FindInChildren<battle::CurrentHeroWeaponSelector>(Inactive::Include);
     ASSERT_NE(selector, nullptr) << "a phantom blade is a copy of the hero's weapon";
     EXPECT_EQ(selector->weapons.size(), keeper.weapons.size());
+}
+
+TEST_F(ChapterRoomsTest, EverySpecialAttackFindsWhatItLeavesAndShowsInTheChapterScene) {
+    RegisterChapterScenes();
+    const std::pair<const char*, const char*> pieces[] = {
+        {"meteorsPrefabName", battle::TemplateFolders::kMissiles},
+        {"shardsPrefabName", battle::TemplateFolders::kMissiles},
+        {"ghostPrefabName", battle::TemplateFolders::kMissiles},
+        {"sealPrefabName", battle::TemplateFolders::kVfx},
+        {"explosionPrefabName", battle::TemplateFolders::kVfx},
+        {"cloudPrefabName", battle::TemplateFolders::kVfx},
+    };
+    int found = 0;
+    for (const int amulet : {11000, 11100, 11200, 11300}) {
+        const config::ActiveSkillDef* def = repository.GetActiveSkillDef(amulet);
+        ASSERT_NE(def, nullptr) << amulet;
+        for (const auto& [key, folder] : pieces) {
+            const std::string name = config::Cfg::GetString(def->customParams, key, "");
+            if (name.empty()) continue;
+            ++found;
+            EXPECT_TRUE(Templates::Find(std::string(folder) + name)) << amulet << ": " << name;
+        }
+    }
+    EXPECT_EQ(found, 6);
+    for (const std::string& name : Templates::Names()) {
+        if (!name.starts_with(battle::TemplateFolders::kVfx)) continue;
+        GameObject& effect = Templates::Get(name).Instantiate();
+        if (effect.Find<battle::EffectCallback>())
+            EXPECT_TRUE(effect.Find<ParticleSystem>()) << name << " has no timer";
+    }
+    GameObject& meteor = Templates::Get("DraskelPrefabs/Missiles/HeroMeteor").Instantiate();
+    EXPECT_TRUE(meteor.Get<battle::DelayedDamageZone>().isHeroZone) << "it strikes with the hero's damage";
 }
 
 }  // namespace

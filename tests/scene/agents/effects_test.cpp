@@ -7,15 +7,22 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "foundation/game_register.h"
 #include "foundation/pools/object_pool.h"
 #include "model/battle/ai_creature.h"
+#include "model/battle/draskel_game.h"
+#include "model/battle/status_effects.h"
 #include "scene/agents/damage_zone.h"
 #include "scene/agents/effect_callback.h"
+#include "scene/agents/game_object_maker.h"
 #include "scene/agents/hero_effects.h"
 #include "scene/agents/mesh_maker.h"
 #include "scene/agents/skill_visuals.h"
 #include "scene/agents/vfx.h"
 #include "scene/layers.h"
+#include "scene/runner/game_context.h"
+#include "scene/runner/scene_objects.h"
+#include "scene/runner/world_scene.h"
 #include "tests/scene/agents/test_creature.h"
 #include "tests/support/foundation_fixture.h"
 
@@ -231,6 +238,55 @@ TEST_F(SceneEffectsTest, ALinkStretchesAMetreUpFromOneMonsterToTheOtherUntilItIs
 
     to.creature->behaviour = nullptr;  // gone from the scene
     EXPECT_FALSE(links.Link(*from.creature, *to.creature, ""));
+}
+
+TEST_F(SceneEffectsTest, TheHerosSpecialAttacksLeaveArmedZonesAndShowTheirVisualsBesideTheHero) {
+    Templates::Register("DraskelPrefabs/Missiles/Meteor", [](GameObject& meteor) { meteor.Add<DelayedDamageZone>(); });
+    Templates::Register("Vfx/HitShockConnect", [](GameObject& beam) {
+        beam.Add<ParticleSystem>(Burst(1));
+        beam.Add<LinkEffect>();
+        beam.Add<EffectCallback>(0.4f);
+    });
+    pools.CreatePool("Vfx/HitShockConnect", 1);
+    auto& levelPools = GameObject::Create("Pickups").Add<ObjectPoolContainer>();
+    levelPools.CreatePool("DraskelPrefabs/Missiles/Meteor", 1);
+    SceneObjects::Current().objectPoolContainer = Leased(levelPools);
+    GameObject& level = GameObject::Create("Level");
+    SceneObjects::Current().levelRoot = Leased(level);
+    GameObject& hero = level.AddChild("Hero");
+    hero.AddChild("Model").SetLocalEulerAngles({0, 90, 0});
+    GameContext& context = GameContext::Current();
+    context.playerObject = Leased(hero);
+    DraskelGame game;
+    WorldScene world;
+    context.maker = std::make_shared<GameObjectMaker>(game, world, LevelParams(), levelPools);
+    HeroSkillScene& scene = dynamic_cast<HeroSkillScene&>(GameRegister::Get<ActiveSkillScene>());
+
+    const auto burn = std::make_shared<BurnEffect>(10);
+    scene.DropHeroZone("Meteor", {2, 0, 3}, 1.5f, DamageElement::Fire, 2.5f, burn);
+    auto* zone = level.FindInChildren<DelayedDamageZone>();
+    ASSERT_NE(zone, nullptr);
+    EXPECT_EQ(zone->Node().Position(), Vector3(2, 0, 3));
+    EXPECT_FLOAT_EQ(zone->damageFactor, 1.5f);
+    EXPECT_EQ(zone->element, DamageElement::Fire);
+    EXPECT_FLOAT_EQ(zone->radius, 2.5f);
+
+    Ref<Object> seal = scene.ShowVisual("Spark", {1, 0.1, 1});
+    auto& sealObject = dynamic_cast<GameObject&>(*seal);
+    EXPECT_EQ(sealObject.Parent(), &level) << "beside the hero";
+    scene.HideVisual(*seal);
+    EXPECT_FALSE(sealObject.IsActive());
+
+    const Placed struck("Struck", {4, 0, 0});
+    scene.ShowBeam(*struck.creature, {4, 2, 0});
+    EXPECT_EQ(level.FindInChildren<LinkEffect>()->other.Get(), &struck.object) << "from the cloud down to it";
+
+    const DVector3 facing = scene.HeroFacing();
+    EXPECT_NEAR(facing.x, 1, 1e-5) << "where the hero's model looks";
+    EXPECT_NEAR(facing.z, 0, 1e-5);
+    context.maker.reset();
+    GameContext::Current() = GameContext();
+    SceneObjects::Current() = SceneObjects();
 }
 
 }  // namespace

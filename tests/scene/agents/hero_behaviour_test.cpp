@@ -16,6 +16,7 @@
 #include "scene/runner/client_event_keeper.h"
 #include "scene/runner/game_context.h"
 #include "scene/runner/game_master.h"
+#include "scene/visuals/animation_controllers.h"
 #include "tests/scene/agents/test_creature.h"
 #include "tests/support/foundation_fixture.h"
 
@@ -178,6 +179,20 @@ TEST_F(HeroBehaviourTest, AbilitiesSwitchOnTheirSpheresAndTheAttackRing) {
     EXPECT_TRUE(effects.fireSphere->IsActive());
     EXPECT_EQ(touch.baseDamage, 40) << "armed with what it deals";
     EXPECT_FLOAT_EQ(effects.attackRadius->LocalScale().x, 1.88f);
+}
+
+TEST_F(HeroBehaviourTest, AnElementalAbilityShowsOnTheSwungWeaponAtOnce) {
+    GameObject& props = heroObject.AddChild("Props");
+    auto& glows = props.Add<MissileTrailKeeper>();
+    for (const char* name : {"Plain", "AttackFire"}) {
+        glows.trails.push_back(Leased(props.AddChild(name)));
+        glows.trails.back()->SetActive(false);
+    }
+    HeroMeleeSkill& sword = Sword();
+    sword.SetTrail("AttackFire");
+    EXPECT_EQ(sword.AttackTypeName, "AttackFire");
+    EXPECT_TRUE(glows.trails[1]->IsActive()) << "not only at the next level";
+    EXPECT_FALSE(glows.trails[0]->IsActive());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "config/combat/chapter_components.h"
 #include "scene/runner/adventure_abilities_controller.h"
 #include "scene/runner/game_context.h"
 #include "scene/runner/game_master.h"
@@ -103,6 +104,16 @@ TEST_F(AdventureAbilitiesTest, AResumedRunHasTheSamePicksLeft) {
     EXPECT_EQ(abilities.CommonPool().at(AbilityType::SideShot), 0);
     EXPECT_EQ(abilities.AngelPool().at(AbilityType::Shields), 1);
     EXPECT_EQ(Run().abilities.size(), 2u);
+}
+
+TEST_F(AdventureAbilitiesTest, ATrailersKeyGrantsItsAbilitiesThroughTheRunsPicks) {
+    GiveHero();
+    abilities.Init();
+    auto& settings = GameObject::Create("Chapter").Add<config::CinematicAbilitiySettings>();
+    settings.abilities = {AbilityType::SideShot, AbilityType::DamageBoostMinor};
+    settings.GrantAbilities();
+    EXPECT_THAT(Run().abilities, ElementsAre(AbilityType::SideShot, AbilityType::DamageBoostMinor));
+    EXPECT_EQ(abilities.CommonPool().at(AbilityType::SideShot), 0) << "taken like any pick";
 }
 
 }  // namespace
