@@ -8,6 +8,7 @@
 #include "config/resources/resource_manager.h"
 #include "engine/core/assets.h"
 #include "engine/core/format.h"
+#include "foundation/game_settings.h"
 #include "foundation/gzip_utils.h"
 #include "protocol/race/race_messages.h"
 #include "server/economy/ledger.h"
@@ -302,7 +303,7 @@ void PayOut(Call& call, RaceMatch& match) {
 }
 
 void Describe(Call& call, const RaceMatch& match, FinishRoundResponse& response) {
-    response.serialVersion = kRaceSerialVersion;
+    response.serialVersion = GameSettings::PvpSerializerVersion;
     response.roundOutcome = match.lastOutcome;
     response.roundAwards = match.lastAwards;
     response.profileRating = call.Profile().rating;
@@ -327,7 +328,7 @@ void DescribePrice(const Call& call, PvpPlayResponse& response) {
 }
 
 void Matchmake(Call& call, const MatchmakeRequest& request, MatchmakeResponse& response) {
-    response.serialVersion = kRaceSerialVersion;
+    response.serialVersion = GameSettings::PvpSerializerVersion;
     const size_t rounds = request.levels.size();
     Require(rounds >= 1 && rounds <= 3 && request.levelVersions.size() == rounds, ErrorEnum::INVALID_ARGUMENT,
             "One to three courses, each with its version");
@@ -354,7 +355,7 @@ void Matchmake(Call& call, const MatchmakeRequest& request, MatchmakeResponse& r
 }
 
 void FinishRound(Call& call, const FinishRoundRequest& request, FinishRoundResponse& response) {
-    response.serialVersion = kRaceSerialVersion;
+    response.serialVersion = GameSettings::PvpSerializerVersion;
     RaceMatch& match = call.player.race;
     Require(match.matchId != 0 && request.matchId == match.matchId, ErrorEnum::INVALID_ARGUMENT, "No such match");
     // The game sends a report again when its answer was lost: answer it again, and pay nothing more.

@@ -6,11 +6,16 @@
 #include "engine/core/engine.h"
 #include "engine/core/format.h"
 #include "engine/core/text.h"
+#include "engine/widgets/canvas.h"
 
 namespace zarn::inline foundation {
 namespace {
 
 constexpr int kProtocolGeneration = 1;
+
+// The interface's layout size is the canvas's, seen from code that measures in whole pixels.
+static_assert(GameSettings::GUI_SCREEN_WIDTH == Canvas::kReferenceResolution.x);
+static_assert(GameSettings::GUI_SCREEN_HEIGHT == Canvas::kReferenceResolution.y);
 
 struct RunningSettings final : System {
     GameSettings values;

@@ -32,6 +32,7 @@ struct GameSettings {
     static constexpr uint8_t majorVersion = 2;
     static constexpr uint8_t minorVersion = 2;
     static constexpr uint8_t buildNumber = 5;
+    /// The layout of race messages and run recordings that this client writes.
     static constexpr uint32_t PvpSerializerVersion = 3;
     /// What the player sees.
     static std::string VisualVersion();

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/format.h"
+#include "foundation/game_settings.h"
 #include "net/codec/binary_serialize_utils.h"
 #include "protocol/records.h"
 #include "tests/support/hex.h"
@@ -26,7 +27,7 @@ void Fill(T& value, int& counter) {
         ForEachField(value, [&]<class Field>(Field, auto& member) {
             if constexpr (!Field::template kHas<Nameless>) Fill(member, counter);
         });
-        if constexpr (requires { value.serialVersion; }) value.serialVersion = kRaceSerialVersion;
+        if constexpr (requires { value.serialVersion; }) value.serialVersion = GameSettings::PvpSerializerVersion;
     } else if constexpr (TextField<T>) {
         value = "ж" + ToText(++counter);
     } else if constexpr (MapField<T>) {

@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "foundation/game_settings.h"
 #include "foundation/gzip_utils.h"
 #include "protocol/race/race_messages.h"
 #include "tests/server/server_fixture.h"
@@ -41,7 +42,7 @@ class Races : public test::PlayerFixture {
 protected:
     MatchmakeRequest Matchmaking(std::vector<std::string> levels) const {
         MatchmakeRequest request;
-        request.serialVersion = kRaceSerialVersion;
+        request.serialVersion = GameSettings::PvpSerializerVersion;
         request.episodeId = 1;
         for (const std::string& level : levels)
             request.levelVersions.push_back(
@@ -53,7 +54,7 @@ protected:
     static FinishRoundRequest Report(const MatchmakeResponse& match, int round, int place,
                                      std::optional<RunStructure> run = {}) {
         FinishRoundRequest request;
-        request.serialVersion = kRaceSerialVersion;
+        request.serialVersion = GameSettings::PvpSerializerVersion;
         request.matchId = match.matchId;
         request.roundIndex = round;
         request.levelName = match.levels.at(round);

@@ -5,9 +5,6 @@
 
 namespace zarn::protocol {
 
-/// The layout of race messages that this client writes.
-inline constexpr uint32_t kRaceSerialVersion = 3;
-
 ZARN_ENUM(RoundOutcome, MoveToNextRound, WinMatch, LoseMatch);
 
 /// Pays for a race. Unlike the others here, it travels on the main connection.

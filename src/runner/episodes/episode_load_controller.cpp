@@ -30,7 +30,7 @@ void EpisodeLoadController::RequestMatch(int episodeId, bool isTutorial, MatchRe
     onRequestMatchResult_ = std::move(onRequestMatchResult);
     const int playerLevel = GameRegister::Get<model::UserProfile>().level;
     protocol::MatchmakeRequest request;
-    request.serialVersion = protocol::kRaceSerialVersion;
+    request.serialVersion = GameSettings::PvpSerializerVersion;
     request.episodeId = episodeId;
     request.levels = GameRegister::Get<EpisodeDataLoader>().SelectLevelsForRun(episodeId, playerLevel, isTutorial);
     for (const std::string& level : request.levels) request.levelVersions.push_back(GetLevelVersion(level));
@@ -91,7 +91,7 @@ protocol::RunStructure EpisodeLoadController::RivalRunToStruct(const RunRecord& 
     protocol::RunStructure run;
     run.recordData = PackRecord(record);
     protocol::RunRecordMetaStructure meta;
-    meta.serialVersion = RunRecordMeta::kCurrentVersion;
+    meta.serialVersion = GameSettings::PvpSerializerVersion;
     meta.spawnPosition = record.Meta.startIndex;
     meta.totalTimeMillis = static_cast<int32_t>(record.Meta.totalTime * 1000);
     meta.finished = record.Meta.finished;
@@ -103,7 +103,7 @@ void EpisodeLoadController::FinishRoundRequest(const EpisodeRunInfo& runInfo, co
                                                RoundResult onFinishRoundResult) {
     onFinishRoundResult_ = std::move(onFinishRoundResult);
     protocol::FinishRoundRequest request;
-    request.serialVersion = protocol::kRaceSerialVersion;
+    request.serialVersion = GameSettings::PvpSerializerVersion;
     request.matchId = runInfo.MatchId;
     request.roundIndex = runInfo.CurrentLevel;
     request.levelName = runInfo.CurrentLevel < std::ssize(runInfo.Levels) ? runInfo.Levels[runInfo.CurrentLevel] : "";

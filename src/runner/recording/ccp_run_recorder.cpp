@@ -11,7 +11,7 @@ CcpRunRecorder::CcpRunRecorder(int startIndex, const model::CharacterParams& cha
       rec_(std::make_shared<RunRecord>(static_cast<uint8_t>(startIndex), charParams)),
       syncPeriod_(syncPeriod),
       nextSyncTime_(syncPeriod) {
-    rec_->Meta.serialVersion = RunRecordMeta::kCurrentVersion;
+    rec_->Meta.serialVersion = GameSettings::PvpSerializerVersion;
     rec_->useTeleports = GameSettings::Current().RestoreOnFall;
 }
 

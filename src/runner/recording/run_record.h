@@ -35,8 +35,6 @@ struct TeleportRec {
 };
 
 struct RunRecordMeta {
-    static constexpr uint32_t kCurrentVersion = 3;
-
     uint32_t serialVersion = 0;
     uint8_t startIndex = 0;
     float totalTime = 0;

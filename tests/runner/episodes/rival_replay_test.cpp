@@ -2,6 +2,7 @@
 #include "content/race/race_scene.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "foundation/game_settings.h"
 #include "runner/autopilot/trial_run.h"
 #include "runner/episodes/episode_load_controller.h"
 #include "runner/race/character_behaviour.h"
@@ -29,7 +30,7 @@ protected:
 
     MatchmakeResponse Matchmake(Device& from) {
         MatchmakeRequest request;
-        request.serialVersion = kRaceSerialVersion;
+        request.serialVersion = GameSettings::PvpSerializerVersion;
         request.episodeId = 1;
         request.levels = {kCourse};
         request.levelVersions = {
@@ -51,7 +52,7 @@ TEST_F(RivalReplayTest, ARunUploadedByOnePlayerFinishesOnTimeAsAnothersRival) {
     }
     ASSERT_TRUE(run && run->Meta.finished);
     FinishRoundRequest report;
-    report.serialVersion = kRaceSerialVersion;
+    report.serialVersion = GameSettings::PvpSerializerVersion;
     report.matchId = first.matchId;
     report.levelName = kCourse;
     report.place = 1;
