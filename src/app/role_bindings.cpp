@@ -115,14 +115,6 @@ public:
     }
 };
 
-/// A scene set up for recording a trailer hands its hero abilities at a key press.
-class AbilityPicker final : public Object, public config::IAbilityPicker {
-public:
-    void OnAbilitySelected(config::AbilityType ability, bool apply) override {
-        GameRegister::Get<battle::AdventureAbilitiesController>().OnAbilitySelected(ability, apply);
-    }
-};
-
 /// The screen may turn the canvas only outside a chapter's fight.
 class ChapterBattleStatus final : public Object, public IChapterBattleStatus {
 public:
@@ -183,7 +175,6 @@ void BindRoles() {
     GameRegister::Bind<IBugReportSender, BugReportSender>();
     GameRegister::Bind<IPlayerFactsSource, PlayerFactsSource>();
     GameRegister::Bind<IChapterBattleStatus, ChapterBattleStatus>();
-    GameRegister::Bind<config::IAbilityPicker, AbilityPicker>();
     GameRegister::Bind<net::IToasts, ui::PopupMessage>();
     GameRegister::Bind<net::IDialogs, ui::MessageBox>();
     GameRegister::Bind<net::ILoadingIndicator, ui::LoadingPopup>();
