@@ -9,6 +9,7 @@
 #include "controllers/spend_money_controller.h"
 #include "engine/audio/audio.h"
 #include "engine/core/console.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/format.h"
 #include "engine/core/localization.h"
 #include "engine/tween/tweens.h"
@@ -19,6 +20,7 @@
 #include "foundation/game_register.h"
 #include "model/profile/equipment_helper.h"
 #include "model/profile/user_profile.h"
+#include "services/analytics/statistic_events_utils.h"
 #include "ui/core/app_menu.h"
 #include "ui/core/bank_message.h"
 #include "ui/core/message_color.h"
@@ -191,7 +193,7 @@ void ItemSpecificationMenu::UpgradeItem(int coinsPrice) {
                    }});
 }
 
-void ItemSpecificationMenu::OnUpgraded(net::ErrorEnum result, bool updateMenuOnError, int /*coinsPrice*/) {
+void ItemSpecificationMenu::OnUpgraded(net::ErrorEnum result, bool updateMenuOnError, int coinsPrice) {
     GameRegister::Get<controllers::EquipmentController>().IsItemChanging = false;
     ToggleBtns(true);
     MainMenu& menu = AppMenu::Main();
@@ -221,6 +223,8 @@ void ItemSpecificationMenu::OnUpgraded(net::ErrorEnum result, bool updateMenuOnE
     menu.topMenu->UpdateAllParameters(true, true);
     menu.equipmentMenu->UpdateMenu();
     Audio::Play("UpgradeItem");
+    services::StatisticEventsUtils::SendSpendVirtualCurrencyEvent(
+        Format("{0}.{1}", EnumName(itemRef->currency), itemRef->level), "COINS", coinsPrice);
 }
 
 void ItemSpecificationMenu::OnDisassembleClick() {
