@@ -229,6 +229,10 @@ void FuseResultWindow::Show(const EquipmentItem& prevItem, const EquipmentItem& 
     const auto both = [&]<class T>(std::type_identity<T>) -> std::pair<const T*, const T*> {
         return {dynamic_cast<const T*>(&before), dynamic_cast<const T*>(&after)};
     };
+    if (const auto [a, b] = both(std::type_identity<config::SimpleItemResource>{}); a && b) {
+        grew("FirstRowChance", a->firstRowChance, b->firstRowChance, true);
+        grew("NotLastRowChance", a->notLastRowChance, b->notLastRowChance, true);
+    }
     if (const auto [a, b] = both(std::type_identity<config::PotionResource>{}); a && b) {
         grew("Acceleration", a->accelerationBonus, b->accelerationBonus, true);
         grew("Attack", a->attack, b->attack, false);
