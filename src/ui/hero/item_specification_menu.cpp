@@ -38,6 +38,9 @@
 namespace zarn::ui {
 namespace {
 
+constexpr float kUpgradeEffectDelay = 0.5f;
+constexpr float kUpgradeEffectSeconds = 1.2f;
+
 model::UserProfile& Profile() {
     return GameRegister::Get<model::UserProfile>();
 }
@@ -51,6 +54,7 @@ const config::ResourceManager& Resources() {
 void ItemSpecificationMenu::Show(const protocol::EquipmentRef& ref, EquipAction onEquipBtnClick) {
     itemRef = ref;
     onEquip_ = std::move(onEquipBtnClick);
+    upgradeEffect->SetActive(false);
     OpenPopup();
     ToggleBtns(false);
     ReInit();
@@ -220,11 +224,23 @@ void ItemSpecificationMenu::OnUpgraded(net::ErrorEnum result, bool updateMenuOnE
         Tweens::PunchScale(panel, Vector3(0.05f), 1, 10, 0.5f);
     }
     resourceCell->Punch(0.15f, 2);
+    StartRoutine(PlayUpgradeEffect());
     menu.topMenu->UpdateAllParameters(true, true);
     menu.equipmentMenu->UpdateMenu();
     Audio::Play("UpgradeItem");
     services::StatisticEventsUtils::SendSpendVirtualCurrencyEvent(
         Format("{0}.{1}", EnumName(itemRef->currency), itemRef->level), "COINS", coinsPrice);
+}
+
+Routine ItemSpecificationMenu::PlayUpgradeEffect() {
+    co_await RealSeconds(kUpgradeEffectDelay);
+    GameObject& effect = *upgradeEffect;
+    effect.SetActive(true);
+    effect.SetLocalScale(0.4f);
+    Tweens::Kill(effect);
+    Tweens::Scale(effect, 1, kUpgradeEffectSeconds).SetEase(Ease::OutBack).Unscaled();
+    co_await RealSeconds(kUpgradeEffectSeconds);
+    effect.SetActive(false);
 }
 
 void ItemSpecificationMenu::OnDisassembleClick() {
