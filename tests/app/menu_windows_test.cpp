@@ -143,6 +143,40 @@ TEST_F(MenuWindowsTest, ChapterCardsShrinkAwayFromTheMiddle) {
     expectDepth(milestones, -1);
 }
 
+// What an extra item of a fuse had cost to upgrade comes back, and the player is shown it.
+TEST_F(MenuWindowsTest, AFuseShowsTheUpgradesItRefunds) {
+    Server().Grant("BELT_GREEN", 3);
+    Server().Grant("BELT_SCROLL", 5);
+    Server().Grant("COINS", 1000);
+    Run(R"(
+        restart
+        until RunnerPage/Play 30
+        tap Equipment
+        until BackpackItem#1
+        tap BackpackItem#1
+        until ItemSpecificationMenu/UpgradeButton
+        wait 0.5
+        tap ItemSpecificationMenu/UpgradeButton
+        wait 2
+        tap ItemSpecificationMenu/Close
+        gone ItemSpecificationMenu/Close
+        wait 0.5
+        tap EquipmentPage/FuseButton
+        until FuseEquipmentMenu/FuseButton
+        wait 0.5
+        expect FuseEquipmentMenu/FuseItem#1 "Lv.2"
+        tap FuseEquipmentMenu/FuseItem#2
+        tap FuseEquipmentMenu/AutoPut
+        wait 0.5
+        tap FuseEquipmentMenu/FuseButton
+        until RewardingPopup/CloseCollider 10
+        wait 2
+        expect RewardingPopup/Title "Refunded"
+        expect RewardingPopup/Count "x40"
+        shot fuse_refund.png
+    )");
+}
+
 TEST_F(MenuWindowsTest, AWaitingTimeRewardIsMarkedOnBothPlayPages) {
     Run("absent RunnerPage/TimeRewardButton/Ready");
     Menu().SetTimeRewardMark(true);

@@ -17,6 +17,7 @@
 #include "foundation/pools/object_pool.h"
 #include "services/advertising/advertising_behaviour.h"
 #include "services/advertising/placement.h"
+#include "services/analytics/statistic_events_utils.h"
 #include "ui/campaign/milestones.h"
 #include "ui/core/app_menu.h"
 #include "ui/core/bank_message.h"
@@ -24,6 +25,7 @@
 #include "ui/menus/bottom_menu.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/top_menu.h"
+#include "ui/shop/bank_menu.h"
 
 namespace zarn::ui {
 namespace {
@@ -176,6 +178,8 @@ void ChapterRewardWindow::Claim(bool withBonus) {
                                  }
                                  AppMenu::Main().topMenu->UpdateAllParameters(true, true);
                                  AppMenu::Main().bottomMenu->UpdateNotificationCounters();
+                                 if (BankMenu* bank = BankMenu::Find()) bank->Init();
+                                 services::StatisticEventsUtils::SendRewardAchievementEvent(id);
                                  if (index >= 0 && index < static_cast<int>(chapterCells_.size()))
                                      chapterCells_[index]->OnTakenReward(id);
                                  scrollView->StepForward();

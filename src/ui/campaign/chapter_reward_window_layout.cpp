@@ -34,7 +34,7 @@ View ChapterRewardWindow::Layout() {
                                   .Bind(self.scrollView)
                                   .Bind(self.chaptersContainer);
         const View body = kit::Column(
-            "Lines", {.spacing = 30, .align = Align::kTop, .stretch = true},
+            "Lines", {.spacing = 30, .align = Align::kCenter, .stretch = true},
             {carousel.Size(0, 560), kit::Title("Description", 54).Size(0, 100).Bind(self.chapterDescription),
              kit::Well("Awards", {kit::Row("Cells", {.spacing = 20}, std::move(cells)).Fill(16)}).Size(0, 240),
              kit::Row("Buttons", {.spacing = 30},

@@ -39,10 +39,14 @@ View ChapterSelectionWindow::Layout() {
                                   .Before([](Widget& widget) { widget.Add<Carousel>(CarouselOptions{.spacing = 50}); })
                                   .Bind(self.scrollView)
                                   .Bind(self.chaptersContainer);
+        // The name and the requirement keep their room while hidden, so that the cards stay put.
         const View body = kit::Column(
-            "Lines", {.spacing = 20, .align = Align::kTop, .stretch = true},
-            {kit::Title("ChapterName", 64).Size(0, 90).Bind(self.chapterName),
-             kit::Label("Requirement", 42).TextColor(palette::kBadText).Size(0, 60).Bind(self.chapterRequirements),
+            "Lines", {.spacing = 20, .align = Align::kCenter, .stretch = true},
+            {kit::Group("NameRow", {kit::Title("ChapterName", 64).Fill().Bind(self.chapterName)}).Size(0, 90),
+             kit::Group(
+                 "RequirementRow",
+                 {kit::Label("Requirement", 42).TextColor(palette::kBadText).Fill().Bind(self.chapterRequirements)})
+                 .Size(0, 60),
              carousel.Size(0, 860),
              kit::Row("SelectRow", {},
                       {kit::ActionButton("SelectButton", kit::Role::Main)

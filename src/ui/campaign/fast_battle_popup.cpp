@@ -1,6 +1,7 @@
 #include "ui/campaign/fast_battle_popup.h"
 
 #include "config/resources/icon_keys.h"
+#include "config/resources/price.h"
 #include "config/resources/resource_manager.h"
 #include "controllers/energy_controller.h"
 #include "controllers/fast_battle_service.h"
@@ -21,6 +22,7 @@
 #include "model/profile/user_profile.h"
 #include "net/connection/main_connection.h"
 #include "protocol/features/purchases.h"
+#include "services/analytics/statistic_events_utils.h"
 #include "ui/core/app_menu.h"
 #include "ui/core/bank_message.h"
 #include "ui/core/common_cell.h"
@@ -202,7 +204,11 @@ Routine FastBattlePopup::ShowLoot(std::vector<protocol::Awards> loots) {
     GameRegister::Get<controllers::EnergyController>().SpendEnergy(spentOffer_.energy);
     protocol::Awards all;
     for (const protocol::Awards& loot : loots) all.insert(all.end(), loot.begin(), loot.end());
+    services::StatisticEventsUtils::TrySendSpendVirtualCurrencyEvent(
+        Format("{0}.{1}", "fast_battle", spentOffer_.count),
+        config::Price{.components = {{.priceKind = spentOffer_.kind, .amount = spentOffer_.amount}}});
     receiving.InitProfile(all, {.updateCredits = true, .sendEarnVirtualCurrencyEventByExp = true, .updateCoins = true});
+    services::StatisticEventsUtils::TrySendEarnVirtualCurrencyEvent(all);
     AppMenu::Main().topMenu->UpdateAllParameters(true, true);
     SetBusy(false);
     Refresh();

@@ -7,11 +7,13 @@
 #include "engine/audio/audio.h"
 #include "engine/core/format.h"
 #include "engine/core/localization.h"
+#include "engine/core/routine.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "foundation/game_register.h"
 #include "foundation/pools/object_pool.h"
 #include "model/profile/user_profile.h"
+#include "services/analytics/statistic_events_utils.h"
 #include "ui/core/app_menu.h"
 #include "ui/core/bank_message.h"
 #include "ui/core/message_color.h"
@@ -19,6 +21,7 @@
 #include "ui/hero/equipment_cell.h"
 #include "ui/hero/equipment_menu.h"
 #include "ui/menus/main_menu.h"
+#include "ui/menus/rewarding_popup.h"
 #include "ui/menus/top_menu.h"
 
 namespace zarn::ui {
@@ -26,6 +29,8 @@ namespace {
 
 using controllers::FuseEquipmentController;
 using protocol::EquipmentItem;
+
+constexpr float kRefundAfterSeconds = 1.5f;
 
 FuseEquipmentController& Fuser() {
     return GameRegister::Get<FuseEquipmentController>();
@@ -183,7 +188,7 @@ void FuseEquipmentMenu::OnFused(const FuseEquipmentController::FusingResult& res
     fusing_ = false;
     fuseBtn->SetInteractable(true);
     if (result.IsOk() && result.prevItem && result.nextItem) {
-        AppMenu::Main().fuseResultWindow->Show(*result.prevItem, *result.nextItem, consumed);
+        AppMenu::Main().fuseResultWindow->Show(*result.prevItem, *result.nextItem, consumed, result.refund);
         AppMenu::Main().topMenu->UpdateAllParameters(true, true);
     } else if (!result.IsOk()) {
         BankMessage::ShowRetryLaterPopup(result.result, true);
@@ -193,7 +198,7 @@ void FuseEquipmentMenu::OnFused(const FuseEquipmentController::FusingResult& res
 }
 
 void FuseResultWindow::Show(const EquipmentItem& prevItem, const EquipmentItem& nextItem,
-                            const std::vector<EquipmentItem>& consumed) {
+                            const std::vector<EquipmentItem>& consumed, const protocol::Awards& refund) {
     const auto& resources = GameRegister::Get<config::ResourceManager>();
     for (size_t i = 0; i < consumedCells.size(); ++i) {
         consumedCells[i]->Node().SetActive(i < consumed.size());
@@ -224,6 +229,10 @@ void FuseResultWindow::Show(const EquipmentItem& prevItem, const EquipmentItem& 
     const auto both = [&]<class T>(std::type_identity<T>) -> std::pair<const T*, const T*> {
         return {dynamic_cast<const T*>(&before), dynamic_cast<const T*>(&after)};
     };
+    if (const auto [a, b] = both(std::type_identity<config::SimpleItemResource>{}); a && b) {
+        grew("FirstRowChance", a->firstRowChance, b->firstRowChance, true);
+        grew("NotLastRowChance", a->notLastRowChance, b->notLastRowChance, true);
+    }
     if (const auto [a, b] = both(std::type_identity<config::PotionResource>{}); a && b) {
         grew("Acceleration", a->accelerationBonus, b->accelerationBonus, true);
         grew("Attack", a->attack, b->attack, false);
@@ -265,8 +274,18 @@ void FuseResultWindow::Show(const EquipmentItem& prevItem, const EquipmentItem& 
         featureRows[i]->Node().SetActive(i < rows.size());
         if (i < rows.size()) featureRows[i]->SetText(rows[i]);
     }
-    if (!OpenPopup({}, "Fuse")) return;
+    const Action showRefund{this, [this, refund] {
+                                if (!refund.empty()) StartRoutine(ShowRefund(refund));
+                            }};
+    if (!OpenPopup(showRefund, "Fuse")) return;
     resultCell->Punch(0.15f, 2);
+}
+
+// The result is read first.
+Routine FuseResultWindow::ShowRefund(protocol::Awards refund) {
+    co_await RealSeconds(kRefundAfterSeconds);
+    AppMenu::Main().rewardingPopup->Show(refund, "RefundedResources", true, {}, true);
+    services::StatisticEventsUtils::TrySendEarnVirtualCurrencyEvent(refund);
 }
 
 void FuseResultWindow::Hide() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "controllers/fuse_equipment_controller.h"
+#include "engine/core/routine.h"
 #include "protocol/profile/equipment.h"
 #include "ui/core/tweened_window.h"
 #include "ui/hero/equipment_rules.h"
@@ -67,8 +68,9 @@ class FuseResultWindow final : public PopupWindow {
 public:
     static View Layout();
 
+    /// Once the window stands, what the extra items had cost to upgrade comes back in the reward popup.
     void Show(const protocol::EquipmentItem& prevItem, const protocol::EquipmentItem& nextItem,
-              const std::vector<protocol::EquipmentItem>& consumed);
+              const std::vector<protocol::EquipmentItem>& consumed, const protocol::Awards& refund);
     void Hide();
 
     std::vector<Ref<EquipmentCell>> consumedCells;
@@ -76,6 +78,9 @@ public:
     Ref<Text> itemName;
     Ref<Text> itemRarity;
     std::vector<Ref<Text>> featureRows;
+
+private:
+    Routine ShowRefund(protocol::Awards refund);
 };
 
 }  // namespace zarn::ui

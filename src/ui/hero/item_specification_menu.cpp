@@ -9,6 +9,7 @@
 #include "controllers/spend_money_controller.h"
 #include "engine/audio/audio.h"
 #include "engine/core/console.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/format.h"
 #include "engine/core/localization.h"
 #include "engine/tween/tweens.h"
@@ -19,6 +20,7 @@
 #include "foundation/game_register.h"
 #include "model/profile/equipment_helper.h"
 #include "model/profile/user_profile.h"
+#include "services/analytics/statistic_events_utils.h"
 #include "ui/core/app_menu.h"
 #include "ui/core/bank_message.h"
 #include "ui/core/message_color.h"
@@ -36,6 +38,9 @@
 namespace zarn::ui {
 namespace {
 
+constexpr float kUpgradeEffectDelay = 0.5f;
+constexpr float kUpgradeEffectSeconds = 1.2f;
+
 model::UserProfile& Profile() {
     return GameRegister::Get<model::UserProfile>();
 }
@@ -49,6 +54,7 @@ const config::ResourceManager& Resources() {
 void ItemSpecificationMenu::Show(const protocol::EquipmentRef& ref, EquipAction onEquipBtnClick) {
     itemRef = ref;
     onEquip_ = std::move(onEquipBtnClick);
+    upgradeEffect->SetActive(false);
     OpenPopup();
     ToggleBtns(false);
     ReInit();
@@ -191,7 +197,7 @@ void ItemSpecificationMenu::UpgradeItem(int coinsPrice) {
                    }});
 }
 
-void ItemSpecificationMenu::OnUpgraded(net::ErrorEnum result, bool updateMenuOnError, int /*coinsPrice*/) {
+void ItemSpecificationMenu::OnUpgraded(net::ErrorEnum result, bool updateMenuOnError, int coinsPrice) {
     GameRegister::Get<controllers::EquipmentController>().IsItemChanging = false;
     ToggleBtns(true);
     MainMenu& menu = AppMenu::Main();
@@ -218,9 +224,23 @@ void ItemSpecificationMenu::OnUpgraded(net::ErrorEnum result, bool updateMenuOnE
         Tweens::PunchScale(panel, Vector3(0.05f), 1, 10, 0.5f);
     }
     resourceCell->Punch(0.15f, 2);
+    StartRoutine(PlayUpgradeEffect());
     menu.topMenu->UpdateAllParameters(true, true);
     menu.equipmentMenu->UpdateMenu();
     Audio::Play("UpgradeItem");
+    services::StatisticEventsUtils::SendSpendVirtualCurrencyEvent(
+        Format("{0}.{1}", EnumName(itemRef->currency), itemRef->level), "COINS", coinsPrice);
+}
+
+Routine ItemSpecificationMenu::PlayUpgradeEffect() {
+    co_await RealSeconds(kUpgradeEffectDelay);
+    GameObject& effect = *upgradeEffect;
+    effect.SetActive(true);
+    effect.SetLocalScale(0.4f);
+    Tweens::Kill(effect);
+    Tweens::Scale(effect, 1, kUpgradeEffectSeconds).SetEase(Ease::OutBack).Unscaled();
+    co_await RealSeconds(kUpgradeEffectSeconds);
+    effect.SetActive(false);
 }
 
 void ItemSpecificationMenu::OnDisassembleClick() {

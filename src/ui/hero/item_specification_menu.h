@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/callback.h"
+#include "engine/core/routine.h"
 #include "net/command/error_enum.h"
 #include "protocol/profile/equipment.h"
 #include "ui/core/tweened_window.h"
@@ -49,6 +50,8 @@ public:
     Ref<Image> scrollIcon;
     Ref<GameObject> scrollPricePlate;
     Ref<EquipmentCell> resourceCell;
+    /// Flares behind the item once an upgrade has landed.
+    Ref<GameObject> upgradeEffect;
     Ref<Button> equipBtn;
     Ref<Button> upgradeBtn;
     Ref<Button> disassembleBtn;
@@ -65,6 +68,7 @@ private:
     void OnUpgraded(net::ErrorEnum result, bool updateMenuOnError, int coinsPrice);
     void OnDisassembleClick();
     void ToggleBtns(bool clickable);
+    Routine PlayUpgradeEffect();
 
     std::optional<protocol::EquipmentRef> itemRef;
     EquipAction onEquip_;

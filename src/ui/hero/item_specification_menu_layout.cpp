@@ -14,7 +14,13 @@ View ItemSpecificationMenu::Layout() {
         }
         const View header = kit::Row(
             "Header", {.spacing = 30},
-            {EquipmentCell::Layout("ItemCell", 220).Bind(self.resourceCell),
+            {kit::Group("ItemCellHolder",
+                        {kit::Sunburst("UpgradeEffect", 420, palette::kYellow)
+                             .At(Align::kCenter)
+                             .Hidden()
+                             .Bind(self.upgradeEffect),
+                         EquipmentCell::Layout("ItemCell", 220).At(Align::kCenter).Bind(self.resourceCell)})
+                 .Size(220, 220),
              kit::Column("Names", {.spacing = 6, .stretch = true},
                          {kit::Title("ItemName", 56).TextAlign(Align::kLeft).Size(0, 80).Bind(self.itemName),
                           kit::Label("Rarity", 44).TextAlign(Align::kLeft).Size(0, 60).Bind(self.rarityText)})

@@ -108,8 +108,6 @@ void SettingsMenu::Init() {
         OnMusicSettingsChanged(false);
         OnMusicSettingsChanged(true);
     }
-    soundEnabledLastValue_ = soundBtn->IsChecked();
-    musicEnabledLastValue_ = musicBtn->IsChecked();
     SetupAppLanguage();
     soundBtn->changed.Subscribe(this, &SettingsMenu::OnSoundSettingsChanged);
     musicBtn->changed.Subscribe(this, &SettingsMenu::OnMusicSettingsChanged);
@@ -219,18 +217,6 @@ void SettingsMenu::OnSoundSettingsChanged(bool on) {
 void SettingsMenu::TouchMusicController(bool musicIsOn) {
     musicController->SetActive(!musicIsOn);
     musicController->SetActive(musicIsOn);
-}
-
-void SettingsMenu::TemporaryMute(bool mute) {
-    if (mute) {
-        soundEnabledLastValue_ = soundBtn->IsChecked();
-        musicEnabledLastValue_ = musicBtn->IsChecked();
-        musicBtn->SetChecked(false);
-        soundBtn->SetChecked(false);
-    } else {
-        soundBtn->SetChecked(soundEnabledLastValue_);
-        musicBtn->SetChecked(musicEnabledLastValue_);
-    }
 }
 
 void SettingsMenu::OnLanguageChanged(int index) {

@@ -52,8 +52,6 @@ public:
     void Hide() override;
     void RefreshName();
     void InitId(int id, const std::optional<std::string>& socialPlatformId);
-    /// For a rewarded video: both off while it plays, and back as they were after.
-    void TemporaryMute(bool mute);
     void OnMusicSettingsChanged(bool on);
     void OnSoundSettingsChanged(bool on);
     void OnLanguageChanged(int index);
@@ -84,8 +82,6 @@ private:
 
     std::map<std::string, int> languages_;
     std::vector<std::string> langs_;
-    bool soundEnabledLastValue_ = true;
-    bool musicEnabledLastValue_ = true;
     bool wasLangChanged_ = false;
     bool initialised_ = false;
 };
