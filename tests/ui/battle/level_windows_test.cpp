@@ -3,12 +3,14 @@
 #include "config/resources/resource_manager.h"
 #include "controllers/product_prices.h"
 #include "controllers/roles/reward_presenter.h"
+#include "engine/audio/audio.h"
 #include "engine/core/localization.h"
 #include "engine/core/time.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
+#include "engine/widgets/toggle.h"
 #include "model/profile/user_profile.h"
 #include "scene/runner/adventure_abilities_controller.h"
 #include "scene/runner/game_context.h"
@@ -180,9 +182,12 @@ TEST_F(LevelWindowsTest, TheAngelOffersWhatFitsItsCellsAndGivesOneOfThem) {
 
 TEST_F(LevelWindowsTest, ThePauseMenuShowsEveryPickAndExplainsEach) {
     ui::PauseMenu& pause = *menu->pauseMenu;
+    // Before the player has chosen, the switch shows the sound as it is.
+    Audio::SetSoundEnabled(true);
     pause.Show();
     RunFor(1);
     EXPECT_TRUE(Paused());
+    EXPECT_TRUE(pause.soundBtn->IsChecked());
     EXPECT_FALSE(pause.abilitiesLabel->IsActive());
     pause.OnResumeClick();
     RunFor(1);
