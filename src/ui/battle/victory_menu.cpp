@@ -284,6 +284,8 @@ void VictoryMenu::ReceiveBonusCoins(const protocol::PurchaseResponse& response) 
     hasBonusCoinsOffer_ = false;
     earnedThings_.coins += coins;
     if (coinsCell_) {
+        // The player sees the coins grow, however far the loot has been scrolled.
+        lootScroll->Reveal(coinsCell_->Get<Widget>());
         Tweens::Kill(*coinsCell_);
         Tweens::PunchScale(*coinsCell_, Vector3(0.15f), 0.15f, 5, 0.5f).Unscaled();
         if (Text* text = FindText(*coinsCell_, "Count")) text->SetLiteralText(std::to_string(earnedThings_.coins));
