@@ -490,6 +490,23 @@ TEST_F(MerchantTest, AGoodIsPaidOnceHoweverOftenItIsBoughtAndTheWindowStaysForTh
     EXPECT_FALSE(Paused());
 }
 
+TEST_F(MerchantTest, EachGoodIsNamedAnItemByItsOwnNameAndAnyOtherByItsKind) {
+    ui::MerchantItemCell& cell = ui::MerchantItemCell::Layout().Build(&menu->Node()).Node().Get<ui::MerchantItemCell>();
+    protocol::MerchantSlotStructure slot = merchant.slotsByChapter[0].slots[0];
+    const std::pair<protocol::GenericAwardStructure, std::string> goods[] = {
+        {slot.awards[0], Localization::Translate(GameRegister::Get<config::ResourceManager>()
+                                                     .GetCurrencyResource(protocol::CurrencyType::BELT_SCROLL)
+                                                     .nameKey)},
+        {{.awardKind = protocol::AwardKindEnum::EQUIP_REROLL_RUNE, .count = 10},
+         Localization::Translate("EQUIP_REROLL_RUNE")},
+    };
+    for (const auto& [award, name] : goods) {
+        slot.awards = {award};
+        cell.Init(slot, {}, 1);
+        EXPECT_EQ(cell.itemName->GetText(), name);
+    }
+}
+
 TEST_F(MerchantTest, AMerchantWithNothingForThisHeroOpensNoWindowButCountsAsMet) {
     merchant.slotsByChapter[0].heroId = 999;
     profile.sceneData.availableMerchants = {merchant};
