@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/toggle.h"
@@ -325,9 +326,13 @@ TEST_F(LevelWindowsTest, TheResultCountsTheLootBeforeTheRunIsReportedAndDoublesT
                           }});
     EXPECT_EQ(victory.Earned().coins, 120);
     EXPECT_EQ(victory.lootPanel->Children().size(), 1u);
+    // The way to decline comes a frame later, dimmed.
+    EXPECT_FALSE(victory.closeBtn->Node().IsActive());
     Settle();
     ASSERT_TRUE(victory.HasBonusCoinsOffer());
     RunFor(1.5);
+    ASSERT_TRUE(victory.closeBtn->Node().IsActive());
+    EXPECT_NEAR(victory.closeBtn->Node().Get<Image>().GetColor().r, 0.7f, 0.01f);
     // A tap on the window does not close it while the offer stands; the offer is paid once however often it is tapped.
     driver.Run("tap VictoryMenu/Window");
     EXPECT_TRUE(closed.empty());
