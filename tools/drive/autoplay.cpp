@@ -1,10 +1,10 @@
 #include "tools/drive/autoplay.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
-#include <span>
 
 #include "engine/core/console.h"
 #include "engine/core/error.h"
@@ -232,7 +232,10 @@ class Autoplay : public Object {
 public:
     explicit Autoplay(Driver& driver) { driver.frameStarting.Subscribe(this, &Autoplay::Steer); }
 
-    void TakeAll(bool all) { takesAll_ = all; }
+    /// Which of a level's offers are taken: all of them, only the picks, or the picks and the revival.
+    enum class Offers { All, Picks, Revivals };
+
+    void Take(Offers offers) { offers_ = offers; }
 
     void Switch(bool on, bool reckless = false) {
         if (reckless != reckless_) chapter_.reset();
@@ -270,16 +273,20 @@ private:
     /// What a player takes when a level offers it, once its window has settled: the first ability of a pick or of the
     /// angel, the fortune wheel's free spin, the trainer's ability for a video, and the revival for a video or else for
     /// crystals; the merchant, who gives nothing for free, is closed unused. A tap every half second until the window
-    /// has gone. Under `offers leave` only the picks are taken, and the rest waits for the script. False when none is
-    /// on the screen.
+    /// has gone. Under `offers leave` only the picks are taken, and the rest waits for the script; under `offers
+    /// revive` the revival is taken too, and only the characters wait. False when none is on the screen.
     bool TakeOffers() {
         constexpr int kFramesBetweenTaps = 30;
         constexpr const char* kOffers[] = {"NewAbilityWindow/Ability1",   "AngelEventPopup/Ability1",
                                            "FortuneWheelEventPopup/Spin", "TrainerEventPopup/ForVideo",
                                            "MerchantEventPopup/Close",    "GameOverMenu/ReviveForVideo",
                                            "GameOverMenu/ReviveForPrice"};
-        constexpr size_t kPicks = 1;  // the picks come first, and are taken even under `offers leave`
-        const std::span<const char* const> offers = takesAll_ ? std::span(kOffers) : std::span(kOffers).first(kPicks);
+        // The picks come first, and are always taken; the revival comes last.
+        constexpr size_t kPicks = 1;
+        constexpr size_t kFirstRevival = std::size(kOffers) - 2;
+        const auto takes = [this](size_t at) {
+            return offers_ == Offers::All || at < kPicks || (offers_ == Offers::Revivals && at >= kFirstRevival);
+        };
         if (tapHeld_) {
             Input::Push(MouseButtonEvent{*tapHeld_, false});
             tapHeld_.reset();
@@ -287,8 +294,8 @@ private:
         }
         const ScreenView view;
         const Widget* offer = nullptr;
-        for (const char* target : offers) {
-            if ((offer = view.Find(target))) break;
+        for (size_t at = 0; at < std::size(kOffers) && offer == nullptr; ++at) {
+            if (takes(at)) offer = view.Find(kOffers[at]);
         }
         if (offer == nullptr) {
             framesToTap_ = kFramesBetweenTaps;
@@ -343,7 +350,7 @@ private:
 
     bool isOn_ = false;
     bool reckless_ = false;
-    bool takesAll_ = true;
+    Offers offers_ = Offers::All;
     Ref<GameObject> player_;
     std::optional<runner::Autopilot> pilot_;
     std::optional<ChapterPilot> chapter_;
@@ -361,10 +368,12 @@ std::function<void(bool)> AddAutoplayCommand(Driver& driver) {
             throw Error("use: autoplay on, autoplay off or autoplay reckless");
         autoplay->Switch(state != "off", state == "reckless");
     });
-    driver.AddCommand("offers take|leave", [autoplay](Driver::Arguments arguments) {
+    driver.AddCommand("offers take|leave|revive", [autoplay](Driver::Arguments arguments) {
         const std::string& state = arguments[0].text;
-        if (state != "take" && state != "leave") throw Error("use: offers take or offers leave");
-        autoplay->TakeAll(state == "take");
+        if (state != "take" && state != "leave" && state != "revive")
+            throw Error("use: offers take, offers leave or offers revive");
+        using Offers = Autoplay::Offers;
+        autoplay->Take(state == "take" ? Offers::All : state == "leave" ? Offers::Picks : Offers::Revivals);
     });
     return [autoplay](bool on) { autoplay->Switch(on); };
 }

@@ -240,10 +240,21 @@ std::optional<std::vector<const config::CreatureDef*>> LocalLevelRunner::GetAllC
     };
     collect("Waves");
     if (found.empty()) collect("Creatures");
-    if (found.empty()) return std::nullopt;
-    std::vector<const config::CreatureDef*> defs;
     auto& repository = GameRegister::Get<config::ConfigRepository>();
+    std::vector<const config::CreatureDef*> defs;
     for (const CreatureData* data : found) defs.push_back(repository.GetCreatureDef(data->id));
+    // A level of a chapter file places nothing in advance: its list, waves and all, names the monsters that come.
+    // One drawn by tags is not known before it comes.
+    if (found.empty() && currentChapterStageLevel) {
+        const auto add = [&](std::span<const config::CreatureInfo> slots) {
+            for (const config::CreatureInfo& slot : slots)
+                if (slot.monsterId > 0) defs.push_back(repository.GetCreatureDef(slot.monsterId));
+        };
+        add(currentChapterStageLevel->Creatures());
+        if (const auto* json = dynamic_cast<const config::JsonChapterStageLevel*>(currentChapterStageLevel))
+            for (const config::JsonChapterStageLevelWave& wave : json->waves) add(wave.creatures);
+    }
+    if (defs.empty()) return std::nullopt;
     return defs;
 }
 

@@ -8,6 +8,7 @@
 #include "controllers/product_receiving_service.h"
 #include "controllers/tables/user_profile_dao.h"
 #include "engine/audio/audio.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/localization.h"
 #include "engine/widgets/layout.h"
 #include "foundation/game_register.h"
@@ -48,10 +49,11 @@ void MerchantItemCell::Init(const protocol::MerchantSlotStructure& slot, ClickAc
     const protocol::GenericAwardStructure& award = slot.awards.at(0);
     rewardCell->Init(award);
     const auto& resources = GameRegister::Get<config::ResourceManager>();
+    // A good that is no item, such as runes, is named after its kind.
     itemName->SetLiteralText(
         award.itemId != 0
             ? Localization::Translate(resources.GetCurrencyResource(static_cast<int16_t>(award.itemId)).nameKey)
-            : std::string{});
+            : Localization::Translate(EnumName(award.awardKind)));
     // The reward cell's own count plate is wider than a good; the count goes under it, and an item's count is its
     // level.
     rewardCell->label->Node().SetActive(false);

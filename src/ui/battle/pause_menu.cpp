@@ -26,16 +26,20 @@ void PauseMenu::Init() {
 }
 
 GameObject* PauseMenu::SoundController() const {
-    const MainMenu& menu = AppMenu::Main();
-    return menu.settingsMenu ? menu.settingsMenu->soundController.Get() : nullptr;
+    const Ref<MainMenu>& menu = GameRegister::Get<AppMenu>().mainMenu;
+    return menu && menu->settingsMenu ? menu->settingsMenu->soundController.Get() : nullptr;
 }
 
 void PauseMenu::Show() {
     const std::string stored(Trim(Preferences::GetString(kSoundKey)));
+    GameObject* sounds = SoundController();
     if (!stored.empty()) {
         const bool on = stored == "on";
         soundBtn->SetCheckedSilently(on);
-        if (GameObject* sounds = SoundController()) sounds->SetActive(on);
+        if (sounds) sounds->SetActive(on);
+    } else {
+        // Nothing chosen yet: the switch tells how the sound already is.
+        soundBtn->SetCheckedSilently(sounds ? sounds->IsActive() : Audio::IsSoundEnabled());
     }
     RebuildCells();
     title->SetTerm("Pause");

@@ -21,6 +21,7 @@
 #include "foundation/game_register.h"
 #include "foundation/game_settings.h"
 #include "foundation/logging/mobile_logger.h"
+#include "foundation/timing/wait.h"
 #include "model/profile/user_profile.h"
 #include "net/monitor/network_monitor.h"
 #include "services/advertising/advertising_behaviour.h"
@@ -37,6 +38,9 @@ using Kind = protocol::WithdrawKindEnum;
 constexpr int kCreditsWorth = 15;
 constexpr float kBarSeconds = 0.8f;
 constexpr float kLootCellSize = 170;
+/// The close button of an offer is dimmed, and fades in a frame after the window opens.
+constexpr Color kCloseBtnColor{0.7f, 0.7f, 0.7f, 1};
+constexpr float kCloseBtnFadeSeconds = 0.2f;
 
 std::string WithCount(std::string text, int count) {
     if (const size_t at = text.find("{count}"); at != std::string::npos) text.replace(at, 7, std::to_string(count));
@@ -229,8 +233,17 @@ void VictoryMenu::OfferBonusCoins(int chapterNumber) {
                        Profile().repeatChapterAwardAttempts > 0;
     hasBonusCoinsOffer_ = offer && bonusCreditsPrice_ > 0;
     SetVisibleBonusBlock(hasBonusCoinsOffer_);
-    closeBtn->Node().SetActive(hasBonusCoinsOffer_);
-    if (hasBonusCoinsOffer_) adsButtonDescription->Node().SetActive(runCoins_ >= threshold);
+    closeBtn->Node().SetActive(false);
+    if (!hasBonusCoinsOffer_) return;
+    adsButtonDescription->Node().SetActive(runCoins_ >= threshold);
+    Wait::ForNextFrame({this, [this] {
+                            if (adsWatchStarted_ || !hasBonusCoinsOffer_) return;
+                            closeBtn->Node().SetActive(true);
+                            if (Image* look = closeBtn->Node().Find<Image>()) {
+                                look->SetColor(look->GetColor().WithAlpha(0));
+                                Tweens::Tint(*look, kCloseBtnColor, kCloseBtnFadeSeconds).Unscaled();
+                            }
+                        }});
 }
 
 void VictoryMenu::SetVisibleBonusBlock(bool visible) {
@@ -284,6 +297,8 @@ void VictoryMenu::ReceiveBonusCoins(const protocol::PurchaseResponse& response) 
     hasBonusCoinsOffer_ = false;
     earnedThings_.coins += coins;
     if (coinsCell_) {
+        // The player sees the coins grow, however far the loot has been scrolled.
+        lootScroll->Reveal(coinsCell_->Get<Widget>());
         Tweens::Kill(*coinsCell_);
         Tweens::PunchScale(*coinsCell_, Vector3(0.15f), 0.15f, 5, 0.5f).Unscaled();
         if (Text* text = FindText(*coinsCell_, "Count")) text->SetLiteralText(std::to_string(earnedThings_.coins));

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "config/combat/chapter_level.h"
 #include "config/combat/config_repository.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -158,6 +159,23 @@ TEST_F(LocalLevelRunnerTest, APausedLevelRunsNoStep) {
     RunFrames();
     runner.Update();
     EXPECT_TRUE(GameContext::Current().gameMaster->IsGameWon()) << "one step at once after the pause";
+}
+
+TEST_F(LocalLevelRunnerTest, AChapterFileLevelNamesTheMonstersItWillBringWavesIncluded) {
+    auto& repository = GameRegister::Get<config::ConfigRepository>();
+    const config::CreatureDef& boss = repository.AddCreatureDef({.id = 9101, .prefab = "Boss", .isBoss = true});
+    const config::CreatureDef& imp = repository.AddCreatureDef({.id = 9102, .prefab = "Imp"});
+    runner.StartLevelLoad(level, chapter, stageLevel, "2", false, {}, stages);
+    EXPECT_FALSE(runner.GetAllCreaturesOnLevel()) << "a level that brings nobody";
+
+    // A shrine's neutral is no monster; the boss stands in the level and the imp comes with a wave.
+    config::JsonChapterStageLevel den;
+    den.creatures = {{.monsterId = boss.id}, {.prefab = "Angel"}};
+    den.waves = {{.name = "First", .creatures = {{.monsterId = imp.id}}}};
+    runner.StartLevelLoad(level, chapter, den, "2", true, {}, stages);
+    const auto named = runner.GetAllCreaturesOnLevel();
+    ASSERT_TRUE(named);
+    EXPECT_THAT(*named, testing::ElementsAre(&boss, &imp));
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 #include "config/resources/resource_manager.h"
 #include "controllers/product_prices.h"
 #include "controllers/roles/reward_presenter.h"
+#include "engine/audio/audio.h"
 #include "engine/core/localization.h"
 #include "engine/core/time.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
+#include "engine/widgets/toggle.h"
 #include "model/profile/user_profile.h"
 #include "scene/runner/adventure_abilities_controller.h"
 #include "scene/runner/game_context.h"
@@ -180,9 +183,12 @@ TEST_F(LevelWindowsTest, TheAngelOffersWhatFitsItsCellsAndGivesOneOfThem) {
 
 TEST_F(LevelWindowsTest, ThePauseMenuShowsEveryPickAndExplainsEach) {
     ui::PauseMenu& pause = *menu->pauseMenu;
+    // Before the player has chosen, the switch shows the sound as it is.
+    Audio::SetSoundEnabled(true);
     pause.Show();
     RunFor(1);
     EXPECT_TRUE(Paused());
+    EXPECT_TRUE(pause.soundBtn->IsChecked());
     EXPECT_FALSE(pause.abilitiesLabel->IsActive());
     pause.OnResumeClick();
     RunFor(1);
@@ -320,9 +326,13 @@ TEST_F(LevelWindowsTest, TheResultCountsTheLootBeforeTheRunIsReportedAndDoublesT
                           }});
     EXPECT_EQ(victory.Earned().coins, 120);
     EXPECT_EQ(victory.lootPanel->Children().size(), 1u);
+    // The way to decline comes a frame later, dimmed.
+    EXPECT_FALSE(victory.closeBtn->Node().IsActive());
     Settle();
     ASSERT_TRUE(victory.HasBonusCoinsOffer());
     RunFor(1.5);
+    ASSERT_TRUE(victory.closeBtn->Node().IsActive());
+    EXPECT_NEAR(victory.closeBtn->Node().Get<Image>().GetColor().r, 0.7f, 0.01f);
     // A tap on the window does not close it while the offer stands; the offer is paid once however often it is tapped.
     driver.Run("tap VictoryMenu/Window");
     EXPECT_TRUE(closed.empty());
@@ -483,6 +493,23 @@ TEST_F(MerchantTest, AGoodIsPaidOnceHoweverOftenItIsBoughtAndTheWindowStaysForTh
     RunFor(1);
     EXPECT_EQ(hidden, 1);
     EXPECT_FALSE(Paused());
+}
+
+TEST_F(MerchantTest, EachGoodIsNamedAnItemByItsOwnNameAndAnyOtherByItsKind) {
+    ui::MerchantItemCell& cell = ui::MerchantItemCell::Layout().Build(&menu->Node()).Node().Get<ui::MerchantItemCell>();
+    protocol::MerchantSlotStructure slot = merchant.slotsByChapter[0].slots[0];
+    const std::pair<protocol::GenericAwardStructure, std::string> goods[] = {
+        {slot.awards[0], Localization::Translate(GameRegister::Get<config::ResourceManager>()
+                                                     .GetCurrencyResource(protocol::CurrencyType::BELT_SCROLL)
+                                                     .nameKey)},
+        {{.awardKind = protocol::AwardKindEnum::EQUIP_REROLL_RUNE, .count = 10},
+         Localization::Translate("EQUIP_REROLL_RUNE")},
+    };
+    for (const auto& [award, name] : goods) {
+        slot.awards = {award};
+        cell.Init(slot, {}, 1);
+        EXPECT_EQ(cell.itemName->GetText(), name);
+    }
 }
 
 TEST_F(MerchantTest, AMerchantWithNothingForThisHeroOpensNoWindowButCountsAsMet) {
