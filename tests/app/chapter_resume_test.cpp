@@ -12,16 +12,6 @@ using protocol::CurrencyType;
 
 class ChapterResumeTest : public LiveLevelFixture {
 protected:
-    /// The first fight's monsters fall and the hero walks on into the next stage, whose monsters stand aside.
-    void WinTheFirstFight() {
-        for (battle::AiCreature* monster : Context().currentGame->GetCreatures()) {
-            if (auto* body = dynamic_cast<Component*>(monster->behaviour.Get())) body->Node().SetActive(true);
-            monster->hp.ChangeTo(0, true);
-        }
-        EnterNextStage();
-        SetMonstersAside();
-    }
-
     /// The game is killed, started again, and the player goes on with the chapter.
     void KillAndResume() {
         Run(R"(
@@ -43,7 +33,7 @@ TEST_F(ChapterResumeTest,
     RunState().AddScrolls(1, CurrencyType::RING_SCROLL, 2);
     RunState().AddItem(1, CurrencyType::BELT_GREEN, 1);
     RunState().AddBonuses(1, BonusType::GOLD_CHEST_KEY, 1);
-    WinTheFirstFight();
+    WinThisStage();
     const model::SceneData won = RunState();
     ASSERT_EQ(won.stageProgress, 1);
     ASSERT_FALSE(won.abilities.empty()) << "the pick of the start";

@@ -42,15 +42,6 @@ protected:
     static void Take(AbilityType ability) {
         GameRegister::Get<battle::AdventureAbilitiesController>().OnAbilitySelected(ability, true);
     }
-
-    void WinThisStage() {
-        for (battle::AiCreature* monster : Context().currentGame->GetCreatures()) {
-            if (auto* body = dynamic_cast<Component*>(monster->behaviour.Get())) body->Node().SetActive(true);
-            monster->hp.ChangeTo(0, true);
-        }
-        EnterNextStage();
-        SetMonstersAside();
-    }
 };
 
 TEST_F(LiveAbilitiesTest, TakenAbilitiesChangeWhatTheHeroDoesAndGoWithItIntoTheNextStage) {

@@ -53,17 +53,6 @@ protected:
         EXPECT_LT(std::abs(stopped.x) + std::abs(stopped.y), 0.2f) << "letting the mouse go stops the hero";
     }
 
-    /// The level's monsters fall, and the hero walks through the gate into the next stage.
-    void WinThisStage() {
-        for (battle::AiCreature* monster : Context().currentGame->GetCreatures()) {
-            if (auto* body = dynamic_cast<Component*>(monster->behaviour.Get())) body->Node().SetActive(true);
-            monster->hp.ChangeTo(0, true);
-        }
-        EnterNextStage();
-        SetMonstersAside();
-        MakeHeroHardy();
-    }
-
     static constexpr float kSome = 0.5f;  ///< Metres.
     static constexpr double kHold = 0.8;  ///< Seconds.
     static constexpr int kMoveFrames = 6;
@@ -72,6 +61,7 @@ protected:
 TEST_F(LiveControlsTest, KeysStickAndMouseSteerTheHeroInTheFirstFightAndInTheStageAfterIt) {
     ExpectEverySteering();
     WinThisStage();
+    MakeHeroHardy();
     ExpectEverySteering();
 }
 

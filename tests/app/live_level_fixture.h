@@ -63,6 +63,16 @@ protected:
         TakeOfferedPicks();
     }
 
+    /// The level's monsters fall, and the hero walks through the gate into the next stage, whose monsters stand aside.
+    void WinThisStage() {
+        for (battle::AiCreature* monster : Context().currentGame->GetCreatures()) {
+            if (auto* body = dynamic_cast<Component*>(monster->behaviour.Get())) body->Node().SetActive(true);
+            monster->hp.ChangeTo(0, true);
+        }
+        EnterNextStage();
+        SetMonstersAside();
+    }
+
     static bool IsChoiceOpen() {
         auto* windows = GameRegister::Find<battle::ILevelWindows>();
         return windows && windows->IsAbilityChoiceOpen();

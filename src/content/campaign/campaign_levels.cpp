@@ -21,7 +21,7 @@ using battle::Layers;
 
 constexpr int kChapterCount = 3;
 /// What a spike or a saw deals in each chapter: the first one forgives a careless step.
-constexpr int kHazardDamage[kChapterCount] = {50, 90, 125};
+constexpr int kHazardDamage[kChapterCount] = {50, 70, 90};
 constexpr float kFloorDepth = 40;  ///< Deeper than any level, so the camera never sees the end.
 
 void BuildLevelStub(GameObject& level) {
