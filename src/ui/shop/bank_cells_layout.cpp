@@ -1,4 +1,5 @@
 #include "engine/widgets/button.h"
+#include "engine/widgets/text.h"
 #include "ui/core/kit.h"
 #include "ui/core/notification_label.h"
 #include "ui/shop/bank_cells.h"
@@ -28,6 +29,14 @@ View CrystalCellBehaviour::Layout(std::string name, Color face, Color shine) {
                                .Bind(self.priceIcon, "PriceIcon")};
                })
         .Size(kPackSize.x, kPackSize.y);
+}
+
+void CoinCellBehaviour::OnBuilt() {
+    // A caption of one long word, such as the Russian for "Watch", shrinks on the narrow button rather than break.
+    Text& caption = *videoButton->Node().FindInChildren<Text>(Inactive::Include);
+    TextStyle style = caption.Style();
+    style.wrap = false;
+    caption.SetStyle(style);
 }
 
 View CoinCellBehaviour::Layout(std::string name) {

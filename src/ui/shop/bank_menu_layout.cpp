@@ -130,7 +130,7 @@ View BankMenu::Layout() {
                                           kit::Paragraph("Text", 36)
                                               .Term("OfferwallText")
                                               .TextAlign(Align::kLeft)
-                                              .At(Align::kBottomLeft, {520, 100}, {220, 30}),
+                                              .At(Align::kBottomLeft, {490, 100}, {220, 30}),
                                           kit::ActionButton("Open", kit::Role::Main)
                                               .Term("OfferwallOpen")
                                               .At(Align::kRight, {240, 130}, {-30, 0})

@@ -21,6 +21,9 @@ const ParticleSettings kIconGlow{.loop = true,
                                  .worldSpace = false,
                                  .unscaledTime = true};
 
+/// Small enough that each prize's light stays within its own share of the grid.
+constexpr float kBunchPlate = 170;
+
 }  // namespace
 
 View OpenChestWindow::Layout() {
@@ -29,7 +32,7 @@ View OpenChestWindow::Layout() {
         Views bunchCells;
         for (int i = 0; i < kBunchCells; ++i)
             bunchCells.push_back(
-                OpenChestRewardCell::Layout("BunchReward" + std::to_string(i), 170).Bind(self.RewardCells));
+                OpenChestRewardCell::Layout("BunchReward" + std::to_string(i), kBunchPlate).Bind(self.RewardCells));
         const View price = kit::Row(
             "PriceRow", {.spacing = 10},
             {kit::FittedLabel("Caption", 48).Term("OpenAnother"), kit::Icon("PriceIcon", {}, 62).Bind(self.PriceIcon),
