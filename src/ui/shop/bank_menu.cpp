@@ -137,9 +137,14 @@ BankMenuTabBtn* BankTopMenu::GetButton(BankMenuScreenIndex type) const {
 }
 
 void BankTopMenu::UpdateTabs() {
-    int enabled = 0;
-    for (const Ref<BankMenuTabBtn>& button : buttons) enabled += button->IsEnable() ? 1 : 0;
+    CheckSingleTab();
+}
+
+void BankTopMenu::CheckSingleTab() {
+    const auto enabled =
+        std::ranges::count_if(buttons, [](const Ref<BankMenuTabBtn>& button) { return button->IsEnable(); });
     container->SetActive(enabled > 1);
+    viewport->SetOffsetMax({viewport->OffsetMax().x, enabled > 1 ? -barHeight : 0});
 }
 
 void BankTopMenu::SetCountOnRedBubble(BankMenuScreenIndex type, int count) {

@@ -15,6 +15,7 @@
 namespace zarn::inline engine {
 class Button;
 class ScrollView;
+class Widget;
 class Toggle;
 }  // namespace zarn::inline engine
 
@@ -48,12 +49,17 @@ public:
     void SetActiveButton(BankMenuScreenIndex type, bool enabled);
     BankMenuTabBtn* GetButton(BankMenuScreenIndex type) const;
     void UpdateTabs();
+    /// With one screen open the bar hides, and the sections take its room.
+    void CheckSingleTab();
     void SetCountOnRedBubble(BankMenuScreenIndex type, int count);
     void SetMessageOnRedBubble(BankMenuScreenIndex type, std::string text);
     void HideNotificationLabel(BankMenuScreenIndex type);
 
     std::vector<Ref<BankMenuTabBtn>> buttons;
     Ref<GameObject> container;
+    /// The scroll view of the sections, whose top follows the bar.
+    Ref<Widget> viewport;
+    float barHeight = 0;
 
 private:
     Callback<void(BankMenuScreenIndex)> onTabClick_;

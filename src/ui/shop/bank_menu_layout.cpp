@@ -13,6 +13,7 @@ constexpr int kCrystalCells = 3;
 constexpr int kCoinCells = 3;
 constexpr int kRuneCells = 3;
 constexpr float kBarHeight = 130;
+constexpr float kBarGap = 10;
 
 View ScreenButton(std::string name, std::string term, BankMenuScreenIndex type) {
     return kit::Part<BankMenuTabBtn>(name,
@@ -143,12 +144,14 @@ View BankMenu::Layout() {
         const View scroll =
             kit::ScrollColumn("Scroll", {.spacing = 30, .padding = {0, 20, 0, 60}},
                               {special, chests, starter, crystalSection, coinSection, runeSection, offerwall})
-                .Fill({0, kBarHeight + 10, 0, 0})
+                .Fill({0, kBarHeight + kBarGap, 0, 0})
                 .Bind(self.scrollRect)
                 .Bind(self.content, "Content");
         return {
             kit::Group("Content", {bar.Top(kBarHeight, {20, 0, 20, 0}), scroll}).Fill().After([&self](Widget& content) {
                 self.HideWhenAway(content.Node());
+                self.bankTopMenu->viewport = Ref<Widget>(*self.scrollRect->Node().Find<Widget>());
+                self.bankTopMenu->barHeight = kBarHeight + kBarGap;
             })};
     });
 }

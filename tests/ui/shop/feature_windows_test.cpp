@@ -287,6 +287,23 @@ TEST_F(FeatureWindowsTest, AWonChestAppearsInItsSlotAsItLands) {
     Run("gone GettingRewardChestEffect/Chest 5\nexpect ChestSlot1/Locked");
 }
 
+// With one screen open the bar of screens hides, and the sections rise into its room.
+TEST_F(FeatureWindowsTest, TheBanksBarHidesWithOneScreenAndTheSectionsTakeItsRoom) {
+    using enum ui::BankMenuScreenIndex;
+    Run("tap Bank\nuntil CrystalPack1/Buy\nwait 1");
+    ui::BankTopMenu& bar = *ui::BankMenu::Find()->bankTopMenu;
+    bar.SetActiveButton(CHEST, true);
+    bar.UpdateTabs();
+    Run("wait 0.5\nuntil ChestTab/Button");
+    EXPECT_EQ(bar.viewport->OffsetMax().y, -bar.barHeight);
+
+    bar.SetActiveButton(CHEST, false);
+    bar.SetActiveButton(SPECIAL, false);
+    bar.UpdateTabs();
+    Run("wait 0.5\nabsent CurrencyTab/Button\nuntil CrystalPack1/Buy");
+    EXPECT_EQ(bar.viewport->OffsetMax().y, 0);
+}
+
 // Short of runes, the player lands in the bank with the rune packs in view, whichever page was shown.
 TEST_F(FeatureWindowsTest, ShortOfRunesThePlayerLandsOnTheRunePacks) {
     Run("tap Campaign\nuntil CampaignPage/Play\nwait 1\nabsent RunePack1/Buy");
