@@ -72,7 +72,7 @@ View OpenChestRewardCell::Layout(std::string name, float size) {
                                .Bind(self.commonRewardCell)
                                .Bind(self.descriptionLabel, "Name")};
                })
-        .Size(size + 40, size + 54);
+        .Size(size + 40, size + 86);
 }
 
 void OpenChestRewardCell::Init(const protocol::GenericAwardStructure& award) {

@@ -58,12 +58,12 @@ View OpenChestWindow::Layout() {
                                   AwardCell::Layout("Prize", 300).Bind(self.productCell).At(Align::kCenter, {0, 0})})
                 .At(Align::kCenter, {400, 400}, {0, 260})
                 .Bind(self.single),
-            kit::Grid("Bunch", {.cellSize = {210, 230}, .spacing = {6, 16}, .columns = 5}, bunchCells)
-                .At(Align::kCenter, {1080, 520}, {0, 260})
+            kit::Grid("Bunch", {.cellSize = {210, 262}, .spacing = {6, 12}, .columns = 5}, bunchCells)
+                .At(Align::kCenter, {1080, 540}, {0, 285})
                 .Bind(self.bunch),
-            kit::Title("Title", 72).At(Align::kCenter, {960, 100}, {0, -40}).Bind(self.Title),
-            kit::Label("Rarity", 48).At(Align::kCenter, {960, 70}, {0, -120}).Bind(self.Rarity),
-            kit::Paragraph("Description", 38).At(Align::kCenter, {900, 120}, {0, -220}).Bind(self.Description),
+            kit::Title("Title", 72).At(Align::kCenter, {960, 100}, {0, -60}).Bind(self.Title),
+            kit::Label("Rarity", 48).At(Align::kCenter, {960, 70}, {0, -135}).Bind(self.Rarity),
+            kit::Paragraph("Description", 38).At(Align::kCenter, {900, 120}, {0, -235}).Bind(self.Description),
             kit::Paragraph("Guarantee", 38)
                 .At(Align::kCenter, {900, 90}, {0, -330})
                 .Bind(self.GuaranteedEpicAwardDescription),
