@@ -674,6 +674,10 @@ void SpecialOfferSection::UpdateTimers() {
 
 void SpecialOfferSection::Refresh() {
     FillOfferPanels(OffersCells, offersResources_, buyCallback_);
+    const auto shown = static_cast<float>(
+        std::ranges::count_if(OffersCells, [](const Ref<Offer>& panel) { return panel->Node().IsActive(); }));
+    offersColumn->SetHeight(shown * CELL_HEIGHT);
+    Node().Get<Widget>().SetHeight(HEADER_HEIGHT + shown * CELL_HEIGHT);
 }
 
 void SpecialOfferSection::RemoveOffer(const std::string& paymentKey) {

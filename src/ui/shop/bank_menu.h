@@ -116,6 +116,9 @@ private:
 /// The special offers, under the time they have left. The bank opens its screen only while one is active.
 class SpecialOfferSection final : public Component {
 public:
+    static constexpr float HEADER_HEIGHT = 110 + 80 + 2 * 24;
+    static constexpr float CELL_HEIGHT = 330 + 24;
+
     void Init(const std::optional<protocol::SpecialOffersStructure>& offers, BuyCallback buyCallback);
     void UpdateTimers();
     void Refresh();
@@ -127,6 +130,8 @@ public:
 
     Ref<Text> timeLeftLabel;
     std::vector<Ref<Offer>> OffersCells;
+    /// The column of panels; it and the section grow with the offers shown.
+    Ref<Widget> offersColumn;
 
 private:
     std::vector<config::SpecialOfferResource> offersResources_;

@@ -115,10 +115,12 @@ View BankMenu::Layout() {
                                            {kit::Label("Time", 40).Fill({20, 4, 20, 4}).Bind(section.timeLeftLabel)})
                                      .Size(700, 80),
                                  kit::Column("Offers", {.spacing = 24, .align = Align::kTop}, std::move(panels))
-                                     .Size(1040, 3 * 330 + 48)})
+                                     .Size(1040, OffersPopup::kPanels * SpecialOfferSection::CELL_HEIGHT)
+                                     .Bind(section.offersColumn)})
                                 .Fill()};
                 })
-                .Size(1040, 110 + 80 + 3 * 330 + 3 * 24 + 48)
+                .Size(1040,
+                      SpecialOfferSection::HEADER_HEIGHT + OffersPopup::kPanels * SpecialOfferSection::CELL_HEIGHT)
                 .Hidden()
                 .Bind(self.specialSectionObject);
 
