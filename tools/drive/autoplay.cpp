@@ -286,17 +286,21 @@ private:
             return true;
         }
         const ScreenView view;
-        const Widget* offer = nullptr;
+        bool shown = false;
+        std::optional<Vector2> point;
+        // Two characters met at once open two windows; the one on top is answered first.
         for (const char* target : offers) {
-            if ((offer = view.Find(target))) break;
+            const Widget* offer = view.Find(target);
+            shown |= offer != nullptr;
+            if (offer && (point = view.UncoveredPoint(*offer))) break;
         }
-        if (offer == nullptr) {
+        if (!shown) {
             framesToTap_ = kFramesBetweenTaps;
             return false;
         }
         if (--framesToTap_ > 0) return true;
         framesToTap_ = kFramesBetweenTaps;
-        if (const std::optional<Vector2> point = view.UncoveredPoint(*offer)) {
+        if (point) {
             Input::Push(MouseButtonEvent{*point, true});
             tapHeld_ = point;
         }

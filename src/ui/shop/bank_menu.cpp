@@ -612,19 +612,19 @@ void BankMenu::ScrollToCrystals() {
 }
 
 void BankMenu::ScrollToCoins() {
-    screenIndex_ = BankMenuScreenIndex::CURRENCY;
-    ScrollToTop();
-    Init();
-    bankTopMenu->ToTab(BankMenuScreenIndex::CURRENCY);
-    StartRoutine(ScrollToSection(coinsSection.section));
+    ShowCurrencySection(coinsSection.section);
 }
 
 void BankMenu::ScrollToRunes() {
+    ShowCurrencySection(runesSection.section);
+}
+
+void BankMenu::ShowCurrencySection(Ref<GameObject> section) {
     screenIndex_ = BankMenuScreenIndex::CURRENCY;
     ScrollToTop();
     Init();
     bankTopMenu->ToTab(BankMenuScreenIndex::CURRENCY);
-    StartRoutine(ScrollToSection(runesSection.section));
+    StartRoutine(ScrollToSection(std::move(section)));
 }
 
 Routine BankMenu::ScrollToSection(Ref<GameObject> section) {

@@ -237,6 +237,7 @@ private:
     Routine EverySecond();
     Routine ShowChestLater(BankProduct product, protocol::Awards awards, protocol::WithdrawKindEnum kind,
                            Action closeCallBack);
+    void ShowCurrencySection(Ref<GameObject> section);
     Routine ScrollToSection(Ref<GameObject> section);
 
     std::optional<BankProduct> starterOfferResource_;
