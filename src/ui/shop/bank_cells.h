@@ -129,6 +129,8 @@ public:
 
     Ref<Text> title;
     Ref<Text> description;
+    /// That at least one of them holds an epic item.
+    Ref<Text> descriptionEpic;
     Ref<Text> price;
     Ref<Text> prevPrice;
 };

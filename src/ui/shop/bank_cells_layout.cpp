@@ -127,8 +127,11 @@ View ChestsBunchCellBehaviour::Layout(std::string name) {
                                            .TextAlign(Align::kLeft)
                                            .Bind(self.title),
                                        kit::Paragraph("Description", 34)
-                                           .At(Align::kTopLeft, {370, 170}, {290, -100})
+                                           .At(Align::kTopLeft, {370, 140}, {290, -100})
                                            .Bind(self.description),
+                                       kit::Paragraph("Guarantee", 32)
+                                           .At(Align::kTopLeft, {370, 90}, {290, -250})
+                                           .Bind(self.descriptionEpic),
                                        kit::Label("PrevPrice", 40)
                                            .TextColor(palette::kBadText)
                                            .At(Align::kRight, {300, 60}, {-24, 70})
