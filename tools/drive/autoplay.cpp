@@ -293,17 +293,22 @@ private:
             return true;
         }
         const ScreenView view;
-        const Widget* offer = nullptr;
-        for (size_t at = 0; at < std::size(kOffers) && offer == nullptr; ++at) {
-            if (takes(at)) offer = view.Find(kOffers[at]);
+        bool shown = false;
+        std::optional<Vector2> point;
+        // Two characters met at once open two windows; the one on top is answered first.
+        for (size_t at = 0; at < std::size(kOffers); ++at) {
+            if (!takes(at)) continue;
+            const Widget* offer = view.Find(kOffers[at]);
+            shown |= offer != nullptr;
+            if (offer && (point = view.UncoveredPoint(*offer))) break;
         }
-        if (offer == nullptr) {
+        if (!shown) {
             framesToTap_ = kFramesBetweenTaps;
             return false;
         }
         if (--framesToTap_ > 0) return true;
         framesToTap_ = kFramesBetweenTaps;
-        if (const std::optional<Vector2> point = view.UncoveredPoint(*offer)) {
+        if (point) {
             Input::Push(MouseButtonEvent{*point, true});
             tapHeld_ = point;
         }

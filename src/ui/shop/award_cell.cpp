@@ -16,20 +16,24 @@ namespace zarn::ui {
 
 using protocol::AwardKindEnum;
 
+/// Two lines, for the longer names.
+constexpr float kNameHeight = 76;
+
 View AwardCell::Layout(std::string name, float size) {
     return kit::Part<AwardCell>(
                std::move(name),
                [size](AwardCell& self) -> Views {
-                   return {kit::ItemCell("Prize", protocol::ResourceRarity::COMMON, {}, size)
-                               .At(Align::kTop, {size, size}, {0, 0})
-                               .Bind(self.back, "Back")
-                               .Bind(self.icon, "Icon")
-                               .Bind(self.count, "Count")
-                               .Bind(self.countPlate, "CountPlate")
-                               .Bind(self.level, "Level"),
-                           kit::Label("Name", 30).At(Align::kBottom, {size + 40, 44}, {0, 0}).Bind(self.caption)};
+                   return {
+                       kit::ItemCell("Prize", protocol::ResourceRarity::COMMON, {}, size)
+                           .At(Align::kTop, {size, size}, {0, 0})
+                           .Bind(self.back, "Back")
+                           .Bind(self.icon, "Icon")
+                           .Bind(self.count, "Count")
+                           .Bind(self.countPlate, "CountPlate")
+                           .Bind(self.level, "Level"),
+                       kit::Label("Name", 30).At(Align::kBottom, {size + 40, kNameHeight}, {0, 0}).Bind(self.caption)};
                })
-        .Size(size + 40, size + 54);
+        .Size(size + 40, size + kNameHeight + 10);
 }
 
 void AwardCell::Init(const protocol::GenericAwardStructure& award) {

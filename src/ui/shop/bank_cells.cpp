@@ -254,6 +254,8 @@ void ChestsBunchCellBehaviour::Init(const BankProduct& product, BuyCallback buyC
     prevPrice->Node().SetActive(count * one > 0);
     title->SetLiteralText(Format("{0} x{1}", Localization::Translate("EpicChest"), count));
     description->SetText(Format(Localization::Translate("ChestsBunchDescription"), count));
+    descriptionEpic->SetText(config::RarityHelper::TranslateWithColoredRarity(
+        protocol::ResourceRarity::EPIC, "EpicChestBunchGuarantee", kGuaranteeSize));
 }
 
 // The free chest.

@@ -63,6 +63,7 @@ public:
     using BaseCellBehaviour::Init;
     void Init(const BankProduct& product, BuyByKindCallback buyByKindCallback);
     void OnButtonClick() override;
+    void OnBuilt();
 
     Ref<Text> coinsText;
     Ref<Text> crystalsText;
@@ -128,6 +129,8 @@ public:
 
     Ref<Text> title;
     Ref<Text> description;
+    /// That at least one of them holds an epic item.
+    Ref<Text> descriptionEpic;
     Ref<Text> price;
     Ref<Text> prevPrice;
 };

@@ -1,4 +1,5 @@
 #include "engine/widgets/button.h"
+#include "engine/widgets/text.h"
 #include "ui/core/kit.h"
 #include "ui/core/notification_label.h"
 #include "ui/shop/bank_cells.h"
@@ -28,6 +29,14 @@ View CrystalCellBehaviour::Layout(std::string name, Color face, Color shine) {
                                .Bind(self.priceIcon, "PriceIcon")};
                })
         .Size(kPackSize.x, kPackSize.y);
+}
+
+void CoinCellBehaviour::OnBuilt() {
+    // A caption of one long word, such as the Russian for "Watch", shrinks on the narrow button rather than break.
+    Text& caption = *videoButton->Node().FindInChildren<Text>(Inactive::Include);
+    TextStyle style = caption.Style();
+    style.wrap = false;
+    caption.SetStyle(style);
 }
 
 View CoinCellBehaviour::Layout(std::string name) {
@@ -118,8 +127,11 @@ View ChestsBunchCellBehaviour::Layout(std::string name) {
                                            .TextAlign(Align::kLeft)
                                            .Bind(self.title),
                                        kit::Paragraph("Description", 34)
-                                           .At(Align::kTopLeft, {370, 170}, {290, -100})
+                                           .At(Align::kTopLeft, {370, 140}, {290, -100})
                                            .Bind(self.description),
+                                       kit::Paragraph("Guarantee", 32)
+                                           .At(Align::kTopLeft, {370, 90}, {290, -250})
+                                           .Bind(self.descriptionEpic),
                                        kit::Label("PrevPrice", 40)
                                            .TextColor(palette::kBadText)
                                            .At(Align::kRight, {300, 60}, {-24, 70})

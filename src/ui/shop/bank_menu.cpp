@@ -137,9 +137,14 @@ BankMenuTabBtn* BankTopMenu::GetButton(BankMenuScreenIndex type) const {
 }
 
 void BankTopMenu::UpdateTabs() {
-    int enabled = 0;
-    for (const Ref<BankMenuTabBtn>& button : buttons) enabled += button->IsEnable() ? 1 : 0;
+    CheckSingleTab();
+}
+
+void BankTopMenu::CheckSingleTab() {
+    const auto enabled =
+        std::ranges::count_if(buttons, [](const Ref<BankMenuTabBtn>& button) { return button->IsEnable(); });
     container->SetActive(enabled > 1);
+    viewport->SetOffsetMax({viewport->OffsetMax().x, enabled > 1 ? -barHeight : 0});
 }
 
 void BankTopMenu::SetCountOnRedBubble(BankMenuScreenIndex type, int count) {
@@ -607,19 +612,19 @@ void BankMenu::ScrollToCrystals() {
 }
 
 void BankMenu::ScrollToCoins() {
-    screenIndex_ = BankMenuScreenIndex::CURRENCY;
-    ScrollToTop();
-    Init();
-    bankTopMenu->ToTab(BankMenuScreenIndex::CURRENCY);
-    StartRoutine(ScrollToSection(coinsSection.section));
+    ShowCurrencySection(coinsSection.section);
 }
 
 void BankMenu::ScrollToRunes() {
+    ShowCurrencySection(runesSection.section);
+}
+
+void BankMenu::ShowCurrencySection(Ref<GameObject> section) {
     screenIndex_ = BankMenuScreenIndex::CURRENCY;
     ScrollToTop();
     Init();
     bankTopMenu->ToTab(BankMenuScreenIndex::CURRENCY);
-    StartRoutine(ScrollToSection(runesSection.section));
+    StartRoutine(ScrollToSection(std::move(section)));
 }
 
 Routine BankMenu::ScrollToSection(Ref<GameObject> section) {
@@ -669,6 +674,10 @@ void SpecialOfferSection::UpdateTimers() {
 
 void SpecialOfferSection::Refresh() {
     FillOfferPanels(OffersCells, offersResources_, buyCallback_);
+    const auto shown = static_cast<float>(
+        std::ranges::count_if(OffersCells, [](const Ref<Offer>& panel) { return panel->Node().IsActive(); }));
+    offersColumn->SetHeight(shown * CELL_HEIGHT);
+    Node().Get<Widget>().SetHeight(HEADER_HEIGHT + shown * CELL_HEIGHT);
 }
 
 void SpecialOfferSection::RemoveOffer(const std::string& paymentKey) {

@@ -15,6 +15,7 @@
 namespace zarn::inline engine {
 class Button;
 class ScrollView;
+class Widget;
 class Toggle;
 }  // namespace zarn::inline engine
 
@@ -48,12 +49,17 @@ public:
     void SetActiveButton(BankMenuScreenIndex type, bool enabled);
     BankMenuTabBtn* GetButton(BankMenuScreenIndex type) const;
     void UpdateTabs();
+    /// With one screen open the bar hides, and the sections take its room.
+    void CheckSingleTab();
     void SetCountOnRedBubble(BankMenuScreenIndex type, int count);
     void SetMessageOnRedBubble(BankMenuScreenIndex type, std::string text);
     void HideNotificationLabel(BankMenuScreenIndex type);
 
     std::vector<Ref<BankMenuTabBtn>> buttons;
     Ref<GameObject> container;
+    /// The scroll view of the sections, whose top follows the bar.
+    Ref<Widget> viewport;
+    float barHeight = 0;
 
 private:
     Callback<void(BankMenuScreenIndex)> onTabClick_;
@@ -110,6 +116,9 @@ private:
 /// The special offers, under the time they have left. The bank opens its screen only while one is active.
 class SpecialOfferSection final : public Component {
 public:
+    static constexpr float HEADER_HEIGHT = 110 + 80 + 2 * 24;
+    static constexpr float CELL_HEIGHT = 330 + 24;
+
     void Init(const std::optional<protocol::SpecialOffersStructure>& offers, BuyCallback buyCallback);
     void UpdateTimers();
     void Refresh();
@@ -121,6 +130,8 @@ public:
 
     Ref<Text> timeLeftLabel;
     std::vector<Ref<Offer>> OffersCells;
+    /// The column of panels; it and the section grow with the offers shown.
+    Ref<Widget> offersColumn;
 
 private:
     std::vector<config::SpecialOfferResource> offersResources_;
@@ -226,6 +237,7 @@ private:
     Routine EverySecond();
     Routine ShowChestLater(BankProduct product, protocol::Awards awards, protocol::WithdrawKindEnum kind,
                            Action closeCallBack);
+    void ShowCurrencySection(Ref<GameObject> section);
     Routine ScrollToSection(Ref<GameObject> section);
 
     std::optional<BankProduct> starterOfferResource_;

@@ -13,6 +13,7 @@ constexpr int kCrystalCells = 3;
 constexpr int kCoinCells = 3;
 constexpr int kRuneCells = 3;
 constexpr float kBarHeight = 130;
+constexpr float kBarGap = 10;
 
 View ScreenButton(std::string name, std::string term, BankMenuScreenIndex type) {
     return kit::Part<BankMenuTabBtn>(name,
@@ -114,10 +115,12 @@ View BankMenu::Layout() {
                                            {kit::Label("Time", 40).Fill({20, 4, 20, 4}).Bind(section.timeLeftLabel)})
                                      .Size(700, 80),
                                  kit::Column("Offers", {.spacing = 24, .align = Align::kTop}, std::move(panels))
-                                     .Size(1040, 3 * 330 + 48)})
+                                     .Size(1040, OffersPopup::kPanels * SpecialOfferSection::CELL_HEIGHT)
+                                     .Bind(section.offersColumn)})
                                 .Fill()};
                 })
-                .Size(1040, 110 + 80 + 3 * 330 + 3 * 24 + 48)
+                .Size(1040,
+                      SpecialOfferSection::HEADER_HEIGHT + OffersPopup::kPanels * SpecialOfferSection::CELL_HEIGHT)
                 .Hidden()
                 .Bind(self.specialSectionObject);
 
@@ -130,7 +133,7 @@ View BankMenu::Layout() {
                                           kit::Paragraph("Text", 36)
                                               .Term("OfferwallText")
                                               .TextAlign(Align::kLeft)
-                                              .At(Align::kBottomLeft, {520, 100}, {220, 30}),
+                                              .At(Align::kBottomLeft, {490, 100}, {220, 30}),
                                           kit::ActionButton("Open", kit::Role::Main)
                                               .Term("OfferwallOpen")
                                               .At(Align::kRight, {240, 130}, {-30, 0})
@@ -143,12 +146,14 @@ View BankMenu::Layout() {
         const View scroll =
             kit::ScrollColumn("Scroll", {.spacing = 30, .padding = {0, 20, 0, 60}},
                               {special, chests, starter, crystalSection, coinSection, runeSection, offerwall})
-                .Fill({0, kBarHeight + 10, 0, 0})
+                .Fill({0, kBarHeight + kBarGap, 0, 0})
                 .Bind(self.scrollRect)
                 .Bind(self.content, "Content");
         return {
             kit::Group("Content", {bar.Top(kBarHeight, {20, 0, 20, 0}), scroll}).Fill().After([&self](Widget& content) {
                 self.HideWhenAway(content.Node());
+                self.bankTopMenu->viewport = Ref<Widget>(*self.scrollRect->Node().Find<Widget>());
+                self.bankTopMenu->barHeight = kBarHeight + kBarGap;
             })};
     });
 }

@@ -1,3 +1,4 @@
+#include "engine/widgets/text.h"
 #include "foundation/pools/object_pool.h"
 #include "ui/core/kit.h"
 #include "ui/core/notification_label.h"
@@ -18,6 +19,14 @@ Views RewardCells(int count, Vector2 size, std::vector<Ref<CommonRewardCell>>& c
     return views;
 }
 
+/// A long title, in Russian say, shrinks on its line rather than break into two small ones.
+void OnOneLine(Widget& label) {
+    Text& text = label.Node().Get<Text>();
+    TextStyle style = text.Style();
+    style.wrap = false;
+    text.SetStyle(style);
+}
+
 }  // namespace
 
 View InboxLetterCell::Layout() {
@@ -33,17 +42,18 @@ View InboxLetterCell::Layout() {
                            kit::Icon("Envelope", "iconLetter", 90).At(Align::kLeft, {100, 100}, {30, -10}),
                            kit::Label("Title", 44)
                                .TextAlign(Align::kLeft)
-                               .At(Align::kTopLeft, {440, 60}, {150, -18})
+                               .At(Align::kTopLeft, {500, 60}, {150, -18})
+                               .After(OnOneLine)
                                .Bind(self.title),
                            kit::Label("Received", 30)
                                .TextAlign(Align::kRight)
                                .TextColor(palette::kSoftText)
-                               .At(Align::kTopRight, {220, 44}, {-24, -22})
+                               .At(Align::kTopRight, {160, 44}, {-24, -22})
                                .Bind(self.timeReceived),
                            kit::Label("TimeLeft", 30)
                                .TextAlign(Align::kRight)
                                .TextColor(palette::kGoldText)
-                               .At(Align::kTopRight, {220, 44}, {-24, -66})
+                               .At(Align::kTopRight, {160, 44}, {-24, -66})
                                .Bind(self.timeLeft),
                            kit::Paragraph("Description", 34)
                                .TextAlign(Align::kLeft)

@@ -16,15 +16,20 @@ namespace {
 
 using protocol::ResourceRarity;
 
+/// How far the light reaches, as a share of the prize's plate.
+constexpr float kLightReach = 1.5f;
+/// The halo's rim around the plate.
+constexpr float kHaloWidth = 9;
+
 /// Sparks that rise around the prizes worth having.
 ParticleSettings Sparks(Color color, float radius) {
     return {.loop = true,
-            .rate = 6,
+            .rate = 10,
             .radius = radius,
             .lifetime = {0.8f, 1.4f},
             .speed = {20, 60},
             .look = ParticleLook::Sparkle,
-            .size = {26, 44},
+            .size = {40, 70},
             .endScale = 0.3f,
             .colors = {color, kWhite},
             .additive = 0.8f,
@@ -32,17 +37,24 @@ ParticleSettings Sparks(Color color, float radius) {
             .unscaledTime = true};
 }
 
-/// The commoner the prize, the fainter its light: a glow for all, rays from rare up, sparks from epic up.
+/// The commoner the prize, the fainter its light: a halo and a glow for all, turning rays from rare up, sparks from
+/// epic up. The light stays within the cell's share of the grid, so that it never lies over a neighbour.
 View RarityEffect(ResourceRarity rarity, float size) {
     const Color glow = config::RarityHelper::GetGlowColor(rarity);
     const float strength = static_cast<float>(rarity) / static_cast<float>(ResourceRarity::LEGENDARY);
-    Views parts = {kit::Shape("Glow", GlowArt{}, glow.WithAlpha(0.25f + 0.5f * strength)).Fill()};
-    if (rarity >= ResourceRarity::RARE) parts.push_back(kit::Sunburst("Rays", size * 1.5f, glow).At(Align::kCenter));
+    const float reach = size * kLightReach;
+    // Lighter than the rarity's own colour, so that it shows on the window's tinted back.
+    const Color light = glow.Lighter(0.35f);
+    Views parts = {kit::Shape("Glow", GlowArt{}, light.WithAlpha(0.6f + 0.4f * strength)).Fill()};
+    if (rarity >= ResourceRarity::RARE)
+        parts.push_back(kit::Spinning(kit::Shape("Rays", RaysArt{}, light.WithAlpha(0.5f + 0.5f * strength)), 10));
+    parts.push_back(kit::Shape("Halo", BoxStyle{.radius = size * 0.22f, .color = glow.WithAlpha(0.9f)})
+                        .At(Align::kCenter, Vector2(size + kHaloWidth * 2), {0, 0}));
     if (rarity >= ResourceRarity::EPIC) {
         parts.push_back(
-            kit::Group("Sparks").At(Align::kCenter, Vector2(10)).With<ParticleGraphic>(Sparks(glow, size * 0.45f)));
+            kit::Group("Sparks").At(Align::kCenter, Vector2(10)).With<ParticleGraphic>(Sparks(glow, size * 0.5f)));
     }
-    return kit::Group(EnumName(rarity), std::move(parts)).At(Align::kTop, Vector2(size * 1.4f), {0, size * 0.2f});
+    return kit::Group(EnumName(rarity), std::move(parts)).At(Align::kTop, Vector2(reach), {0, (reach - size) / 2});
 }
 
 }  // namespace
@@ -60,7 +72,7 @@ View OpenChestRewardCell::Layout(std::string name, float size) {
                                .Bind(self.commonRewardCell)
                                .Bind(self.descriptionLabel, "Name")};
                })
-        .Size(size + 40, size + 54);
+        .Size(size + 40, size + 86);
 }
 
 void OpenChestRewardCell::Init(const protocol::GenericAwardStructure& award) {

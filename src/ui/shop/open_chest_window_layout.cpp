@@ -21,6 +21,9 @@ const ParticleSettings kIconGlow{.loop = true,
                                  .worldSpace = false,
                                  .unscaledTime = true};
 
+/// Small enough that each prize's light stays within its own share of the grid.
+constexpr float kBunchPlate = 170;
+
 }  // namespace
 
 View OpenChestWindow::Layout() {
@@ -29,7 +32,7 @@ View OpenChestWindow::Layout() {
         Views bunchCells;
         for (int i = 0; i < kBunchCells; ++i)
             bunchCells.push_back(
-                OpenChestRewardCell::Layout("BunchReward" + std::to_string(i), 170).Bind(self.RewardCells));
+                OpenChestRewardCell::Layout("BunchReward" + std::to_string(i), kBunchPlate).Bind(self.RewardCells));
         const View price = kit::Row(
             "PriceRow", {.spacing = 10},
             {kit::FittedLabel("Caption", 48).Term("OpenAnother"), kit::Icon("PriceIcon", {}, 62).Bind(self.PriceIcon),
@@ -55,12 +58,12 @@ View OpenChestWindow::Layout() {
                                   AwardCell::Layout("Prize", 300).Bind(self.productCell).At(Align::kCenter, {0, 0})})
                 .At(Align::kCenter, {400, 400}, {0, 260})
                 .Bind(self.single),
-            kit::Grid("Bunch", {.cellSize = {210, 230}, .spacing = {6, 16}, .columns = 5}, bunchCells)
-                .At(Align::kCenter, {1080, 520}, {0, 260})
+            kit::Grid("Bunch", {.cellSize = {210, 262}, .spacing = {6, 12}, .columns = 5}, bunchCells)
+                .At(Align::kCenter, {1080, 540}, {0, 285})
                 .Bind(self.bunch),
-            kit::Title("Title", 72).At(Align::kCenter, {960, 100}, {0, -40}).Bind(self.Title),
-            kit::Label("Rarity", 48).At(Align::kCenter, {960, 70}, {0, -120}).Bind(self.Rarity),
-            kit::Paragraph("Description", 38).At(Align::kCenter, {900, 120}, {0, -220}).Bind(self.Description),
+            kit::Title("Title", 72).At(Align::kCenter, {960, 100}, {0, -60}).Bind(self.Title),
+            kit::Label("Rarity", 48).At(Align::kCenter, {960, 70}, {0, -135}).Bind(self.Rarity),
+            kit::Paragraph("Description", 38).At(Align::kCenter, {900, 120}, {0, -235}).Bind(self.Description),
             kit::Paragraph("Guarantee", 38)
                 .At(Align::kCenter, {900, 90}, {0, -330})
                 .Bind(self.GuaranteedEpicAwardDescription),

@@ -33,7 +33,9 @@ void TopCell::SetPlayer(const protocol::RatingProfileStructure& record, int plac
     badge->SetEnabled(top3);
     if (top3) badge->SetSprite("top_place_" + std::to_string(placeNumber));
     const bool own = record.id == GameRegister::Get<model::UserProfile>().id;
-    background->SetSprite(std::string("top_cell_background_") + (own ? "player" : "default"));
+    const std::string whose = own ? "player" : "default";
+    background->SetSprite("top_cell_background_" + whose);
+    progress->SetSprite("top_cell_progress_" + whose);
 }
 
 void TopPlayersMenu::OnNewTabSelected(GameObject& newTab) {

@@ -29,6 +29,8 @@ public:
     Ref<Text> level;
     Ref<Image> badge;
     Ref<Image> background;
+    /// The plate under the level and the rating.
+    Ref<Image> progress;
 };
 
 /// The best players by rating, with the player's own place pinned below them.

@@ -20,6 +20,9 @@ View TopCell::Layout(std::string name) {
                            .TextColor(palette::kSoftText)
                            .At(Align::kLeft, {480, 40}, {150, -30})
                            .Bind(self.team),
+                       kit::Icon("Progress", "top_cell_progress_default")
+                           .At(Align::kRight, {420, 104}, {-12, 0})
+                           .Bind(self.progress),
                        kit::Row("Level", {.spacing = 8},
                                 {kit::Icon("Star", "iconStar", 54), kit::FittedLabel("Value", 40).Bind(self.level)})
                            .At(Align::kRight, {140, 70}, {-230, 0}),

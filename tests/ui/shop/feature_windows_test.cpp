@@ -220,6 +220,35 @@ TEST_F(FeatureWindowsTest, ExpiredOffersStayClosedInTheBank) {
     Run("wait 1\nabsent SpecialSection/Offer1/Button\nuntil CrystalPack1/Buy");
 }
 
+// The section of special offers is as tall as the offers it shows, and closes with the last of them.
+TEST_F(FeatureWindowsTest, TheSpecialSectionGrowsWithItsOffersAndClosesWithTheLast) {
+    Run("tap Bank\nuntil CrystalPack1/Buy\nwait 1");
+    ui::SpecialOfferSection& section = *ui::BankMenu::Find()->specialOfferSection;
+    protocol::SpecialOffersStructure offers;
+    offers.expireTime = Now() + 3600;
+    for (int id = 1; id <= 3; ++id) {
+        offers.offers.push_back({.id = static_cast<int16_t>(id),
+                                 .paymentKey = "offer.test." + std::to_string(id),
+                                 .nameKey = "WelcomeOffer",
+                                 .priceString = "ADVERTISING:1",
+                                 .paymentParams = "COINS:10",
+                                 .isActive = true});
+    }
+    section.Init(offers, {});
+    section.Node().SetActive(true);
+    const auto height = [&] { return section.Node().Get<Widget>().Height(); };
+    using Section = ui::SpecialOfferSection;
+    EXPECT_EQ(height(), Section::HEADER_HEIGHT + 3 * Section::CELL_HEIGHT);
+
+    section.RemoveOffer("offer.test.2");
+    EXPECT_EQ(height(), Section::HEADER_HEIGHT + 2 * Section::CELL_HEIGHT);
+    EXPECT_TRUE(section.Node().IsActive());
+    section.RemoveOffer("offer.test.1");
+    section.RemoveOffer("offer.test.3");
+    EXPECT_FALSE(section.Node().IsActive());
+    EXPECT_FALSE(section.HasActiveOffers());
+}
+
 // A chest answer may carry fewer awards than the window has cells, or none: what came shows, and the bank goes on.
 // Each item of a bunch is lit in its own rarity's light, and what has no rarity is not lit; closing puts them out.
 TEST_F(FeatureWindowsTest, AChestAnswerWithFewerAwardsShowsWhatCameEachInItsLight) {
@@ -285,6 +314,23 @@ TEST_F(FeatureWindowsTest, AWonChestAppearsInItsSlotAsItLands) {
     ui::AppMenu::Main().campaignMenu->ShowGettingChestReward(stored);
     Run("until GettingRewardChestEffect/Chest/Icon\nwait 1\nexpect ChestSlot1/Empty");
     Run("gone GettingRewardChestEffect/Chest 5\nexpect ChestSlot1/Locked");
+}
+
+// With one screen open the bar of screens hides, and the sections rise into its room.
+TEST_F(FeatureWindowsTest, TheBanksBarHidesWithOneScreenAndTheSectionsTakeItsRoom) {
+    using enum ui::BankMenuScreenIndex;
+    Run("tap Bank\nuntil CrystalPack1/Buy\nwait 1");
+    ui::BankTopMenu& bar = *ui::BankMenu::Find()->bankTopMenu;
+    bar.SetActiveButton(CHEST, true);
+    bar.UpdateTabs();
+    Run("wait 0.5\nuntil ChestTab/Button");
+    EXPECT_EQ(bar.viewport->OffsetMax().y, -bar.barHeight);
+
+    bar.SetActiveButton(CHEST, false);
+    bar.SetActiveButton(SPECIAL, false);
+    bar.UpdateTabs();
+    Run("wait 0.5\nabsent CurrencyTab/Button\nuntil CrystalPack1/Buy");
+    EXPECT_EQ(bar.viewport->OffsetMax().y, 0);
 }
 
 // Short of runes, the player lands in the bank with the rune packs in view, whichever page was shown.
