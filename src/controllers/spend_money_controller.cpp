@@ -150,6 +150,8 @@ void SpendMoneyController::BuyTalent(TalentCallback callback) {
                      profile_.SetTalent(talent.talent, talent.level);
                  profile_.talentUpgradeCount = static_cast<int16_t>(response.talentUpgradeCount);
                  profile_.SetCoins(response.coins);
+                 // A race takes its bonuses from the profile, so the new talent must count at once.
+                 profile_.RecalculateParameters();
                  PersistProfile();
                  callback(response.ErrEnum(), response.resultTalent);
              }},

@@ -1,6 +1,7 @@
 #include "controllers/equipment_controller.h"
 #include "controllers/fuse_equipment_controller.h"
 #include "controllers/spend_money_controller.h"
+#include "model/profile/params_loaders.h"
 #include "tests/controllers/features_fixture.h"
 
 namespace zarn::controllers {
@@ -37,6 +38,23 @@ TEST_F(Upgrades, ATalentRisesForItsPriceInCoins) {
     EXPECT_EQ(profile.coins, coins - 50);
     EXPECT_EQ(profile.GetTalentLevelByType(static_cast<TalentType>(talent)), 1);
     ExpectInStep();
+}
+
+TEST_F(Upgrades, TheTalentsOfTheAnswerCountAtOnce) {
+    Grant("coins", 500);
+    // Learned on another phone: this one hears of them first in the upgrade's answer.
+    EditServer([](server::Player& player) {
+        player.profile.talents = {{.talent = TalentType::HEALTH, .level = 2},
+                                  {.talent = TalentType::SPEED_BONUS, .level = 3}};
+    });
+    std::optional<ErrorEnum> outcome;
+    Get<SpendMoneyController>().BuyTalent({Owner::Forever(), [&](ErrorEnum error, int16_t) { outcome = error; }});
+    ASSERT_TRUE(RunUntil([&] { return outcome.has_value(); }, 60));
+    ASSERT_EQ(outcome, ErrorEnum::OK);
+    EXPECT_GT(profile.heroParams.maxHp, model::HeroParams().maxHp);
+    EXPECT_GT(profile.charParams.speedBonus, 0);
+    EXPECT_EQ(profile.heroParams, model::HeroParamsLoader().FromUserProfile(profile));
+    EXPECT_EQ(profile.charParams, model::CharacterParamsLoader().FromUserProfile(profile));
 }
 
 TEST_F(Upgrades, ARefusedTalentLeavesTheServersCoins) {

@@ -16,6 +16,8 @@ struct CombatParams {
     float missileSpeedModifier = 1;
 
     float GetAttackSpeed() const { return attackSpeed * attackSpeedBonus; }
+
+    bool operator==(const CombatParams&) const = default;
 };
 
 /// Everything about the hero that talents, equipment and abilities change. A number that starts at 1 is a factor;
@@ -71,6 +73,8 @@ struct HeroParams : CombatParams {
     }
     int GetCombatHeal() const { return TruncateToInt(static_cast<float>(combatHeal) * healBonus); }
     int GetLevelUpHeal() const { return TruncateToInt(static_cast<float>(levelUpHeal) * healBonus); }
+
+    bool operator==(const HeroParams&) const = default;
 };
 
 }  // namespace zarn::model
