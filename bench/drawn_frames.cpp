@@ -175,19 +175,8 @@ void ResidentMemory(benchmark::State& state) {
         for (int round = 0; round < kRounds; ++round) {
             // Enough energy for a chapter and a race, as a player who waits for it has.
             GameRegister::Get<model::UserProfile>().SetEnergy(kFullEnergy);
-            played.Run(R"(
-                tap Campaign
-                until CampaignPage/Play
-                wait 1
-                tap CampaignPage/Play
-                until NewAbilityWindow/Ability2 15
-                wait 3
-                tap NewAbilityWindow/Ability2
-                until Controls/MovementStick 5
-                autoplay on
-                wait 5
-                autoplay off
-            )");
+            played.EnterFirstFight();
+            played.Run("autoplay on\nwait 5\nautoplay off");
             sample();
             played.Run(R"(
                 tap BattleUI/Pause
