@@ -11,6 +11,8 @@ void PeriodicSkill::Start() {
 
 void PeriodicSkill::Update(float dTime) {
     if (restartDue_) {
+        restartIn_ -= dTime;
+        if (restartIn_ > 0) return;
         restartDue_ = false;
         if (owner_.active) Start();
         return;
@@ -22,10 +24,12 @@ void PeriodicSkill::Update(float dTime) {
 
 void PeriodicSkill::Halt() {
     if (def_.repeatable && owner_.active) {
-        // Restarting an instant skill from here would never return, so it waits for the next update.
+        // Restarting an instant skill from here would never return, so it waits for a later update: after its
+        // cooldown, or it would attack in every frame.
         if (IsInstant()) {
             active_ = false;
             restartDue_ = true;
+            restartIn_ = def_.cooldownTime;
         } else {
             Start();
         }
@@ -58,7 +62,7 @@ void PeriodicEffectSkill::Update(float dTime) {
         curTime_ += dTime;
         if (totalTime_ <= curTime_) Halt();
     } else {
-        PeriodicSkill::Update(0);  // A deferred restart.
+        PeriodicSkill::Update(dTime);  // A deferred restart.
     }
     if (activated_ && curTime_ >= endTime_) ToggleEffect(false);
 }

@@ -61,6 +61,7 @@ protected:
 private:
     float range_;
     bool restartDue_ = false;
+    float restartIn_ = 0;  ///< Seconds until an instant repeatable skill starts again.
 };
 
 /// Holds an effect for the first "duration" seconds of each use.

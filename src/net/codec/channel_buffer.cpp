@@ -47,8 +47,7 @@ void ChannelBuffer::setIndex(int readerIndex, int writerIndex) {
     writerIndex_ = writerIndex;
 }
 
-void ChannelBuffer::ensureWritableBytes(int required) {
-    if (writableBytes() >= required) return;
+void ChannelBuffer::Grow(int required) {
     int64_t grown = std::max(capacity(), 1);
     while (grown < int64_t{writerIndex_} + required) grown *= 2;
     if (grown > kLargestCapacity) throw Error("Maximum size of 2gb exceeded");
@@ -103,36 +102,16 @@ std::string ChannelBuffer::ToString() const {
     return Format("{0} of {1} bytes", readerIndex_, writerIndex_);
 }
 
-int ChannelBuffer::Consume(int length) {
-    RequireNotNegative(length);
-    if (readableBytes() < length) {
-        throw Error(Format("Not enough readable bytes - Need {0}, maximum is {1}", length, readableBytes()));
-    }
-    return std::exchange(readerIndex_, readerIndex_ + length);
+void ChannelBuffer::ThrowNegativeLength() {
+    throw Error("length must be 0 or greater than 0.");
 }
 
-int ChannelBuffer::Extend(int length) {
-    RequireNotNegative(length);
-    ensureWritableBytes(length);
-    return std::exchange(writerIndex_, writerIndex_ + length);
+void ChannelBuffer::ThrowNotReadable(int length) const {
+    throw Error(Format("Not enough readable bytes - Need {0}, maximum is {1}", length, readableBytes()));
 }
 
-void ChannelBuffer::RequireInside(int index, int length) const {
-    if (index < 0 || length > capacity() - index) {
-        throw Error(Format("Index out of range: {0} bytes at {1} of {2}", length, index, capacity()));
-    }
-}
-
-uint64_t ChannelBuffer::GetBits(int index, int length) const {
-    RequireInside(index, length);
-    uint64_t bits = 0;
-    for (int i = 0; i < length; ++i) bits = bits << 8 | array_[index + i];
-    return bits;
-}
-
-void ChannelBuffer::SetBits(int index, int length, uint64_t bits) {
-    RequireInside(index, length);
-    for (int i = length - 1; i >= 0; --i, bits >>= 8) array_[index + i] = static_cast<uint8_t>(bits);
+void ChannelBuffer::ThrowOutside(int index, int length) const {
+    throw Error(Format("Index out of range: {0} bytes at {1} of {2}", length, index, capacity()));
 }
 
 std::unique_ptr<ChannelBuffer> ChannelBufferPool::get() {

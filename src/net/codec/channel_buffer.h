@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace zarn::net {
@@ -38,7 +39,9 @@ public:
     void markWriterIndex() { markedWriterIndex_ = writerIndex_; }
     void resetWriterIndex() { writerIndex_ = markedWriterIndex_; }
     /// Doubles the capacity as often as needed, up to 2^30 bytes.
-    void ensureWritableBytes(int writableBytes);
+    void ensureWritableBytes(int required) {
+        if (writableBytes() < required) Grow(required);
+    }
     /// Moves the readable bytes to the start.
     void pack();
     /// Only a buffer that has read nothing can: `pack` is the way to reuse a buffer's room.
@@ -135,12 +138,36 @@ private:
         sizeof(T) == 8, uint64_t,
         std::conditional_t<sizeof(T) == 4, uint32_t, std::conditional_t<sizeof(T) == 2, uint16_t, uint8_t>>>;
 
+    // Every number read or written passes through these, so they are inline and their failures are not.
+
     /// Both move their position on by `length` and return where it stood.
-    int Consume(int length);
-    int Extend(int length);
-    void RequireInside(int index, int length) const;
-    uint64_t GetBits(int index, int length) const;
-    void SetBits(int index, int length, uint64_t bits);
+    int Consume(int length) {
+        if (length < 0) ThrowNegativeLength();
+        if (readableBytes() < length) ThrowNotReadable(length);
+        return std::exchange(readerIndex_, readerIndex_ + length);
+    }
+    int Extend(int length) {
+        if (length < 0) ThrowNegativeLength();
+        ensureWritableBytes(length);
+        return std::exchange(writerIndex_, writerIndex_ + length);
+    }
+    void RequireInside(int index, int length) const {
+        if (index < 0 || length > capacity() - index) ThrowOutside(index, length);
+    }
+    uint64_t GetBits(int index, int length) const {
+        RequireInside(index, length);
+        uint64_t bits = 0;
+        for (int i = 0; i < length; ++i) bits = bits << 8 | array_[index + i];
+        return bits;
+    }
+    void SetBits(int index, int length, uint64_t bits) {
+        RequireInside(index, length);
+        for (int i = length - 1; i >= 0; --i, bits >>= 8) array_[index + i] = static_cast<uint8_t>(bits);
+    }
+    void Grow(int required);
+    [[noreturn]] static void ThrowNegativeLength();
+    [[noreturn]] void ThrowNotReadable(int length) const;
+    [[noreturn]] void ThrowOutside(int index, int length) const;
 
     int readerIndex_ = 0;
     int writerIndex_ = 0;

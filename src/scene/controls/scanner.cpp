@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/console.h"
+#include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -119,14 +120,17 @@ float AbstractScanner::Remoteness(const ScanRecord& record) const {
     const Vector3 eye = Node().Position();
     const Vector3 toTarget = record.GetInteractionPoint() - eye;
     float key = LengthSquared(toTarget);
-    const auto hit = Physics::Raycast({eye + Vector3(0, kEyeHeight, 0), Normalized(toTarget)},
-                                      std::numeric_limits<float>::infinity(), kSightLayers);
+    const auto hit =
+        Engine::Get<Physics>().Cast({eye + Vector3(0, kEyeHeight, 0), Normalized(toTarget)},
+                                    std::numeric_limits<float>::infinity(), {.layers = kSightLayers, .triggers = true});
     const bool visible = hit && hit->collider && &hit->collider->Node() == record.target.Get();
     if (!visible) key += kOccludedPenalty;
     return key;
 }
 
 void AbstractScanner::SelectNearest() {
+    // Once for all the rays below: taking in every collider for each of them made a crowded fight slow.
+    Engine::Get<Physics>().Sync();
     float best = GetSqrMaxDistance();
     RecordPtr nearest;
     for (const RecordPtr& record : scanTargets_) {

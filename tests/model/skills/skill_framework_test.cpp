@@ -92,6 +92,17 @@ TEST_F(SkillFrameworkTest, ARepeatableInstantSkillStartsAgainAtTheNextUpdate) {
     EXPECT_EQ(weapon->attackTimes.size(), 4u);
 }
 
+// A monster's passive skills are all repeatable; one that is instant attacks once for each of its cooldowns.
+TEST_F(SkillFrameworkTest, ARepeatableInstantSkillWithACooldownWaitsForIt) {
+    SkillDef& def = Skill(SkillClass::MissileWeaponSkill, 0, {});
+    def.repeatable = true;
+    def.cooldownTime = 4;
+    auto weapon = Weapon(def);
+    weapon->Start();
+    for (int frame = 0; frame < 600; ++frame) weapon->Update(1 / 60.f);
+    EXPECT_EQ(weapon->attackTimes.size(), 3u) << "at 0, 4 and 8 seconds";
+}
+
 TEST_F(SkillFrameworkTest, SpeedIsAlwaysWorkedOutFromTheDefinition) {
     auto weapon = Weapon(Skill(SkillClass::MissileWeaponSkill, 2, {0.5f, 1.0f}));
     weapon->ModifySpeed(2, 0.5f);
