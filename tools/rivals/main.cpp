@@ -16,6 +16,7 @@
 #include "engine/render/render_system.h"
 #include "foundation/game_register.h"
 #include "runner/autopilot/trial_run.h"
+#include "runner/episodes/episode_data_loader.h"
 #include "runner/race/race_level_runner.h"
 #include "runner/recording/record_format.h"
 #include "ui/battle/race_screens.h"
@@ -57,13 +58,19 @@ RunRecordPtr Record(const std::string& course, int startIndex, const AutopilotSk
 }
 
 /// The fastest rival takes a fifth longer than flawless play and the slowest twice as long, so that a newcomer who
-/// falls once or twice still qualifies.
-Target RaceTarget(float flawlessSeconds, int rank) {
-    return {flawlessSeconds * Lerp(1.2f, 2.f, static_cast<float>(rank) / (kRivalCount - 1)), flawlessSeconds * 0.04f};
+/// falls once or twice still qualifies. A newcomer's first match is won by a player who keeps running and jumps now and
+/// then: its rounds pass on only the faster half, so that even its fastest rivals take well over half as long again.
+Target RaceTarget(float flawlessSeconds, int rank, bool tutorial) {
+    const float fastest = tutorial ? 1.8f : 1.2f;
+    const float slowest = tutorial ? 3.5f : 2.f;
+    const float share = static_cast<float>(rank) / (kRivalCount - 1);
+    return {flawlessSeconds * Lerp(fastest, slowest, share), flawlessSeconds * 0.04f};
 }
 
-Target SurvivalTarget(int rank) {
-    return {Lerp(48.f, 12.f, static_cast<float>(rank) / (kRivalCount - 1)), 2};
+/// The last one standing wins a survival, so its best rival decides how long a player must last.
+Target SurvivalTarget(int rank, bool tutorial) {
+    const float share = static_cast<float>(rank) / (kRivalCount - 1);
+    return {tutorial ? Lerp(30.f, 8.f, share) : Lerp(48.f, 12.f, share), 2};
 }
 
 AutopilotSkill RaceSkill(float clumsiness) {
@@ -71,18 +78,21 @@ AutopilotSkill RaceSkill(float clumsiness) {
 }
 
 /// Plays again and again, a little better or worse each time, and keeps the run that came nearest its target.
-RunRecordPtr RecordRival(const std::string& course, int rank, Target target, bool survival) {
+RunRecordPtr RecordRival(const std::string& course, int rank, Target target, bool survival, bool tutorial) {
     RunRecordPtr best;
     const auto miss = [&](const RunRecordPtr& run) {
         return run ? std::abs(run->Meta.totalTime - target.seconds) : INFINITY;
     };
-    float clumsiness = 0.3f + 0.06f * rank;
+    // The tutorial's rivals dawdle, stop and stumble far more.
+    const float clumsiest = tutorial ? 2.8f : 1.3f;
+    float clumsiness = tutorial ? 0.9f + 0.15f * rank : 0.3f + 0.06f * rank;
     for (int attempt = 0; attempt < kAttempts && miss(best) > target.tolerance; ++attempt) {
         AutopilotSkill skill =
             survival ? AutopilotSkill{.stamina = target.seconds - 2 - attempt % 8} : RaceSkill(clumsiness);
         skill.seed = rank * kAttempts + attempt + 2;
         const RunRecordPtr run = Record(course, kStartIndexes[rank], skill);
-        clumsiness = std::clamp(clumsiness + (run && run->Meta.totalTime < target.seconds ? 0.06f : -0.06f), 0.f, 1.3f);
+        clumsiness =
+            std::clamp(clumsiness + (run && run->Meta.totalTime < target.seconds ? 0.06f : -0.06f), 0.f, clumsiest);
         if (miss(run) < miss(best)) best = run;
     }
     if (!best) throw Error(fmt::format("No run of rival {} got through {}", rank + 1, course));
@@ -93,13 +103,15 @@ void RecordRivals(const std::string& course, const fs::path& folder) {
     const auto* level = GameRegister::Get<config::ResourceManager>().GetEpisodeLevel(course);
     if (!level) throw Error(course + " is not in the table of levels");
     const bool survival = level->gameMode == config::GameMode::Survival;
+    const bool tutorial = EpisodeDataLoader::IsTutorialLevel(course);
     const RunRecordPtr flawless = survival ? nullptr : Record(course, kPlayerIndex, {});
     if (!survival && !flawless) throw Error("The autopilot can't finish " + course);
 
     std::string report = survival ? "" : fmt::format(" flawless {:.1f} s;", flawless->Meta.totalTime);
     for (int rank = 0; rank < kRivalCount; ++rank) {
-        const Target target = survival ? SurvivalTarget(rank) : RaceTarget(flawless->Meta.totalTime, rank);
-        const RunRecordPtr run = RecordRival(course, rank, target, survival);
+        const Target target =
+            survival ? SurvivalTarget(rank, tutorial) : RaceTarget(flawless->Meta.totalTime, rank, tutorial);
+        const RunRecordPtr run = RecordRival(course, rank, target, survival, tutorial);
         const Bytes data = PackRecord(*run);
         WriteFileAtomically(folder / course / fmt::format("{:02}.run", rank + 1),
                             std::string(data.begin(), data.end()));

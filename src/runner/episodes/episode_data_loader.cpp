@@ -30,6 +30,8 @@ const std::string& AnyOf(const std::vector<std::string>& names) {
 
 const std::vector<std::string> EpisodeDataLoader::NewLevels = {"E1L33", "E1L34", "E1L35S", "E1L36S", "E1L37", "E1L38",
                                                                "E1L39", "E1L40", "E1L41",  "E1L42",  "E1L43"};
+const std::vector<std::string> EpisodeDataLoader::TutorialRaces = {"E1L0T", "E1L11T", "E1L16T"};
+const std::string EpisodeDataLoader::TutorialSurvival = "E1L6TS";
 const std::vector<std::string> EpisodeDataLoader::MockGraphicPrefabs = {
     "Shark", "Cat", "Parrot", "Chicken", "Hotdog", "Unicorn", "Godzilla", "Lion", "Viking"};
 
@@ -37,10 +39,14 @@ void EpisodeDataLoader::InitIfNeeded() {
     if (initialized_) return;
     initialized_ = true;
     const auto& profile = GameRegister::Get<model::UserProfile>();
-    std::vector<std::string> tutorials = {"E1L0T", "E1L11T", "E1L16T"};
+    std::vector<std::string> tutorials = TutorialRaces;
     Random(profile.id).Shuffle(tutorials);
-    tutorialLevels_ = {tutorials[0], tutorials[1], "E1L6TS"};
+    tutorialLevels_ = {tutorials[0], tutorials[1], TutorialSurvival};
     currentNewLevelIndex_ = Random(profile.level).NextInt(static_cast<int32_t>(NewLevels.size()) - 1);
+}
+
+bool EpisodeDataLoader::IsTutorialLevel(std::string_view scene) {
+    return scene == TutorialSurvival || std::ranges::find(TutorialRaces, scene) != TutorialRaces.end();
 }
 
 const std::vector<std::string>& EpisodeDataLoader::TutorialLevels() {

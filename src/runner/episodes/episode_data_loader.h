@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -17,6 +18,10 @@ public:
     static constexpr int DifficultyHardLevelThreshold = 10;
     static constexpr int SizeLongAndDifficultyHardLevelThreshold = 14;
     static const std::vector<std::string> NewLevels;
+    /// A newcomer's first match: two of these races, in an order of the profile's own, and then the survival.
+    static const std::vector<std::string> TutorialRaces;
+    static const std::string TutorialSurvival;
+    static bool IsTutorialLevel(std::string_view scene);
     static const std::vector<std::string> MockGraphicPrefabs;
 
     /// One scene for each round. Throws when a round has no course at all.

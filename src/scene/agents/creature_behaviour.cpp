@@ -10,6 +10,7 @@
 #include "scene/agents/health_bar.h"
 #include "scene/agents/vfx.h"
 #include "scene/ai/navigation.h"
+#include "scene/visuals/animation_controllers.h"
 
 namespace zarn::battle {
 
@@ -52,6 +53,7 @@ void CreatureBehaviour::InitOnStart() {
     collider = node.Find<Collider>();
     navMeshAgent = node.Find<NavMeshAgent>();
     effects = node.Find<CreatureEffects>();
+    animController = node.Find<AbstractAnimationController>();
     healthBar = node.FindInChildren<HealthBar>(Inactive::Include);
     if (healthBar && creature != nullptr) {
         healthBar->Reset();
@@ -191,6 +193,8 @@ void CreatureBehaviour::OnDisposed() {
         navigation->ClearTarget();
     }
     for (auto& [name, effect] : std::exchange(hungVfx_, {})) Vfx::Return(effect);
+    // The death animation, which also takes a monster's body away.
+    if (animController) animController->HandleDispose();
     SetEnabled(false);
 }
 
@@ -200,6 +204,10 @@ void CreatureBehaviour::ResetToPreInitialState() {
     // The next use brings a navigation of its own.
     if (navigation_) std::exchange(navigation_, {})->Destroy();
     SetEnabled(false);
+    if (animController) {
+        animController->OnReset();
+        animController->SetEnabled(false);
+    }
     freezeVfx_ = nullptr;
     hungVfx_.clear();
     agent.reset();

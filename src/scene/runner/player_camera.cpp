@@ -1,8 +1,11 @@
 #include "scene/runner/player_camera.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "engine/core/time.h"
+#include "engine/physics/collider.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "foundation/game_settings.h"
@@ -15,6 +18,15 @@ namespace {
 
 /// Keeps the edges of the level out of the view.
 constexpr float kBoundsMargin = 1.4f;
+/// The most of the view's height that may show the ground in front of the level's near edge: enough for its hedge, so
+/// that a hero at the edge stands clear of the thumb, and no more.
+constexpr float kNearGroundShare = 0.15f;
+
+/// Where a ray from a point meets the ground's plane, or nothing when it never does.
+std::optional<float> GroundZ(Vector3 from, Vector3 direction) {
+    if (direction.y >= 0) return std::nullopt;
+    return from.z + direction.z * (from.y / -direction.y);
+}
 
 }  // namespace
 
@@ -25,7 +37,20 @@ void PlayerCamera::OnStarted() {
 Vector3 PlayerCamera::TargetPosition() const {
     const Vector3 at = cam_->Node().Position();
     const Vector3 hero = player_->Position();
-    return {lockXAxis ? at.x : hero.x + offset.x, at.y, hero.z + offset.z};
+    return {lockXAxis ? at.x : hero.x + offset.x, at.y, std::max(hero.z + offset.z, NearestZ())};
+}
+
+float PlayerCamera::NearestZ() const {
+    const BoxCollider* walk = SceneObjects::Current().walkArea.Get();
+    if (walk == nullptr || !cam_->orthographic) return -INFINITY;
+    // The ground at the bottom and top edges of the view, as the camera stands now; moving it along z moves them alike.
+    const GameObject& eye = cam_->Node();
+    const Vector3 halfHeight = eye.Up() * cam_->orthographicSize;
+    const auto bottom = GroundZ(eye.Position() - halfHeight, eye.Forward());
+    const auto top = GroundZ(eye.Position() + halfHeight, eye.Forward());
+    if (!bottom || !top) return -INFINITY;
+    const float nearEdge = walk->WorldBounds().min.z;
+    return eye.Position().z + nearEdge - kNearGroundShare * (*top - *bottom) - *bottom;
 }
 
 void PlayerCamera::LateUpdate() {

@@ -8,7 +8,8 @@ class Camera;
 
 namespace zarn::battle {
 
-/// Follows the hero from behind and above, and jumps with it when it is carried far at once.
+/// Follows the hero from behind and above, and jumps with it when it is carried far at once. An orthographic view keeps
+/// to the level, so that a hero by its near edge stands low on the screen but in a room rather than below it.
 class PlayerCamera final : public Component {
 public:
     Vector3 offset{10, 0, -8};  ///< From the hero; x counts only when the x axis is free.
@@ -25,7 +26,9 @@ private:
     void OnStarted() override;
     void LateUpdate() override;
 
+    /// Follows the hero, but never so far towards the near edge that more than a strip of ground below the level shows.
     Vector3 TargetPosition() const;
+    float NearestZ() const;
     void Center();
     void Follow();
     void MeasureBounds();

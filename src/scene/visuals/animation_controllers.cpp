@@ -1,6 +1,7 @@
 #include "scene/visuals/animation_controllers.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/audio/audio.h"
 #include "engine/core/console.h"
@@ -104,10 +105,12 @@ void AbstractAnimationController::HandleDispose() {
 }
 
 void AbstractAnimationController::Revive() {
-    disposing_ = false;
+    const bool died = std::exchange(disposing_, false);
     SetEnabled(true);
     if (!animator_) return;
     for (const char* trigger : {kDeath, kAttack, kStopAttack}) animator_->ResetTrigger(trigger);
+    // The death pose is held until the figure starts over.
+    if (died) animator_->Restart();
 }
 
 void AbstractAnimationController::ToggleAiming(bool aiming, Vector3 targetDirection) {
@@ -312,22 +315,26 @@ void AiCreatureAnimationController::HandleDispose() {
         raised_ = false;
     }
     Tweens::Kill(Node());
-    if (!unitTransform_) return;
-    GameObject& model = *unitTransform_;
-    Tweens::Kill(model);
-    const float sunk = model.LocalPosition().y - kSinkDepth;
     Ref<CreatureBehaviour> behaviour = bhvr_;
-    Tweens::LocalMove(model, Tweens::kY, sunk, kSinkTime)
-        .SetDelay(kSinkDelay)
-        .OnComplete({model, [behaviour] {
-                         if (behaviour) behaviour->RemoveFromScene();
-                     }});
+    const auto remove = [behaviour] {
+        if (behaviour) behaviour->RemoveFromScene();
+    };
+    // A body without a model has nothing to sink, but it must still go.
+    GameObject& body = unitTransform_ ? *unitTransform_ : Node();
+    Tweens::Kill(body);
+    if (unitTransform_) {
+        Tweens::LocalMove(body, Tweens::kY, body.LocalPosition().y - kSinkDepth, kSinkTime)
+            .SetDelay(kSinkDelay)
+            .OnComplete({body, remove});
+    } else {
+        Tweens::Delay(body, kSinkDelay + kSinkTime).OnComplete({body, remove});
+    }
     Ref<GameObject> self = Node();
-    Tweens::Delay(model, kDeathEffectDelay).OnComplete({model, [self] {
-                                                            if (self)
-                                                                Vfx::PlayFromPool(kDeathEffect, self->Position(),
-                                                                                  self->Parent());
-                                                        }});
+    Tweens::Delay(body, kDeathEffectDelay).OnComplete({body, [self] {
+                                                           if (self)
+                                                               Vfx::PlayFromPool(kDeathEffect, self->Position(),
+                                                                                 self->Parent());
+                                                       }});
 }
 
 void AiCreatureAnimationController::OnReset() {

@@ -4,6 +4,7 @@
 #include "engine/character/character_actor.h"
 #include "foundation/game_register.h"
 #include "runner/autopilot/trial_run.h"
+#include "runner/episodes/episode_data_loader.h"
 #include "runner/race/character_behaviour.h"
 #include "runner/race/race_level_runner.h"
 #include "runner/recording/record_format.h"
@@ -77,6 +78,57 @@ TEST_F(RaceFallTest, FallsRestoreTheRunnerUntilTheLastOneLosesTheRound) {
     EXPECT_EQ(trial.GetResult()->place, 0);
     // Each restore is in the recording, so that a replay of the run is restored where the runner was.
     EXPECT_EQ(std::ssize(GameRegister::Get<RaceLevelRunner>().GetRecord()->Teleports), restorations);
+}
+
+/// One round of the tutorial's match, against the best `rivals` of those that ship with the course.
+TrialRun::Result PlayRound(const std::string& course, int rivals, int qualificationCount, const AutopilotSkill& skill) {
+    std::vector<RunRecordPtr> best = TrialRun::ShippedRivals(course);
+    best.resize(rivals);
+    TrialRun trial({.scene = course,
+                    .skill = skill,
+                    .startIndex = kPlayerStartIndex,
+                    .rivals = best,
+                    .qualificationCount = qualificationCount});
+    EXPECT_TRUE(trial.Play(kLongestRace)) << course << ": the round never ended";
+    return trial.GetResult().value_or(TrialRun::Result{});
+}
+
+// A match's rounds get harder as the slower rivals drop out: 8 of 12 go on, then 4 of 8, and the survival is won by
+// the last one standing. A newcomer who keeps running and jumps now and then wins the tutorial's; one who also dawdles
+// and stumbles still gets through its first round and its survival.
+TEST_F(RaceScenes, ANewcomerWinsTheTutorial) {
+    struct Newcomer {
+        const char* name;
+        AutopilotSkill skill;
+        bool winsTheSecondRound;
+    };
+    struct Round {
+        int rivals;
+        int qualificationCount;
+    };
+    constexpr Round kFirst{11, 8};
+    constexpr Round kSecond{7, 4};
+    constexpr Round kSurvival{3, 1};
+    const Newcomer newcomers[] = {
+        {"runs on without looking", {.pace = 1, .carelessness = 1, .hesitation = 0.2f}, true},
+        {"dawdles and stumbles", {.pace = 0.7f, .carelessness = 0.55f, .hesitation = 0.25f}, false},
+    };
+    for (const Newcomer& newcomer : newcomers) {
+        for (const uint64_t seed : {1, 2, 3}) {
+            AutopilotSkill skill = newcomer.skill;
+            skill.seed = seed;
+            const auto play = [&](const std::string& course, Round round) {
+                const TrialRun::Result result = PlayRound(course, round.rivals, round.qualificationCount, skill);
+                EXPECT_TRUE(result.isVictory) << "a newcomer who " << newcomer.name << " (" << seed << ") came "
+                                              << result.place << " of " << round.rivals + 1 << " in " << course;
+            };
+            for (const std::string& course : EpisodeDataLoader::TutorialRaces) {
+                play(course, kFirst);
+                if (newcomer.winsTheSecondRound) play(course, kSecond);
+            }
+            play(EpisodeDataLoader::TutorialSurvival, kSurvival);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Courses, EveryCourseTest, testing::ValuesIn(content::Course::Names()),

@@ -5,6 +5,8 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/animator.h"
+#include "engine/render/figure_motions.h"
 #include "foundation/pools/object_pool.h"
 #include "model/battle/status_effects.h"
 #include "scene/agents/ai_creature_behaviour.h"
@@ -12,6 +14,7 @@
 #include "scene/agents/pickup_behaviour.h"
 #include "scene/agents/pickup_maker.h"
 #include "scene/agents/sphere_handlers.h"
+#include "scene/agents/vfx.h"
 #include "scene/ai/bot_fsm.h"
 #include "scene/ai/navigation.h"
 #include "scene/runner/game_context.h"
@@ -44,6 +47,9 @@ protected:
                             [](GameObject& globe) { globe.Add<PickupBehaviour>(PickupType::Health); });
         pickupPools.CreatePool("Pickups/Coin", 10);
         pickupPools.CreatePool("Pickups/HealthGlobe", 2);
+        Templates::Register("Vfx/HitDeath", [](GameObject&) {});
+        vfxPools.CreatePool("Vfx/HitDeath", 1);
+        Vfx::SetPoolContainer(&vfxPools);
         SceneObjects::Current().objectPoolContainer = Leased(pickupPools);
         SceneObjects::Current().walkArea = &GameObject::Create("WalkArea").Add<BoxCollider>(Vector3(20, 1, 20));
         Hero& added = AddHero();
@@ -55,6 +61,8 @@ protected:
         level.AddChild("Creatures");
         RunFrames();
     }
+
+    ~MonsterTest() override { Vfx::SetPoolContainer(nullptr); }
 
     /// A walker, or a flyer, that chases and strikes within `range`.
     config::CreatureDef& Orc(bool flying = false, float range = 1.5f) {
@@ -85,6 +93,7 @@ protected:
     config::ConfigRepository& repository = GameRegister::Get<config::ConfigRepository>();
     ObjectPoolContainer& pickupPools = GameObject::Create("Pickups").Add<ObjectPoolContainer>();
     ObjectPoolContainer& monsterPools = GameObject::Create("Monsters").Add<ObjectPoolContainer>();
+    ObjectPoolContainer& vfxPools = GameObject::Create("Effects").Add<ObjectPoolContainer>();
     GameObject& level = GameObject::Create("Level");
     GameObject& playerObject = GameObject::Create("Hero");
     CreatureMaker maker{battle.game, {}, level, repository, monsterPools};
@@ -198,6 +207,41 @@ TEST_F(MonsterTest, AMonsterDiesAtItsNextFrameTellsTheHeroAndGoesQuiet) {
     EXPECT_EQ(battle.game.ActiveCreaturesCount(), 0);
     RunFrames(5);
     EXPECT_EQ(killed.size(), 1u) << "one death, one kill";
+}
+
+TEST_F(MonsterTest, AKilledMonsterFallsSinksAndLeavesTheLevel) {
+    // A pooled one with a figure that has its motions, as the campaign's are, and a bare one that is not pooled.
+    Templates::Register("DraskelPrefabs/Creatures/Chapter1/Imp", [](GameObject& imp) {
+        OrcTemplate(imp);
+        imp.FindChild("Model")->Add<Animator>(FigureMotions(Gait::Walk));
+    });
+    monsterPools.CreatePool("DraskelPrefabs/Creatures/Chapter1/Imp", 1);
+    config::CreatureDef& impDef = Orc();
+    impDef.prefab = "Imp";
+    AiCreatureBehaviour& imp = Make(impDef, -2, 6);
+    const Ref<GameObject> orc = Make(Orc(), 2, 6).Node();
+    GameObject& model = *imp.Node().FindChild("Model");
+    const auto kill = [](AiCreatureBehaviour& monster) { monster.aiCreature->hp.ChangeTo(0, true); };
+    kill(imp);
+    kill(orc->Get<AiCreatureBehaviour>());
+    Live(1);
+    EXPECT_EQ(model.Get<Animator>().CurrentClip(), "Death");
+    EXPECT_TRUE(imp.Node().IsActiveInHierarchy() && orc) << "they lie a while where they fell";
+    Live(2);
+    EXPECT_LT(model.LocalPosition().y, -0.1f) << "then sink into the ground";
+    Live(1);
+    EXPECT_FALSE(orc) << "and are gone";
+    EXPECT_FALSE(imp.Node().IsActiveInHierarchy()) << "back in its pool";
+    EXPECT_EQ(imp.creature, nullptr);
+
+    // The pooled body comes back standing, and dies again as well.
+    AiCreatureBehaviour& again = Make(impDef, 0, 4);
+    ASSERT_EQ(&again, &imp);
+    EXPECT_FLOAT_EQ(model.LocalPosition().y, 0);
+    EXPECT_NE(model.Get<Animator>().CurrentClip(), "Death");
+    kill(again);
+    Live(4);
+    EXPECT_FALSE(again.Node().IsActiveInHierarchy());
 }
 
 TEST_F(MonsterTest, ADeadMonsterDropsItsCoinsAndHeartsWhereItFell) {
