@@ -267,10 +267,10 @@ View ActionButton(std::string name, Role role) {
     return BlankButton(std::move(name), role, {Label("Caption", 52).Fill(kFace)});
 }
 
-View IconCaptionButton(std::string name, Role role, std::string sprite) {
+View IconCaptionButton(std::string name, Role role, std::string sprite, float iconSize) {
     return BlankButton(std::move(name), role,
                        {Row("Face", {.spacing = 10},
-                            {Icon("Icon", std::move(sprite), 76), Label("Caption", 48).Size(0, 100).Flexible()})
+                            {Icon("Icon", std::move(sprite), iconSize), Label("Caption", 48).Size(0, 100).Flexible()})
                             .Fill(kFace)});
 }
 
