@@ -280,7 +280,9 @@ TEST_F(MenuWindowsTest, TheMerchantsItemIsBoughtOnceAndAScrollShowsOnItsOwnCell)
         expect BuyItemPopup/RewardCell/Count "x3"
         absent BuyItemPopup/ItemCell
         absent BuyItemPopup/Hero
-        absent BuyItemPopup/Description
+        # A scroll has no quality: it tells only what it upgrades, right under its cell.
+        absent BuyItemPopup/Specifications
+        expect BuyItemPopup/Description "Upgrades rings."
         tap BuyItemPopup/Buy
         tap BuyItemPopup/Buy
         gone BuyItemPopup/Title

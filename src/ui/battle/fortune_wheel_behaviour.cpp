@@ -34,9 +34,9 @@ void WheelSectionItem::SetSelected() {
     Tweens::PunchScale(*rewardContainer, Vector3(0.15f), 0.15f, 5, 0.5f)
         .Unscaled()
         .OnComplete({this, [this] {
-                         rewardContainer->SetActive(false);
+                         // The prize stays on show, lit from behind.
                          selectedIcon->SetActive(true);
-                         selectedIcon->SetLocalScale(Vector3(1.3f));
+                         selectedIcon->SetLocalScale(Vector3(0.3f));
                          switch (res_.paymentType) {
                              case config::PaymentType::CREDITS: Audio::Play("Gems"); break;
                              case config::PaymentType::COINS: Audio::Play("CoinsFinal"); break;
@@ -60,6 +60,7 @@ void WheelSectionItem::Update() {
 bool FortuneWheelBehaviour::Init(Callback<void(const config::FortuneWheelResource&)> onStop) {
     spin_.Kill();
     spinning_ = false;
+    prize->SetActive(false);
     SetAngle(static_cast<float>(wheel::StartAngle(RandomSource::Shared().Range(0, wheel::kStartPositions))));
     std::vector<config::FortuneWheelResource> rewards =
         GameRegister::Get<config::ResourceManager>().GetFortuneWheelResourcesByType(type);
@@ -107,7 +108,16 @@ void FortuneWheelBehaviour::StartSpinning(WheelSectionItem& target) {
                                  SetAngle(static_cast<float>(to));
                                  spinning_ = false;
                                  target.SetSelected();
+                                 ShowPrize(target.Resource());
                              }});
+}
+
+void FortuneWheelBehaviour::ShowPrize(const config::FortuneWheelResource& won) {
+    prizeIcon->SetSprite(won.iconKey);
+    prizeAmount->SetLiteralText(won.rewardParam.Value);
+    prize->SetActive(true);
+    prize->SetLocalScale(Vector3(0.3f));
+    Tweens::Scale(*prize, 1, kPrizePopSeconds).SetEase(Ease::OutBack).Unscaled();
 }
 
 }  // namespace zarn::ui

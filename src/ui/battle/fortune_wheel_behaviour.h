@@ -61,9 +61,16 @@ public:
     Ref<Button> startBtn;
     Ref<Button> secondaryBtn;
     std::vector<Ref<WheelSectionItem>> sections;
+    /// Tells what the wheel landed on, where its buttons were.
+    Ref<GameObject> prize;
+    Ref<Image> prizeIcon;
+    Ref<Text> prizeAmount;
 
 private:
+    static constexpr float kPrizePopSeconds = 0.3f;
+
     void SetAngle(float degrees);
+    void ShowPrize(const config::FortuneWheelResource& won);
 
     bool spinning_ = false;
     int angle_ = 0;

@@ -25,11 +25,11 @@ View Section(int i, FortuneWheelBehaviour& self) {
     const View prize =
         kit::Part<WheelSectionItem>("Prize", [](WheelSectionItem& item) -> Views {
             return {
+                kit::Sunburst("Selected", 240, kWhite).At(Align::kTop, {0, 65}).Hidden().Bind(item.selectedIcon),
                 kit::Group("Reward", {kit::Icon("Icon", {}, 110).At(Align::kTop, {110, 110}, {0, 0}).Bind(item.icon),
                                       kit::Label("Amount", 44).At(Align::kBottom, {170, 56}, {0, 0}).Bind(item.amount)})
                     .Fill()
-                    .Bind(item.rewardContainer),
-                kit::Icon("Selected", "wheelWon", 130).Hidden().Bind(item.selectedIcon)};
+                    .Bind(item.rewardContainer)};
         }).At(Align::kTop, {170, 180}, {0, -24});
     return kit::Group("Section" + std::to_string(i + 1), {prize.Bind(self.sections)})
         .Fill()
@@ -53,10 +53,18 @@ View FortuneWheelBehaviour::Layout(std::string name, protocol::FortuneWheelType 
             buttons.push_back(
                 kit::PriceButton("SpinForCrystals", kit::Role::Confirm, "Spin").Size(340, 150).Bind(self.secondaryBtn));
         }
+        const View prize = kit::Pill("Won", {kit::Row("Line", {.spacing = 16},
+                                                      {kit::FittedLabel("Caption", 48).Term("WheelPrize"),
+                                                       kit::Icon("Icon", {}, 96).Bind(self.prizeIcon),
+                                                       kit::FittedLabel("Amount", 56).Bind(self.prizeAmount)})
+                                                 .Fill({30, 0})})
+                               .At(Align::kBottom, {560, 130}, {0, 30})
+                               .Hidden()
+                               .Bind(self.prize);
         return {
             kit::Group("Wheel", std::move(wheel)).At(Align::kTop, {kWheelSize, kWheelSize}, {0, -60}).Bind(self.wheel),
             kit::Icon("Pointer", "wheelPointer", 120).At(Align::kTop, {120, 120}, {0, 0}),
-            kit::Row("Buttons", {.spacing = 30}, std::move(buttons)).Bottom(160, {0, 0, 0, 20})};
+            kit::Row("Buttons", {.spacing = 30}, std::move(buttons)).Bottom(160, {0, 0, 0, 20}), prize};
     });
 }
 

@@ -116,12 +116,14 @@ void FortuneWheelEventPopup::LiftTopMenu() {
     // Over the popup and where it stood on the screen: the window spans the screen as the menu did.
     top->Node().SetParent(&Node(), Keep::Local);
     widget.SetAnchoredPosition(topMenuPos_);
+    topBand->SetActive(true);
     topMenuLifted_ = true;
 }
 
 void FortuneWheelEventPopup::ReturnTopMenu() {
     if (!topMenuLifted_) return;
     topMenuLifted_ = false;
+    topBand->SetActive(false);
     TopMenu* top = Top();
     if (!top || !topMenuParent_) return;
     top->Node().SetParent(topMenuParent_.Get(), Keep::Local);

@@ -43,6 +43,8 @@ public:
     Ref<GameObject> tapToClose;
     Ref<Text> creditsCountButtonText;
     Ref<Image> creditsIcon;
+    /// Behind the lifted top bar.
+    Ref<GameObject> topBand;
 
 private:
     using GamePausingUIWindow::Show;  // Opening needs the wheels' set-up.

@@ -33,8 +33,14 @@ View FortuneWheelEventPopup::Layout() {
                                     .OnClick(self, &Self::Hide)
                                     .Bind(self.tapToClose);
         const kit::Frame frame{.title = "FortuneWheelTitle", .accent = palette::kYellow, .closeOnBackdrop = false};
+        // The top bar comes up over the window; this keeps the level's own counters from showing around it.
+        const View topBand = kit::Shape("TopBand", BoxStyle{.radius = 40, .color = palette::kNight})
+                                 .Top(225, {0, -40, 0, 0})
+                                 .Hidden()
+                                 .Bind(self.topBand);
         return {kit::Popup(self, {980, 1420}, frame,
-                           {kit::Label("WheelsLeft", 40).Top(70).Bind(self.wheelsLeft), free, video, tapToClose})};
+                           {kit::Label("WheelsLeft", 40).Top(70).Bind(self.wheelsLeft), free, video, tapToClose}),
+                topBand};
     });
 }
 

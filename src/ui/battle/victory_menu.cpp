@@ -81,6 +81,7 @@ void VictoryMenu::ShowDraskelo(CloseCallback closeCallback) {
     SetForm(false, won ? "Victory" : "Defeat");
     shine->SetActive(won);
     crowns->SetActive(won);
+    raceOut->SetActive(false);
 
     // The loot is counted before the run is reported, which empties it.
     const bool current = Profile().currentChapter == run.sceneId;
@@ -121,6 +122,7 @@ void VictoryMenu::ShowRunner(CloseCallback closeCallback, int place) {
     SetForm(true, victory ? "YouFinishedStage" : "Finished");
     crowns->SetActive(victory);
     shine->SetActive(victory);
+    raceOut->SetActive(!victory);
     placeNumTop->Node().SetActive(victory);
     placeNumTop->SetLiteralText(std::to_string(place));
     placeNumBottom->SetText(victory ? Format("{0} <size=72>{1}</size> {2}!", Localization::Translate("YouTook"), place,

@@ -72,6 +72,8 @@ public:
     Ref<Text> subtractedCups;
     Ref<GameObject> shine;
     Ref<GameObject> crowns;
+    /// Takes the place number's room when the player is out of the race.
+    Ref<GameObject> raceOut;
     /// The loot scrolls sideways once it is wider than the window, and stands in the middle while it fits.
     Ref<ScrollView> lootScroll;
     Ref<GameObject> lootPanel;

@@ -16,6 +16,10 @@ View VictoryMenu::Layout() {
              kit::Group("Crowns", {kit::Icon("Crown", "crown", 130).At(Align::kTop, {0, 10})}).Fill().Bind(self.crowns),
              kit::Title("Stages", 130).Size(300, 170).Bind(self.level),
              kit::Title("Place", 150).Size(300, 170).Hidden().Bind(self.placeNumTop),
+             kit::Group("Out", {kit::Sunburst("Shine", 360, palette::kGrey), kit::Icon("Flag", "raceOut", 190)})
+                 .At(Align::kTop, {360, 250}, {0, 0})
+                 .Hidden()
+                 .Bind(self.raceOut),
              kit::Label("Chapter", 40).Bottom(60).Bind(self.chapterText)});
         const View exp = kit::Row(
             "Experience", {.spacing = 20},

@@ -20,6 +20,8 @@ constexpr float kPageWidth = Canvas::kReferenceResolution.x;
 constexpr Vector2 kButtonSize{400, 136};
 /// The part of a button that is its face.
 constexpr Insets kFace{24, 8, 24, 8 + kLip};
+/// How far the middle of the face lies above the middle of the button.
+constexpr float kFaceMiddle = (kFace.low.y - kFace.high.y) / 2;
 
 View Box(std::string name, const BoxStyle& style, Views children) {
     return View(std::move(name), std::move(children)).With<Image>(Art(style));
@@ -265,19 +267,27 @@ View ActionButton(std::string name, Role role) {
     return BlankButton(std::move(name), role, {Label("Caption", 52).Fill(kFace)});
 }
 
-View IconCaptionButton(std::string name, Role role, std::string sprite) {
+View IconCaptionButton(std::string name, Role role, std::string sprite, float iconSize) {
     return BlankButton(std::move(name), role,
                        {Row("Face", {.spacing = 10},
-                            {Icon("Icon", std::move(sprite), 76), Label("Caption", 48).Size(0, 100).Flexible()})
+                            {Icon("Icon", std::move(sprite), iconSize), Label("Caption", 48).Size(0, 100).Flexible()})
                             .Fill(kFace)});
 }
 
 View PriceButton(std::string name, Role role, std::string captionTerm) {
     const View price = Row("PriceRow", {.spacing = 10}, {Icon("PriceIcon", {}, 62), FittedLabel("Price", 50)});
     if (captionTerm.empty()) return BlankButton(std::move(name), role, {price.Fill(kFace)});
-    return BlankButton(
-               std::move(name), role,
-               {Label("Caption", 40).Top(56, {24, 14, 24, 0}).Term(captionTerm), price.Bottom(68, {24, 0, 24, 26})})
+    // The caption takes the upper half of the face and the price the lower, so that the two stay apart on a button
+    // of any height.
+    const Anchoring upper{.anchorMin = Align::kLeft,
+                          .anchorMax = Align::kTopRight,
+                          .position = {0, (kFaceMiddle - kFace.high.y) / 2},
+                          .sizeDelta = {-kFace.Total().x, -kFaceMiddle - kFace.high.y}};
+    const Anchoring lower{.anchorMin = Align::kBottomLeft,
+                          .anchorMax = Align::kRight,
+                          .position = {0, (kFace.low.y + kFaceMiddle) / 2},
+                          .sizeDelta = {-kFace.Total().x, kFaceMiddle - kFace.low.y}};
+    return BlankButton(std::move(name), role, {Label("Caption", 40).Place(upper).Term(captionTerm), price.Place(lower)})
         .Size(kButtonSize.x, 168);
 }
 

@@ -113,8 +113,8 @@ Color ColorOf(Role role);
 View BlankButton(std::string name, Role role, Views content);
 /// With a "Caption".
 View ActionButton(std::string name, Role role = Role::Confirm);
-/// With an "Icon" before its "Caption".
-View IconCaptionButton(std::string name, Role role, std::string sprite);
+/// With an "Icon" before its "Caption". A smaller icon leaves a long word more room on a narrow button.
+View IconCaptionButton(std::string name, Role role, std::string sprite, float iconSize = 76);
 /// With a "PriceIcon" and a "Price", under a "Caption" when it has a term for one.
 View PriceButton(std::string name, Role role = Role::Confirm, std::string captionTerm = {});
 /// Square, with an "Icon".

@@ -4,10 +4,12 @@
 
 #include "engine/core/time.h"
 #include "engine/tween/tweens.h"
+#include "foundation/game_register.h"
 #include "foundation/game_settings.h"
 #include "foundation/logging/mobile_logger.h"
 #include "foundation/pools/object_pool.h"
 #include "ui/core/kit.h"
+#include "ui/core/message_box.h"
 
 namespace zarn::ui {
 namespace {
@@ -18,6 +20,9 @@ constexpr float kLifeSeconds = 6;
 constexpr float kSecondsPerLine = 0.75f;
 /// Low on the screen, yet above the main menu's bar and play button, so that two lines stay readable.
 constexpr float kBottomTextY = -0.2f * GameSettings::GUI_SCREEN_HEIGHT;
+/// While a message box is open the toasts start this much higher, so that two lines rise clear of its title.
+constexpr float kOverBoxLift = 330;
+constexpr float kLiftSeconds = 0.25f;
 
 }  // namespace
 
@@ -25,6 +30,7 @@ View PopupMessageBehaviour::Layout() {
     return kit::Part<PopupMessageBehaviour>("Toasts", [](PopupMessageBehaviour& self) -> Views {
         self.parent = self.Node();
         return {
+            kit::Group("Rising").Bind(self.rising),
             kit::Group("Pool").With<ObjectPool>(kit::Title("Toast", 54).Size(940, 260).AsTemplate()).Bind(self.pool)};
     });
 }
@@ -34,6 +40,8 @@ void PopupMessage::Init(PopupMessageBehaviour* behaviour) {
     if (!behaviour) return MobileLogger::logWarning("PopupMessageBehaviour provided to PopupMessage is null!");
     pool_ = behaviour->pool;
     parent_ = behaviour->parent;
+    rising_ = behaviour->rising;
+    liftedOverBox_ = false;
 }
 
 void PopupMessage::Show(std::string msg, Color color, PopupPriority priority) {
@@ -45,10 +53,11 @@ void PopupMessage::Show(std::string msg, Color color, PopupPriority priority) {
 }
 
 void PopupMessage::ShowStaticTextAtBottom(std::string msg, Color color, float duration) {
-    if (pool_) TakeText(msg, color, kBottomTextY).Node().Get<PooledObject>().ReturnAfter(duration);
+    if (pool_) TakeText(msg, color, *parent_, kBottomTextY).Node().Get<PooledObject>().ReturnAfter(duration);
 }
 
 void PopupMessage::Tick(float) {
+    KeepClearOfMessageBox();
     if (msgQueue_.empty() || Time::RealTime() <= nextMsgTime_) return;
     const PopupMessageRecord head = std::move(msgQueue_.front());
     msgQueue_.pop_front();
@@ -57,7 +66,7 @@ void PopupMessage::Tick(float) {
 
 void PopupMessage::Launch(const PopupMessageRecord& record) {
     if (!pool_) return;
-    Text& text = TakeText(record.msg, record.color, kStartY);
+    Text& text = TakeText(record.msg, record.color, *rising_, kStartY);
     GameObject& toast = text.Node();
     Tweens::Fade(text, 0, kLifeSeconds).Unscaled();
     Tweens::LocalMove(toast, Tweens::kY, kStartY + kRise, kLifeSeconds)
@@ -66,15 +75,24 @@ void PopupMessage::Launch(const PopupMessageRecord& record) {
     nextMsgTime_ = Time::RealTime() + kSecondsPerLine * text.LineCount();
 }
 
-Text& PopupMessage::TakeText(const std::string& msg, Color color, float y) {
+Text& PopupMessage::TakeText(const std::string& msg, Color color, GameObject& parent, float y) {
     GameObject& toast = pool_->GetObject();
-    toast.SetParent(parent_.Get(), Keep::Local);
+    toast.SetParent(&parent, Keep::Local);
     toast.SetLocalScale(1);
     toast.SetLocalPosition({0, y, 0});
     Text& text = toast.Get<Text>();
     text.SetText(msg);
     text.SetColor(color);
     return text;
+}
+
+void PopupMessage::KeepClearOfMessageBox() {
+    // A toast told of a failure just before the failure's box opened would otherwise rise across the box's title.
+    const MessageBox* box = GameRegister::Find<MessageBox>();
+    const bool lift = box && box->IsShowed();
+    if (!rising_ || lift == liftedOverBox_) return;
+    liftedOverBox_ = lift;
+    Tweens::LocalMove(*rising_, Tweens::kY, lift ? kOverBoxLift : 0, kLiftSeconds).Unscaled();
 }
 
 }  // namespace zarn::ui

@@ -29,9 +29,11 @@ public:
 
     Ref<ObjectPool> pool;
     Ref<GameObject> parent;
+    /// Holds the rising toasts, and lifts them clear of a message box while one is open.
+    Ref<GameObject> rising;
 };
 
-/// Toasts: short texts that rise and fade on real time, queued so that they never overlap.
+/// Toasts: short texts that rise and fade on real time, queued so that they never overlap, and above any message box.
 class PopupMessage : public Object, public ITickable, public net::IToasts {
 public:
     void Init(PopupMessageBehaviour* behaviour);
@@ -52,10 +54,13 @@ private:
     };
 
     void Launch(const PopupMessageRecord& record);
-    Text& TakeText(const std::string& msg, Color color, float y);
+    Text& TakeText(const std::string& msg, Color color, GameObject& parent, float y);
+    void KeepClearOfMessageBox();
 
     Ref<ObjectPool> pool_;
     Ref<GameObject> parent_;
+    Ref<GameObject> rising_;
+    bool liftedOverBox_ = false;
     double nextMsgTime_ = -1;
     std::deque<PopupMessageRecord> msgQueue_;  // Highest priority first.
 };

@@ -35,11 +35,10 @@ void BuyItemPopup::Fill(const protocol::GenericAwardStructure& item, const confi
     const auto type = static_cast<protocol::CurrencyType>(item.itemId);
     const config::CurrencyResource& resource = resources.GetCurrencyResource(type);
     const bool scroll = item.awardKind == protocol::AwardKindEnum::SCROLL;
-    // A scroll is any hero's and says what it is on its own cell, so only the item's plate and price remain.
+    // A scroll is any hero's and has no quality: its cell and what it upgrades are enough.
     resourceCell->Node().SetActive(!scroll);
     rewardCell->Node().SetActive(scroll);
     heroTypeContainer->SetActive(!scroll);
-    descPanel->SetActive(!scroll);
     if (scroll) {
         rewardCell->Init(item);
     } else {
@@ -56,6 +55,7 @@ void BuyItemPopup::Fill(const protocol::GenericAwardStructure& item, const confi
     } else {
         attackTypeText->SetLiteralText(Localization::Translate("AnyHero"));
     }
+    specificationsText->Node().SetActive(!scroll && !resource.rarityKey.empty());
     specificationsText->SetText(Localization::Translate("Specifications") + "\t\t<color=#" +
                                 config::RarityHelper::GetTextColor(resource.rarity).ToHex() + ">" +
                                 Localization::Translate(resource.RarityNameKey()) + "</color>");

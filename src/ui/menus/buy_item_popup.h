@@ -38,7 +38,6 @@ public:
     Ref<Button> buyBtn;
     Ref<Text> specificationsText;
     Ref<GameObject> heroTypeContainer;
-    Ref<GameObject> descPanel;
     /// Rows whose layout follows what was filled in.
     std::vector<Ref<Widget>> rebuildOrder;
 

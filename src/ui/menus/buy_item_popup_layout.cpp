@@ -22,21 +22,22 @@ View BuyItemPopup::Layout() {
                                   .Bind(self.heroTypeContainer)
                                   .Bind(self.rebuildOrder);
         const View description =
-            kit::Well("Description", {kit::Paragraph("Text", 38).Fill({28, 20, 28, 20}).Bind(self.itemDesc)})
-                .Bind(self.descPanel);
+            kit::Well("Description", {kit::Paragraph("Text", 38).Fill({28, 20, 28, 20}).Bind(self.itemDesc)});
         const View buy = kit::PriceButton("Buy", kit::Role::Confirm, "Buy")
                              .Bind(self.buyBtn)
                              .Bind(self.priceText, "Price")
                              .Bind(self.priceIcon, "PriceIcon");
-        return {
-            kit::Popup(
-                self, {860, 1070}, frame,
-                {kit::Sunburst("Shine", 420, palette::kTeal).At(Align::kTop, {0, 40}),
-                 item.At(Align::kTop, {300, 280}, {0, 0}),
-                 kit::Label("Specifications", 42).At(Align::kTop, {720, 60}, {0, -300}).Bind(self.specificationsText),
-                 heroType.At(Align::kTop, {720, 70}, {0, -370}), description.At(Align::kTop, {720, 220}, {0, -460}),
-                 buy.At(Align::kBottom)})
-                .Bind(self.itemName, "Title")};
+        return {kit::Popup(self, {860, 1070}, frame,
+                           {kit::Sunburst("Shine", 420, palette::kTeal).At(Align::kTop, {0, 40}),
+                            item.At(Align::kTop, {300, 280}, {0, 0}),
+                            // The lines that a good has not close up, so that its description stays under its cell.
+                            kit::Column("Details", {.spacing = 10, .align = Align::kTop},
+                                        {kit::Label("Specifications", 42).Size(720, 60).Bind(self.specificationsText),
+                                         heroType.Size(720, 70), description.Size(720, 220)})
+                                .At(Align::kTop, {720, 380}, {0, -300})
+                                .Bind(self.rebuildOrder),
+                            buy.At(Align::kBottom)})
+                    .Bind(self.itemName, "Title")};
     });
 }
 

@@ -14,8 +14,9 @@ constexpr float kBarThickness = 20;
 View Counter(std::string name, std::string sprite, Ref<Text>& amount, Ref<GameObject>& button) {
     return kit::TapArea(
                std::move(name),
-               {kit::Pill("Pill", {kit::FittedLabel("Amount", 42).Bind(amount).At(Align::kLeft, {90, 60}, {36, 0}),
-                                   kit::Icon("Plus", "iconPlus", 36).Tint(palette::kGreen).At(Align::kRight, {-14, 0})})
+               // A long count shrinks in the room left of the plus, rather than running under it.
+               {kit::Pill("Pill", {kit::Label("Amount", 42).Bind(amount).At(Align::kLeft, {96, 60}, {32, 0}),
+                                   kit::Icon("Plus", "iconPlus", 36).Tint(palette::kGreen).At(Align::kRight, {-8, 0})})
                     .At(Align::kRight, {176, 72}, {0, 0}),
                 kit::Icon("Icon", std::move(sprite), 84).At(Align::kLeft, {0, 0})})
         .Size(226, 100)

@@ -8,6 +8,8 @@ namespace zarn::ui {
 namespace {
 
 constexpr Vector2 kPackSize{320, 440};
+/// Wide enough, with a small icon, for a video button's caption in Russian to stay whole and readable.
+constexpr Vector2 kPackButton{296, 110};
 constexpr Vector2 kChestSize{1000, 400};
 constexpr Vector2 kChestButton{300, 120};
 
@@ -23,7 +25,7 @@ View CrystalCellBehaviour::Layout(std::string name, Color face, Color shine) {
                            kit::Icon("Icon", {}, 190).At(Align::kTop, {0, -40}).Bind(self.Icon),
                            kit::Title("Amount", 60).At(Align::kTop, {280, 80}, {0, -240}).Bind(self.CrystalsText),
                            kit::PriceButton("Buy", kit::Role::Confirm)
-                               .At(Align::kBottom, {270, 110}, {0, 24})
+                               .At(Align::kBottom, kPackButton, {0, 24})
                                .Bind(self.button)
                                .Bind(self.priceText, "Price")
                                .Bind(self.priceIcon, "PriceIcon")};
@@ -44,14 +46,14 @@ View CoinCellBehaviour::Layout(std::string name) {
     return kit::Part<Self>(name,
                            [](Self& self) -> Views {
                                const View crystals = kit::PriceButton("Buy", kit::Role::Confirm)
-                                                         .At(Align::kBottom, {270, 110}, {0, 24})
+                                                         .At(Align::kBottom, kPackButton, {0, 24})
                                                          .Bind(self.button)
                                                          .Bind(self.crystalsText, "Price")
                                                          .Bind(self.crystalsPrice)
                                                          .Bind(self.crystalsIcon, "PriceIcon");
-                               const View video = kit::IconCaptionButton("Watch", kit::Role::Video, "advertising")
+                               const View video = kit::IconCaptionButton("Watch", kit::Role::Video, "advertising", 56)
                                                       .Term("Watch")
-                                                      .At(Align::kBottom, {270, 110}, {0, 24})
+                                                      .At(Align::kBottom, kPackButton, {0, 24})
                                                       .Hidden()
                                                       .Bind(self.videoButton)
                                                       .Bind(self.adsPrice);

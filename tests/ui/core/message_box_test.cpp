@@ -1,11 +1,16 @@
 #include "ui/core/message_box.h"
 
+#include <algorithm>
+
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/text.h"
 #include "foundation/game_register.h"
+#include "foundation/timing/tick_engine.h"
 #include "tests/support/foundation_fixture.h"
 #include "tools/drive/driver.h"
 #include "ui/core/display_window_manager.h"
 #include "ui/core/message_box_behaviour.h"
+#include "ui/core/popup_message.h"
 #include "ui/core/view.h"
 
 namespace zarn::test {
@@ -14,15 +19,27 @@ namespace {
 class MessageBoxTest : public FoundationFixture {
 protected:
     MessageBoxTest() {
-        Canvas& canvas = Canvas::Create("Canvas");
         GameRegister::Get<ui::MessageBox>().Init(
             ui::MessageBoxBehaviour::Layout().Build(&canvas.Node()).Node().Get<ui::MessageBoxBehaviour>());
         RunFrames();
     }
 
+    Canvas& canvas = Canvas::Create("Canvas");
     ui::MessageBox& box = GameRegister::Get<ui::MessageBox>();
     drive::Driver driver;
 };
+
+/// The part of the screen, from top to bottom, that the letters of a text take.
+std::pair<float, float> LettersSpan(const Text& text) {
+    const Rect rect = text.GetWidget().ScreenRect();
+    const float half = text.Layout().size.y * rect.Size().y / text.GetWidget().Size().y / 2;
+    return {rect.Center().y - half, rect.Center().y + half};
+}
+
+std::pair<float, float> Span(const GameObject& node) {
+    const Rect rect = node.Get<Widget>().ScreenRect();
+    return {rect.min.y, rect.max.y};
+}
 
 TEST_F(MessageBoxTest, EachBoxIsAnsweredOnceHoweverOftenItIsTapped) {
     std::vector<bool> answers;
@@ -63,6 +80,40 @@ TEST_F(MessageBoxTest, ABoxThatAsksNothingIsAcknowledgedHoweverItCloses) {
     driver.Run("wait 1\nuntil MessageBox/\"By a tap outside\" 3\nwait 0.5\ntap MessageBox/Backdrop\nwait 2");
     EXPECT_EQ(acknowledged, 2);
     EXPECT_FALSE(box.IsShowed());
+}
+
+TEST_F(MessageBoxTest, AToastToldAsABoxOpensRisesClearOfTheBoxAndComesBackOnceItCloses) {
+    // The toasts lie over the box, as on the main menu.
+    TickEngine ticks;
+    auto& toasts = GameRegister::Get<ui::PopupMessage>();
+    toasts.Init(&ui::PopupMessageBehaviour::Layout().Build(&canvas.Node()).Node().Get<ui::PopupMessageBehaviour>());
+    ticks.Add(toasts);
+    // A request fails: its toast goes up, and the box of the window that waited for it opens in the same frame.
+    toasts.ShowBadNews("Can't reach the server. Check your connection.");
+    box.Show("Attention", "The connection to the server was lost.");
+    driver.Run("until MessageBox/Ok\nwait 0.3");
+    GameObject& rising = *canvas.Node().FindDescendant("Rising");
+    ASSERT_EQ(rising.Children().size(), 1u);
+    const Text& toast = rising.Children().front()->Get<Text>();
+    const auto [panelLow, panelHigh] = Span(*canvas.Node().FindDescendant("Panel"));
+    const auto [titleLow, titleHigh] = Span(*canvas.Node().FindDescendant("Header"));
+    const float boxLow = std::min({panelLow, panelHigh, titleLow, titleHigh});
+    const float boxHigh = std::max({panelLow, panelHigh, titleLow, titleHigh});
+    for (int step = 0; step < 5; ++step) {
+        const auto [low, high] = LettersSpan(toast);
+        EXPECT_TRUE(high < boxLow || low > boxHigh) << "at " << step << ": the toast spans " << low << " to " << high
+                                                    << ", the box " << boxLow << " to " << boxHigh;
+        driver.Run("wait 1");
+    }
+
+    // A toast after the box is gone rises from its usual place again.
+    box.Hide();
+    driver.Run("wait 3");
+    toasts.ShowGoodNews("Level up!");
+    driver.Run("wait 0.1");
+    const Text& later = rising.Children().back()->Get<Text>();
+    const auto [low, high] = LettersSpan(later);
+    EXPECT_TRUE(low < boxHigh && high > boxLow) << "the toast spans " << low << " to " << high;
 }
 
 }  // namespace
