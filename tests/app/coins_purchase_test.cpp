@@ -69,5 +69,13 @@ TEST_F(CoinsPurchaseTest, LeavingTheBankWithoutCrystalsIsAFailure) {
     EXPECT_EQ(Server().Profile().coins, coinsBefore);
 }
 
+TEST_F(CoinsPurchaseTest, ClosingTheBoxIsAFailure) {
+    std::vector<bool> answers;
+    ui::AppMenu::Main().coinsPurchaseBox->Show(500, {Owner::Forever(), [&](bool ok) { answers.push_back(ok); }});
+    Run("wait 0.5\ntap CoinsPurchaseBox/Close\ngone CoinsPurchaseBox/Close\nwait 1");
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_EQ(bank.opened, 0);
+}
+
 }  // namespace
 }  // namespace zarn::test
