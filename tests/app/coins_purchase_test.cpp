@@ -116,5 +116,13 @@ INSTANTIATE_TEST_SUITE_P(
             }}),
     [](const ::testing::TestParamInfo<ShortPurchase>& info) { return std::string(info.param.name); });
 
+TEST_F(CoinsPurchaseTest, ClosingTheBoxIsAFailure) {
+    std::vector<bool> answers;
+    ui::AppMenu::Main().coinsPurchaseBox->Show(500, {Owner::Forever(), [&](bool ok) { answers.push_back(ok); }});
+    Run("wait 0.5\ntap CoinsPurchaseBox/Close\ngone CoinsPurchaseBox/Close\nwait 1");
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_EQ(bank.opened, 0);
+}
+
 }  // namespace
 }  // namespace zarn::test

@@ -26,14 +26,16 @@ void CoinsPurchaseBox::Show(int needToBuy, Callback<void(bool)> callback) {
     price->SetLiteralText("x" + std::to_string(controllers::ProductPrices::GetCoinExchangePrice(needToBuy)));
 }
 
+// Turned down: whoever waits for the coins hears so, or a merchant's goods would stay locked, and its window with them.
 void CoinsPurchaseBox::Close() {
-    ClosePopup();
+    if (!ClosePopup()) return;
+    if (auto callback = std::move(callback_)) callback(false);
 }
 
 void CoinsPurchaseBox::OnBuy() {
     GameRegister::Get<controllers::SpendMoneyController>().BuyCoins(needToBuy_,
                                                                     {this, [this](bool bought) { OnResult(bought); }});
-    Close();
+    ClosePopup();
 }
 
 void CoinsPurchaseBox::OnResult(bool bought) {
