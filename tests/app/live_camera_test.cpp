@@ -19,8 +19,8 @@ protected:
 TEST_F(LiveCameraTest, TheViewKeepsToTheRoomAndFollowsTheHeroToTheGate) {
     driver.RunFor(1);
     const float nearEdge = ScreenHeight(Room().min.z);
-    EXPECT_GT(nearEdge, 0.08f) << "the hero by the edge would stand under the thumb";
-    EXPECT_LT(nearEdge, 0.2f) << "too much ground below the room";
+    EXPECT_GT(nearEdge, 0.15f) << "the hero by the edge would stand under the thumb";
+    EXPECT_LT(nearEdge, 0.3f) << "too much ground below the room";
     EXPECT_GT(ScreenHeight(Player().Position().z), nearEdge);
 
     Player().SetPosition({0, 0, Room().max.z - 1});

@@ -18,9 +18,9 @@ namespace {
 
 /// Keeps the edges of the level out of the view.
 constexpr float kBoundsMargin = 1.4f;
-/// The most of the view's height that may show the ground in front of the level's near edge: enough for its hedge, so
-/// that a hero at the edge stands clear of the thumb, and no more.
-constexpr float kNearGroundShare = 0.15f;
+/// The most of the view's height that may show the ground in front of the level's near edge: its hedge and enough
+/// below it that a hero by the edge stands above the thumb on the stick.
+constexpr float kNearGroundShare = 0.22f;
 
 /// Where a ray from a point meets the ground's plane, or nothing when it never does.
 std::optional<float> GroundZ(Vector3 from, Vector3 direction) {
