@@ -3,13 +3,19 @@
 #include "config/resources/economy.h"
 #include "config/resources/resource_manager.h"
 #include "controllers/product_receiving_service.h"
+#include "controllers/roles/bank_messages.h"
 #include "controllers/roles/main_menu_view.h"
 #include "model/profile/user_profile.h"
 #include "protocol/features/rewards.h"
 
 namespace zarn::controllers {
 
-void StageRewardController::TakeReward(const Reward& reward, Callback<void(bool taken)> onTake, bool hasAdsBonus) {
+void StageRewardController::TakeReward(const Reward& reward, Callback<void(bool taken)> onTake, bool hasAdsBonus,
+                                       ErrorCallback onFail) {
+    if (!RequireReachableServer()) {
+        if (onFail) onFail(ErrorEnum::NET_CONNECT_ERROR);
+        return;
+    }
     ShowLoading();
     protocol::StageRewardRequest request;
     request.stageId = reward.id;
@@ -19,14 +25,21 @@ void StageRewardController::TakeReward(const Reward& reward, Callback<void(bool 
         {Owner::Forever(),
          [this, onTake](const protocol::StageRewardResponse& response) {
              HideLoading();
-             if (response.IsOk()) {
-                 profile_.stageRewardsTaken = {response.stageRewards.begin(), response.stageRewards.end()};
-                 Get<ProductReceivingService>().GiveAndShow(response.awards);
-                 Get<IMainMenuView>().UpdatePlayTabs();
+             if (!response.IsOk()) {
+                 Get<IBankMessages>().ShowError(response.ErrEnum(), response.errMessage);
+                 onTake(false);
+                 return;
              }
-             onTake(response.IsOk());
+             profile_.stageRewardsTaken = {response.stageRewards.begin(), response.stageRewards.end()};
+             Get<ProductReceivingService>().GiveAndShow(response.awards);
+             Get<IMainMenuView>().UpdatePlayTabs();
+             onTake(true);
          }},
-        {Owner::Forever(), [](ErrorEnum) { HideLoading(); }});
+        {Owner::Forever(), [onFail](ErrorEnum error) {
+             HideLoading();
+             Get<IBankMessages>().ShowError(error);
+             if (onFail) onFail(error);
+         }});
 }
 
 bool StageRewardController::IsRewarded(int stageRewardId) const {

@@ -12,8 +12,10 @@ class StageRewardController : public AbstractController {
 public:
     using Reward = config::StageRewardResource;
 
-    /// Gives and shows the awards. `onTake` is not called when no answer comes.
-    void TakeReward(const Reward& reward, Callback<void(bool taken)> onTake, bool hasAdsBonus);
+    /// Gives and shows the awards. `onTake` hears the server's answer, false when it refused; when no answer comes,
+    /// or the server is known to be out of reach, the player is told and `onFail` hears of it instead.
+    void TakeReward(const Reward& reward, Callback<void(bool taken)> onTake, bool hasAdsBonus,
+                    ErrorCallback onFail = {});
 
     bool IsRewarded(int stageRewardId) const;
     bool IsAvailableReward(const Reward& reward) const;

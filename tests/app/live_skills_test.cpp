@@ -64,10 +64,18 @@ std::vector<LiveSkillCase> Cases() {
     return {
         {SkillClass::MeleeWeaponSkill, [](auto& d) { d.range = 4; }, Role::Main, 3, kHurts},
         {SkillClass::MissileWeaponSkill, kShooter, Role::Main, 3, kShoots},
-        {SkillClass::MissileVolleySkill, kShooter, Role::Main, 3,
-         [](const Seen& seen) { EXPECT_GE(seen.missiles, 3u) << "a volley"; }},
-        {SkillClass::MissileRowSkill, kShooter, Role::Main, 3,
-         [](const Seen& seen) { EXPECT_GE(seen.missiles, 3u) << "a row"; }},
+        {SkillClass::MissileVolleySkill,
+         [](config::SkillDef& d) {
+             kShooter(d);
+             d.customParams.Set("missileCount", 3);
+         },
+         Role::Main, 3, [](const Seen& seen) { EXPECT_GE(seen.missiles, 3u) << "a volley"; }},
+        {SkillClass::MissileRowSkill,
+         [](config::SkillDef& d) {
+             kShooter(d);
+             d.customParams.Set("sideShots", 1);
+         },
+         Role::Main, 3, [](const Seen& seen) { EXPECT_GE(seen.missiles, 3u) << "a row"; }},
         {SkillClass::PassiveRadialShotsSkill,
          [](config::SkillDef& d) {
              kShooter(d);
@@ -228,6 +236,25 @@ TEST_P(LiveSkillsTest, DoesWhatItIsForInALevel) {
 
 INSTANTIATE_TEST_SUITE_P(EveryMonsterSkill, LiveSkillsTest, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return config::ConfiguredName(info.param.type); });
+
+// A passive skill restarts as soon as it ends: one that takes no time and attacks on its start would fire at every
+// update, a stream of shots that lies across the room like a rope. Every monster of the chapters, alone with the hero,
+// keeps its shots to bursts.
+TEST_F(LiveLevelFixture, EveryMonsterOfTheChaptersShootsInBursts) {
+    constexpr size_t kMostInFlight = 20;  // about twice the busiest shooter's
+    for (const config::CreatureDef* def : GameRegister::Get<config::ConfigRepository>().GetCreatures()) {
+        battle::AiCreature& monster = Spawn(def->id, 4);
+        size_t most = 0;
+        for (int sample = 0; sample < 60; ++sample) {
+            driver.RunFor(0.1);
+            most = std::max(most, Missiles() - HeroShots());
+        }
+        EXPECT_LE(most, kMostInFlight) << def->prefab << " " << def->id;
+        monster.hp.ChangeTo(0, true);
+        driver.RunFor(8);  // its last shots land
+        MakeHeroHardy();
+    }
+}
 
 }  // namespace
 }  // namespace zarn::test

@@ -151,6 +151,48 @@ TEST_F(StageRewards, AnUnreachedMilestoneIsRefused) {
     ExpectInStep();
 }
 
+// The window locks its buttons while a claim is in flight, so every claim must hear an outcome, even without an answer.
+TEST_F(StageRewards, AClaimWithoutAnAnswerIsShownAndReported) {
+    const config::StageRewardResource& first = *Get<config::ResourceManager>().GetStageRewardResource(1);
+    Grant("stage", first.stage);
+    const struct {
+        const char* what;
+        std::function<void()> spoil, mend;
+        bool carriedOut;
+    } faults[] = {
+        {"server gone", [this] { server.Stop(); }, [this] { server.Start(); }, false},
+        {"answer dropped", [this] { server.Controls().DropNext<StageRewardRequest>(); }, [] {}, true},
+    };
+    for (const auto& [what, spoil, mend, carriedOut] : faults) {
+        const auto told = [this] { return sync.errors.size() + sync.unreachable; };
+        const size_t before = told();
+        spoil();
+        std::optional<bool> taken;
+        std::optional<ErrorEnum> failure;
+        Controller().TakeReward(first, {Owner::Forever(), [&](bool ok) { taken = ok; }}, false,
+                                {Owner::Forever(), [&](ErrorEnum error) { failure = error; }});
+        ASSERT_TRUE(RunUntil([&] { return failure.has_value(); }, 120)) << what;
+        EXPECT_NE(*failure, ErrorEnum::OK) << what;
+        EXPECT_FALSE(taken.has_value()) << what;
+        EXPECT_EQ(told(), before + 1) << what << ": the player is told";
+        EXPECT_FALSE(feedback.loading) << what;
+        EXPECT_FALSE(Controller().IsRewarded(first.id)) << what;
+        console.TakeErrors();  // the failed exchange is logged
+        mend();
+        Settle();
+        EXPECT_EQ(server.Controls().Profile().stageRewards.size(), carriedOut ? 1u : 0u) << what;
+    }
+
+    // The dropped claim was carried out: another is refused, and the refusal is shown too.
+    const int coins = profile.coins;
+    sync.errors.clear();
+    EXPECT_EQ(Take(first), false);
+    EXPECT_NE(LastShownError(), ErrorEnum::OK);
+    ASSERT_EQ(CheckIn(), ErrorEnum::OK);
+    EXPECT_TRUE(Controller().IsRewarded(first.id));
+    EXPECT_EQ(profile.coins, coins + 100) << "its coins arrive with the next check-in";
+}
+
 class TimeRewards : public test::FeaturesFixture {
 protected:
     static TimeRewardController& Controller() { return Get<TimeRewardController>(); }

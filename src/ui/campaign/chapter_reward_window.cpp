@@ -165,27 +165,30 @@ void ChapterRewardWindow::Claim(bool withBonus) {
     if (!selectedResource_ || !takeButton->IsInteractable()) return;
     const int index = scrollView->CenteredIndex();
     const config::StageRewardResource milestone = *selectedResource_;
-    // Locked until the answer, so that a second tap claims nothing twice.
+    // Locked until the answer, so that a second tap claims nothing twice; whatever the answer, or its absence, unlocks.
     takeButton->SetInteractable(false);
     adsButton->SetInteractable(false);
     Controller().TakeReward(milestone,
                             {this,
                              [this, index, id = milestone.id](bool taken) {
-                                 adsButton->SetInteractable(true);
-                                 if (!taken) {
-                                     OnSelectionChange();
-                                     return;
-                                 }
-                                 AppMenu::Main().topMenu->UpdateAllParameters(true, true);
-                                 AppMenu::Main().bottomMenu->UpdateNotificationCounters();
-                                 if (BankMenu* bank = BankMenu::Find()) bank->Init();
-                                 services::StatisticEventsUtils::SendRewardAchievementEvent(id);
-                                 if (index >= 0 && index < static_cast<int>(chapterCells_.size()))
-                                     chapterCells_[index]->OnTakenReward(id);
-                                 scrollView->StepForward();
-                                 OnSelectionChange();
+                                 if (taken) OnTaken(index, id);
+                                 Unlock();
                              }},
-                            withBonus);
+                            withBonus, {this, [this](net::ErrorEnum) { Unlock(); }});
+}
+
+void ChapterRewardWindow::OnTaken(int index, int id) {
+    AppMenu::Main().topMenu->UpdateAllParameters(true, true);
+    AppMenu::Main().bottomMenu->UpdateNotificationCounters();
+    if (BankMenu* bank = BankMenu::Find()) bank->Init();
+    services::StatisticEventsUtils::SendRewardAchievementEvent(id);
+    if (index >= 0 && index < static_cast<int>(chapterCells_.size())) chapterCells_[index]->OnTakenReward(id);
+    scrollView->StepForward();
+}
+
+void ChapterRewardWindow::Unlock() {
+    adsButton->SetInteractable(true);
+    OnSelectionChange();
 }
 
 }  // namespace zarn::ui

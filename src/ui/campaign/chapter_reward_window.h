@@ -69,6 +69,9 @@ private:
     void OnSelectionChange();
     void FillPanel(const config::StageRewardResource* milestone);
     void Claim(bool withBonus);
+    void OnTaken(int index, int id);
+    /// The buttons as the milestone in the middle allows.
+    void Unlock();
 
     std::vector<Ref<ChapterCell>> chapterCells_;
     const config::StageRewardResource* selectedResource_ = nullptr;
