@@ -72,7 +72,7 @@ TEST_F(AdventureLevelUpTest, ANewChapterStartsAtLevelOneAndAResumedOneFromItsExp
     EXPECT_EQ(levels.NeedToPickAbilities(), 0) << "the saved run has made its picks";
 
     // Further coins go on from there.
-    Collect(70 + 44);
+    Collect(70 + 36);
     EXPECT_EQ(levels.CurrentLvl(), 4);
     EXPECT_EQ(levels.AdventureExp(), 12);
 }
