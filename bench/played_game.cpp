@@ -42,17 +42,7 @@ void PlayedGame::StartAtMenus() {
 }
 
 void PlayedGame::EnterFirstFight() {
-    Run(R"(
-        tap Campaign
-        until CampaignPage/Play
-        wait 1
-        tap CampaignPage/Play
-        until NewAbilityWindow/Ability2 15
-        wait 3
-        tap NewAbilityWindow/Ability2
-        until Controls/MovementStick 5
-        wait 1
-    )");
+    Run(drive::kEnterFirstFight);
 }
 
 double ResidentMebibytes() {

@@ -26,20 +26,8 @@ class LiveLevelFixture : public GameFixture {
 protected:
     LiveLevelFixture() {
         game.Start();
-        Run(R"(
-            allow "CreatePet is disabled!"
-            until RunnerPage/Play 30
-            wait 1
-            tap Campaign
-            until CampaignPage/Play
-            wait 1
-            tap CampaignPage/Play
-            until NewAbilityWindow/Ability2 15
-            wait 3
-            tap NewAbilityWindow/Ability2
-            until Controls/MovementStick 5
-            wait 1
-        )");
+        Run("allow \"CreatePet is disabled!\"\nuntil RunnerPage/Play 30\nwait 1");
+        Run(drive::kEnterFirstFight);
         EnterNextStage();
         SetMonstersAside();
         MakeHeroHardy();

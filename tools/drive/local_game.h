@@ -23,6 +23,20 @@ namespace zarn::drive {
 
 class Driver;
 
+/// From the runner page into chapter 1's first fight, past its opening pick: where tests and benchmarks of a live level
+/// begin.
+inline constexpr const char* kEnterFirstFight = R"(
+    tap Campaign
+    until CampaignPage/Play
+    wait 1
+    tap CampaignPage/Play
+    until NewAbilityWindow/Ability2 15
+    wait 3
+    tap NewAbilityWindow/Ability2
+    until Controls/MovementStick 5
+    wait 1
+)";
+
 /// The whole game and a local server in this process, on one virtual clock, with the commands that act on them:
 ///
 ///     restart               ends the game without warning and starts it again on the same data
