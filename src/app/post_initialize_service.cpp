@@ -70,6 +70,11 @@ void PostInitializeService::OnServerProfileStored() {
     GameRegister::Get<ABTestService>().OnSync();
 }
 
+void PostInitializeService::OnChestsWon(const std::vector<protocol::ChestItem>& chests) {
+    ui::CampaignMenu& campaign = *ui::AppMenu::Main().campaignMenu;
+    for (const protocol::ChestItem& chest : chests) campaign.ShowGettingChestReward(chest);
+}
+
 void PostInitializeService::OnProfileSyncedWithServer(bool updateCoins, bool updateCredits) {
     InitialSyncSucceeded = true;
     ui::AppMenu::Main().UpdateAllParameters(updateCoins, updateCredits);

@@ -14,6 +14,8 @@ public:
     /// Once, when start-up has loaded everything local.
     void OnProfileInitialized();
     void OnServerProfileStored() override;
+    /// Each flies into its slot on the campaign page.
+    void OnChestsWon(const std::vector<protocol::ChestItem>& chests) override;
     void OnProfileSyncedWithServer(bool updateCoins, bool updateCredits) override;
     /// Once, when the server has first answered.
     void OnServerConnectionEstablished();

@@ -165,8 +165,14 @@ void CheckInController::HandleResponse(const net::AbstractResponse& response, si
     // Even a refusal carries the server's profile, which is the truth.
     if (checkIn->userProfile) {
         const bool syncEnergy = Get<SavePointDao>().RowCount() == 0;
+        const ChestSlots before = profile_.chests;
         Get<UserProfileDao>().OnSync(*checkIn->userProfile, syncEnergy);
         Get<ISyncListener>().OnServerProfileStored();
+        // The first answer after a start only tells the device what it holds; later ones bring what was won since.
+        const bool first = receivers.isInitial && initialState_ != InitialCheckInState::none;
+        const std::vector<ChestItem> won =
+            first ? std::vector<ChestItem>{} : ChestItem::Arrivals(before, profile_.chests);
+        if (!won.empty()) Get<ISyncListener>().OnChestsWon(won);
     }
     if (!isOk) {
         logError(*checkIn);

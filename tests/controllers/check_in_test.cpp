@@ -208,7 +208,7 @@ TEST_F(CheckIn, TheInitialCheckInTriesAgainEveryTenSecondsUntilItSucceeds) {
 
 TEST_F(CheckIn, AnotherCheckInTakesThePlaceOfAnInitialOneThatWaits) {
     Main().SetSessionKey("a token the server never issued");
-    StoreRun(40);
+    StoreRun(40, 2);
     CheckIns().SendInitialCheckIn({Owner::Forever(), [this](const CheckInResponse&) { ++startUps; }});
     Settle();
     EXPECT_THAT(console.TakeErrors(), testing::Contains(testing::HasSubstr("Got error code: UNAUTHORIZED(")));
@@ -223,6 +223,8 @@ TEST_F(CheckIn, AnotherCheckInTakesThePlaceOfAnInitialOneThatWaits) {
     EXPECT_EQ(sync.syncs, 0);
     EXPECT_THAT(console.Text(), testing::Not(testing::HasSubstr("Successfully synced progress")));
     EXPECT_EQ(StoredRuns(), 0);
+    EXPECT_TRUE(profile.chests[0]);
+    EXPECT_THAT(sync.chestsWon, testing::IsEmpty()) << "it is still the first answer after the start";
     RunFor(15);
     EXPECT_EQ(sync.profilesStored, 1) << "the initial check-in does not try again";
 
@@ -230,6 +232,26 @@ TEST_F(CheckIn, AnotherCheckInTakesThePlaceOfAnInitialOneThatWaits) {
     Settle();
     EXPECT_EQ(sync.syncs, 1);
     EXPECT_THAT(console.Text(), testing::HasSubstr("Successfully synced progress"));
+}
+
+// A fifth of the first chapter's stages earns its first chest.
+TEST_F(CheckIn, AChestThatAnAnswerBringsIntoAnEmptySlotIsWonUnlessTheAnswerIsTheFirstAfterAStart) {
+    StartUp();
+    server.Controls().Grant("run_chest", 3);
+    CheckIns().SendInitialCheckIn({Owner::Forever(), [this](const CheckInResponse&) { ++startUps; }});
+    ASSERT_TRUE(RunUntil([this] { return startUps == 2; }, 60));
+    ASSERT_TRUE(profile.chests[0]);
+    EXPECT_THAT(sync.chestsWon, testing::IsEmpty()) << "a start only learns what the player had";
+
+    StoreRun(40, 2);
+    EXPECT_EQ(Sync(), ErrorEnum::OK);
+    ASSERT_EQ(sync.chestsWon.size(), 1u);
+    EXPECT_EQ(sync.chestsWon[0].index, 1);
+    EXPECT_EQ(sync.chestsWon[0].chestTypeId, 1);
+    EXPECT_EQ(profile.chests[1], sync.chestsWon[0]);
+
+    EXPECT_EQ(Sync(), ErrorEnum::OK);
+    EXPECT_EQ(sync.chestsWon.size(), 1u) << "slots that keep their chests bring nothing new";
 }
 
 TEST_F(CheckIn, ASyncBeforeSpendingIsSentOnlyWhenTheServersCopyIsOutOfDate) {

@@ -31,6 +31,9 @@ struct SyncSpy : Object, controllers::ISyncListener, controllers::IBankMessages 
     }
 
     void OnServerProfileStored() override { ++profilesStored; }
+    void OnChestsWon(const std::vector<protocol::ChestItem>& chests) override {
+        chestsWon.insert(chestsWon.end(), chests.begin(), chests.end());
+    }
     void OnProfileSyncedWithServer(bool, bool) override { ++syncs; }
     void OnConfigurationReceived(const protocol::HandshakeNotification& handshake) override {
         handshakes.push_back(handshake);
@@ -45,6 +48,7 @@ struct SyncSpy : Object, controllers::ISyncListener, controllers::IBankMessages 
     int syncs = 0;
     int unreachable = 0;
     std::vector<protocol::HandshakeNotification> handshakes;
+    std::vector<protocol::ChestItem> chestsWon;
     std::vector<net::ErrorEnum> errors;
 };
 

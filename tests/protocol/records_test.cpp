@@ -58,6 +58,35 @@ TEST(ChestItem, IsReadyFromItsFinishTimeOn) {
               (ChestSlots{std::nullopt, started, std::nullopt, std::nullopt}));
 }
 
+TEST(ChestItem, ArrivalsAreTheChestsOfSlotsThatWereEmpty) {
+    const ChestItem magic{.index = 0, .chestTypeId = 1};
+    const ChestItem royal{.index = 0, .chestTypeId = 3};
+    const ChestItem started{.index = 1, .chestTypeId = 1, .openFinishTime = 100};
+    const auto typesOf = [](const std::vector<ChestItem>& chests) {
+        std::vector<std::pair<int, int>> slotsAndTypes;
+        for (const ChestItem& chest : chests) slotsAndTypes.emplace_back(chest.index, chest.chestTypeId);
+        return slotsAndTypes;
+    };
+    using Arrived = std::vector<std::pair<int, int>>;
+    const struct {
+        const char* what;
+        ChestSlots before, after;
+        Arrived arrived;
+    } cases[] = {
+        {"nothing changes", {magic, std::nullopt}, {magic, std::nullopt}, {}},
+        {"a slot fills, and the chest takes its slot's index",
+         {magic, std::nullopt, std::nullopt},
+         {magic, std::nullopt, royal},
+         {{2, 3}}},
+        {"two slots fill at once", {std::nullopt, std::nullopt}, {magic, royal}, {{0, 1}, {1, 3}}},
+        {"a chest that starts opening or is swapped keeps its slot", {magic, magic}, {started, royal}, {}},
+        {"a slot that empties brings nothing", {magic, std::nullopt}, {std::nullopt, std::nullopt}, {}},
+        {"slots beyond the old row were empty", {}, {std::nullopt, royal}, {{1, 3}}},
+    };
+    for (const auto& [what, before, after, arrived] : cases)
+        EXPECT_EQ(typesOf(ChestItem::Arrivals(before, after)), arrived) << what;
+}
+
 TEST(WithdrawKind, PairsWithTheAwardAndBonusOfTheSameName) {
     for (const WithdrawKindEnum kind : EnumValues<WithdrawKindEnum>()) {
         EXPECT_EQ(WithdrawKindEnumX::AsAwardKind(kind),

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <vector>
+
 namespace zarn::protocol {
+struct ChestItem;
 struct HandshakeNotification;
-}
+}  // namespace zarn::protocol
 
 namespace zarn::controllers {
 
@@ -13,6 +16,8 @@ public:
 
     /// A check-in has replaced the profile, and perhaps its A/B group: `ABTestService::OnSync`.
     virtual void OnServerProfileStored() = 0;
+    /// A check-in after the first one has filled slots that were empty: chests won in play, such as a chapter's.
+    virtual void OnChestsWon(const std::vector<protocol::ChestItem>& chests) = 0;
     /// The menus and the profile's daily advertisement attempts are out of date.
     virtual void OnProfileSyncedWithServer(bool updateCoins, bool updateCredits) = 0;
     /// The settings are applied and stored; its tables and lists are left, the install rewards last.

@@ -10,6 +10,16 @@ ChestSlots ChestItem::DeepClone(ChestSlots chests) {
     return chests;
 }
 
+std::vector<ChestItem> ChestItem::Arrivals(const ChestSlots& before, const ChestSlots& after) {
+    std::vector<ChestItem> arrived;
+    for (size_t slot = 0; slot < after.size(); ++slot) {
+        if (!after[slot] || (slot < before.size() && before[slot])) continue;
+        ChestItem& chest = arrived.emplace_back(*after[slot]);
+        chest.index = static_cast<int32_t>(slot);
+    }
+    return arrived;
+}
+
 bool ChestItem::IsOpening() const {
     return IsOpeningAt(GameRegister::Get<ServerTimeSynchronization>().GetCurrentServerTime());
 }

@@ -74,6 +74,8 @@ struct ChestItem : net::BasicStructure {
 
     /// A copy with exactly `MaxSlots` places. Chests keep their positions, whatever their `index` says.
     static ChestSlots DeepClone(ChestSlots chests);
+    /// The chests in the slots that were empty in `before` and hold one in `after`, each with its slot as its index.
+    static std::vector<ChestItem> Arrivals(const ChestSlots& before, const ChestSlots& after);
 
     bool IsOpeningAt(int64_t serverTime) const { return serverTime < openFinishTime; }
     bool IsOpenedAt(int64_t serverTime) const { return openFinishTime > 0 && serverTime >= openFinishTime; }

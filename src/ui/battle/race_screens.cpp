@@ -335,7 +335,7 @@ Routine RateAfterLevelUp() {
     co_await Until([] {
         const Ref<LevelUpPopup>& levelUp = GameRegister::Get<AppMenu>().lvlUpPopup;
         const Ref<RewardChestSlots>& slots = AppMenu::Main().campaignMenu->rewardChestCells;
-        return (!levelUp || !levelUp->IsOpen()) && !(slots && slots->IsHolding());
+        return (!levelUp || !levelUp->IsOpen()) && !(slots && slots->IsAwaiting());
     });
     GameRegister::Get<RateApplicationService>().RateIfNeed({});
 }

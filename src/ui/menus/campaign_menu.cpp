@@ -24,6 +24,7 @@
 #include "scene/runner/scene_loader.h"
 #include "ui/battle/game_over_menu.h"
 #include "ui/battle/scene_menu.h"
+#include "ui/campaign/new_chapter_unblocked_window.h"
 #include "ui/core/app_menu.h"
 #include "ui/core/bank_message.h"
 #include "ui/core/loading_screen.h"
@@ -41,7 +42,7 @@ namespace {
 constexpr Vector3 kStageRewardShake{2, 2, 1};
 constexpr float kStageRewardShakeSeconds = 5;
 constexpr int kStageRewardShakeVibrato = 4;
-/// A won chest flies in at the latest this many seconds after it was won, whatever covers the menu then.
+/// A won chest flies in at the latest this many seconds after the menu is back, whatever covers it then.
 constexpr float kChestFlightPatience = 15;
 
 }  // namespace
@@ -92,27 +93,47 @@ void CampaignMenu::InitRewardChests() {
 
 void CampaignMenu::ShowGettingChestReward(const protocol::ChestItem& chest) {
     if (!rewardChestCells->CellOf(chest.index)) return InitRewardChests();
-    rewardChestCells->Hold();
-    chestFlight_.Stop();
-    chestFlight_ = StartRoutine(FlyChestIn(chest));
+    rewardChestCells->Await(chest.index);
+    arrivingChests_.push_back(chest);
+    // The page itself sleeps while a level runs, and a chapter's chest is won then.
+    if (!chestFlights_.IsRunning()) chestFlights_ = engine::StartRoutine(this, FlyChestsIn());
 }
 
-Routine CampaignMenu::FlyChestIn(protocol::ChestItem chest) {
+namespace {
+
+/// Back home, with the level's popups gone.
+bool IsMenuClear(const MainMenu& menu) {
+    const auto isOpen = [](const auto& window) { return window && window->IsOpen(); };
+    return !isOpen(menu.levelUpPopup) && !isOpen(menu.newChapterUnblockedWindow);
+}
+
+}  // namespace
+
+Routine CampaignMenu::FlyChestsIn() {
     MainMenu& menu = AppMenu::Main();
-    // The chest is won on the way home: it flies once the menu is back and the level's popups have gone.
-    float waited = 0;
-    co_await Until([&] {
-        waited += Time::UnscaledDeltaTime();
-        const Ref<LevelUpPopup>& levelUp = menu.levelUpPopup;
-        const bool clear = menu.IsShowed() && !menu.loadingScreen->Node().IsActive() && !(levelUp && levelUp->IsOpen());
-        return clear || waited > kChestFlightPatience;
-    });
-    const GameObject* target = &rewardChestCells->CellOf(chest.index)->Node();
-    if (menu.GetSelectedIndex() != MainMenuScreenIndex::CAMPAIGN) {
-        if (const MainMenuTabBtn* button = menu.bottomMenu->ButtonOf(MainMenuScreenIndex::CAMPAIGN))
-            target = button->btn.Get();
+    while (!arrivingChests_.empty()) {
+        float waited = 0;
+        co_await Until([&] {
+            if (!menu.IsShowed() || menu.loadingScreen->Node().IsActive()) return false;
+            waited += Time::UnscaledDeltaTime();
+            return IsMenuClear(menu) || waited > kChestFlightPatience;
+        });
+        const protocol::ChestItem chest = arrivingChests_.front();
+        arrivingChests_.pop_front();
+        const GameObject* target = &rewardChestCells->CellOf(chest.index)->Node();
+        if (menu.GetSelectedIndex() != MainMenuScreenIndex::CAMPAIGN) {
+            if (const MainMenuTabBtn* button = menu.bottomMenu->ButtonOf(MainMenuScreenIndex::CAMPAIGN))
+                target = button->btn.Get();
+        }
+        chestInFlight_ = chest.index;
+        menu.gettingRewardChestEffect->Show(chest, *target, {this, [this, index = chest.index] {
+                                                                 if (chestInFlight_ == index) chestInFlight_.reset();
+                                                                 rewardChestCells->Land(index);
+                                                             }});
+        // A flight cut short by a level that starts still leaves its chest in the slot.
+        co_await Until([&] { return !chestInFlight_ || !menu.IsShowed(); });
+        if (chestInFlight_) rewardChestCells->Land(*std::exchange(chestInFlight_, std::nullopt));
     }
-    menu.gettingRewardChestEffect->Show(chest, *target, {this, [this] { InitRewardChests(); }});
 }
 
 void CampaignMenu::UpdateMenu() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <functional>
+#include <optional>
 
 #include "engine/core/math.h"
 #include "net/command/error_enum.h"
@@ -27,7 +29,8 @@ public:
     void SetVisibleFastBattleButton(bool value);
     /// Each chest cell shows the profile's chest of its slot.
     void InitRewardChests();
-    /// A chest just won flies into its slot, or into this page's button while another page is shown.
+    /// A chest just won flies into its slot, or into this page's button while another page is shown. Chests won
+    /// together fly one after another, once the menu is back and clear.
     void ShowGettingChestReward(const protocol::ChestItem& chest);
 
     /// One picture for each chapter, in chapter order.
@@ -45,11 +48,14 @@ private:
     void OnPlayBtnClick();
     void TryLoadDraskelScene();
     void OnChapterLoaded(bool ok, int chapterNumber, services::ChapterStartParams params, const Action& callback);
-    Routine FlyChestIn(protocol::ChestItem chest);
+    Routine FlyChestsIn();
 
     bool stageRewardShakes_ = false;
     Vector3 stageRewardRest_{0};
-    RoutineHandle chestFlight_;
+    std::deque<protocol::ChestItem> arrivingChests_;
+    /// The slot of the chest in the air, or none.
+    std::optional<int> chestInFlight_;
+    RoutineHandle chestFlights_;
 };
 
 }  // namespace zarn::ui

@@ -39,6 +39,27 @@ using Prices = controllers::ProductPrices;
 constexpr float kAppearSeconds = 0.45f;
 constexpr float kShakeSeconds = 0.7f;
 constexpr float kDropSeconds = 0.35f;
+/// The prizes of a bunch land one after another, this far apart.
+constexpr float kBunchDropInterval = 0.12f;
+
+/// How a chest of each family opens: the dearer the chest, the longer it struggles before it bursts.
+struct Opening {
+    Color glow;
+    int shakes = 1;
+    /// The first shake's punch; each next one is stronger by as much again.
+    float punch = 0.2f;
+    /// It also rocks from side to side as it shakes, this many degrees.
+    float rock = 0;
+    bool prizesOneByOne = false;
+};
+
+Opening OpeningOf(std::string_view trigger) {
+    if (trigger == "chest.epic.bunch")
+        return {.glow = palette::kPurple, .shakes = 3, .punch = 0.12f, .rock = 12, .prizesOneByOne = true};
+    if (trigger == "chest.gold") return {.glow = palette::kOrange, .shakes = 2, .punch = 0.15f, .rock = 6};
+    if (trigger == "chest.epic") return {.glow = palette::kPurple, .shakes = 3, .punch = 0.12f, .rock = 12};
+    return {.glow = palette::kCard, .shakes = 1, .punch = 0.25f};
+}
 
 Ref<OpenChestWindow> theWindow;
 
@@ -72,12 +93,20 @@ void OpenChestWindow::InitCommon(const BankProduct& product, WithdrawKindEnum pr
     resource_ = product;
     buyCallback_ = std::move(buyCallback);
     InitNextResourceForBuying(product, prevPriceKind);
-    const bool gold = Prices::IsResourceOfGoldChestFamily(product);
-    const bool epic = Prices::IsResourceOfEpicChestFamily(product) || Prices::IsResourceOfEpicChestBunchFamily(product);
-    back->SetColor(gold ? ui::palette::kOrange : epic ? ui::palette::kPurple : ui::palette::kCard);
+    animationTriggerName_ = AnimationTriggerOf(product);
+    back->SetColor(OpeningOf(animationTriggerName_).glow);
     chestIcon->SetSprite(product.iconName);
     GetButton->SetListener({this, std::bind_front(&OpenChestWindow::OnGetButtonClick, this)});
     GetButton->SetInteractable(true);
+}
+
+std::string OpenChestWindow::AnimationTriggerOf(const BankProduct& product) {
+    // A bunch's key holds the epic family's too, so it is asked first.
+    if (Prices::IsResourceOfEpicChestBunchFamily(product)) return "chest.epic.bunch";
+    if (Prices::IsResourceOfFreeChestFamily(product)) return "chest.free";
+    if (Prices::IsResourceOfGoldChestFamily(product)) return "chest.gold";
+    if (Prices::IsResourceOfEpicChestFamily(product)) return "chest.epic";
+    return {};
 }
 
 void OpenChestWindow::InitNextResourceForBuying(const BankProduct& previous, WithdrawKindEnum prevPriceKind) {
@@ -186,27 +215,54 @@ void OpenChestWindow::Show(Action closeCallBack, Action onShowCompleteCallback) 
 }
 
 Routine OpenChestWindow::PlayOpening() {
+    const Opening opening = OpeningOf(animationTriggerName_);
     single->SetActive(false);
     bunch->SetActive(false);
     shine->SetActive(false);
     GetButton->Node().SetActive(false);
     closeButton->Node().SetActive(false);
-    chestIcon->Node().SetActive(true);
-    chestIcon->Node().SetLocalScale(Vector3(0.2f));
+    for (const Ref<OpenChestRewardCell>& cell : RewardCells) cell->Node().SetLocalScale(Vector3(1));
+    GameObject& chest = chestIcon->Node();
+    chest.SetActive(true);
+    chest.SetLocalScale(Vector3(0.2f));
+    chest.SetLocalEulerAngles(Vector3(0));
     PlayChestAppear();
-    Tweens::Scale(chestIcon->Node(), 1, kAppearSeconds);
+    Tweens::Scale(chest, 1, kAppearSeconds);
     co_await Seconds(kAppearSeconds);
-    Tweens::PunchScale(chestIcon->Node(), Vector3(0.25f), kShakeSeconds, 8, 0.5f);
-    co_await Seconds(kShakeSeconds);
+    const float shakeSeconds = kShakeSeconds / static_cast<float>(std::max(opening.shakes, 1)) * 1.5f;
+    for (int shake = 1; shake <= opening.shakes; ++shake) {
+        Tweens::PunchScale(chest, Vector3(opening.punch * static_cast<float>(shake)), shakeSeconds, 8, 0.5f);
+        if (opening.rock > 0) {
+            const float side = shake % 2 == 0 ? -1.f : 1.f;
+            Tweens::PunchRotation(chest, Vector3(0, 0, side * opening.rock * static_cast<float>(shake)), shakeSeconds,
+                                  6, 0.5f);
+        }
+        co_await Seconds(shakeSeconds);
+    }
     PlayChestOpen();
-    chestIcon->Node().SetActive(false);
+    chest.SetActive(false);
     shine->SetActive(true);
-    DropItem();
     GameObject& prize = isBunch_ ? *bunch : *single;
     prize.SetActive(true);
-    prize.SetLocalScale(Vector3(0.3f));
-    Tweens::Scale(prize, 1, kDropSeconds);
-    co_await Seconds(kDropSeconds);
+    prize.SetLocalScale(Vector3(isBunch_ && opening.prizesOneByOne ? 1 : 0.3f));
+    if (isBunch_ && opening.prizesOneByOne) {
+        std::vector<GameObject*> landing;
+        for (const Ref<OpenChestRewardCell>& cell : RewardCells) {
+            if (!cell->Node().IsActive()) continue;
+            cell->Node().SetLocalScale(Vector3(0));
+            landing.push_back(&cell->Node());
+        }
+        for (GameObject* cell : landing) {
+            DropItem();
+            Tweens::Scale(*cell, 1, kDropSeconds);
+            co_await Seconds(kBunchDropInterval);
+        }
+        co_await Seconds(kDropSeconds);
+    } else {
+        DropItem();
+        Tweens::Scale(prize, 1, kDropSeconds);
+        co_await Seconds(kDropSeconds);
+    }
     ShowTopMenu();
     GetButton->Node().SetActive(true);
     closeButton->Node().SetActive(true);

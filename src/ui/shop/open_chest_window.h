@@ -49,6 +49,10 @@ public:
     void ShowTopMenu();
     void DisableAnimating();
 
+    /// Which opening a product's chest plays: "chest.epic.bunch", "chest.free", "chest.gold", "chest.epic", or none.
+    static std::string AnimationTriggerOf(const BankProduct& product);
+    const std::string& AnimationTrigger() const { return animationTriggerName_; }
+
     /// What the get button buys, and with what.
     const BankProduct& NextProduct() const { return resource_; }
     protocol::WithdrawKindEnum NextPriceKind() const { return priceKind_; }
@@ -90,6 +94,7 @@ private:
     Action onShowCompleteCallback_;
     bool animating_ = false;
     bool isBunch_ = false;
+    std::string animationTriggerName_;
     protocol::WithdrawKindEnum priceKind_ = protocol::WithdrawKindEnum::CREDITS;
     RoutineHandle opening_;
 };

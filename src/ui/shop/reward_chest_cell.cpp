@@ -158,14 +158,30 @@ void RewardChestSlots::OnEnabled() {
 }
 
 void RewardChestSlots::Rebind() {
-    holding_ = false;
     shown_ = Profile().chests;
-    for (size_t i = 0; i < cells.size(); ++i) cells[i]->Init(i < shown_.size() ? shown_[i] : std::nullopt);
+    for (size_t i = 0; i < cells.size(); ++i)
+        cells[i]->Init(i < shown_.size() && !awaited_[i] ? shown_[i] : std::nullopt);
+}
+
+void RewardChestSlots::Await(int index) {
+    if (!CellOf(index)) return;
+    awaited_[static_cast<size_t>(index)] = true;
+    Rebind();
+}
+
+void RewardChestSlots::Land(int index) {
+    if (!CellOf(index)) return;
+    awaited_[static_cast<size_t>(index)] = false;
+    Rebind();
+}
+
+bool RewardChestSlots::IsAwaiting() const {
+    return std::ranges::find(awaited_, true) != awaited_.end();
 }
 
 void RewardChestSlots::Update() {
     // A check-in replaces the slots wholesale, so the row looks for any change.
-    if (!holding_ && Profile().chests != shown_) Rebind();
+    if (Profile().chests != shown_) Rebind();
 }
 
 RewardChestCell* RewardChestSlots::CellOf(int index) const {
@@ -271,13 +287,26 @@ void UnlockChestRewardPopup::OnBoosted(const protocol::ChestItem& chest, int ser
     Init(*chestResource_, chest, static_cast<int>(chest.openFinishTime - ServerNow()), UnlockChestPopupState::SpeedUp);
 }
 
+void UnlockChestRewardPopup::SetSpeedUpButtonInteractable(bool value) {
+    speedUpButton->SetInteractable(value);
+}
+
+void UnlockChestRewardPopup::SpeedUpButtonActivate() {
+    SetSpeedUpButtonInteractable(true);
+}
+
+void UnlockChestRewardPopup::SpeedUpButtonDeactivate() {
+    SetSpeedUpButtonInteractable(false);
+}
+
+// The button rests while a video plays, and comes back whatever its outcome.
 void UnlockChestRewardPopup::OnSpeedUpButtonClick() {
     if (!chestItem_) return;
-    speedUpButton->SetInteractable(false);
+    SpeedUpButtonDeactivate();
     auto& ads = GameRegister::Get<services::AdvertisingBehaviour>();
     if (!ads.IsRewardedVideoAvailable(true)) {
         BankMessage::ShowErrorPopup("AdsNotAvailable", true);
-        speedUpButton->SetInteractable(true);
+        SpeedUpButtonActivate();
         return;
     }
     const int index = chestItem_->index;
@@ -286,9 +315,9 @@ void UnlockChestRewardPopup::OnSpeedUpButtonClick() {
                            [this, index] {
                                Chests().BoostChestByAds(
                                    index, {this, std::bind_front(&UnlockChestRewardPopup::OnBoosted, this)});
-                               speedUpButton->SetInteractable(true);
+                               SpeedUpButtonActivate();
                            }},
-                          {this, [this] { speedUpButton->SetInteractable(true); }}, true);
+                          {this, [this] { SpeedUpButtonActivate(); }}, true);
 }
 
 }  // namespace zarn::ui

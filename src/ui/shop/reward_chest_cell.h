@@ -66,9 +66,11 @@ public:
 
     /// Binds every cell to its slot again.
     void Rebind();
-    /// The row shows the slots as they are now until `Rebind`, so that a chest on its way appears as it lands.
-    void Hold() { holding_ = true; }
-    bool IsHolding() const { return holding_; }
+    /// The slot looks empty while its chest is on its way, and shows it from `Land` on; the others go on following
+    /// the profile.
+    void Await(int index);
+    void Land(int index);
+    bool IsAwaiting() const;
     RewardChestCell* CellOf(int index) const;
 
     std::array<Ref<RewardChestCell>, protocol::ChestItem::MaxSlots> cells;
@@ -81,8 +83,8 @@ private:
     void OnTimersDue();
 
     protocol::ChestSlots shown_;
+    std::array<bool, protocol::ChestItem::MaxSlots> awaited_{};
     bool subscribed_ = false;
-    bool holding_ = false;
 };
 
 /// A chest's contents and the ways to open it: start the clock, hurry it by video, or open it now for crystals.
@@ -100,6 +102,9 @@ public:
     void UpdateTime();
     void Show();
     void Hide();
+    void SetSpeedUpButtonInteractable(bool value);
+    void SpeedUpButtonActivate();
+    void SpeedUpButtonDeactivate();
 
     Ref<Image> icon;
     Ref<Text> title;

@@ -7,6 +7,7 @@
 #include "ui/core/app_menu.h"
 #include "ui/menus/main_menu.h"
 #include "ui/shop/bank_menu.h"
+#include "ui/shop/open_chest_window.h"
 
 namespace zarn::test {
 namespace {
@@ -28,6 +29,20 @@ protected:
     ui::BankMenu& Bank() { return *ui::BankMenu::Find(); }
     model::UserProfile& Profile() { return GameRegister::Get<model::UserProfile>(); }
 };
+
+// A bunch's key also holds the epic family's, so the bunch must be told apart first.
+TEST(OpenChestWindow, EachChestFamilyOpensItsOwnWay) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"chest.epic.10.1", "chest.epic.bunch"}, {"chest.epic.10.discount.2", "chest.epic.bunch"},
+        {"chest.free.1", "chest.free"},          {"chest.gold.discount.1", "chest.gold"},
+        {"chest.epic.1", "chest.epic"},          {"chest.key.epic.10", ""},
+    };
+    for (const auto& [key, trigger] : cases) {
+        config::PaymentResource product;
+        product.paymentKey = key;
+        EXPECT_EQ(ui::OpenChestWindow::AnimationTriggerOf(product), trigger) << key;
+    }
+}
 
 // A purchase that the bank shows nothing for, such as a hero, or one made while a level hides the menu, must not
 // leave the bank ignoring every purchase after it.

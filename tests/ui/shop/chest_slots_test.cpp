@@ -37,5 +37,18 @@ TEST_F(ChestSlotsTest, ASlotThatACheckInEmptiesForgetsItsChest) {
     }
 }
 
+// The chests granted before the fixture's start came with its first check-in, which only said what the player had:
+// they sit in their slots and nothing flies. A chapter's chest comes with a later one, and flies into its slot, which
+// stays empty until it lands.
+TEST_F(ChestSlotsTest, AChestThatALaterCheckInBringsFliesIntoItsEmptySlot) {
+    Run("expect ChestSlot1/Locked\nabsent GettingRewardChestEffect/Chest");
+    // The run brings a level too, and the chest waits for its popup.
+    Run("chapter won 2 40\nuntil LevelUpPopup/Ok 10\nabsent GettingRewardChestEffect/Chest\nexpect ChestSlot3/Empty");
+    Run("wait 1\ntap LevelUpPopup/Ok\nuntil GettingRewardChestEffect/Chest/Icon 5\nexpect ChestSlot3/Empty");
+    ASSERT_TRUE(Profile().chests[2]);
+    Run("gone GettingRewardChestEffect/Chest/Icon 5\nexpect ChestSlot3/Locked\nexpect ChestSlot4/Empty");
+    Run("wait 3\nabsent GettingRewardChestEffect/Chest\nsynced\nabsent GettingRewardChestEffect/Chest");
+}
+
 }  // namespace
 }  // namespace zarn::test
