@@ -22,7 +22,8 @@ Palette PaletteOf(ResourceRarity rarity) {
         case ResourceRarity::COMMON: return {{0.68f, 0.68f, 0.68f}, {0.68f, 0.68f, 0.68f}};
         case ResourceRarity::GREAT: return {{0.4f, 0.86f, 0.21f}, Color::Hex(0x00B32A)};
         case ResourceRarity::RARE: return {{0.22f, 0.85f, 0.94f}, Color::Hex(0x2CA8FF)};
-        case ResourceRarity::EPIC: return {{0.7f, 0.2f, 0.87f}, Color::Hex(0xA35FFF)};
+        // Light enough to read on the purple backs of epic chests and offers.
+        case ResourceRarity::EPIC: return {{0.86f, 0.58f, 1}, Color::Hex(0xA35FFF)};
         case ResourceRarity::ANCIENT: return {{0.99f, 0.45f, 0.22f}, Color::Hex(0xF60538)};
         case ResourceRarity::LEGENDARY: return {{1, 0.77f, 0}, Color::Hex(0xFFA200)};
     }

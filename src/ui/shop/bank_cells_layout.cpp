@@ -96,7 +96,7 @@ View ChestCellBehaviour::Layout(std::string name) {
                                             {kit::Icon("TimeIcon", "timer_01", 54).Bind(self.TimeDescIcon),
                                              kit::Label("TimeText", 32).Size(240, 80).Bind(self.TimeDescription)});
                                return {kit::Card("Face", {}, palette::kPanelShade).Fill(),
-                                       kit::Sunburst("Shine", 340).At(Align::kLeft, {155, 10}),
+                                       kit::Sunburst("Shine", 280).At(Align::kLeft, {155, 10}),
                                        kit::Icon("Chest", {}, 250).At(Align::kLeft, {30, 10}).Bind(self.chestIcon),
                                        kit::Title("Title", 54)
                                            .At(Align::kTopLeft, {370, 70}, {290, -24})
@@ -122,7 +122,7 @@ View ChestsBunchCellBehaviour::Layout(std::string name) {
                                                            {kit::Icon("PriceIcon", "crystalIcon", 62),
                                                             kit::FittedLabel("Price", 50).Bind(self.price)});
                                return {kit::Card("Face", {}, palette::kPurple).Fill(),
-                                       kit::Sunburst("Shine", 360).At(Align::kLeft, {155, 0}),
+                                       kit::Sunburst("Shine", 290).At(Align::kLeft, {155, 0}),
                                        kit::Icon("Icon", {}, 260).At(Align::kLeft, {24, 0}).Bind(self.Icon),
                                        kit::Title("Title", 54)
                                            .At(Align::kTopLeft, {370, 70}, {290, -24})
@@ -155,7 +155,7 @@ View FreeChestCellBehaviour::Layout(std::string name) {
                                                kit::Label("TimeText", 32).Size(240, 80).Bind(self.timeDescription)});
                    return {
                        kit::Card("Face", {}, palette::kPanelShade).Fill(),
-                       kit::Sunburst("Shine", 340, palette::kTeal).At(Align::kLeft, {155, 10}),
+                       kit::Sunburst("Shine", 280, palette::kTeal).At(Align::kLeft, {155, 10}),
                        kit::Icon("Chest", "ShopChestFree", 250).At(Align::kLeft, {30, 10}),
                        kit::Title("Title", 54)
                            .At(Align::kTopLeft, {370, 70}, {290, -24})
