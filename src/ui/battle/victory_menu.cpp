@@ -28,6 +28,7 @@
 #include "services/advertising/placement.h"
 #include "ui/battle/run_result_sums.h"
 #include "ui/core/kit.h"
+#include "ui/shop/chest_cell.h"
 
 namespace zarn::ui {
 namespace {
@@ -162,6 +163,7 @@ void VictoryMenu::SetChapter(int chapterNumber) {
 void VictoryMenu::InitLootPanel(int chestId) {
     lootPanel->DestroyChildren();
     coinsCell_ = {};
+    chestCell_ = {};
     const model::SceneData& run = Profile().sceneData;
     const auto& resources = GameRegister::Get<config::ResourceManager>();
     runCoins_ = static_cast<int>(run.coins);
@@ -179,10 +181,11 @@ void VictoryMenu::InitLootPanel(int chestId) {
         scrolls[type] = count;
     }
     if (chestId > 0) {
-        const auto* chest = resources.GetChestResource(chestId);
-        AddLootCell(chest ? chest->iconKey : "chest", 1, "Chest");
+        ChestCell& chest = ChestCell::Layout("Chest", kLootCellSize).Build(lootPanel.Get()).Node().Get<ChestCell>();
+        chest.Init(chestId);
         // Without a free slot the chest is shown, but cannot be had.
-        if (!Profile().HasFreeChestSlot()) ShowMark(*lootPanel->Children().back(), "Locked");
+        chest.SetInactive(!Profile().HasFreeChestSlot());
+        chestCell_ = chest;
     }
     lootText->SetActive(!lootPanel->Children().empty());
     CentreLoot();

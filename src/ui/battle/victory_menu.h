@@ -22,6 +22,7 @@ class Text;
 
 namespace zarn::ui {
 
+class ChestCell;
 class View;
 
 /// What a finished run earned, as the result screen hands it on.
@@ -112,6 +113,7 @@ private:
     const config::ChapterResource* newChapterUnlocked_ = nullptr;
     EarnedThings earnedThings_;
     Ref<GameObject> coinsCell_;
+    Ref<ChestCell> chestCell_;
     bool hasBonusCoinsOffer_ = false;
     bool adsWatchStarted_ = false;
     bool paying_ = false;

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "config/resources/icon_keys.h"
 #include "config/resources/payment_helper.h"
 #include "config/resources/resource_manager.h"
 #include "controllers/offers_controller.h"
@@ -14,6 +15,7 @@
 #include "engine/core/localization.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/toggle.h"
@@ -349,21 +351,49 @@ void OfferSection::InitByResource(const BankProduct& product, BuyCallback buyCal
     buyCallback_ = std::move(buyCallback);
     // The code tells which chapter the offer belongs to.
     const int code = TryParse<int>(product.codePayment).value_or(1);
-    SetBackColor(code % 2 == 1 ? DEFAULT_BACK_COLOR : OTHER_BACK_COLOR);
-    for (const Ref<CommonRewardCell>& cell : Cells) cell->Node().SetActive(false);
+    const Color backColour = code % 2 == 1 ? DEFAULT_BACK_COLOR : OTHER_BACK_COLOR;
+    SetBackColor(backColour);
+    for (const Ref<OfferCellBehaviour>& cell : Cells) cell->Hide();
     size_t filled = 0;
     for (const auto& param : config::PaymentHelper::ExtractPaymentParams(product.paymentParams, 1)) {
         if (filled == Cells.size()) {
             Console::LogWarning("The starter offer " + product.paymentKey + " holds more than its cells show");
             break;
         }
-        if (Cells[filled]->Init(param)) ++filled;
+        if (Cells[filled]->Init(param, backColour)) ++filled;
     }
     titleText->SetText(code == 1 ? Localization::Translate("SpecialOffer")
                                  : Format(Localization::Translate("SpecialOfferOtherChapters"), code));
     const WithdrawKindEnum kind = Receiving().GetPriorityPriceKind(product);
     priceIcon->SetSprite(Prices::GetPriceIcon(kind));
     priceText->SetLiteralText(std::to_string(Prices::GetPriceByKind(product, kind)));
+}
+
+bool OfferCellBehaviour::Init(const config::PaymentResource::RewardParam& param, Color backColour) {
+    Node().SetActive(true);
+    ToggleEffects(true);
+    ValueText->SetLiteralText("x" + param.Value);
+    if (!commonRewardCell->Init(param)) {
+        Hide();
+        return false;
+    }
+    // The reward cell counts all but items; here an item's count shows too, on a plate of the offer's colour.
+    const auto type = TryParseEnum<config::PaymentType>(param.Key);
+    ValueText->Node().SetActive(type && config::PaymentHelper::IsEquipment(*type));
+    ValueBack->Node().SetActive(ValueText->Node().IsActive());
+    ValueBack->SetColor(backColour);
+    heroIcon->Node().SetActive(param.HeroId > 0);
+    if (param.HeroId > 0) heroIcon->SetSprite(config::IconsHelper::GetHeroIcon(param.HeroId));
+    return true;
+}
+
+void OfferCellBehaviour::ToggleEffects(bool enable) {
+    for (const Ref<GameObject>& effect : Effects) effect->SetActive(enable);
+}
+
+void OfferCellBehaviour::Hide() {
+    ToggleEffects(false);
+    Node().SetActive(false);
 }
 
 void OfferSection::SetBackColor(Color color) {

@@ -90,6 +90,25 @@ private:
 class Offer;
 class CommonRewardCell;
 
+/// One item of the starter offer, with a glint behind it: an item's count on a plate of the offer's colour, and the
+/// portrait of the hero that a reward is for.
+class OfferCellBehaviour final : public Component {
+public:
+    static View Layout();
+
+    /// False, with the cell hidden, for a reward that the game does not know.
+    bool Init(const config::PaymentResource::RewardParam& param, Color backColour);
+    void ToggleEffects(bool enable);
+    /// Together with its effects.
+    void Hide();
+
+    Ref<Image> heroIcon;
+    Ref<CommonRewardCell> commonRewardCell;
+    Ref<Text> ValueText;
+    Ref<Image> ValueBack;
+    std::vector<Ref<GameObject>> Effects;
+};
+
 /// The starter offer: a bundle sold once, whose contents the server may change.
 class OfferSection final : public Component {
 public:
@@ -106,7 +125,7 @@ public:
     Ref<Text> priceText;
     Ref<Image> priceIcon;
     Ref<Image> coloredBack;
-    std::vector<Ref<CommonRewardCell>> Cells;
+    std::vector<Ref<OfferCellBehaviour>> Cells;
 
 private:
     BankProduct resource_;

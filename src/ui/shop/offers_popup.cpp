@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/render/particle_system.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -71,13 +72,19 @@ void FillOfferPanels(const std::vector<Ref<Offer>>& panels, const std::vector<co
 
 // A panel.
 
+namespace {
+
+constexpr Color kYellowGlow(1, 0.9411765f, 0.02745098f, 1);
+constexpr Color kTealGlow(0.1960784f, 1, 0.827451f, 1);
+constexpr Color kVioletGlow(0.6627451f, 0.6196079f, 1, 1);
+/// From `COMMON` up.
+constexpr std::array GLOW_COLORS_BY_RARITY{kYellowGlow, kYellowGlow, kTealGlow, kVioletGlow, kVioletGlow, kVioletGlow};
+
+}  // namespace
+
 Color Offer::GlowColorOf(ResourceRarity rarity) {
-    switch (rarity) {
-        case ResourceRarity::COMMON:
-        case ResourceRarity::GREAT: return Color(1, 0.9411765f, 0.02745098f, 1);
-        case ResourceRarity::RARE: return Color(0.1960784f, 1, 0.827451f, 1);
-        default: return Color(0.6627451f, 0.6196079f, 1, 1);
-    }
+    const auto index = static_cast<size_t>(rarity) - static_cast<size_t>(ResourceRarity::COMMON);
+    return index < GLOW_COLORS_BY_RARITY.size() ? GLOW_COLORS_BY_RARITY[index] : kVioletGlow;
 }
 
 size_t Offer::BackIndexOf(ResourceRarity rarity) {
@@ -89,7 +96,12 @@ void Offer::Init(const config::SpecialOfferResource& resource, BuyCallback buyCa
     buyCallback_ = std::move(buyCallback);
     resource_ = resource;
     InitBackByRarity(resource.value);
-    GlowSprite->SetColor(GlowColorOf(resource.value));
+    const Color glow = GlowColorOf(resource.value);
+    GlowSprite->SetColor(glow);
+    for (const Ref<ParticleSystem>& glints : Effects) {
+        glints->settings.colors = {glow, kWhite};
+        glints->Clear();
+    }
     Title->SetTerm(resource.nameKey);
     Price->SetTerm("Get");
     PriceIcon->SetSprite("advertising");

@@ -13,6 +13,7 @@
 namespace zarn::inline engine {
 class Button;
 class Image;
+class ParticleSystem;
 class Text;
 }  // namespace zarn::inline engine
 
@@ -29,6 +30,7 @@ public:
     static constexpr int kBacks = 4;
 
     static View Layout(std::string name);
+    /// The glow and the glints of an offer, by its rarity.
     static Color GlowColorOf(protocol::ResourceRarity rarity);
     /// The plate shown for a rarity; past the last plate, the first.
     static size_t BackIndexOf(protocol::ResourceRarity rarity);
@@ -54,6 +56,8 @@ public:
     std::vector<Ref<CommonRewardCell>> Cells;
     /// For each reward cell, its count plates, one a rarity as `BacksByRarity`.
     std::array<std::vector<Ref<GameObject>>, kCells> LabelBacks;
+    /// Glints in the offer's glow, drawn over its rewards and within its plate.
+    std::vector<Ref<ParticleSystem>> Effects;
 
 private:
     config::SpecialOfferResource resource_;

@@ -1,3 +1,4 @@
+#include "engine/widgets/particle_graphic.h"
 #include "ui/core/kit.h"
 #include "ui/core/notification_label.h"
 #include "ui/menus/rewarding_popup.h"
@@ -11,6 +12,19 @@ constexpr Vector2 kCellSize{150, 150};
 
 // One plate a rarity, from the commonest up.
 constexpr std::array kBackColors{palette::kBlue, palette::kTeal, palette::kPurple, palette::kOrange};
+
+/// Glints that rise over the rewards; the panel tints them in its glow.
+const ParticleSettings kGlints{.loop = true,
+                               .rate = 5,
+                               .radius = 150,
+                               .lifetime = {1, 1.8f},
+                               .speed = {15, 40},
+                               .look = ParticleLook::Sparkle,
+                               .size = {28, 50},
+                               .endScale = 0.3f,
+                               .additive = 0.8f,
+                               .worldSpace = false,
+                               .unscaledTime = true};
 
 }  // namespace
 
@@ -50,6 +64,10 @@ View Offer::Layout(std::string name) {
                            kit::Sunburst("Glow", 300).At(Align::kLeft, {60, -10}).Bind(self.GlowSprite, "Glow"),
                            kit::Title("Title", 52).At(Align::kTop, {760, 70}, {0, -18}).Bind(self.Title),
                            kit::Row("Cells", {.spacing = 18}, std::move(cells)).At(Align::kLeft, {500, 170}, {24, -14}),
+                           kit::Group("Glints")
+                               .At(Align::kLeft, Vector2(10), {274, -14})
+                               .With<ParticleGraphic>(kGlints)
+                               .Bind(self.Effects),
                            kit::PriceButton("Button", kit::Role::Video)
                                .At(Align::kRight, {250, 130}, {-24, -14})
                                .Bind(self.Button)

@@ -37,6 +37,7 @@
 #include "ui/core/ui_manager.h"
 #include "ui/core/view.h"
 #include "ui/menus/buy_item_popup.h"
+#include "ui/shop/chest_cell.h"
 
 namespace zarn::test {
 namespace {
@@ -372,6 +373,28 @@ TEST_F(LevelWindowsTest, TheLootStandsInTheMiddleWhileItFitsAndScrollsToItsLastC
             RunFrames();
             EXPECT_LE(cell(drops - 1).max.x, view.max.x + 1);
         }
+        victory.Close();
+        RunFor(1);
+    }
+}
+
+// Six of the first chapter's ten stages earn its third chest.
+TEST_F(LevelWindowsTest, TheRunsChestShowsItsTypeLastInTheLootAndIsLockedWhileEverySlotIsTaken) {
+    ui::VictoryMenu& victory = *menu->victoryMenu;
+    for (const bool full : {false, true}) {
+        SCOPED_TRACE(full);
+        profile.chests = protocol::ChestSlots(protocol::ChestItem::MaxSlots);
+        for (int slot = 0; full && slot < protocol::ChestItem::MaxSlots; ++slot)
+            profile.chests[static_cast<size_t>(slot)] = protocol::ChestItem{.index = slot, .chestTypeId = 1};
+        profile.sceneData = model::SceneData(1, model::GameState::draskel);
+        profile.sceneData.coins = 10;
+        profile.sceneData.stageProgress = 6;
+        victory.ShowDraskelo({});
+        ASSERT_EQ(victory.lootPanel->Children().size(), 2u);
+        const auto* chest = victory.lootPanel->Children().back()->Find<ui::ChestCell>();
+        ASSERT_NE(chest, nullptr);
+        EXPECT_EQ(chest->icon->SpriteName(), "ChestGolden");
+        EXPECT_EQ(chest->inactive->IsActive(), full);
         victory.Close();
         RunFor(1);
     }

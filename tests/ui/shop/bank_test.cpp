@@ -1,5 +1,7 @@
 #include "controllers/product_prices.h"
 #include "engine/platform/http.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
 #include "foundation/game_register.h"
 #include "model/profile/user_profile.h"
 #include "server/local_server.h"
@@ -76,6 +78,30 @@ TEST_F(BankTest, ASecondTapWhileAPurchaseWaitsIsIgnored) {
     Http::SetVirtualDelay(0);
     EXPECT_EQ(Profile().coins, coins - 1500);
     EXPECT_EQ(Server().Profile().coins, coins - 1500);
+}
+
+// A later starter offer may hold items, which show their count on a plate of the offer's colour, and rewards meant for
+// one hero, which show the hero; a reward that the game does not know leaves no gap.
+TEST_F(BankTest, TheStarterOfferShowsAnItemsCountAndTheHeroItIsFor) {
+    config::PaymentResource offer = Product("starter.pack.1");
+    offer.codePayment = "2";
+    offer.paymentParams = "MYSTERY:1; RANDOM_EQUIP: count:2, chances:[RARE:1], hero:2; COINS:700";
+    ui::OfferSection& section = *Bank().StarterOfferSection;
+    section.InitByResource(offer, {});
+    const struct {
+        bool value, hero;
+    } expected[] = {{true, true}, {false, false}};
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const ui::OfferCellBehaviour& cell = *section.Cells[i];
+        ASSERT_TRUE(cell.Node().IsActive()) << i;
+        EXPECT_EQ(cell.ValueText->Node().IsActive(), expected[i].value) << i;
+        EXPECT_EQ(cell.ValueBack->Node().IsActive(), expected[i].value) << i;
+        EXPECT_EQ(cell.heroIcon->Node().IsActive(), expected[i].hero) << i;
+    }
+    EXPECT_EQ(section.Cells[0]->ValueText->GetText(), "x2");
+    EXPECT_EQ(section.Cells[0]->heroIcon->SpriteName(), "livIcon");
+    EXPECT_NE(section.Cells[0]->ValueBack->GetColor(), kWhite) << "an even offer is green";
+    EXPECT_FALSE(section.Cells[2]->Node().IsActive());
 }
 
 }  // namespace
