@@ -1,6 +1,5 @@
 #include "content/campaign/hero_gear.h"
 
-#include <functional>
 #include <string_view>
 
 #include "content/figures/effects.h"
@@ -60,12 +59,53 @@ constexpr Flask kFlasks[] = {
     {"PotionBlack", Color::Hex(0x3B1752), Color::Hex(0x8CFF4A)},
 };
 
-/// A round flask with its neck along +z, gripped at its middle.
-Shape FlaskShape(const Flask& flask) {
-    const Shape upright = Shape::Ball(0.12f, flask.glass, 8).Glowing(0.35f).At(0, 0.1f, 0) +
-                          Shape::Cylinder(0.045f, 0.12f, flask.glass.Lighter(0.3f), 6).At(0, 0.25f, 0) +
-                          Shape::Cylinder(0.055f, 0.05f, flask.cork, 6).At(0, 0.33f, 0);
+/// Lays a flask built upright with its neck along +z, gripped at its middle.
+Shape InHand(const Shape& upright) {
     return upright.Turned(90, 0, 0).At(0, 0, -0.08f);
+}
+
+Shape FlaskGlass(Color glass) {
+    return Shape::Ball(0.12f, glass, 8).Glowing(0.35f).At(0, 0.1f, 0) +
+           Shape::Cylinder(0.045f, 0.12f, glass.Lighter(0.3f), 6).At(0, 0.25f, 0);
+}
+
+Shape FlaskCork(Color cork) {
+    return Shape::Cylinder(0.055f, 0.05f, cork, 6).At(0, 0.33f, 0);
+}
+
+/// A round flask in its family's colours.
+Shape FlaskShape(const Flask& flask) {
+    return InHand(FlaskGlass(flask.glass) + FlaskCork(flask.cork));
+}
+
+/// The elements that abilities give the hero's attack, by the names that the abilities ask for, in their colours. A
+/// flask shows nothing of an element by the name of "Plain".
+struct Element {
+    const char* name;
+    Color color;
+};
+
+constexpr Element kElements[] = {
+    {"AttackFire", Color::Hex(0xFF8A2B)},
+    {"AttackPoison", Color::Hex(0x8EE04A)},
+    {"AttackShock", Color::Hex(0xFFF27A)},
+    {"AttackIce", Color::Hex(0xA8E8FF)},
+};
+constexpr const char* kPlain = "Plain";
+
+/// A flask whose potion is coloured by its material: its family's own, or the element of the hero's attack, which
+/// glows through the glass of a swung flask.
+GameObject& BuildHeldFlask(GameObject& parent, const Flask& flask) {
+    auto plain = MakeMaterial({.name = std::string(kPlain) + "Material", .color = flask.glass});
+    GameObject& model = AddShape(parent, std::string(flask.family), InHand(FlaskGlass(kWhite)), plain);
+    AddShape(model, "Cork", InHand(FlaskCork(flask.cork)));
+    auto& looks = model.Add<battle::WeaponMaterialKeeper>();
+    looks.materials.push_back(std::move(plain));
+    for (const Element& element : kElements) {
+        looks.materials.push_back(MakeMaterial(
+            {.name = std::string(element.name) + "Material", .color = element.color.Lighter(0.2f), .glow = 0.6f}));
+    }
+    return model;
 }
 
 struct SphereLook {
@@ -137,17 +177,17 @@ GameObject& BuildShields(GameObject& effects) {
 
 void AddAttackGlows(GameObject& keeperObject, GameObject& parent, float scale) {
     auto& keeper = keeperObject.Add<battle::MissileTrailKeeper>();
-    keeper.trails.push_back(Leased(parent.AddChild("Plain")));
-    const std::pair<const char*, std::function<void(GameObject&)>> glows[] = {
-        {"AttackFire", [](GameObject& glow) { AddFlame(glow); }},
-        {"AttackPoison", [](GameObject& glow) { AddAura(glow, Color::Hex(0x8EE04A), 0.7f); }},
-        {"AttackShock", [](GameObject& glow) { AddSparkle(glow, Color::Hex(0xFFF27A), 0.6f); }},
-        {"AttackIce", [](GameObject& glow) { AddAura(glow, Color::Hex(0xA8E8FF), 0.7f); }},
-    };
-    for (const auto& [name, build] : glows) {
-        GameObject& glow = parent.AddChild(name);
+    keeper.trails.push_back(Leased(parent.AddChild(kPlain)));
+    for (const Element& element : kElements) {
+        GameObject& glow = parent.AddChild(element.name);
         glow.SetLocalScale(Vector3(scale));
-        build(glow);
+        if (std::string_view(element.name) == "AttackFire") {
+            AddFlame(glow);
+        } else if (std::string_view(element.name) == "AttackShock") {
+            AddSparkle(glow, element.color, 0.6f);
+        } else {
+            AddAura(glow, element.color, 0.7f);
+        }
         glow.SetActive(false);
         keeper.trails.push_back(Leased(glow));
     }
@@ -156,9 +196,9 @@ void AddAttackGlows(GameObject& keeperObject, GameObject& parent, float scale) {
 std::vector<Ref<GameObject>> AddWeaponModels(GameObject& parent, bool phantom) {
     std::vector<Ref<GameObject>> models;
     for (const Flask& flask : kFlasks) {
-        Shape shape = FlaskShape(flask);
-        if (phantom) shape = shape.Tinted(Color::Hex(0xC9A3FF)).Glowing(0.8f);
-        GameObject& model = AddShape(parent, std::string(flask.family), shape);
+        GameObject& model = phantom ? AddShape(parent, std::string(flask.family),
+                                               FlaskShape(flask).Tinted(Color::Hex(0xC9A3FF)).Glowing(0.8f))
+                                    : BuildHeldFlask(parent, flask);
         model.SetActive(false);
         models.push_back(Leased(model));
     }

@@ -7,6 +7,7 @@
 #include "engine/core/routine_runner.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/platform/memory.h"
 
 namespace zarn::inline engine {
 
@@ -14,6 +15,7 @@ Engine::Engine(const EngineOptions& options)
     : scene_(std::make_unique<Scene>()), routines_(std::make_unique<RoutineRunner>()) {
     if (current_) throw Error("An engine is already running");
     current_ = this;
+    Memory::KeepLargeBuffersApart();
     Clock::SetCurrent(options.clock);
     Time::Reset();
     MainThread::Reset();

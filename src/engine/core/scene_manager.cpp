@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/error.h"
 #include "engine/core/scene.h"
+#include "engine/platform/memory.h"
 
 namespace zarn::inline engine {
 namespace {
@@ -63,6 +64,8 @@ Routine SceneManager::LoadOverFrames(std::string name, std::shared_ptr<SceneLoad
     const bool succeeded = Load(name);
     load->progress = 0.9f;
     co_await NextFrame();
+    // The scene before is freed by now, and what it held goes back to the system instead of staying resident.
+    Memory::GiveBackFreePages();
     *load = {.progress = 1, .isDone = true, .succeeded = succeeded};
 }
 

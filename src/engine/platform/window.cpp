@@ -22,6 +22,7 @@ namespace {
 
 constexpr int kChannels = 4;
 constexpr int kSmallestSide = 240;
+constexpr GLuint64 kLongestFrameWait = 1'000'000'000;  // Nanoseconds.
 /// Leaves room for the title bar on a display that is too low for the default size.
 constexpr float kLargestShareOfDisplay = 0.94f;
 
@@ -148,10 +149,26 @@ struct Window::Native {
         window = std::move(resized);
     }
 
+    /// A display's swap holds the game back until an earlier frame is shown; the offscreen driver's returns at once,
+    /// and software GL would then queue frame after frame, each with all its binned triangles, in memory. So a frame
+    /// that has been sent waits until the one before it is drawn: one is drawn while the next is made, as on a display.
+    void WaitForFrameBefore() {
+        if (frameBefore) {
+            glClientWaitSync(frameBefore, GL_SYNC_FLUSH_COMMANDS_BIT, kLongestFrameWait);
+            glDeleteSync(frameBefore);
+        }
+        frameBefore = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    }
+
+    ~Native() {
+        if (frameBefore) glDeleteSync(frameBefore);
+    }
+
     SdlVideo video;
     WindowHandle window{nullptr, &SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, &SDL_GL_DeleteContext};
     SdlInput input;
+    GLsync frameBefore = nullptr;
 };
 
 Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>(options)), hidden_(options.hidden) {
@@ -213,6 +230,7 @@ void Window::Present() {
     const int interval = std::min(QualitySettings::Current().vSyncCount, 1);
     if (std::exchange(swapInterval_, interval) != interval) SDL_GL_SetSwapInterval(interval);
     SDL_GL_SwapWindow(native_->window.get());
+    native_->WaitForFrameBefore();
 }
 
 void Window::SetMinimized(bool minimized) {

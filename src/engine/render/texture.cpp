@@ -12,6 +12,7 @@ namespace zarn::inline engine {
 namespace {
 
 constexpr std::size_t kBytesPerPixel = 4;
+constexpr std::size_t kBlankBandBytes = 256 * 1024;
 
 }  // namespace
 
@@ -29,7 +30,7 @@ void Texture::SetPixels(int x, int y, int width, int height, std::span<const std
     const bool inside = x >= 0 && y >= 0 && width >= 0 && height >= 0 && x + width <= width_ && y + height <= height_;
     const std::size_t rowBytes = width * kBytesPerPixel;
     if (!inside || rgba.size() != rowBytes * height) throw Error("The pixels do not fit the texture");
-    pixels_.resize(kBytesPerPixel * width_ * height_);
+    pixels_.resize(std::max(pixels_.size(), kBytesPerPixel * width_ * (y + height)));
     for (int row = 0; row < height; ++row) {
         std::ranges::copy(rgba.subspan(row * rowBytes, rowBytes),
                           pixels_.data() + ((y + row) * width_ + x) * kBytesPerPixel);
@@ -63,8 +64,14 @@ void Texture::Bind(int unit) {
 void Texture::Create() {
     glGenTextures(1, &id_);
     glBindTexture(GL_TEXTURE_2D, id_);
-    const std::vector<std::uint8_t> clear(kBytesPerPixel * width_ * height_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    // Cleared in bands, so that a large texture never needs a blank copy of all its bytes at once.
+    const int bandRows = std::clamp(static_cast<int>(kBlankBandBytes / (kBytesPerPixel * width_)), 1, height_);
+    const std::vector<std::uint8_t> blank(kBytesPerPixel * width_ * bandRows);
+    for (int row = 0; row < height_; row += bandRows) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, width_, std::min(bandRows, height_ - row), GL_RGBA, GL_UNSIGNED_BYTE,
+                        blank.data());
+    }
     const GLint filter = options_.smooth ? GL_LINEAR : GL_NEAREST;
     const GLint wrap = options_.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);

@@ -34,7 +34,8 @@ public:
     void SetPixels(int x, int y, int width, int height, std::span<const std::uint8_t> rgba);
     /// Paints every pixel with the colour, not premultiplied, at its centre's texture coordinates.
     void Fill(const std::function<Color(Vector2)>& colorAt);
-    /// Empty until something has been set.
+    /// Whole rows from the bottom up to the highest that has been set, so empty until something has been. The rows
+    /// above are transparent without being kept, since an atlas page is mostly empty.
     std::span<const std::uint8_t> Pixels() const { return pixels_; }
 
     /// Uploads what has changed and binds it to a texture unit.

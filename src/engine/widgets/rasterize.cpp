@@ -22,7 +22,9 @@ Vector4 Sample(const Texture* texture, Vector2 uv) {
     const Vector2 point = uv * size - 0.5f, low = glm::floor(point), t = point - low;
     const auto texel = [&](float dx, float dy) {
         const glm::ivec2 at = glm::clamp(low + Vector2(dx, dy), Vector2(0), size - 1.f);
-        const uint8_t* bytes = &texture->Pixels()[(size_t{1} * at.y * texture->Width() + at.x) * 4];
+        const size_t index = (size_t{1} * at.y * texture->Width() + at.x) * 4;
+        if (index >= texture->Pixels().size()) return Vector4(0);  // Above the rows that were ever set.
+        const uint8_t* bytes = &texture->Pixels()[index];
         return Vector4(bytes[0], bytes[1], bytes[2], bytes[3]) / 255.f;
     };
     return Lerp(Lerp(texel(0, 0), texel(1, 0), t.x), Lerp(texel(0, 1), texel(1, 1), t.x), t.y);

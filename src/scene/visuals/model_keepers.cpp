@@ -53,7 +53,9 @@ void WeaponMaterialKeeper::SetMaterial(const std::string& name) {
 
 void WeaponMaterialKeeper::Apply() {
     if (selectedIx < 0 || selectedIx >= static_cast<int>(materials.size())) return;
-    if (auto* renderer = Node().FindInChildren<MeshRenderer>()) renderer->SetSharedMaterial(materials[selectedIx]);
+    // A thrown flask is hidden in the hand between throws, and takes its look all the same.
+    if (auto* renderer = Node().FindInChildren<MeshRenderer>(Inactive::Include))
+        renderer->SetSharedMaterial(materials[selectedIx]);
 }
 
 void MissileTrailKeeper::OnStarted() {

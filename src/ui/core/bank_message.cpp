@@ -98,8 +98,8 @@ void BankMessage::ShowMessageBox(std::string message, Action callback) {
 }
 
 void BankMessage::ShowErrorMessageBox(ErrorEnum error, Action callback) {
-    // A box always says something: a network error, which a toast would keep quiet, is named here.
-    ShowMessageBox(GetErrorMessage(error, {}, true).value_or(""), std::move(callback));
+    // A network failure has already been named by the connection's toast, so the box only asks for an Ok.
+    ShowMessageBox(GetErrorMessage(error, {}, false).value_or(""), std::move(callback));
 }
 
 }  // namespace zarn::ui

@@ -31,6 +31,7 @@ public:
 
     static void ShowMessageBox(std::string title, std::string message, Action callback);
     static void ShowMessageBox(std::string message, Action callback = {});
+    /// A box with the error's text, empty for a network error, which the connection names in a toast.
     static void ShowErrorMessageBox(net::ErrorEnum error, Action callback);
 };
 

@@ -13,13 +13,16 @@
 #include "content/campaign/campaign_levels.h"
 #include "content/campaign/chapter_scene.h"
 #include "engine/core/templates.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "foundation/game_register.h"
 #include "model/profile/hero_structure_ex.h"
+#include "model/skills/hero_weapon_skills.h"
 #include "scene/agents/current_hero_weapon_selector.h"
 #include "scene/agents/damage_zone.h"
 #include "scene/agents/effect_callback.h"
 #include "scene/agents/hero_effects.h"
+#include "scene/agents/hero_maker.h"
 #include "scene/agents/missile_behaviour.h"
 #include "scene/agents/sphere_handlers.h"
 #include "scene/layers.h"
@@ -239,6 +242,38 @@ TEST_F(ChapterRoomsTest, TheHeroCarriesEveryWeaponWhoseShotLooksLikeNoOtherAndWe
     const auto* selector = phantom.FindInChildren<battle::CurrentHeroWeaponSelector>(Inactive::Include);
     ASSERT_NE(selector, nullptr) << "a phantom blade is a copy of the hero's weapon";
     EXPECT_EQ(selector->weapons.size(), keeper.weapons.size());
+}
+
+TEST_F(ChapterRoomsTest, EachFlaskInTheHandTakesTheLookOfTheElementThatItsTrailShows) {
+    /// A weapon that only names the element of its attack.
+    struct Weapon final : battle::IHeroSkill {
+        void SetTrail(const std::string& name) override { AttackTypeName = name; }
+        void PlaceOnHitEffects(battle::Creature&) override {}
+    };
+    RegisterChapterScenes();
+    GameObject& hero = Templates::Get("DraskelPrefabs/Hero/CcpHero").Instantiate();
+    const auto& keeper = hero.Get<battle::HeroWeaponKeeper>();
+    const auto* glows = keeper.props->Find<battle::MissileTrailKeeper>();
+    ASSERT_NE(glows, nullptr);
+    ASSERT_GT(glows->trails.size(), 1u);
+    const auto look = [&] {
+        const GameObject& model = *keeper.weapons.at(keeper.Selected());
+        return model.FindInChildren<MeshRenderer>(Inactive::Include)->SharedMaterial()->name;
+    };
+    for (const char* family : {"PotionGreen", "PotionBlue"}) {
+        Weapon weapon;
+        battle::HeroMaker::ApplyEquipment(hero, -1, family, &weapon, false);
+        RunFrames();
+        EXPECT_EQ(look(), "PlainMaterial") << family << " before any element";
+        for (const Ref<GameObject>& trail : glows->trails) {
+            if (trail->Name() == "Plain") continue;
+            weapon.SetTrail(trail->Name());
+            battle::HeroMaker::ApplyEquipment(hero, -1, family, &weapon, false);
+            EXPECT_EQ(look(), trail->Name() + "Material") << family;
+            EXPECT_TRUE(trail->IsActive()) << family;
+        }
+    }
+    console.TakeErrors();
 }
 
 TEST_F(ChapterRoomsTest, EverySpecialAttackFindsWhatItLeavesAndShowsInTheChapterScene) {

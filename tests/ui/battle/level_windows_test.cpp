@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "config/resources/resource_manager.h"
@@ -254,9 +256,11 @@ TEST_F(LevelWindowsTest, AFreeSpinLostOnTheNetworkSaysSoAndTheWheelGoesOn) {
     ASSERT_TRUE(RunUntil([] { return GameRegister::Get<ui::MessageBox>().IsShowed(); }, 60));
     EXPECT_THAT(console.TakeErrors(), testing::Contains(testing::HasSubstr("MAIN HTTP FAILED")));
     RunFor(1);
-    // The box names the trouble in the player's language, not an empty "error".
-    driver.Run("allow \"MAIN HTTP FAILED\"\nexpect MessageBox/\"" + Localization::Translate("NetworkError") +
-               "\"\ntap MessageBox/Ok");
+    // The connection's toast names the trouble once; the box, which waits for the player, does not say it again.
+    const std::string trouble = Localization::Translate("NetworkError");
+    EXPECT_EQ(std::ranges::count(feedback.toasts, trouble), 1);
+    driver.Run("allow \"MAIN HTTP FAILED\"\nexpect MessageBox/Title \"" + Localization::Translate("error") +
+               "\"\nabsent MessageBox/\"" + trouble + "\"\ntap MessageBox/Ok");
     RunFor(2);
     EXPECT_EQ(hidden, 1);
     EXPECT_FALSE(popup.IsOpen());
