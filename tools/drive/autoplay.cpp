@@ -23,7 +23,6 @@
 #include "runner/race/race_level_runner.h"
 #include "scene/agents/ai_creature_behaviour.h"
 #include "scene/agents/missile_behaviour.h"
-#include "scene/agents/obstacles.h"
 #include "scene/layers.h"
 #include "scene/runner/game_context.h"
 #include "scene/runner/gateway.h"
@@ -69,7 +68,6 @@ public:
             if (const auto away = DodgeLeap(*context.currentGame, hero.Position())) return away;
             if (const auto aside = Dodge(hero.Position())) return aside;
             if (const auto away = Evade(*context.currentGame, hero.Position())) return away;
-            if (const auto off = StepOff(hero.Position())) return off;
             if (now - lastChange_ < kPatience) return std::nullopt;
             if (now - lastChange_ > kPatience + kStepSeconds) lastChange_ = now - kPatience * 0.5f;
         }
@@ -191,53 +189,18 @@ private:
         return Towards(hero, {best.x, 0, best.y});
     }
 
-    /// The level's spikes and the whole track of each saw, where no spot to run to or to stand on may lie.
+    /// The level's spikes and saws, where no spot to run to may lie.
     static std::vector<Bounds> Hazards() {
         std::vector<Bounds> found;
         const Ref<GameObject>& level = battle::SceneObjects::Current().levelRoot;
         if (!level) return found;
         level->Walk(Inactive::Skip, [&](const GameObject& object) {
-            if (const auto* saw = object.Find<battle::RollingSaw>(); saw && saw->sawObject) {
-                const auto* blade = saw->sawObject->FindInChildren<BoxCollider>();
-                const Vector3 leg = glm::abs(object.Rotation() * saw->targetMovement);
-                if (blade) found.push_back(Bounds::Around(object.Position(), blade->WorldBounds().Size() + leg));
-            }
             if (object.Layer() != battle::Layers::kZone) return false;
             if (const auto* box = object.Find<BoxCollider>(); box && box->IsTrigger())
                 found.push_back(box->WorldBounds());
             return false;
         });
         return found;
-    }
-
-    /// Off the spikes or the saw's track that the hero would stand on, by the shortest way to free ground.
-    static std::optional<Vector2> StepOff(Vector3 hero) {
-        constexpr float kBody = 0.35f;  // Metres: the hero's reach into a hazard from its middle.
-        constexpr float kBeyond = 0.15f;
-        const std::vector<Bounds> hazards = Hazards();
-        const auto inside = [&](Vector2 spot, float margin) {
-            return std::ranges::any_of(hazards, [&](const Bounds& hazard) {
-                return spot.x > hazard.min.x - margin && spot.x < hazard.max.x + margin &&
-                       spot.y > hazard.min.z - margin && spot.y < hazard.max.z + margin;
-            });
-        };
-        const Vector2 at{hero.x, hero.z};
-        for (const Bounds& hazard : hazards) {
-            if (at.x <= hazard.min.x - kBody || at.x >= hazard.max.x + kBody || at.y <= hazard.min.z - kBody ||
-                at.y >= hazard.max.z + kBody)
-                continue;
-            const float out = kBody + kBeyond;
-            Vector2 exits[] = {{hazard.min.x - out, at.y},
-                               {hazard.max.x + out, at.y},
-                               {at.x, hazard.min.z - out},
-                               {at.x, hazard.max.z + out}};
-            std::ranges::sort(exits, {}, [&](Vector2 exit) { return glm::distance(exit, at); });
-            for (const Vector2& exit : exits) {
-                if (inside(exit, kBody) || !NavMesh::SamplePosition({exit.x, 0, exit.y}, 0.2f)) continue;
-                return Towards(hero, {exit.x, 0, exit.y});
-            }
-        }
-        return std::nullopt;
     }
 
     /// Along the ground's own paths, so that walls and water are gone round.
