@@ -9,6 +9,7 @@
 #include "engine/core/console.h"
 #include "engine/core/random_source.h"
 #include "foundation/game_register.h"
+#include "foundation/logging/debug_utils.h"
 #include "model/battle/ai_creature.h"
 #include "model/battle/damage_controller.h"
 #include "model/battle/damage_patterns.h"
@@ -350,6 +351,7 @@ std::shared_ptr<ActiveSkill> MakeActiveSkillInstance(int id, Hero& hero) {
         return CreateActiveSkill(*def, hero);
     } catch (const std::exception& error) {
         Console::LogError(fmt::format("Exception while active skill for def {}: {}", id, error.what()));
+        DebugUtils::reportBug(error, true, false);
         return nullptr;
     }
 }

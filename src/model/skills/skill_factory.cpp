@@ -1,10 +1,13 @@
 #include "model/skills/skill_factory.h"
 
+#include <stdexcept>
+
 #include <fmt/format.h>
 
 #include "config/combat/config_repository.h"
 #include "engine/core/console.h"
 #include "foundation/game_register.h"
+#include "foundation/logging/debug_utils.h"
 #include "model/skills/area_skills.h"
 #include "model/skills/hero_leap_skill.h"
 #include "model/skills/hero_weapon_skills.h"
@@ -71,14 +74,13 @@ SkillPtr Construct(SkillClass type, const SkillDef& def, Creature& owner) {
 }  // namespace
 
 SkillPtr MakeSkillInstance(const SkillDef& def, Creature& owner) {
-    if (!def.skillType) {
-        Console::LogError(fmt::format("Skill {} names no class", def.ToString()));
-        return nullptr;
-    }
     try {
+        if (!def.skillType) throw std::invalid_argument(def.ToString() + " names no class");
         return Construct(*def.skillType, def, owner);
     } catch (const std::exception& error) {
-        Console::LogError(fmt::format("Failed to make skill {}: {}", def.ToString(), error.what()));
+        // The creature fights on without it; the report tells us which definition to mend.
+        Console::LogError(fmt::format("Exception while creating skill for def {}: {}", def.id, error.what()));
+        DebugUtils::reportBug(error, true, false);
         return nullptr;
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/core/console.h"
 #include "engine/core/random_source.h"
 #include "foundation/game_register.h"
+#include "foundation/logging/debug_utils.h"
 #include "model/battle/ai_creature.h"
 #include "model/battle/hero.h"
 #include "model/profile/user_profile.h"
@@ -179,6 +180,7 @@ std::shared_ptr<IWeaponFeature> MakeWeaponFeatureInstance(const CreatureSkill* w
     } catch (const std::exception& error) {
         Console::LogError(
             fmt::format("Exception while creating weapon feature def {}: {}", weapon->Def().id, error.what()));
+        DebugUtils::reportBug(error, true, false);
         return nullptr;
     }
 }

@@ -1,4 +1,5 @@
 #include "model/skills/melee_weapon_skill.h"
+#include "model/skills/skill_factory.h"
 #include "model/skills/targeted_weapon_skill.h"
 #include "tests/model/battle/battle_fixture.h"
 
@@ -101,6 +102,20 @@ TEST_F(SkillFrameworkTest, ARepeatableInstantSkillWithACooldownWaitsForIt) {
     weapon->Start();
     for (int frame = 0; frame < 600; ++frame) weapon->Update(1 / 60.f);
     EXPECT_EQ(weapon->attackTimes.size(), 3u) << "at 0, 4 and 8 seconds";
+}
+
+TEST_F(SkillFrameworkTest, ASkillThatCannotBeMadeIsLeftOutAndNamesItsDefinition) {
+    SkillDef& heroOnly = Skill(SkillClass::PassiveHeroSkill);
+    SkillDef& classless = Skill(SkillClass::MeleeWeaponSkill);
+    classless.skillType.reset();
+    EXPECT_EQ(MakeSkillInstance(heroOnly, *monster), nullptr);
+    EXPECT_EQ(MakeSkillInstance(classless, *monster), nullptr);
+    EXPECT_THAT(
+        console.TakeErrors(),
+        ::testing::ElementsAre(
+            ::testing::StartsWith("Exception while creating skill for def " + std::to_string(heroOnly.id) + ": "),
+            ::testing::StartsWith("Exception while creating skill for def " + std::to_string(classless.id) + ": ")));
+    EXPECT_NE(MakeSkillInstance(heroOnly, *hero), nullptr);
 }
 
 TEST_F(SkillFrameworkTest, SpeedIsAlwaysWorkedOutFromTheDefinition) {
