@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <condition_variable>
 #include <list>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -14,7 +18,123 @@
 
 namespace zarn::inline engine {
 
-/// Moves all exchanges along once a frame, and settles those that have ended in the order they were sent.
+/// Runs libcurl's transfers on a thread of its own, so that an exchange moves on while a frame is being made rather
+/// than one step a frame. Only this thread touches the multi handle; others hand it transfers and wake it.
+class HttpWorker {
+public:
+    using Transfer = std::shared_ptr<HttpTransfer>;
+
+    HttpWorker() : thread_([this] { Run(); }) {}
+
+    ~HttpWorker() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        curl_multi_wakeup(multi_.get());
+        thread_.join();
+        for (const Transfer& transfer : running_) curl_multi_remove_handle(multi_.get(), transfer->Handle());
+    }
+
+    void Start(std::vector<Transfer> transfers) {
+        {
+            const std::lock_guard lock(mutex_);
+            unfinished_ += static_cast<int>(transfers.size());
+            starting_.insert(starting_.end(), transfers.begin(), transfers.end());
+        }
+        curl_multi_wakeup(multi_.get());
+    }
+
+    /// Nothing of it is read or written from now on.
+    void Abandon(Transfer transfer) {
+        {
+            const std::lock_guard lock(mutex_);
+            abandoned_.push_back(std::move(transfer));
+        }
+        curl_multi_wakeup(multi_.get());
+    }
+
+    /// Until every transfer started has ended or been abandoned.
+    void WaitForAll() {
+        std::unique_lock lock(mutex_);
+        allEnded_.wait(lock, [this] { return unfinished_ == 0; });
+    }
+
+private:
+    static constexpr int kLongestSleepMs = 1000;
+
+    void Run() {
+        while (TakeOrders()) {
+            int running = 0;
+            curl_multi_perform(multi_.get(), &running);
+            int remaining = 0;
+            int ended = 0;
+            while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &remaining)) {
+                if (message->msg != CURLMSG_DONE) continue;
+                CURL* handle = message->easy_handle;
+                HttpTransfer::Finish(handle, message->data.result);
+                ended += Remove(handle);
+            }
+            Ended(ended);
+            curl_multi_poll(multi_.get(), nullptr, 0, kLongestSleepMs, nullptr);
+        }
+    }
+
+    /// False once the worker is to stop.
+    bool TakeOrders() {
+        std::vector<Transfer> starting, abandoned;
+        {
+            const std::lock_guard lock(mutex_);
+            if (stopping_) return false;
+            starting.swap(starting_);
+            abandoned.swap(abandoned_);
+        }
+        int ended = 0;
+        for (Transfer& transfer : starting) {
+            if (const CURLMcode code = curl_multi_add_handle(multi_.get(), transfer->Handle())) {
+                transfer->Fail(curl_multi_strerror(code));
+                ++ended;
+            } else {
+                running_.push_back(std::move(transfer));
+            }
+        }
+        for (const Transfer& transfer : abandoned) ended += Remove(transfer->Handle());
+        Ended(ended);
+        return true;
+    }
+
+    /// 1 if it was running.
+    int Remove(CURL* handle) {
+        const auto found = std::ranges::find(running_, handle, &HttpTransfer::Handle);
+        if (found == running_.end()) return 0;
+        curl_multi_remove_handle(multi_.get(), handle);
+        running_.erase(found);
+        return 1;
+    }
+
+    void Ended(int count) {
+        if (count == 0) return;
+        {
+            const std::lock_guard lock(mutex_);
+            unfinished_ -= count;
+        }
+        allEnded_.notify_all();
+    }
+
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{curl_multi_init(), &curl_multi_cleanup};
+    std::vector<Transfer> running_;  // The worker's own.
+
+    std::mutex mutex_;
+    std::condition_variable allEnded_;
+    std::vector<Transfer> starting_, abandoned_;
+    int unfinished_ = 0;
+    bool stopping_ = false;
+
+    std::thread thread_;  // Last, so that it starts after everything it uses.
+};
+
+/// Hands exchanges to the worker, and settles those that have ended at the start of a frame, in the order they were
+/// sent.
 class HttpPump final : public System {
 public:
     ~HttpPump() override {
@@ -27,14 +147,14 @@ public:
         flight.timesOut = timeout > 0 && delay >= timeout;
         flight.heldUntil = Time::RealTime() + (flight.timesOut ? timeout : delay);
         try {
-            flight.transfer.emplace(multi_.get(), exchange.request_);
+            flight.transfer = std::make_shared<HttpTransfer>(exchange.request_);
         } catch (const Error& failure) {
             exchange.errorMessage_ = failure.what();
         }
     }
 
     void Drop(const HttpExchange& exchange) {
-        flights_.remove_if([&](const Flight& flight) { return flight.exchange == &exchange; });
+        flights_.remove_if([&](Flight& flight) { return flight.exchange == &exchange && Forget(flight); });
     }
 
     void Adopt(HttpRequest request, Callback<void(const HttpExchange&)> onDone) {
@@ -42,9 +162,16 @@ public:
     }
 
     void Poll() override {
-        if (!flights_.empty()) RunTransfers();
-        flights_.remove_if(TrySettle);
+        Launch();
+        if (WaitsForAnswers()) worker_.WaitForAll();
+        flights_.remove_if([this](Flight& flight) { return TrySettle(flight) && Forget(flight); });
         ReportErrands();
+    }
+
+    // On the real clock, what a frame's logic sent leaves before the frame is drawn. On a virtual one it leaves with
+    // the next frame, whose start the server then sees, as it would whatever the machine's speed.
+    void Layout() override {
+        if (!WaitsForAnswers()) Launch();
     }
 
     int InFlight() const { return static_cast<int>(flights_.size()); }
@@ -53,11 +180,10 @@ public:
     bool waitsOnVirtualClock = true;
 
 private:
-    static constexpr int kLongestSleepMs = 100;
-
     struct Flight {
         HttpExchange* exchange;
-        std::optional<HttpTransfer> transfer;  ///< Absent when the request was refused.
+        std::shared_ptr<HttpTransfer> transfer;  ///< Null when the request was refused.
+        bool launched = false;
         double heldUntil = 0;
         bool timesOut = false;
     };
@@ -67,16 +193,21 @@ private:
         Callback<void(const HttpExchange&)> onDone;
     };
 
-    void RunTransfers() {
-        const bool waits = waitsOnVirtualClock && Clock::Current().IsVirtual();
-        int running = 0;
-        while (curl_multi_perform(multi_.get(), &running) == CURLM_OK && running > 0 && waits)
-            curl_multi_poll(multi_.get(), nullptr, 0, kLongestSleepMs, nullptr);
-
-        int remaining = 0;
-        while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &remaining)) {
-            if (message->msg == CURLMSG_DONE) HttpTransfer::Finish(message->easy_handle, message->data.result);
+    // Sent in the order they were made, so that one connection takes them in that order too.
+    void Launch() {
+        std::vector<std::shared_ptr<HttpTransfer>> leaving;
+        for (Flight& flight : flights_) {
+            if (flight.transfer && !std::exchange(flight.launched, true)) leaving.push_back(flight.transfer);
         }
+        if (!leaving.empty()) worker_.Start(std::move(leaving));
+    }
+
+    bool WaitsForAnswers() const { return waitsOnVirtualClock && Clock::Current().IsVirtual(); }
+
+    /// Always true, for `remove_if`.
+    bool Forget(Flight& flight) {
+        if (flight.launched && !flight.transfer->done.load(std::memory_order_acquire)) worker_.Abandon(flight.transfer);
+        return true;
     }
 
     static bool TrySettle(Flight& flight) {
@@ -86,7 +217,7 @@ private:
             exchange.state_ = HttpState::Error;
         } else if (flight.timesOut) {
             exchange.state_ = HttpState::TimedOut;
-        } else {
+        } else if (flight.transfer->done.load(std::memory_order_acquire)) {
             exchange.state_ = flight.transfer->state;
             exchange.errorMessage_ = flight.transfer->errorMessage;
             if (exchange.state_ == HttpState::Finished) exchange.response_ = std::move(flight.transfer->response);
@@ -106,7 +237,7 @@ private:
         }
     }
 
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{curl_multi_init(), &curl_multi_cleanup};
+    HttpWorker worker_;
     std::list<Flight> flights_;
     std::list<Errand> errands_;
 };

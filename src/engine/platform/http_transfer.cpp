@@ -31,7 +31,7 @@ bool IsLoopback(const std::string& url) {
 
 }  // namespace
 
-HttpTransfer::HttpTransfer(CURLM* multi, const HttpRequest& request) : multi_(multi) {
+HttpTransfer::HttpTransfer(const HttpRequest& request) {
     SetDestination(request.url);
     SetContent(request);
     Set(CURLOPT_CONNECTTIMEOUT_MS, long{request.connectTimeoutMs});
@@ -43,11 +43,6 @@ HttpTransfer::HttpTransfer(CURLM* multi, const HttpRequest& request) : multi_(mu
     Set(CURLOPT_WRITEDATA, this);
     Set(CURLOPT_PREREQFUNCTION, &OnConnected);
     Set(CURLOPT_PREREQDATA, this);
-    if (const CURLMcode code = curl_multi_add_handle(multi_, handle_.get())) throw Error(curl_multi_strerror(code));
-}
-
-HttpTransfer::~HttpTransfer() {
-    curl_multi_remove_handle(multi_, handle_.get());
 }
 
 void HttpTransfer::Finish(CURL* handle, CURLcode result) {
@@ -62,6 +57,13 @@ void HttpTransfer::Finish(CURL* handle, CURLcode result) {
         self->state = HttpState::Error;
         self->errorMessage = self->errorText_[0] ? self->errorText_ : curl_easy_strerror(result);
     }
+    self->done.store(true, std::memory_order_release);
+}
+
+void HttpTransfer::Fail(std::string message) {
+    state = HttpState::Error;
+    errorMessage = std::move(message);
+    done.store(true, std::memory_order_release);
 }
 
 template <class Value>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -9,20 +10,24 @@
 
 namespace zarn::inline engine {
 
-/// One request on libcurl. It runs in `multi` from construction to destruction.
+/// One request on libcurl. The thread that runs it writes its outcome and then sets `done`; whoever sees `done` may
+/// read the outcome.
 class HttpTransfer {
 public:
     /// Throws when the request can't be made.
-    HttpTransfer(CURLM* multi, const HttpRequest& request);
+    explicit HttpTransfer(const HttpRequest& request);
     HttpTransfer(const HttpTransfer&) = delete;
-    ~HttpTransfer();
 
+    CURL* Handle() const { return handle_.get(); }
     /// Takes libcurl's word that the transfer behind `handle` has ended.
     static void Finish(CURL* handle, CURLcode result);
+    /// Ends it without an answer, when it could not even be started.
+    void Fail(std::string message);
 
     HttpState state = HttpState::Processing;
     HttpResponse response;
     std::string errorMessage;
+    std::atomic<bool> done = false;
 
 private:
     template <class Value>
@@ -35,7 +40,6 @@ private:
     static size_t OnBody(char* bytes, size_t, size_t count, void* self);
     static int OnConnected(void* self, char*, char*, int, int);
 
-    CURLM* multi_;
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr, &curl_slist_free_all};
     char errorText_[CURL_ERROR_SIZE] = {};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_{curl_easy_init(), &curl_easy_cleanup};

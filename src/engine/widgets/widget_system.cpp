@@ -52,6 +52,22 @@ std::vector<ShownWidget> WidgetSystem::ShownWidgets() const {
     return shown;
 }
 
+bool WidgetSystem::IsOnScreen(const Widget& widget) const {
+    if (!widget.Node().IsActiveInHierarchy()) return false;
+    std::vector<const Widget*> line;
+    for (const Widget* up = &widget; up; up = up->Parent()) line.push_back(up);
+    const Canvas* root = line.back()->Node().Find<Canvas>();
+    if (!root || !root->IsActiveAndEnabled()) return false;
+    WidgetState state{.clip{Vector2(0), Screen::Size()}};
+    for (auto down = line.rbegin(); down != line.rend(); ++down) {
+        for (const WidgetPart* part : (*down)->Parts()) {
+            if (part->IsAlive()) part->Influence(state);
+        }
+        if (!state.visible || state.clip.IsEmpty()) return false;
+    }
+    return state.tint.a > 0 && !state.clip.Intersection(widget.ScreenRect()).IsEmpty();
+}
+
 Widget* WidgetSystem::HitTest(const std::vector<ShownWidget>& shown, Vector2 screenPoint) {
     const auto hit = std::find_if(shown.rbegin(), shown.rend(), [&](const ShownWidget& one) {
         return one.state.receivesTaps && BlocksTaps(*one.widget) &&

@@ -30,6 +30,9 @@ public:
     void UpdateLayout();
     /// The active widgets of enabled canvases in drawing order, less those whose clip leaves no room.
     std::vector<ShownWidget> ShownWidgets() const;
+    /// Whether some of the widget would be drawn now: it is among the shown widgets, not wholly transparent, and its
+    /// box meets its clip. Only its ancestors are walked.
+    bool IsOnScreen(const Widget& widget) const;
     /// The topmost widget that blocks taps at a screen point, or null when a tap would reach the world.
     Widget* HitTest(Vector2 screenPoint) const { return HitTest(ShownWidgets(), screenPoint); }
     static Widget* HitTest(const std::vector<ShownWidget>& shown, Vector2 screenPoint);

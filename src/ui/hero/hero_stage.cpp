@@ -14,6 +14,7 @@
 #include "engine/render/texture.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/widget_system.h"
 #include "foundation/game_register.h"
 
 namespace zarn::ui {
@@ -35,6 +36,10 @@ void HeroStage::OnEnabled() {
 
 void HeroStage::OnDisabled() {
     if (stage_) stage_->SetActive(false);
+}
+
+void HeroStage::BeforeDraw() {
+    if (camera_) camera_->SetEnabled(picture && WidgetSystem::Get().IsOnScreen(picture->GetWidget()));
 }
 
 void HeroStage::OnDestroyed() {
@@ -62,6 +67,7 @@ void HeroStage::Build() {
     eye.SetLocalPosition(kCameraPlace);
     eye.SetLocalEulerAngles({kCameraPitch, 180, 0});
     auto& camera = eye.Add<Camera>();
+    camera_ = camera;
     camera.fieldOfView = kFieldOfView;
     camera.cullingMask = LayerBit(kLayer);
     camera.background = Camera::Background::Solid;

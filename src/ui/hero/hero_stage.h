@@ -19,8 +19,8 @@ public:
 };
 
 /// The heroes' figures, standing in a corner of the world that only the stage's own camera sees; the image it sits
-/// on shows that camera's picture. The stage is built when the image first shows, draws only while it shows, and goes
-/// with it.
+/// on shows that camera's picture. The stage is built when the image is first enabled, draws only while some of the
+/// image is on the screen, and goes with it.
 class HeroStage final : public Component {
 public:
     /// Its own, so that no other camera draws the figures and the stage's camera draws nothing else.
@@ -44,12 +44,15 @@ private:
     void OnEnabled() override;
     void OnDisabled() override;
     void OnDestroyed() override;
+    /// After layout, so that a page sliding into view brings its picture in the same frame.
+    void BeforeDraw() override;
     void Build();
     void AddView(int heroId);
 
     Ref<GameObject> stage_;
     Ref<GameObject> anchor_;
     Ref<GameObject> pivot_;
+    Ref<Camera> camera_;
     int shownHeroId_ = 0;
 };
 

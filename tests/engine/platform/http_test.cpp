@@ -122,5 +122,34 @@ TEST_F(HttpTest, AnUnheldRequestOutlivesItsOwnerWhileADestroyedExchangeIsAbandon
     Http::Send({.url = server.Origin()});  // Still in flight when the engine ends.
 }
 
+// A frame on software GL may take a tenth of a second; a TLS exchange needs several steps, which must not wait for
+// a frame each.
+TEST(HttpOnTheRealClock, AnExchangeGoesOnBetweenFrames) {
+    const TemporaryDataFolder folder;
+    const SelfSignedCertificate identity;
+    Application::Settings().caFile = folder.dataFolder / "server.pem";
+    identity.Save(Application::Settings().caFile);
+    std::atomic<bool> answered = false;
+    const HttpListener server(
+        [&](const auto&, httplib::Response& response) {
+            response.body = "answer";
+            answered = true;
+        },
+        &identity);
+    Engine engine({.seed = 1});
+    HttpExchange exchange({.url = server.Origin()});
+    exchange.Send();
+    engine.RunFrame();
+
+    for (int i = 0; i < 1000 && !answered; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(answered) << "no request reached the server between frames";
+    for (int i = 0; i < 100 && exchange.State() == HttpState::Processing; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        engine.RunFrame();
+    }
+    ASSERT_EQ(exchange.State(), HttpState::Finished);
+    EXPECT_EQ(exchange.Response()->body, "answer");
+}
+
 }  // namespace
 }  // namespace zarn::test

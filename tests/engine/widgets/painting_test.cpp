@@ -85,6 +85,32 @@ TEST_F(WidgetPaintingTest, GroupsFadeAndGreyAndClipsCut) {
     EXPECT_TRUE(Paint().vertices.empty());
 }
 
+TEST_F(WidgetPaintingTest, AWidgetIsOnTheScreenWhileSomeOfItWouldBeDrawn) {
+    Widget& window = AddBox({40, 40});
+    window.Add<Clipper>();
+    Widget& page = window.AddChild("Page", Anchoring::Centered({40, 40}));
+    page.Add<Image>(kRed);
+    const auto onScreen = [&] { return WidgetSystem::Get().IsOnScreen(page); };
+    EXPECT_TRUE(onScreen());
+    page.SetAnchoredPosition({39, 0});
+    EXPECT_TRUE(onScreen()) << "a sliver shows";
+    page.SetAnchoredPosition({41, 0});
+    EXPECT_FALSE(onScreen()) << "slid out of its clip";
+
+    page.SetAnchoredPosition({0, 0});
+    auto& group = window.Add<WidgetGroup>(0);
+    EXPECT_FALSE(onScreen()) << "faded out";
+    group.SetAlpha(1);
+    auto& canvas = root.Node().Get<Canvas>();
+    canvas.SetEnabled(false);
+    EXPECT_FALSE(onScreen()) << "its canvas is off";
+    canvas.SetEnabled(true);
+    window.Node().SetActive(false);
+    EXPECT_FALSE(onScreen()) << "inactive";
+    window.Node().SetActive(true);
+    EXPECT_TRUE(onScreen());
+}
+
 TEST_F(WidgetPaintingTest, CellsShareOneBatchAndThoseOutOfSightCostNothing) {
     const auto addCell = [&](float x) {
         Widget& cell = AddBox({20, 20}, {x, 0});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio.h"
+#include "engine/render/render_system.h"
 #include "engine/widgets/carousel.h"
 #include "model/profile/user_profile.h"
 #include "tests/app/game_fixture.h"
@@ -118,6 +119,16 @@ TEST_F(HeroesCarouselTest, AChangeOfHeroClosesAnOpenInfoPopupWithOneSound) {
     Run("wait 0.1");
     EXPECT_EQ(Closings(), closings + 1);
     EXPECT_EQ(Profile().currentHeroId, kLiv);
+}
+
+// The stage's camera would otherwise draw a picture nobody sees in every frame of the menus.
+TEST_F(HeroesCarouselTest, TheStageDrawsOnlyWhileThePageIsOnTheScreen) {
+    const auto stageDraws = [] { return RenderSystem::Get().Measure().drawCalls > 0; };
+    EXPECT_TRUE(stageDraws());
+    Run("tap Runner\nuntil RunnerPage/Play\nwait 0.5");
+    EXPECT_FALSE(stageDraws());
+    Run("tap Equipment\nuntil EquipmentPage/HeroName\nwait 0.5");
+    EXPECT_TRUE(stageDraws());
 }
 
 }  // namespace
