@@ -13,9 +13,11 @@
 
 #include "app/game.h"
 #include "bench/played_game.h"
+#include "engine/audio/audio.h"
 #include "engine/core/console.h"
 #include "engine/core/engine.h"
 #include "engine/core/error.h"
+#include "engine/core/scene.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
 #include "engine/render/render_system.h"
@@ -53,6 +55,13 @@ void OpenPhoneWindow() {
     UseSoftwareGl();
     Screen::SetSize(kWidth, kHeight);
     Engine::Install<Window>(WindowOptions{.title = "Zarnfolk"});
+}
+
+/// As the game does at its start, so that each sound is rendered and kept when it is first played. Without a sound card
+/// the dummy driver takes the mixed samples.
+void OpenSoundDevice() {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    Audio::OpenDevice();
 }
 
 int DrawCalls() {
@@ -165,11 +174,16 @@ void ResidentMemory(benchmark::State& state) {
     for (auto _ : state) {
         PlayedGame played;
         OpenPhoneWindow();
+        OpenSoundDevice();
         played.StartAtMenus();
         // Each race costs coins, which the check-in after the first chapter brings.
         played.Run("server grant coins 100000");
         const double atMenus = ResidentMebibytes();
         std::vector<double> afterEach;
+        // What the allocator has handed out and the scene's objects: a leak grows them, while memory that is freed
+        // but kept grows only the resident figure.
+        double heapAfterFirst = 0;
+        size_t objectsAfterFirst = 0;
         double peak = atMenus;
         const auto sample = [&] { peak = std::max(peak, ResidentMebibytes()); };
         for (int round = 0; round < kRounds; ++round) {
@@ -207,11 +221,19 @@ void ResidentMemory(benchmark::State& state) {
             )");
             afterEach.push_back(ResidentMebibytes());
             sample();
+            if (round == 0) {
+                heapAfterFirst = HeapMebibytesInUse();
+                objectsAfterFirst = Scene::Current().ObjectCount();
+            }
         }
         state.counters["at_menus_mib"] = atMenus;
         state.counters["peak_mib"] = peak;
         state.counters["after_first_mib"] = afterEach.front();
         state.counters["after_last_mib"] = afterEach.back();
+        state.counters["heap_after_first_mib"] = heapAfterFirst;
+        state.counters["heap_after_last_mib"] = HeapMebibytesInUse();
+        state.counters["objects_after_first"] = static_cast<double>(objectsAfterFirst);
+        state.counters["objects_after_last"] = static_cast<double>(Scene::Current().ObjectCount());
     }
 }
 

@@ -33,5 +33,7 @@ void MarkTutorialDone(const std::filesystem::path& dataFolder);
 
 /// Resident memory of this process, in MiB.
 double ResidentMebibytes();
+/// What the allocator has handed out and not had back, in MiB, whether or not it is resident.
+double HeapMebibytesInUse();
 
 }  // namespace zarn::bench
