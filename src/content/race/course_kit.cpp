@@ -49,10 +49,6 @@ void CourseKit::Decorate(Vector3 at, const Shape& shape) {
     Fixed("Decoration", at).Add<MeshRenderer>(shape);
 }
 
-void CourseKit::Landscape(Vector3 at, const Shape& shape) {
-    Fixed("Landscape", at).Add<MeshRenderer>(shape, landscape_);
-}
-
 void CourseKit::Slab(GameObject& object, Vector2 size, Color color, Pattern pattern) const {
     const Vector3 box(size.x, kFloorThickness, size.y);
     const Vector3 center = -kUp * kFloorThickness / 2.f;

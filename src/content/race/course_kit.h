@@ -31,8 +31,6 @@ public:
     GameObject& Loose(std::string name, Vector3 at);
     runner::ActionBasedPlatform& Platform(std::string name, Vector3 at);
     void Decorate(Vector3 at, const Shape& shape);
-    /// Scenery far from where anyone runs, so that no shadow falls on it: it is drawn without reading the shadows.
-    void Landscape(Vector3 at, const Shape& shape);
 
     // These make an object a floor. `size` is along x and z.
     void Slab(GameObject& object, Vector2 size, Color color, Pattern pattern = Pattern::Checker) const;
@@ -68,7 +66,6 @@ private:
     Vector3 cursor_;
     Bounds extent_;
     mutable std::map<Pattern, MaterialPtr> pavings_;
-    MaterialPtr landscape_ = MakeMaterial({.receiveShadows = false});
 };
 
 /// Sets an action swinging `way` out and back, easing at both ends. `phase` is from 0 to 1 over the round trip.

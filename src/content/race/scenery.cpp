@@ -148,13 +148,13 @@ private:
         island +=
             prop_(Tint()).Scaled(scale).Turned(0, random_.NextFloat(-35, 35), 0).At(-radius * 0.15f, 0, radius * 0.2f);
         if (random_.NextBool()) island += prop_(Tint()).Scaled(scale * 0.5f).At(radius * 0.45f, 0, -radius * 0.4f);
-        kit_.Landscape(Place(top), island);
+        kit_.Decorate(Place(top), island);
     }
 
     void AddCloud(Vector3 center) {
         const Shape puff = Shape::Ball({1.3f, 0.9f, 1.1f}, kit_.theme.horizon.Lighter(0.85f), 6);
         const Shape cloud = puff.Scaled(1.4f) + puff.At(1.8f, -0.3f, 0).Paired();
-        kit_.Landscape(Place(center), cloud.Scaled(random_.NextFloat(1, 1.8f)).Glowing(0.7f));
+        kit_.Decorate(Place(center), cloud.Scaled(random_.NextFloat(1, 1.8f)).Glowing(0.7f));
     }
 
     void AddBalloon(Vector3 center) {
