@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -64,6 +65,14 @@ void OpenSoundDevice() {
     Audio::OpenDevice();
 }
 
+/// Of all the process's threads, software GL's among them: what frames cost, however busy the machine is otherwise.
+double ProcessorMilliseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto milliseconds = [](const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
+    return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
+}
+
 int DrawCalls() {
     WidgetPainter painter;
     WidgetSystem::Get().Paint(painter);
@@ -73,12 +82,14 @@ int DrawCalls() {
 void MeasureFrames(benchmark::State& state, PlayedGame& played) {
     std::vector<double> frames;
     int mostCalls = 0;
+    const double processorAtStart = ProcessorMilliseconds();
     for (int frame = 0; frame < kMeasuredFrames; ++frame) {
         const auto start = Clock::now();
         played.driver.RunFrame();
         frames.push_back(MillisecondsSince(start));
         if (frame % kCountEvery == 0) mostCalls = std::max(mostCalls, DrawCalls());
     }
+    state.counters["cpu_ms_per_frame"] = (ProcessorMilliseconds() - processorAtStart) / kMeasuredFrames;
     const double mean = std::accumulate(frames.begin(), frames.end(), 0.0) / static_cast<double>(frames.size());
     std::ranges::sort(frames);
     state.counters["fps_mean"] = 1000 / mean;

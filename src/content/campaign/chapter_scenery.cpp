@@ -16,6 +16,8 @@ using battle::Layers;
 
 constexpr float kBevel = 0.12f;
 constexpr float kRimWidth = 0.5f;
+constexpr float kUndersideFlank = 3;  // Metres beyond the rim at the sides.
+constexpr float kUndersideEnd = 4;    // And at either end.
 constexpr float kWaterDepth = 0.35f;
 constexpr float kBladeRadius = 0.42f;
 constexpr float kBladeHeight = 0.25f;
@@ -99,9 +101,15 @@ void BuildFloor(GameObject& parent, const ChapterLook& look, float width, float 
     AddShape(floor, "Rim",
              side.At(-halfWidth, 0.1f, -rows * kCellSize / 2) + side.At(halfWidth, 0.1f, -rows * kCellSize / 2) +
                  end.At(0, 0.1f, -rows * kCellSize - kRimWidth / 2) + end.At(0, 0.1f, kRimWidth / 2));
+    // Only a frame round the rim: the floor hides the rest, and software GL would pay for it all the same.
+    const Color underside = look.floorAlternate.Darker(0.35f);
+    const float middle = -rows * kCellSize / 2;
+    const Shape flank = Shape::Box({kUndersideFlank, 0.2f, rimDepth + 2 * kUndersideEnd}, underside);
+    const Shape ledge = Shape::Box({rimWidth, 0.2f, kUndersideEnd}, underside);
+    const float flankX = (rimWidth + kUndersideFlank) / 2, endZ = (rimDepth + kUndersideEnd) / 2;
     AddShape(floor, "Underside",
-             Shape::Box({rimWidth + 6, 0.2f, rimDepth + 8}, look.floorAlternate.Darker(0.35f))
-                 .At(0, -0.15f, -rows * kCellSize / 2));
+             flank.At(-flankX, -0.15f, middle) + flank.At(flankX, -0.15f, middle) + ledge.At(0, -0.15f, middle - endZ) +
+                 ledge.At(0, -0.15f, middle + endZ));
 }
 
 void BuildWall(GameObject& parent, const ChapterLook& look, int width, int depth) {

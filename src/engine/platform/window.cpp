@@ -16,6 +16,7 @@
 #include "engine/platform/quality_settings.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/sdl_input_internal.h"
+#include "engine/render/render_system.h"
 
 namespace zarn::inline engine {
 namespace {
@@ -218,6 +219,9 @@ void Window::BeginDraw() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, Screen::Width(), Screen::Height());
     glDisable(GL_SCISSOR_TEST);
+    // A camera that paints the whole screen clears it itself, and software GL pays for every pixel cleared twice.
+    const auto* world = Engine::Find<RenderSystem>();
+    if (world && world->CoversScreen()) return;
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);

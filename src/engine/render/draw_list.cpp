@@ -20,9 +20,11 @@ constexpr float kMaxShadowSlope = 1.2f;
 constexpr float kShadowAreaAhead = 0.45f;  // Of its side, from the camera to its centre.
 constexpr float kShadowHeightSpan = 40;    // Metres above and below the camera. The map has 256 levels for them.
 
+constexpr float kLargeGround = 10;  // Square metres.
+constexpr float kEndlessMetres = 1e9f;
+
 constexpr int kSkyColumns = 4;
 constexpr int kSkyRows = 20;
-constexpr float kSkyDepth = 0.999999f;
 constexpr float kSkyBlendSine = 0.42f;  // How far from the horizon the gradient ends.
 
 Vector4 ToVector(Color color) {
@@ -62,6 +64,7 @@ void DrawList::Begin(const Camera& camera, const Light* sun) {
     quadItems_.clear();
     looseQuadVertices_.clear();
     shadowVertices_.clear();
+    shadowGrounds_.clear();
     PlaceShadowArea();
 }
 
@@ -85,9 +88,16 @@ void DrawList::AddMesh(const ModelRenderer& renderer, std::span<const Matrix4> b
                           .blended = material.blend != Blend::Opaque || color.a < 1,
                           .doubleSided = material.doubleSided || mirrored,
                           .shadowed = takesShadows && material.receiveShadows && !additive};
-    meshItems_.push_back({state, &renderer, DepthOf(renderer.WorldBounds().Center()),
+    // Solid meshes go by their far end, so that a ground comes after what stands on it and the depth test spares the
+    // pixels hidden under those.
+    const Bounds bounds = renderer.WorldBounds();
+    const float reach = state.blended ? 0 : glm::dot(glm::abs(view_.forward), bounds.Size() / 2.f);
+    meshItems_.push_back({state,
+                          &renderer,
+                          DepthOf(bounds.Center()) + reach,
                           static_cast<int>(looseInstanceData_.size()),
-                          kInstanceHeader + 3 * static_cast<int>(bones.size())});
+                          kInstanceHeader + 3 * static_cast<int>(bones.size()),
+                          {{bounds.min.x, bounds.min.z}, {bounds.max.x, bounds.max.z}}});
 
     looseInstanceData_.insert(looseInstanceData_.end(), {ToVector(color), ToVector(renderer.overlay),
                                                          Vector4(material.textureScale, material.textureOffset),
@@ -127,11 +137,14 @@ void DrawList::AddShadow(const GameObject& caster, const ShadowShape& shape) {
     const Vector2 high = glm::max(lean, 0.f) + half + kShadowBlurMargin;
     const Vector2 corners[] = {low, {high.x, low.y}, high, {low.x, high.y}};
     const Vector4 look(std::min(half.x, half.y) * shape.roundness, shape.strength, base.y, shape.prop ? 1 : 0);
+    Rect ground{Vector2(kEndlessMetres), Vector2(-kEndlessMetres)};
     for (const int index : kQuadCorners) {
         const Vector2 local = corners[index];
         const Vector2 world = Vector2(base.x, base.z) + xAxis * local.x + zAxis * local.y;
         shadowVertices_.push_back({(world - shadowArea_.corner) / shadowArea_.side, local, {half, lean}, look});
+        ground = {glm::min(ground.min, world), glm::max(ground.max, world)};
     }
+    shadowGrounds_.push_back(ground);
     shadowArea_.bottom = std::min(shadowArea_.bottom, base.y - 1);
     shadowArea_.top = std::max(shadowArea_.top, base.y + 1);
 }
@@ -161,20 +174,33 @@ ColorBytes DrawList::QuadColor(Vector3 position, Color color, float additive) co
 }
 
 void DrawList::Finish() {
+    SkipShadowsThatMissLargeMeshes();
     BuildSky();
     SortMeshes();
     BatchMeshes();
     BatchQuads();
 }
 
+// Reading the shadow map is half of what a shadowed pixel costs; a small mesh isn't worth a draw call of its own for
+// it.
+void DrawList::SkipShadowsThatMissLargeMeshes() {
+    for (MeshItem& item : meshItems_) {
+        const Vector2 size = item.ground.Size();
+        if (!item.state.shadowed || size.x * size.y < kLargeGround) continue;
+        item.state.shadowed = std::ranges::any_of(
+            shadowGrounds_, [&](const Rect& blob) { return !blob.Intersection(item.ground).IsEmpty(); });
+    }
+}
+
 void DrawList::BuildSky() {
     skyVertices_.clear();
+    backgroundColor_ = camera_->backgroundColor;
     if (camera_->background != Camera::Background::Sky) return;
     const Vector2 extent = Vector2(camera_->Aspect(), 1) * std::tan(camera_->fieldOfView * kDegToRad / 2);
     const auto vertexAt = [&](int column, int row) {
         const Vector2 clip = Vector2(column, row) / Vector2(kSkyColumns, kSkyRows) * 2.f - 1.f;
         const Vector3 direction = view_.forward + view_.right * clip.x * extent.x + view_.up * clip.y * extent.y;
-        return QuadVertex{{clip, kSkyDepth}, {}, ToBytes(SkyColor(camera_->environment, Normalized(direction)))};
+        return QuadVertex{{clip, 0}, {}, ToBytes(SkyColor(camera_->environment, Normalized(direction)))};
     };
     for (int row = 0; row < kSkyRows; ++row) {
         for (int column = 0; column < kSkyColumns; ++column) {
@@ -182,6 +208,12 @@ void DrawList::BuildSky() {
                                           vertexAt(column + 1, row + 1), vertexAt(column, row + 1)};
             for (const int index : kQuadCorners) skyVertices_.push_back(corners[index]);
         }
+    }
+    // A clear costs a fraction of drawing over every pixel.
+    const ColorBytes first = skyVertices_.front().color;
+    if (std::ranges::all_of(skyVertices_, [&](const QuadVertex& vertex) { return vertex.color == first; })) {
+        backgroundColor_ = FromBytes(first);
+        skyVertices_.clear();
     }
 }
 

@@ -100,8 +100,11 @@ public:
     const std::vector<QuadVertex>& QuadVertices() const { return quadVertices_; }
     const std::vector<ShadowVertex>& ShadowVertices() const { return shadowVertices_; }
     const ShadowArea& GetShadowArea() const { return shadowArea_; }
-    /// In clip space.
+    /// In clip space, covering the whole view; empty when the camera clears to `BackgroundColor` instead.
     const std::vector<QuadVertex>& SkyVertices() const { return skyVertices_; }
+    /// What the camera's picture starts from, not premultiplied: its own colour, or its sky's when that is one colour
+    /// wherever it looks, as it is for a camera that looks down into a sky whose nadir is its horizon.
+    Color BackgroundColor() const { return backgroundColor_; }
 
 private:
     struct MeshItem {
@@ -109,6 +112,7 @@ private:
         const ModelRenderer* renderer;
         float depth;
         int firstVector, stride;
+        Rect ground;  ///< What it covers of the ground, in x and z.
         float groupDepth = 0;
     };
 
@@ -122,6 +126,7 @@ private:
 
     float DepthOf(Vector3 point) const { return glm::dot(point - view_.position, view_.forward); }
     void PlaceShadowArea();
+    void SkipShadowsThatMissLargeMeshes();
     void BuildSky();
     void SortMeshes();
     void BatchMeshes();
@@ -142,7 +147,9 @@ private:
     std::vector<QuadBatch> quadBatches_;
     std::vector<QuadVertex> quadVertices_;
     std::vector<ShadowVertex> shadowVertices_;
+    std::vector<Rect> shadowGrounds_;  ///< What each blob covers, in x and z.
     std::vector<QuadVertex> skyVertices_;
+    Color backgroundColor_;
 };
 
 }  // namespace zarn::inline engine

@@ -36,6 +36,12 @@ RenderStats RenderSystem::Measure() {
     return stats;
 }
 
+bool RenderSystem::CoversScreen() const {
+    const std::vector<const Camera*> cameras = CamerasInOrder();
+    const auto first = std::ranges::find_if(cameras, [](const Camera* camera) { return !camera->targetTexture; });
+    return first != cameras.end() && (*first)->background != Camera::Background::Keep;
+}
+
 void RenderSystem::DrawWorld() {
     if (!painter_) painter_ = std::make_unique<WorldPainter>();
     const int samples = AffordableSamples();

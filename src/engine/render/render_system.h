@@ -32,6 +32,8 @@ public:
 
     /// What drawing the scene as it stands takes. It needs no window.
     RenderStats Measure();
+    /// Whether the first camera to draw on the screen paints every pixel of it, so that nothing else need clear it.
+    bool CoversScreen() const;
 
 private:
     friend class Camera;

@@ -136,20 +136,27 @@ void WorldPainter::DrawShadowMap(const Camera& camera, const DrawList& list) {
     shadowMap_->Bind(kShadowUnit);
 }
 
+// The sky goes first and over every pixel, in place of clearing the colour: drawn last, where nothing covers it, it
+// costs a depth test on every pixel besides.
 void WorldPainter::DrawScene(const Camera& camera, const DrawList& list) {
-    const Color back = Premultiplied(camera.backgroundColor);
-    glClearColor(back.r, back.g, back.b, back.a);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT | (camera.background == Camera::Background::Keep ? 0 : GL_COLOR_BUFFER_BIT));
+    // Depth and stencil share their pixels, which are cleared in one sweep only when both are asked for.
+    GLbitfield planes = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+    if (camera.background != Camera::Background::Keep && list.SkyVertices().empty()) {
+        const Color back = Premultiplied(list.BackgroundColor());
+        glClearColor(back.r, back.g, back.b, back.a);
+        planes |= GL_COLOR_BUFFER_BIT;
+    }
+    glClear(planes);
+    for (const GLenum capability : {GL_DEPTH_TEST, GL_BLEND}) glDisable(capability);
+    DrawSky(list);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);
-    glDisable(GL_BLEND);
     Upload(instances_, list.InstanceData());
     DrawMeshes(camera, list, false);
 
     glDepthMask(GL_FALSE);
-    DrawSky(list);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     DrawMeshes(camera, list, true);

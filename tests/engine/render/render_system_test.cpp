@@ -94,6 +94,8 @@ TEST_F(RenderTest, BakingKeepsThePictureAndReplacesTheLastBake) {
 TEST_F(RenderTest, AShadowFallsOnTheFloorBelowItsCasterButNotOnALedgeAbove) {
     Place(Shape::Plane({20, 20}), {});
     Place(Shape::Plane({1, 1}), {2, 5, 0});
+    // Large enough to be drawn without the shadows when none comes near it.
+    Place(Shape::Plane({4, 4}), {0, 0.5f, -6});
     for (const float x : {-2.f, 2.f})
         Place({}, {x, 2, 0}).Add<BlobShadow>(ShadowShape{.size = Vector2(2), .height = 0});
     for (const int samples : {0, 4}) {
@@ -102,7 +104,42 @@ TEST_F(RenderTest, AShadowFallsOnTheFloorBelowItsCasterButNotOnALedgeAbove) {
         EXPECT_GT(SeenAt({0, 0, -3}).r, 0.95f);
         EXPECT_LT(SeenAt({-2, 0, 0}).r, 0.85f);
         EXPECT_GT(SeenAt({2, 5, 0}).r, 0.95f);
+        EXPECT_EQ(SeenAt({0, 0.5f, -6}), SeenAt({0, 0, -3}));
     }
+}
+
+TEST_F(RenderTest, TheSkyShowsWhereNothingCoversItAndASkyOfOneColourIsAClear) {
+    camera.background = Camera::Background::Sky;
+    camera.environment.zenith = Color::Hex(0x0000FF);
+    camera.environment.horizon = Color::Hex(0xFFFFFF);
+    camera.environment.nadir = Color::Hex(0x00FF00);
+    camera.Node().SetPosition({0, 0, -10});
+    camera.Node().LookAt({});
+    Place(Shape::Box({1, 1, 1}, 0xFF0000).Glowing(), {});
+    Shoot();
+    EXPECT_EQ(SeenAt({}), Color::Hex(0xFF0000));
+    const Color above = SeenAt({0, 4, 0}), below = SeenAt({0, -4, 0});
+    EXPECT_GT(above.b, above.r + 0.3f);
+    EXPECT_GT(below.g, below.r + 0.3f);
+    EXPECT_EQ(Stats().drawCalls, 2);
+
+    // Looking down, all that shows of this sky is its horizon.
+    camera.environment.nadir = camera.environment.horizon;
+    camera.Node().SetPosition({0, 10, -2});
+    camera.Node().LookAt({});
+    EXPECT_EQ(Stats().drawCalls, 1);
+    Shoot();
+    EXPECT_EQ(SeenAt({}), Color::Hex(0xFF0000));
+    EXPECT_EQ(SeenAt({3, 0, 0}), Color::Hex(0xFFFFFF));
+}
+
+TEST_F(RenderTest, TheScreenIsClearedOnceNoCameraPaintsItAnyMore) {
+    Place(Shape::Box({1, 1, 1}, 0xFF0000).Glowing(), {});
+    Shoot();
+    EXPECT_EQ(SeenAt({}), Color::Hex(0xFF0000));
+    camera.SetEnabled(false);
+    Shoot();
+    EXPECT_EQ(SeenAt({}), kBlack);
 }
 
 TEST_F(RenderTest, GlassBlendsOverWhatIsBehindItAndHidesBehindWhatIsInFront) {
