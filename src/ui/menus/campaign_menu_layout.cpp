@@ -36,7 +36,8 @@ View CampaignMenu::Layout() {
             kit::Group(
                 "Content",
                 {kit::Group("Art", std::move(art)).Fill({0, 300, 0, 560}),
-                 kit::Title("ChapterName", 64).At(Align::kTop, {900, 90}, {0, -20}).Bind(self.chapterName),
+                 // Between the corner buttons, so that a long name shrinks rather than run under them.
+                 kit::Title("ChapterName", 64).At(Align::kTop, {720, 90}, {0, -20}).Bind(self.chapterName),
                  kit::Label("ChapterProgress", 44).At(Align::kTop, {900, 60}, {0, -110}).Bind(self.curChapterProgress),
                  ChatButton::Layout().At(Align::kTopLeft, {30, -30}),
                  BattlePassPanel::Layout().At(Align::kTop, {440, 130}, {0, -180}),

@@ -31,7 +31,8 @@ View RunnerMenu::Layout() {
             kit::Group(
                 "Content",
                 {scenery.Fill({0, 420, 0, 100}),
-                 kit::Title("ChapterName", 64).At(Align::kTop, {900, 90}, {0, -20}).Bind(self.chapterName),
+                 // Between the corner buttons, so that a long name shrinks rather than run under them.
+                 kit::Title("ChapterName", 64).At(Align::kTop, {720, 90}, {0, -20}).Bind(self.chapterName),
                  kit::Label("ChapterProgress", 44).At(Align::kTop, {900, 60}, {0, -110}).Bind(self.curChapterProgress),
                  kit::BlankButton("Play", kit::Role::Main, {price})
                      .At(Align::kBottom, {560, 170}, {0, 90})
