@@ -33,15 +33,16 @@ View BattleButton(const char* name, kit::Role role, Ref<FastBattleButton>& field
 }  // namespace
 
 View FastBattleRewardItem::Layout() {
-    // The awards wrap onto as many rows as they need, so that none is cut off.
-    constexpr GridOptions kCells{.cellSize = Vector2(100), .spacing = Vector2(8), .columns = 7};
+    // The awards wrap onto as many rows as they need, so that none is cut off; the cells are large enough for their
+    // counts to be read.
+    constexpr GridOptions kCells{.cellSize = Vector2(140), .spacing = Vector2(10), .columns = 5};
     return kit::Part<FastBattleRewardItem>("FastBattleRewardItem",
                                            [kCells](FastBattleRewardItem& self) -> Views {
                                                return {kit::Label("Title", 40).Size(760, 54).Bind(self.Title),
                                                        kit::Grid("Cells", kCells)
                                                            .With<FitContent>(FitContent::kHeight)
                                                            .Size(760, 0)
-                                                           .With<ObjectPool>(RewardCell("Reward", 100).AsTemplate())
+                                                           .With<ObjectPool>(RewardCell("Reward", 140).AsTemplate())
                                                            .Bind(self.cellsContainer)
                                                            .Bind(self.cellsPool)};
                                            })
