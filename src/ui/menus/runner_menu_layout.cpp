@@ -40,7 +40,8 @@ View RunnerMenu::Layout() {
                  RateAppRewardButton::Layout().At(Align::kTopRight, {-30, -30}).Bind(self.rateAppRewardButton),
                  // What the time away has earned, as on the campaign page.
                  kit::IconButton("TimeRewardButton", "timeRewardIcon", kit::Role::Neutral, 130)
-                     .Add({kit::Badge("Ready").Hidden().Bind(self.timeRewardNotificationLabel)})
+                     .Add({kit::Label("Caption", 30).Term("TimeRewardCaption").At(Align::kBottom, {200, 36}, {0, -30}),
+                           kit::Badge("Ready").Hidden().Bind(self.timeRewardNotificationLabel)})
                      .OnClick({self, [] { AppMenu::Main().timeRewardPopup->Show(); }})
                      .At(Align::kLeft, {130, 130}, {30, 60}),
                  BattlePassPanel::Layout().At(Align::kTop, {440, 130}, {0, -180}),
