@@ -59,20 +59,26 @@ View FastBattlePopup::Layout() {
                               .Bind(self.cellsContainer, "Content")
                               .With<ObjectPool>(FastBattleRewardItem::Layout().AsTemplate())
                               .Bind(self.cellsPool);
-        const View body =
-            kit::Column("Lines", {.spacing = 24, .align = Align::kTop, .stretch = true},
-                        {kit::Title("ChapterName", 50).Size(0, 76).Bind(self.chapterNameText),
-                         kit::Well("Results", {list.Fill(10), kit::Paragraph("Description", 40)
-                                                                  .Term("FastBattleDescription")
-                                                                  .TextAlign(Align::kCenter)
-                                                                  .Fill(40)
-                                                                  .Bind(self.descriptionText)})
-                             .Size(0, 0)
-                             .Flexible(),
-                         kit::Row("Buttons", {.spacing = 24},
-                                  {BattleButton("FastBattleX1", kit::Role::Confirm, self.FastBattleButtonX1),
-                                   BattleButton("FastBattleX10", kit::Role::Main, self.FastBattleButtonX10)})
-                             .Size(0, 170)});
+        const View body = kit::Column(
+            "Lines", {.spacing = 24, .align = Align::kTop, .stretch = true},
+            {kit::Title("ChapterName", 50).Size(0, 76).Bind(self.chapterNameText),
+             // Until the first battle's loot comes, the well shows what the battles are for.
+             kit::Well("Results",
+                       {list.Fill(10),
+                        kit::Group("Intro", {kit::Sunburst("Shine", 380, palette::kTeal).At(Align::kCenter, {0, 110}),
+                                             kit::Icon("Icon", "fastBattleIcon", 220).At(Align::kCenter, {0, 110}),
+                                             kit::Paragraph("Description", 40)
+                                                 .Term("FastBattleDescription")
+                                                 .TextAlign(Align::kCenter)
+                                                 .At(Align::kCenter, {660, 200}, {0, -150})})
+                            .Fill(40)
+                            .Bind(self.descriptionText)})
+                 .Size(0, 0)
+                 .Flexible(),
+             kit::Row("Buttons", {.spacing = 24},
+                      {BattleButton("FastBattleX1", kit::Role::Confirm, self.FastBattleButtonX1),
+                       BattleButton("FastBattleX10", kit::Role::Main, self.FastBattleButtonX10)})
+                 .Size(0, 170)});
         return {kit::Popup(self, {900, 1300}, {.title = "FastBattleTitle", .onClose = {self, [&self] { self.Hide(); }}},
                            {body})};
     });
