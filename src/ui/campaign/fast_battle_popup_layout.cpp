@@ -33,15 +33,16 @@ View BattleButton(const char* name, kit::Role role, Ref<FastBattleButton>& field
 }  // namespace
 
 View FastBattleRewardItem::Layout() {
-    // The awards wrap onto as many rows as they need, so that none is cut off.
-    constexpr GridOptions kCells{.cellSize = Vector2(100), .spacing = Vector2(8), .columns = 7};
+    // The awards wrap onto as many rows as they need, so that none is cut off; the cells are large enough for their
+    // counts to be read.
+    constexpr GridOptions kCells{.cellSize = Vector2(140), .spacing = Vector2(10), .columns = 5};
     return kit::Part<FastBattleRewardItem>("FastBattleRewardItem",
                                            [kCells](FastBattleRewardItem& self) -> Views {
                                                return {kit::Label("Title", 40).Size(760, 54).Bind(self.Title),
                                                        kit::Grid("Cells", kCells)
                                                            .With<FitContent>(FitContent::kHeight)
                                                            .Size(760, 0)
-                                                           .With<ObjectPool>(RewardCell("Reward", 100).AsTemplate())
+                                                           .With<ObjectPool>(RewardCell("Reward", 140).AsTemplate())
                                                            .Bind(self.cellsContainer)
                                                            .Bind(self.cellsPool)};
                                            })
@@ -58,20 +59,26 @@ View FastBattlePopup::Layout() {
                               .Bind(self.cellsContainer, "Content")
                               .With<ObjectPool>(FastBattleRewardItem::Layout().AsTemplate())
                               .Bind(self.cellsPool);
-        const View body =
-            kit::Column("Lines", {.spacing = 24, .align = Align::kTop, .stretch = true},
-                        {kit::Title("ChapterName", 50).Size(0, 76).Bind(self.chapterNameText),
-                         kit::Well("Results", {list.Fill(10), kit::Paragraph("Description", 40)
-                                                                  .Term("FastBattleDescription")
-                                                                  .TextAlign(Align::kCenter)
-                                                                  .Fill(40)
-                                                                  .Bind(self.descriptionText)})
-                             .Size(0, 0)
-                             .Flexible(),
-                         kit::Row("Buttons", {.spacing = 24},
-                                  {BattleButton("FastBattleX1", kit::Role::Confirm, self.FastBattleButtonX1),
-                                   BattleButton("FastBattleX10", kit::Role::Main, self.FastBattleButtonX10)})
-                             .Size(0, 170)});
+        const View body = kit::Column(
+            "Lines", {.spacing = 24, .align = Align::kTop, .stretch = true},
+            {kit::Title("ChapterName", 50).Size(0, 76).Bind(self.chapterNameText),
+             // Until the first battle's loot comes, the well shows what the battles are for.
+             kit::Well("Results",
+                       {list.Fill(10),
+                        kit::Group("Intro", {kit::Sunburst("Shine", 380, palette::kTeal).At(Align::kCenter, {0, 110}),
+                                             kit::Icon("Icon", "fastBattleIcon", 220).At(Align::kCenter, {0, 110}),
+                                             kit::Paragraph("Description", 40)
+                                                 .Term("FastBattleDescription")
+                                                 .TextAlign(Align::kCenter)
+                                                 .At(Align::kCenter, {660, 200}, {0, -150})})
+                            .Fill(40)
+                            .Bind(self.descriptionText)})
+                 .Size(0, 0)
+                 .Flexible(),
+             kit::Row("Buttons", {.spacing = 24},
+                      {BattleButton("FastBattleX1", kit::Role::Confirm, self.FastBattleButtonX1),
+                       BattleButton("FastBattleX10", kit::Role::Main, self.FastBattleButtonX10)})
+                 .Size(0, 170)});
         return {kit::Popup(self, {900, 1300}, {.title = "FastBattleTitle", .onClose = {self, [&self] { self.Hide(); }}},
                            {body})};
     });

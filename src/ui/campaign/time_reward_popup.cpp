@@ -68,6 +68,8 @@ void TimeRewardPopup::UpdateMenu() {
         rewardCells[i]->label->SetLiteralText(Format("x{0}", award.count));
         if (award.awardKind == protocol::AwardKindEnum::COINS) coins = award.count;
     }
+    emptyText->SetActive(shown == 0);
+    takeButton->SetInteractable(HasAwards());
 
     const config::CoinBonus bonusOffer = config::CoinBonusFor(resources, profile.currentChapter, coins);
     bonusCreditsPrice_ = bonusOffer.creditsPrice;

@@ -36,6 +36,9 @@ public:
     Ref<Text> adsButtonDescription;
     Ref<Text> creditsButtonDescription;
     Ref<Text> price;
+    /// Says that nothing has gathered yet, in place of the cells.
+    Ref<GameObject> emptyText;
+    Ref<Button> takeButton;
 
 private:
     void UpdateMenu();

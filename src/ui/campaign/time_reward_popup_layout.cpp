@@ -16,15 +16,17 @@ View TimeRewardPopup::Layout() {
                                                        {kit::Icon("Icon", "coinIcon", 60),
                                                         kit::FittedLabel("Value", 40).Bind(self.coinsIncome)})
                                                   .Fill({16, 4, 20, 4})})
-                          .Size(320, 80),
+                          .Size(260, 80),
+                      // Wider, since it names the items in words.
                       kit::Pill("ItemsRate", {kit::Row("Line", {.spacing = 8},
                                                        {kit::Icon("Icon", "SocksBlue", 60),
                                                         kit::FittedLabel("Value", 40).Bind(self.itemsIncome)})
                                                   .Fill({16, 4, 20, 4})})
-                          .Size(320, 80)});
+                          .Size(460, 80)});
         const View bonus =
+            // Each offer's caption stands over its button, and the buttons stay level when a caption is hidden.
             kit::Row("Bonus", {.spacing = 30},
-                     {kit::Column("ByCrystals", {.spacing = 8},
+                     {kit::Column("ByCrystals", {.spacing = 8, .align = Align::kBottom},
                                   {kit::Label("Description", 36).Size(300, 50).Bind(self.creditsButtonDescription),
                                    kit::PriceButton("CreditsButton", kit::Role::Neutral)
                                        .Size(300, 130)
@@ -36,7 +38,7 @@ View TimeRewardPopup::Layout() {
                                                icon->Get<Image>().SetSprite("crystalIcon");
                                        })})
                           .Size(300, 190),
-                      kit::Column("ByVideo", {.spacing = 8},
+                      kit::Column("ByVideo", {.spacing = 8, .align = Align::kBottom},
                                   {kit::Label("Description", 36).Size(300, 50).Bind(self.adsButtonDescription),
                                    kit::IconCaptionButton("AdsButton", kit::Role::Video, "advertising")
                                        .Term("Watch")
@@ -48,12 +50,20 @@ View TimeRewardPopup::Layout() {
             "Lines", {.spacing = 26, .align = Align::kTop},
             {kit::Pill("Playtime", {kit::Label("Text", 44).Fill({20, 4}).Bind(self.totalPlaytime)}).Size(760, 90),
              income.Size(760, 80),
-             kit::Well("Awards", {kit::Row("Cells", {.spacing = 20}, std::move(cells)).Fill(16)}).Size(780, 210),
+             kit::Well("Awards", {kit::Row("Cells", {.spacing = 20}, std::move(cells)).Fill(16),
+                                  kit::Paragraph("Empty", 40)
+                                      .Term("TimeRewardEmpty")
+                                      .TextAlign(Align::kCenter)
+                                      .TextColor(palette::kSoftText)
+                                      .Fill(24)
+                                      .Bind(self.emptyText)})
+                 .Size(780, 210),
              bonus.Size(760, 190),
              kit::ActionButton("TakeButton", kit::Role::Main)
                  .Term("Take")
                  .Size(420, 140)
-                 .OnClick(self, &Self::OnTakeClick)});
+                 .OnClick(self, &Self::OnTakeClick)
+                 .Bind(self.takeButton)});
         return {kit::Popup(self, {900, 1020}, {.title = "TimeRewardTitle", .onClose = {self, [&self] { self.Hide(); }}},
                            {body})};
     });

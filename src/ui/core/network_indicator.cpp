@@ -10,7 +10,7 @@ View NetworkIndicator::Layout() {
     return kit::Part<NetworkIndicator>("NetworkIndicator",
                                        [](NetworkIndicator& self) -> Views {
                                            const auto sign = [](std::string name, Color color) {
-                                               return kit::Pulsing(kit::Icon(std::move(name), "signal", 68).Tint(color),
+                                               return kit::Pulsing(kit::Icon(std::move(name), "signal", 54).Tint(color),
                                                                    1.18f, 0.4f);
                                            };
                                            return {kit::Shape("NetworkProblem", DiscArt{}, palette::kDim)
@@ -19,7 +19,7 @@ View NetworkIndicator::Layout() {
                                                        .Hidden()
                                                        .Bind(self.background)};
                                        })
-        .Size(112, 112);
+        .Size(88, 88);
 }
 
 NetworkIndicator::Status NetworkIndicator::StatusOf(bool reachable, double connectQuality) {

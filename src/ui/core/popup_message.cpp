@@ -23,6 +23,9 @@ constexpr float kBottomTextY = -0.2f * GameSettings::GUI_SCREEN_HEIGHT;
 /// While a message box is open the toasts start this much higher, so that two lines rise clear of its title.
 constexpr float kOverBoxLift = 330;
 constexpr float kLiftSeconds = 0.25f;
+/// The room a toast's text has, and the dark plate around the text, which keeps it readable over a busy page.
+constexpr Vector2 kTextRoom{940, 260};
+constexpr Vector2 kPlateMargin{56, 24};
 
 }  // namespace
 
@@ -31,7 +34,12 @@ View PopupMessageBehaviour::Layout() {
         self.parent = self.Node();
         return {
             kit::Group("Rising").Bind(self.rising),
-            kit::Group("Pool").With<ObjectPool>(kit::Title("Toast", 54).Size(940, 260).AsTemplate()).Bind(self.pool)};
+            kit::Group("Pool")
+                .With<ObjectPool>(kit::Shape("Toast", BoxStyle{.radius = 44, .color = palette::kInk.WithAlpha(0.86f)})
+                                      .Add({kit::Title("Text", 54).Size(kTextRoom.x, kTextRoom.y)})
+                                      .Size(kTextRoom.x, kTextRoom.y)
+                                      .AsTemplate())
+                .Bind(self.pool)};
     });
 }
 
@@ -53,7 +61,7 @@ void PopupMessage::Show(std::string msg, Color color, PopupPriority priority) {
 }
 
 void PopupMessage::ShowStaticTextAtBottom(std::string msg, Color color, float duration) {
-    if (pool_) TakeText(msg, color, *parent_, kBottomTextY).Node().Get<PooledObject>().ReturnAfter(duration);
+    if (pool_) TakeText(msg, color, *parent_, kBottomTextY).Node().Parent()->Get<PooledObject>().ReturnAfter(duration);
 }
 
 void PopupMessage::Tick(float) {
@@ -67,8 +75,9 @@ void PopupMessage::Tick(float) {
 void PopupMessage::Launch(const PopupMessageRecord& record) {
     if (!pool_) return;
     Text& text = TakeText(record.msg, record.color, *rising_, kStartY);
-    GameObject& toast = text.Node();
+    GameObject& toast = *text.Node().Parent();
     Tweens::Fade(text, 0, kLifeSeconds).Unscaled();
+    Tweens::Fade(toast.Get<Image>(), 0, kLifeSeconds).Unscaled();
     Tweens::LocalMove(toast, Tweens::kY, kStartY + kRise, kLifeSeconds)
         .Unscaled()
         .OnComplete({toast, [&toast] { toast.Get<PooledObject>().Return(); }});
@@ -80,9 +89,12 @@ Text& PopupMessage::TakeText(const std::string& msg, Color color, GameObject& pa
     toast.SetParent(&parent, Keep::Local);
     toast.SetLocalScale(1);
     toast.SetLocalPosition({0, y, 0});
-    Text& text = toast.Get<Text>();
+    Text& text = toast.FindChild("Text")->Get<Text>();
     text.SetText(msg);
     text.SetColor(color);
+    // The plate hugs the text as it is laid out, however many lines it takes.
+    toast.Get<Image>().SetAlpha(1);
+    toast.Get<Widget>().SetSize(text.Layout().size + 2.f * kPlateMargin);
     return text;
 }
 

@@ -84,8 +84,11 @@ void EquipmentMenu::UpdateMenu() {
     interactionBlocker->SetActive(!owned);
     purchaseBtn->SetActive(!owned);
     heroStage->SetOwned(owned);
-    HeroPurchasePopup& purchase = *AppMenu::Main().heroPurchasePopup;
-    if (owned) {
+    // The offer belongs to this page: a refresh while another page is on show, after a sync say, leaves it closed.
+    MainMenu& menu = AppMenu::Main();
+    const bool onShow = menu.IsShowed() && menu.GetSelectedIndex() == MainMenuScreenIndex::EQUIPMENTS;
+    HeroPurchasePopup& purchase = *menu.heroPurchasePopup;
+    if (owned || !onShow) {
         purchase.Node().SetActive(false);
     } else if (selected) {
         purchase.Show(*selected);

@@ -126,9 +126,10 @@ View EquipmentMenu::Layout() {
                        {kit::Backdrop("Shade").Fill({0, kBelowHeroes + 720, 0, 0}),
                         kit::Backdrop("LeftShade").At(Align::kTopLeft, slotShade, {24, -kBelowHeroes - 64}),
                         kit::Backdrop("RightShade").At(Align::kTopRight, slotShade, {-24, -kBelowHeroes - 64}),
+                        // Under the shaded tools, so that it doesn't sit half over them.
                         kit::ActionButton("PurchaseButton", kit::Role::Confirm)
                             .Term("Buy")
-                            .At(Align::kTop, {420, 150}, {0, -kBelowHeroes - 780})
+                            .At(Align::kTop, {420, 150}, {0, -kBelowHeroes - 890})
                             .OnClick(self, &Self::OnPurchaseBtnClick)
                             .Bind(self.purchaseBtn)})
                 .Fill()

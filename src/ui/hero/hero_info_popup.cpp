@@ -21,6 +21,8 @@ void HeroInfoPanel::SetHero(const config::HeroResource& hero, int attackValue, i
 void HeroInfoPopup::Show(const config::HeroResource& hero) {
     heroInfoPanel->SetHero(hero, kBaseAttack, kBaseHealth, {});
     description->SetLiteralText(Localization::Translate(hero.descriptionKey));
+    portrait->SetSprite(hero.name + "Portrait");
+    heroName->SetLiteralText(Localization::Translate(hero.nameKey));
     OpenPopup();
 }
 

@@ -45,6 +45,9 @@ public:
 
     Ref<HeroInfoPanel> heroInfoPanel;
     Ref<Text> description;
+    /// Who the popup tells of, since it opens for the hero on show, owned or not.
+    Ref<Image> portrait;
+    Ref<Text> heroName;
 };
 
 }  // namespace zarn::ui

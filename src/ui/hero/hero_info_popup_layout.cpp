@@ -27,12 +27,15 @@ View HeroInfoPanel::Layout() {
 View HeroInfoPopup::Layout() {
     using Self = HeroInfoPopup;
     return kit::Window<Self>("HeroInfoPopup", [](Self& self) -> Views {
+        const View who = kit::Group("Who", {kit::Sunburst("Shine", 260, palette::kTeal).At(Align::kCenter),
+                                            kit::Icon("Portrait", {}, 190).At(Align::kCenter).Bind(self.portrait)});
         const View body = kit::Column(
-            "Lines", {.spacing = 24, .align = Align::kTop},
-            {HeroInfoPanel::Layout().Size(780, 100).Bind(self.heroInfoPanel),
-             kit::Paragraph("Description", 40).TextAlign(Align::kCenter).Size(780, 260).Bind(self.description)});
+            "Lines", {.spacing = 20, .align = Align::kTop},
+            {who.Size(780, 200), kit::Title("HeroName", 60).Size(780, 80).Bind(self.heroName),
+             HeroInfoPanel::Layout().Size(780, 100).Bind(self.heroInfoPanel),
+             kit::Paragraph("Description", 40).TextAlign(Align::kCenter).Size(780, 200).Bind(self.description)});
         return {
-            kit::Popup(self, {880, 620}, {.title = "HeroInfo", .onClose = {self, [&self] { self.Hide(); }}}, {body})};
+            kit::Popup(self, {880, 860}, {.title = "HeroInfo", .onClose = {self, [&self] { self.Hide(); }}}, {body})};
     });
 }
 

@@ -32,7 +32,7 @@ View ItemSpecificationMenu::Layout() {
                                      kit::FittedLabel("ScrollPrice", 40).Bind(self.scrollPrice)})
                                .Size(0, 80)
                                .Bind(self.scrollPricePlate);
-        const View buttons = kit::Row("Buttons", {.spacing = 24},
+        const View buttons = kit::Row("Buttons", {.spacing = 18},
                                       {kit::ActionButton("EquipButton", kit::Role::Neutral)
                                            .Size(250, 130)
                                            .OnClick(self, &Self::OnEquipClick)
@@ -47,9 +47,10 @@ View ItemSpecificationMenu::Layout() {
                                                if (GameObject* icon = button.Node().FindDescendant("PriceIcon"))
                                                    icon->Get<Image>().SetSprite("coinIcon");
                                            }),
+                                       // The widest of the three, since its one word runs long in Russian.
                                        kit::ActionButton("DisassembleButton", kit::Role::Danger)
                                            .Term("Disassemble")
-                                           .Size(250, 130)
+                                           .Size(290, 130)
                                            .OnClick(self, &Self::OnDisassembleClick)
                                            .Bind(self.disassembleBtn)});
         const View body = kit::Column(

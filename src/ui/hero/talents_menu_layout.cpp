@@ -47,10 +47,14 @@ View TalentsMenu::Layout() {
         self.Type = MainMenuScreenIndex::TALENTS;
         Views cells;
         for (const char* icon : kIcons) {
-            cells.push_back(
-                TalentCell::Layout(icon, 190)
-                    .After([icon](Widget& widget) { widget.Node().Get<TalentCell>().icon->SetSprite(icon); })
-                    .Bind(self.cells));
+            cells.push_back(TalentCell::Layout(icon, 190)
+                                .After([icon](Widget& widget) {
+                                    // Each talent's picture and name are named after it.
+                                    TalentCell& cell = widget.Node().Get<TalentCell>();
+                                    cell.icon->SetSprite(icon);
+                                    cell.nameText->SetTerm(icon);
+                                })
+                                .Bind(self.cells));
         }
         const View upgrade = kit::PriceButton("UpgradeButton", kit::Role::Main, "Upgrade")
                                  .Size(420, 160)
@@ -74,6 +78,11 @@ View TalentsMenu::Layout() {
                      kit::Grid("Cells", {.cellSize = {230, 240}, .spacing = {20, 16}, .columns = 4})
                          .Add(std::move(cells))
                          .At(Align::kTop, {1000, 1010}, {0, -214}),
+                     kit::Paragraph("HowItWorks", 38)
+                         .Term("TalentsHowItWorks")
+                         .TextAlign(Align::kCenter)
+                         .TextColor(palette::kSoftText)
+                         .At(Align::kBottom, {900, 110}, {0, 230}),
                      kit::Group("ButtonPanel", {upgrade.Fill()})
                          .At(Align::kBottom, {420, 160}, {0, 40})
                          .Bind(self.buttonPanel),

@@ -16,6 +16,15 @@
 #include "ui/shop/reward_chest_cell.h"
 
 namespace zarn::ui {
+namespace {
+
+/// What an icon-only button opens, under it.
+View Caption(std::string term) {
+    return kit::Label("Caption", 30).Term(std::move(term)).At(Align::kBottom, {200, 36}, {0, -30});
+}
+
+}  // namespace
+
 View CampaignMenu::Layout() {
     return kit::Part<CampaignMenu>("CampaignPage", [](CampaignMenu& self) -> Views {
         Views art;
@@ -36,7 +45,8 @@ View CampaignMenu::Layout() {
             kit::Group(
                 "Content",
                 {kit::Group("Art", std::move(art)).Fill({0, 300, 0, 560}),
-                 kit::Title("ChapterName", 64).At(Align::kTop, {900, 90}, {0, -20}).Bind(self.chapterName),
+                 // Between the corner buttons, so that a long name shrinks rather than run under them.
+                 kit::Title("ChapterName", 64).At(Align::kTop, {720, 90}, {0, -20}).Bind(self.chapterName),
                  kit::Label("ChapterProgress", 44).At(Align::kTop, {900, 60}, {0, -110}).Bind(self.curChapterProgress),
                  ChatButton::Layout().At(Align::kTopLeft, {30, -30}),
                  BattlePassPanel::Layout().At(Align::kTop, {440, 130}, {0, -180}),
@@ -48,8 +58,9 @@ View CampaignMenu::Layout() {
                  play.At(Align::kBottom, {560, 170}, {0, 90}).Bind(self.playBtn),
                  // The campaign's reward windows.
                  kit::Column(
-                     "RewardButtons", {.spacing = 44},
+                     "RewardButtons", {.spacing = 60},
                      {kit::IconButton("ChaptersButton", "chapterWood", kit::Role::Neutral, 130)
+                          .Add({Caption("ChaptersTitle")})
                           .OnClick({self, [] { AppMenu::Main().chapterSelectionWindow->Show(); }}),
                       // The column places the holder, so that the button can shake about a place of its own.
                       kit::Group(
@@ -63,12 +74,14 @@ View CampaignMenu::Layout() {
                                .Bind(self.stageRewardBtn)})
                           .Size(130, 130),
                       kit::IconButton("TimeRewardButton", "timeRewardIcon", kit::Role::Neutral, 130)
-                          .Add({kit::Badge("Ready").Hidden().Bind(self.timeRewardNotificationLabel)})
+                          .Add({Caption("TimeRewardCaption"),
+                                kit::Badge("Ready").Hidden().Bind(self.timeRewardNotificationLabel)})
                           .OnClick({self, [] { AppMenu::Main().timeRewardPopup->Show(); }}),
                       kit::IconButton("FastBattleButton", "fastBattleIcon", kit::Role::Confirm, 130)
+                          .Add({Caption("FastBattleTitle")})
                           .OnClick({self, [] { AppMenu::Main().fastBattlePopup->Show(); }})
                           .Bind(self.fastBattleBtn)})
-                     .At(Align::kRight, {170, 690}, {-24, 120}),
+                     .At(Align::kRight, {170, 720}, {-24, 160}),
                  FreeCrystalsButton::Layout()
                      .At(Align::kLeft, {150, 150}, {30, -110})
                      .Bind(self.freeCrystalsButton, "FreeCrystalsButton")})

@@ -61,8 +61,8 @@ void LevelUpPopup::RefreshButtons(bool enableCloseCollider) {
 void LevelUpPopup::RefreshButtonsRow() {
     if (enableCloseCollider_) return;
     okButton->Node().SetActive(true);
+    // At the size the button gives it, which keeps the icon within the button's face.
     adsIcon->SetSprite(controllers::ProductPrices::GetPriceIcon(controllers::ProductPrices::Kind::ADS_PER_DAY));
-    adsIcon->SetNativeSize();
 }
 
 void LevelUpPopup::OnAdsClick() {

@@ -17,7 +17,18 @@ View LevelUpPopup::Layout() {
                                  .At(Align::kBottom, {800, 130}, {0, 0})
                                  .Bind(self.buttonsContainer);
         // Room for the description over the cells and the buttons under them.
-        return Contents(self, {description, buttons}, {0, 110, 0, 170});
+        Views views = Contents(self, {description, buttons}, {0, 110, 0, 170});
+        // The title is the new level alone, so it stands on a star, as the level does in the top bar.
+        views.front() = views.front().After([](Widget& frame) {
+            GameObject& header = *frame.Node().FindDescendant("Header");
+            kit::Icon("Star", "iconStar", 190)
+                .Tint(palette::kYellow)
+                .At(Align::kCenter, {0, 6})
+                .Build(&header)
+                .Node()
+                .SetAsFirstSibling();
+        });
+        return views;
     });
 }
 

@@ -71,9 +71,10 @@ View MainMenu::Layout() {
                                .Bind(self.screenMenuScrollView);
         return {
             kit::Wallpaper("Background").Bind(self.background),
-            pages,
-            BottomMenu::Layout().Bind(self.bottomMenu),
-            TopMenu::Layout(self).Bind(self.topMenu),
+            // The bars and pages keep clear of a notch and a home bar; the wallpaper and the windows cover the screen.
+            kit::Group("Safe",
+                       {pages, BottomMenu::Layout().Bind(self.bottomMenu), TopMenu::Layout(self).Bind(self.topMenu)})
+                .With<SafeArea>(),
             SettingsMenu::Layout().Bind(self.settingsMenu),
             ChangeNamePopup::Layout().Bind(self.changeNamePopup),
             EnergyPurchaseBox::Layout().Bind(self.energyPurchaseBox),
@@ -108,20 +109,25 @@ View MainMenu::Layout() {
 }
 
 View MainMenu::SharedLayout(MainMenu& menu) {
-    return kit::Group("SharedViews",
-                      {
-                          NetworkIndicator::Layout().At(Align::kTopLeft, {24, -190}).Bind(menu.networkIndicator),
-                          CoinsPurchaseBox::Layout().Bind(menu.coinsPurchaseBox),
-                          BuyItemPopup::Layout().Bind(menu.buyItemPopup),
-                          SimpleBankMenu::Layout(),
-                          RewardingPopup::Layout().Bind(menu.rewardingPopup),
-                          LevelUpPopup::Layout().Bind(menu.levelUpPopup),
-                          IntroBehaviour::Layout().Bind(menu.intro),
-                          LoadingScreen::Layout().Bind(menu.loadingScreen),
-                          MessageBoxBehaviour::Layout().Bind(menu.msgBox),
-                          LoadingPopup::Layout().Bind(menu.loadingPopup),
-                          PopupMessageBehaviour::Layout().Bind(menu.popupMessage),
-                      });
+    return kit::Group(
+        "SharedViews",
+        {
+            // Small and in the corner under the top bar, where it hides the least of any page, and
+            // clear of a notch.
+            kit::Group("IndicatorArea",
+                       {NetworkIndicator::Layout().At(Align::kTopLeft, {10, -176}).Bind(menu.networkIndicator)})
+                .With<SafeArea>(),
+            CoinsPurchaseBox::Layout().Bind(menu.coinsPurchaseBox),
+            BuyItemPopup::Layout().Bind(menu.buyItemPopup),
+            SimpleBankMenu::Layout(),
+            RewardingPopup::Layout().Bind(menu.rewardingPopup),
+            LevelUpPopup::Layout().Bind(menu.levelUpPopup),
+            IntroBehaviour::Layout().Bind(menu.intro),
+            LoadingScreen::Layout().Bind(menu.loadingScreen),
+            MessageBoxBehaviour::Layout().Bind(menu.msgBox),
+            LoadingPopup::Layout().Bind(menu.loadingPopup),
+            PopupMessageBehaviour::Layout().Bind(menu.popupMessage),
+        });
 }
 
 }  // namespace zarn::ui

@@ -31,7 +31,8 @@ View RunnerMenu::Layout() {
             kit::Group(
                 "Content",
                 {scenery.Fill({0, 420, 0, 100}),
-                 kit::Title("ChapterName", 64).At(Align::kTop, {900, 90}, {0, -20}).Bind(self.chapterName),
+                 // Between the corner buttons, so that a long name shrinks rather than run under them.
+                 kit::Title("ChapterName", 64).At(Align::kTop, {720, 90}, {0, -20}).Bind(self.chapterName),
                  kit::Label("ChapterProgress", 44).At(Align::kTop, {900, 60}, {0, -110}).Bind(self.curChapterProgress),
                  kit::BlankButton("Play", kit::Role::Main, {price})
                      .At(Align::kBottom, {560, 170}, {0, 90})
@@ -39,7 +40,8 @@ View RunnerMenu::Layout() {
                  RateAppRewardButton::Layout().At(Align::kTopRight, {-30, -30}).Bind(self.rateAppRewardButton),
                  // What the time away has earned, as on the campaign page.
                  kit::IconButton("TimeRewardButton", "timeRewardIcon", kit::Role::Neutral, 130)
-                     .Add({kit::Badge("Ready").Hidden().Bind(self.timeRewardNotificationLabel)})
+                     .Add({kit::Label("Caption", 30).Term("TimeRewardCaption").At(Align::kBottom, {200, 36}, {0, -30}),
+                           kit::Badge("Ready").Hidden().Bind(self.timeRewardNotificationLabel)})
                      .OnClick({self, [] { AppMenu::Main().timeRewardPopup->Show(); }})
                      .At(Align::kLeft, {130, 130}, {30, 60}),
                  BattlePassPanel::Layout().At(Align::kTop, {440, 130}, {0, -180}),

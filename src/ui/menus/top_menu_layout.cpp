@@ -15,11 +15,11 @@ View Counter(std::string name, std::string sprite, Ref<Text>& amount, Ref<GameOb
     return kit::TapArea(
                std::move(name),
                // A long count shrinks in the room left of the plus, rather than running under it.
-               {kit::Pill("Pill", {kit::Label("Amount", 42).Bind(amount).At(Align::kLeft, {96, 60}, {32, 0}),
-                                   kit::Icon("Plus", "iconPlus", 36).Tint(palette::kGreen).At(Align::kRight, {-8, 0})})
-                    .At(Align::kRight, {176, 72}, {0, 0}),
+               {kit::Pill("Pill", {kit::Label("Amount", 42).Bind(amount).At(Align::kLeft, {108, 60}, {34, 0}),
+                                   kit::Icon("Plus", "iconPlus", 36).Tint(palette::kGreen).At(Align::kRight, {-10, 0})})
+                    .At(Align::kRight, {194, 72}, {0, 0}),
                 kit::Icon("Icon", std::move(sprite), 84).At(Align::kLeft, {0, 0})})
-        .Size(226, 100)
+        .Size(244, 100)
         .Bind(button);
 }
 

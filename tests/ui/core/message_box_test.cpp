@@ -94,7 +94,7 @@ TEST_F(MessageBoxTest, AToastToldAsABoxOpensRisesClearOfTheBoxAndComesBackOnceIt
     driver.Run("until MessageBox/Ok\nwait 0.3");
     GameObject& rising = *canvas.Node().FindDescendant("Rising");
     ASSERT_EQ(rising.Children().size(), 1u);
-    const Text& toast = rising.Children().front()->Get<Text>();
+    const Text& toast = rising.Children().front()->FindChild("Text")->Get<Text>();
     const auto [panelLow, panelHigh] = Span(*canvas.Node().FindDescendant("Panel"));
     const auto [titleLow, titleHigh] = Span(*canvas.Node().FindDescendant("Header"));
     const float boxLow = std::min({panelLow, panelHigh, titleLow, titleHigh});
@@ -111,7 +111,7 @@ TEST_F(MessageBoxTest, AToastToldAsABoxOpensRisesClearOfTheBoxAndComesBackOnceIt
     driver.Run("wait 3");
     toasts.ShowGoodNews("Level up!");
     driver.Run("wait 0.1");
-    const Text& later = rising.Children().back()->Get<Text>();
+    const Text& later = rising.Children().back()->FindChild("Text")->Get<Text>();
     const auto [low, high] = LettersSpan(later);
     EXPECT_TRUE(low < boxHigh && high > boxLow) << "the toast spans " << low << " to " << high;
 }
