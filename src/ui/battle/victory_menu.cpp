@@ -91,6 +91,8 @@ void VictoryMenu::ShowDraskelo(CloseCallback closeCallback) {
     closeCallback_ = std::move(closeCallback);
     level->SetLiteralText(std::to_string(progress));
     SetChapter(chapter.chapterNumber);
+    // The big number is the stages cleared, which the line under it says.
+    chapterText->SetLiteralText(WithCount(Localization::Translate("StagesCleared"), chapter.chapterNumber));
     const int percent =
         ChapterCompletionPercent(chapter.prevChapterFinishRatio, chapter.finishRatio, progress, chapter.stages);
     std::string beat = Localization::Translate("YouBeat");
@@ -184,7 +186,7 @@ void VictoryMenu::InitLootPanel(int chestId) {
         // Without a free slot the chest is shown, but cannot be had.
         if (!Profile().HasFreeChestSlot()) ShowMark(*lootPanel->Children().back(), "Locked");
     }
-    lootText->SetActive(!lootPanel->Children().empty());
+    noLoot->SetActive(lootPanel->Children().empty());
     CentreLoot();
 
     auto& progress = GameRegister::Get<controllers::UserProgressController>();
@@ -237,7 +239,6 @@ void VictoryMenu::OfferBonusCoins(int chapterNumber) {
     SetVisibleBonusBlock(hasBonusCoinsOffer_);
     closeBtn->Node().SetActive(false);
     if (!hasBonusCoinsOffer_) return;
-    adsButtonDescription->Node().SetActive(runCoins_ >= threshold);
     Wait::ForNextFrame({this, [this] {
                             if (adsWatchStarted_ || !hasBonusCoinsOffer_) return;
                             closeBtn->Node().SetActive(true);
