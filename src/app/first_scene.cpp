@@ -30,7 +30,10 @@ constexpr float kDamageTextSize = 52;
 Template DamageContainerTemplate() {
     const Template text("DamageText", [](GameObject& object) {
         Widget::Of(object).SetSize({320, 80});
-        object.Add<Text>("", ui::kit::OutlinedStyle(kDamageTextSize));
+        // Bold, so that a number reads at a glance against any floor.
+        TextStyle style = ui::kit::OutlinedStyle(kDamageTextSize);
+        style.bold = true;
+        object.Add<Text>("", style);
     });
     return {"DamageContainer", [text](GameObject& container) {
                 Widget::Of(container).AddChild("Texts");

@@ -30,6 +30,10 @@ void AbilityCell::SetInteractable(bool interactable) {
     frame->SetInteractable(interactable);
 }
 
+void AbilityCell::KeepColoursWhileLocked() {
+    frame->greyWhenDisabled = false;
+}
+
 void AbilityCell::OnPointerClick() {
     if (!interactable_ || !res_) return;
     selectedFrame->SetActive(true);

@@ -20,6 +20,9 @@ public:
     void SetAbility(config::AbilityType type);
     void SetOnClickListener(Callback<void(config::AbilityType)> callback) { onClick_ = std::move(callback); }
     void SetInteractable(bool interactable);
+    /// Shows the ability in full colour while it takes no taps, for a window that offers or lists it rather than
+    /// letting the player choose: a locked cell is otherwise greyed, as while a pick spins.
+    void KeepColoursWhileLocked();
     bool IsInteractable() const { return interactable_; }
     /// What a tap does, also for a window that takes the ability on the player's behalf.
     void OnPointerClick();

@@ -1,3 +1,4 @@
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "ui/battle/battle_ui.h"
@@ -75,7 +76,8 @@ View BattleUI::Layout() {
                        ActiveAbility(self),
                    };
                })
-        .Fill();
+        .Fill()
+        .With<SafeArea>();
 }
 
 }  // namespace zarn::ui

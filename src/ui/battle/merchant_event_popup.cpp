@@ -44,7 +44,7 @@ void MerchantItemCell::Init(const protocol::MerchantSlotStructure& slot, ClickAc
                  }});
     SetConsumed(slot.consumed);
     const protocol::GenericWithdrawStructure price = slot.withdraw.value_or(protocol::GenericWithdrawStructure{});
-    label->SetLiteralText(fmt::format("x{0}", price.count));
+    label->SetLiteralText(std::to_string(price.count));
     icon->SetSprite(controllers::ProductPrices::GetPriceIcon(price.withdrawKind));
     const protocol::GenericAwardStructure& award = slot.awards.at(0);
     rewardCell->Init(award);

@@ -30,6 +30,7 @@
 #include "ui/battle/victory_menu.h"
 #include "ui/core/app_menu.h"
 #include "ui/core/bank_message.h"
+#include "ui/core/palette.h"
 #include "ui/core/view.h"
 #include "ui/menus/campaign_menu.h"
 #include "ui/menus/change_name_popup.h"
@@ -79,9 +80,9 @@ public:
 
 }  // namespace
 
-const std::array<Color, 3> CountDownPopup::COLORS = {Color(0.6705883f, 0.04313726f, 0.3254902f),
-                                                     Color(0.9254903f, 0.4784314f, 0.1803922f),
-                                                     Color(0.5254902f, 0.7294118f, 0.03921569f)};
+// By the count's remainder: 3 is red, 2 yellow and 1 green, as lights before a start; bright, so that the ink outline
+// carries them over any course.
+const std::array<Color, 3> CountDownPopup::COLORS = {palette::kRed, palette::kGreen, palette::kYellow};
 
 void CountDownPopup::SetCount(int count) {
     counter->SetText(std::to_string(count));

@@ -58,7 +58,7 @@ private:
 /// The end of a course: won or lost, the place, the cups and gold, and two ways to race a lost one again.
 class FinishPopupMenu final : public Component {
 public:
-    static constexpr float WON_PLACE_POS_Y = 110;
+    static constexpr float WON_PLACE_POS_Y = 250;
     static constexpr float LOSE_PLACE_POS_Y = 260;
     /// Real seconds before it may be closed.
     static constexpr float ShowTime = 2;

@@ -31,6 +31,7 @@ View RunnerUILayout() {
                    };
                })
         .Fill()
+        .With<SafeArea>()
         .Hidden();
 }
 
@@ -68,18 +69,18 @@ View FinishLayout() {
                            .At(Align::kTop, {1000, 200}, {0, -360})
                            .Bind(self.youWonBG)
                            .Bind(self.youWonText, "Title"),
-                       kit::Sunburst("Crown", 360).At(Align::kTop, {360, 360}, {0, -560}).Bind(self.crown),
+                       kit::Sunburst("Crown", 360).At(Align::kTop, {360, 360}, {0, -530}).Bind(self.crown),
                        kit::Group("Faded",
                                   {kit::Group("Place", {kit::Title("Number", 220).Fill().Bind(self.place)})
                                        .At(Align::kCenter, {400, 260}, {0, FinishPopupMenu::WON_PLACE_POS_Y})
                                        .Bind(self.placeContainer),
-                                   earnings.At(Align::kCenter, {700, 120}, {0, -120}),
+                                   earnings.At(Align::kCenter, {700, 120}, {0, -310}),
                                    kit::Paragraph("Tips", 42)
                                        .Term("RaceTips")
-                                       .At(Align::kCenter, {860, 200}, {0, -300})
+                                       .At(Align::kCenter, {860, 200}, {0, 200})
                                        .Bind(self.tips),
                                    kit::Row("Replays", {.spacing = 28},
-                                            {kit::IconCaptionButton("RestartByAds", kit::Role::Video, "linkVideo")
+                                            {kit::IconCaptionButton("RestartByAds", kit::Role::Video, "advertising")
                                                  .Term("RaceReplay")
                                                  .OnClick(self, &FinishPopupMenu::OnRestartByAdsClick)
                                                  .Bind(self.restartByAds),

@@ -31,6 +31,7 @@ void TrainerEventPopup::Show(config::AbilityType ability, Callback<void(config::
     paying_ = false;
     abilityCell->SetAbility(ability);
     abilityCell->SetInteractable(false);
+    abilityCell->KeepColoursWhileLocked();
     currencyPrice->SetLiteralText(std::to_string(controllers::ProductPrices::GetNpcAbilityCostInCredits()));
     RefreshButtons();
 }

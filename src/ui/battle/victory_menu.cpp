@@ -92,6 +92,8 @@ void VictoryMenu::ShowDraskelo(CloseCallback closeCallback) {
     closeCallback_ = std::move(closeCallback);
     level->SetLiteralText(std::to_string(progress));
     SetChapter(chapter.chapterNumber);
+    // The big number is the stages cleared, which the line under it says.
+    chapterText->SetLiteralText(WithCount(Localization::Translate("StagesCleared"), chapter.chapterNumber));
     const int percent =
         ChapterCompletionPercent(chapter.prevChapterFinishRatio, chapter.finishRatio, progress, chapter.stages);
     std::string beat = Localization::Translate("YouBeat");
@@ -187,7 +189,7 @@ void VictoryMenu::InitLootPanel(int chestId) {
         chest.SetInactive(!Profile().HasFreeChestSlot());
         chestCell_ = chest;
     }
-    lootText->SetActive(!lootPanel->Children().empty());
+    noLoot->SetActive(lootPanel->Children().empty());
     CentreLoot();
 
     auto& progress = GameRegister::Get<controllers::UserProgressController>();
@@ -240,7 +242,6 @@ void VictoryMenu::OfferBonusCoins(int chapterNumber) {
     SetVisibleBonusBlock(hasBonusCoinsOffer_);
     closeBtn->Node().SetActive(false);
     if (!hasBonusCoinsOffer_) return;
-    adsButtonDescription->Node().SetActive(runCoins_ >= threshold);
     Wait::ForNextFrame({this, [this] {
                             if (adsWatchStarted_ || !hasBonusCoinsOffer_) return;
                             closeBtn->Node().SetActive(true);

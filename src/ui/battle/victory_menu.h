@@ -79,6 +79,8 @@ public:
     Ref<ScrollView> lootScroll;
     Ref<GameObject> lootPanel;
     Ref<GameObject> lootText;
+    /// Says so when a run brought nothing, rather than leaving the loot's well empty.
+    Ref<GameObject> noLoot;
     Ref<GameObject> bonusBlock;
     Ref<Button> watchAdsBtn;
     Ref<Text> adsButtonDescription;

@@ -23,7 +23,10 @@ View VictoryMenu::Layout() {
              kit::Label("Chapter", 40).Bottom(60).Bind(self.chapterText)});
         const View exp = kit::Row(
             "Experience", {.spacing = 20},
-            {kit::Pill("UserLevel", {kit::Label("Level", 44).Fill().Bind(self.userLevel)}).Size(110, 80),
+            {kit::Group("UserLevel",
+                        {kit::Icon("Star", "iconStar", 104).Tint(palette::kYellow),
+                         kit::Label("Level", 40).At(Align::kCenter, {100, 56}, {0, -4}).Bind(self.userLevel)})
+                 .Size(110, 104),
              kit::Group("Bars",
                         {kit::Bar("Booster", {0, 44}, palette::kYellow).Fill().Bind(self.expProgressBooster, "Fill"),
                          kit::Shape("Run", BoxStyle{.radius = 22, .color = palette::kGreen})
@@ -44,12 +47,13 @@ View VictoryMenu::Layout() {
                  cups.Size(150, 80)})
                 .Hidden()
                 .Bind(self.ratingBlock);
-        const View loot =
-            kit::Well("Loot", {kit::Label("LootTitle", 40).Term("Loot").Top(60, {0, 16}).Bind(self.lootText),
-                               kit::ScrollRow("Cells", {.spacing = VictoryMenu::kLootSpacing})
-                                   .Fill({16, 80, 16, 16})
-                                   .Bind(self.lootScroll)
-                                   .Bind(self.lootPanel, "Content")});
+        const View loot = kit::Well(
+            "Loot", {kit::Label("LootTitle", 40).Term("Loot").Top(60, {0, 16}).Bind(self.lootText),
+                     kit::Label("NoLoot", 40).Term("NoLoot").Fill({24, 80, 24, 16}).Hidden().Bind(self.noLoot),
+                     kit::ScrollRow("Cells", {.spacing = VictoryMenu::kLootSpacing})
+                         .Fill({16, 80, 16, 16})
+                         .Bind(self.lootScroll)
+                         .Bind(self.lootPanel, "Content")});
         const View bonus = kit::Row("Bonus", {.spacing = 30},
                                     {kit::IconCaptionButton("DoubleForVideo", kit::Role::Video, "advertising")
                                          .Size(380, 150)
@@ -68,10 +72,10 @@ View VictoryMenu::Layout() {
                                .accent = palette::kYellow,
                                .closeOnBackdrop = false};
         return {kit::Popup(
-                    self, {960, 1560}, frame,
+                    self, {960, 1440}, frame,
                     {kit::TapArea("Window").Fill().OnClick({self, [&self] { self.OnTapWindow(); }}),
                      kit::Column("Lines", {.spacing = 22},
-                                 {stages.Size(420, 330), kit::Label("Beat", 40).Size(800, 90).Bind(self.placeNumBottom),
+                                 {stages.Size(800, 330), kit::Label("Beat", 40).Size(800, 90).Bind(self.placeNumBottom),
                                   exp.Size(800, 90), rating.Size(800, 90), loot.Size(840, 290), bonus.Size(800, 160),
                                   kit::Label("TapToClose", 38).Term("TapToClose").Size(600, 60).Bind(self.tapToClose)})
                          .Fill()})

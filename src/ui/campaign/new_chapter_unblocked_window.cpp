@@ -31,6 +31,7 @@ void NewChapterUnblockedWindow::Show(int chapterId, Action onClose) {
         if (i >= abilities.size()) continue;
         cell.SetAbility(abilities[i]);
         cell.SetInteractable(false);
+        cell.KeepColoursWhileLocked();
     }
     OpenPopup();
 }

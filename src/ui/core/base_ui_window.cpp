@@ -23,7 +23,7 @@ void GamePausingUIWindow::Show() {
 
 void GamePausingUIWindow::Hide() {
     BaseUIWindow::Hide();
-    Time::SetScale(1);
+    if (!GameRegister::Get<UIManager>().IsGamePausingMenuActive(this)) Time::SetScale(1);
 }
 
 }  // namespace zarn::ui

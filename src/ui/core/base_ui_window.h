@@ -12,7 +12,8 @@ public:
     virtual void Hide();
 };
 
-/// Stops game time while it is open. It does not look at other pausing windows when it closes.
+/// Stops game time while it is open. Closing it starts time again unless another pausing window is still open, as when
+/// a level-up's pick closes over a character's window: the fight stays still behind that one.
 class GamePausingUIWindow : public BaseUIWindow {
 public:
     void Show() override;

@@ -58,13 +58,13 @@ TEST_F(DamageNotifierTest, TwoNumbersAFewFramesApartEachRiseFadeAndGoBack) {
     ASSERT_NE(&first, &second);
     EXPECT_EQ(TextsOf(container).ActiveCount(), 2u);
 
-    RunFor(1.5);
-    EXPECT_GT(first.Node().LocalPosition().y, 20 + 30);
+    RunFor(0.4);
+    EXPECT_GT(first.Node().LocalPosition().y, 20 + 60) << "a number springs up first";
+    EXPECT_EQ(first.Alpha(), 1) << "and stays whole while it is read";
+    RunFor(0.5);
+    EXPECT_TRUE(first.Node().IsActive()) << "a rise takes 1.2 s";
     EXPECT_GT(first.Alpha(), 0);
-    EXPECT_LT(first.Alpha(), 1);
-    RunFor(1.2);
-    EXPECT_TRUE(first.Node().IsActive()) << "a rise takes 3 s";
-    EXPECT_EQ(first.Alpha(), 0) << "a fade takes 2 s";
+    EXPECT_LT(first.Alpha(), 1) << "it fades as it ends its rise";
     RunFor(0.2);
     EXPECT_FALSE(first.Node().IsActive());
     EXPECT_TRUE(second.Node().IsActive());

@@ -522,6 +522,32 @@ TEST_F(MerchantTest, AGoodIsPaidOnceHoweverOftenItIsBoughtAndTheWindowStaysForTh
     EXPECT_FALSE(Paused());
 }
 
+TEST_F(MerchantTest, ALevelUpPickOverTheMerchantClosesAndLeavesTheFightStillBehindTheMerchant) {
+    profile.sceneData.availableMerchants = {merchant};
+    ui::MerchantEventPopup& popup = *menu->merchantEventPopup;
+    int merchantHidden = 0;
+    menu->ShowMerchant(0, {Owner::Forever(), [&] { ++merchantHidden; }});
+    auto& pool = GameRegister::Get<battle::AdventureAbilitiesController>();
+    pool.ResetAbilities();
+    std::vector<AbilityType> picked;
+    int pickHidden = 0;
+    ui::NewAbilityWindow& window = *menu->newAbilityWindow;
+    menu->ShowAbilityChoice(5, {Owner::Forever(), [&](AbilityType type) { picked.push_back(type); }},
+                            {Owner::Forever(), [&] { ++pickHidden; }});
+    ASSERT_TRUE(RunUntil([&] { return !window.IsSpinning() && !window.IsAnimating(); }, 5));
+    window.cells[0]->OnPointerClick();
+    RunFor(1);
+    EXPECT_EQ(picked.size(), 1u);
+    EXPECT_EQ(pickHidden, 1);
+    EXPECT_FALSE(window.IsOpen());
+    EXPECT_TRUE(popup.IsOpen());
+    EXPECT_TRUE(Paused()) << "the merchant's window still stands over the fight";
+    popup.Hide();
+    RunFor(1);
+    EXPECT_EQ(merchantHidden, 1);
+    EXPECT_FALSE(Paused());
+}
+
 TEST_F(MerchantTest, EachGoodIsNamedAnItemByItsOwnNameAndAnyOtherByItsKind) {
     ui::MerchantItemCell& cell = ui::MerchantItemCell::Layout().Build(&menu->Node()).Node().Get<ui::MerchantItemCell>();
     protocol::MerchantSlotStructure slot = merchant.slotsByChapter[0].slots[0];
