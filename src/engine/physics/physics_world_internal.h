@@ -6,6 +6,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/physics/collider_index_internal.h"
 #include "engine/physics/convex_internal.h"
 
 namespace zarn::inline engine {
@@ -20,6 +21,9 @@ struct ColliderProxy {
         Hull,      ///< What a dynamic body rests and bounces on.
         Ghost,     ///< Unknown to the solver: triggers, passable bodies, a dynamic body's further colliders.
     };
+
+    /// Whether Bullet's world holds it.
+    bool Solid() const { return role == Role::Wall || role == Role::Hull; }
 
     ColliderProxy(Collider& owner, uint64_t number) : collider(&owner), serial(number) {}
 
@@ -41,9 +45,12 @@ struct ColliderProxy {
     Vector3 startVelocity;
     uint32_t poseVersion = 0;
     bool stale = true;
+    int layer = 0;               ///< Its object's, as of the last sync.
+    btDbvtNode* leaf = nullptr;  ///< In the index, while placed.
 };
 
-/// Keeps Bullet's world in step with the scene.
+/// Keeps Bullet's world in step with the scene. Bullet's world holds only what the solver needs, walls and hulls;
+/// every collider is in the index, which answers the questions and finds the overlaps.
 class PhysicsWorld {
 public:
     PhysicsWorld();
@@ -57,10 +64,13 @@ public:
     void Sync();
     void Step(ContactTracker& contacts);
 
-    /// The colliders whose boxes meet this one. Valid until the next call.
-    const std::vector<ColliderProxy*>& Near(const Bounds& box);
-    /// The same along a ray.
-    const std::vector<ColliderProxy*>& Near(const Ray& ray, float distance);
+    /// The colliders on the layers whose boxes meet this one. Valid until the next call.
+    const std::vector<ColliderProxy*>& Near(const Bounds& box, LayerMask layers);
+    /// Shows `visit` those along a ray as `ColliderIndex::Along` does.
+    template <class Visit>
+    void Along(const Ray& ray, float distance, LayerMask layers, const Visit& visit) {
+        index_.Along(ray, distance, layers, visit);
+    }
 
     std::array<LayerMask, 32> collisionMasks;
 
@@ -96,6 +106,7 @@ private:
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
     btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
+    ColliderIndex index_;
     std::vector<std::unique_ptr<ColliderProxy>> proxies_;
     std::vector<Rigidbody*> bodies_;
     std::vector<ColliderProxy*> near_;
