@@ -109,16 +109,20 @@ bool PhysicsWorld::MayTouch(const ColliderProxy& first, const ColliderProxy& sec
 }
 
 void PhysicsWorld::Sync() {
-    for (Rigidbody* body : bodies_) body->hasHull_ = false;
+    ++syncs_;
     for (const auto& proxy : proxies_) Sync(*proxy);
 }
 
-Role PhysicsWorld::ClaimRole(const ColliderProxy& proxy) {
+bool PhysicsWorld::HasHull(const Rigidbody& body) const {
+    return body.hullSync_ == syncs_;
+}
+
+Role PhysicsWorld::ClaimRole(const ColliderProxy& proxy) const {
     Rigidbody* body = proxy.body.Get();
     if (proxy.collider->IsTrigger() || IsPassable(proxy)) return Role::Ghost;
     if (!body || body->kinematic || !body->IsActiveAndEnabled()) return Role::Wall;
-    if (body->hasHull_ || &body->Node() != &proxy.collider->Node()) return Role::Ghost;
-    body->hasHull_ = true;
+    if (HasHull(*body) || &body->Node() != &proxy.collider->Node()) return Role::Ghost;
+    body->hullSync_ = syncs_;
     return Role::Hull;
 }
 
@@ -188,7 +192,7 @@ void PhysicsWorld::Step(ContactTracker& contacts) {
     for (Rigidbody* body : bodies_) {
         if (body->kinematic) continue;
         Accelerate(*body);
-        if (!body->hasHull_) Drift(*body);
+        if (!HasHull(*body)) Drift(*body);
     }
 
     std::vector<ColliderProxy*> hulls;

@@ -88,7 +88,9 @@ private:
     };
 
     bool MayTouch(const ColliderProxy& first, const ColliderProxy& second) const;
-    static ColliderProxy::Role ClaimRole(const ColliderProxy& proxy);
+    ColliderProxy::Role ClaimRole(const ColliderProxy& proxy) const;
+    /// Whether one of its colliders took the hull in the last sync.
+    bool HasHull(const Rigidbody& body) const;
     void Sync(ColliderProxy& proxy);
     void Enter(ColliderProxy& proxy, ColliderProxy::Role role);
     void Leave(ColliderProxy& proxy);
@@ -111,6 +113,7 @@ private:
     std::vector<Rigidbody*> bodies_;
     std::vector<ColliderProxy*> near_;
     uint64_t nextSerial_ = 1;
+    uint64_t syncs_ = 0;
 };
 
 /// The box that another covers on its way.
