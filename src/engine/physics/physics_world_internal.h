@@ -32,21 +32,22 @@ struct ColliderProxy {
     /// Whether the motion of this step could have jumped over something.
     bool NeedsSweep() const;
 
+    // What every sync reads comes first, together, and Bullet's large object last: a crowd has thousands of these.
     Collider* collider;
     uint64_t serial;  ///< New at every enabling.
-    Lifetime life;
-    Ref<Rigidbody> body;
+    uint32_t poseVersion = 0;
+    bool stale = true;
     Role role = Role::Unplaced;
-    Volume volume;
-    std::unique_ptr<btConvexShape> shape;
-    btRigidBody object{0, nullptr, nullptr};
+    int layer = 0;  ///< Its object's, as of the last sync.
+    Ref<Rigidbody> body;
     RigidPose pose;
     RigidPose stepStart;
     Vector3 startVelocity;
-    uint32_t poseVersion = 0;
-    bool stale = true;
-    int layer = 0;               ///< Its object's, as of the last sync.
+    Volume volume;
     btDbvtNode* leaf = nullptr;  ///< In the index, while placed.
+    Lifetime life;
+    std::unique_ptr<btConvexShape> shape;
+    btRigidBody object{0, nullptr, nullptr};
 };
 
 /// Keeps Bullet's world in step with the scene. Bullet's world holds only what the solver needs, walls and hulls;
