@@ -53,10 +53,13 @@ std::optional<RaycastHit> Physics::Cast(const Ray& ray, float maxDistance, const
     std::optional<RaycastHit> nearest;
     if (ray.direction == Vector3() || !IsFinite(ray.origin + ray.direction)) return nearest;
     const float reach = std::min(maxDistance, kLongestRay);
-    for (const ColliderProxy* proxy : world_->Near(ray, reach)) {
-        if (!Sees(filter, *proxy)) continue;
-        if (const auto hit = proxy->Raycast(ray, nearest ? nearest->distance : reach)) nearest = hit;
-    }
+    world_->Along(ray, reach, filter.layers, [&](const ColliderProxy& proxy, float within) {
+        if (!Sees(filter, proxy)) return within;
+        const auto hit = proxy.Raycast(ray, within);
+        if (!hit) return within;
+        nearest = hit;
+        return hit->distance;
+    });
     return nearest;
 }
 
@@ -64,7 +67,7 @@ std::optional<RaycastHit> Physics::Sweep(const Capsule& capsule, Vector3 motion,
     const PlacedShape shape = Placed(capsule);
     const float length = Length(motion);
     std::optional<RaycastHit> nearest;
-    for (const ColliderProxy* proxy : world_->Near(Swept(shape.Box(), motion))) {
+    for (const ColliderProxy* proxy : world_->Near(Swept(shape.Box(), motion), filter.layers)) {
         if (!Sees(filter, *proxy)) continue;
         const auto contact = SweepShape(shape, motion, proxy->Placed());
         if (contact && (!nearest || contact->fraction * length < nearest->distance))
@@ -76,7 +79,7 @@ std::optional<RaycastHit> Physics::Sweep(const Capsule& capsule, Vector3 motion,
 std::vector<Penetration> Physics::Overlap(const Capsule& capsule, const QueryFilter& filter) const {
     const PlacedShape shape = Placed(capsule);
     std::vector<Penetration> found;
-    for (const ColliderProxy* proxy : world_->Near(shape.Box())) {
+    for (const ColliderProxy* proxy : world_->Near(shape.Box(), filter.layers)) {
         if (!Sees(filter, *proxy)) continue;
         if (const auto contact = Penetrate(shape, proxy->Placed()))
             found.push_back({proxy->collider, contact->point, contact->normal, contact->depth});

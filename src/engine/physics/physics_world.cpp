@@ -12,7 +12,6 @@ using Role = ColliderProxy::Role;
 constexpr float kStep = Time::kPhysicsStep;
 constexpr int kHullGroup = 1;
 constexpr int kWallGroup = 2;
-constexpr int kGhostGroup = 4;
 constexpr float kTouchDistance = 0.01f;
 /// A falling body that is slower than this lies on something, and is brought to a full stop.
 constexpr float kRestSpeed = 0.03f;
@@ -32,17 +31,6 @@ float CombinedBounciness(const btCollisionObject* first, const btCollisionObject
 float CombinedFriction(const btCollisionObject* first, const btCollisionObject* second) {
     return std::min(ProxyOf(first).collider->friction, ProxyOf(second).collider->friction);
 }
-
-struct Collector : btBroadphaseRayCallback {
-    explicit Collector(std::vector<ColliderProxy*>& list) : found(list) { found.clear(); }
-
-    bool process(const btBroadphaseProxy* proxy) override {
-        found.push_back(&ProxyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)));
-        return true;
-    }
-
-    std::vector<ColliderProxy*>& found;
-};
 
 ContactPair TouchAt(const ShapeContact& contact, const ColliderProxy& first, const ColliderProxy& second) {
     return {.fraction = contact.fraction,
@@ -121,16 +109,20 @@ bool PhysicsWorld::MayTouch(const ColliderProxy& first, const ColliderProxy& sec
 }
 
 void PhysicsWorld::Sync() {
-    for (Rigidbody* body : bodies_) body->hasHull_ = false;
+    ++syncs_;
     for (const auto& proxy : proxies_) Sync(*proxy);
 }
 
-Role PhysicsWorld::ClaimRole(const ColliderProxy& proxy) {
+bool PhysicsWorld::HasHull(const Rigidbody& body) const {
+    return body.hullSync_ == syncs_;
+}
+
+Role PhysicsWorld::ClaimRole(const ColliderProxy& proxy) const {
     Rigidbody* body = proxy.body.Get();
     if (proxy.collider->IsTrigger() || IsPassable(proxy)) return Role::Ghost;
     if (!body || body->kinematic || !body->IsActiveAndEnabled()) return Role::Wall;
-    if (body->hasHull_ || &body->Node() != &proxy.collider->Node()) return Role::Ghost;
-    body->hasHull_ = true;
+    if (HasHull(*body) || &body->Node() != &proxy.collider->Node()) return Role::Ghost;
+    body->hullSync_ = syncs_;
     return Role::Hull;
 }
 
@@ -139,8 +131,10 @@ void PhysicsWorld::Sync(ColliderProxy& proxy) {
     const bool stale = std::exchange(proxy.stale, false);
     if (stale) proxy.body = collider.Body();
     const Role role = ClaimRole(proxy);
+    const int layer = collider.Node().Layer();
     const uint32_t version = collider.Node().PoseVersion();
-    if (std::exchange(proxy.poseVersion, version) == version && !stale && role == proxy.role) return;
+    const bool moved = std::exchange(proxy.poseVersion, version) != version;
+    if (!moved && !stale && role == proxy.role && layer == proxy.layer) return;
 
     // A pose that is not a number would poison the whole broad phase.
     RigidPose pose = collider.WorldPose();
@@ -153,13 +147,20 @@ void PhysicsWorld::Sync(ColliderProxy& proxy) {
         proxy.volume = volume;
         proxy.pose = pose;
         Enter(proxy, role);
-    } else if (pose != proxy.pose) {
-        Place(proxy, pose);
+        return;
     }
+    if (layer != proxy.layer) {
+        index_.Remove(proxy);
+        index_.Insert(proxy, layer, proxy.Placed().Box());
+    }
+    if (pose != proxy.pose) Place(proxy, pose);
 }
 
 void PhysicsWorld::Enter(ColliderProxy& proxy, Role role) {
     proxy.role = role;
+    index_.Insert(proxy, proxy.collider->Node().Layer(), proxy.Placed().Box());
+    if (!proxy.Solid()) return;
+
     proxy.shape = MakeShape(proxy.volume);
     btRigidBody& object = proxy.object;
     object.setCollisionShape(proxy.shape.get());
@@ -169,16 +170,19 @@ void PhysicsWorld::Enter(ColliderProxy& proxy, Role role) {
     object.setAngularVelocity({0, 0, 0});
     object.forceActivationState(role == Role::Hull ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     if (role == Role::Hull) return world_.addRigidBody(&object, kHullGroup, kHullGroup | kWallGroup);
-    if (role == Role::Wall) return world_.addRigidBody(&object, kWallGroup, kHullGroup);
-    world_.addRigidBody(&object, kGhostGroup, 0);
+    world_.addRigidBody(&object, kWallGroup, kHullGroup);
 }
 
 void PhysicsWorld::Leave(ColliderProxy& proxy) {
-    if (proxy.role != Role::Unplaced) world_.removeRigidBody(&proxy.object);
+    index_.Remove(proxy);
+    if (proxy.Solid()) world_.removeRigidBody(&proxy.object);
 }
 
 void PhysicsWorld::Place(ColliderProxy& proxy, const RigidPose& pose) {
+    const Vector3 motion = pose.position - proxy.pose.position;
     proxy.pose = pose;
+    index_.Move(proxy, proxy.Placed().Box(), motion);
+    if (!proxy.Solid()) return;
     proxy.object.setCenterOfMassTransform(ToBullet(pose));
     world_.updateSingleAabb(&proxy.object);
 }
@@ -188,7 +192,7 @@ void PhysicsWorld::Step(ContactTracker& contacts) {
     for (Rigidbody* body : bodies_) {
         if (body->kinematic) continue;
         Accelerate(*body);
-        if (!body->hasHull_) Drift(*body);
+        if (!HasHull(*body)) Drift(*body);
     }
 
     std::vector<ColliderProxy*> hulls;
@@ -242,7 +246,7 @@ void PhysicsWorld::StopAtWalls(ColliderProxy& hull, ContactTracker& contacts) {
     const PlacedShape core{{Volume::Kind::Sphere, Vector3(hull.volume.Thickness() * kSweptCore)}, hull.stepStart};
     ShapeContact first;
     const ColliderProxy* wall = nullptr;
-    for (const ColliderProxy* other : Near(Swept(core.Box(), motion))) {
+    for (const ColliderProxy* other : Near(Swept(core.Box(), motion), collisionMasks[hull.layer])) {
         if (other->role == Role::Ghost || !MayTouch(hull, *other)) continue;
         const auto contact = SweepShape(core, motion, other->Placed());
         if (!contact || contact->fraction >= first.fraction) continue;
@@ -301,7 +305,7 @@ void PhysicsWorld::ReportOverlaps(const ColliderProxy& proxy, ContactTracker& co
     const PlacedShape shape = proxy.Placed();
     const PlacedShape start{proxy.volume, {proxy.pose.position - motion, proxy.pose.rotation}};
 
-    for (const ColliderProxy* other : Near(Swept(shape.Box(), -motion))) {
+    for (const ColliderProxy* other : Near(Swept(shape.Box(), -motion), collisionMasks[proxy.layer])) {
         const bool foundByOther = other->body && other->serial < proxy.serial && !sweeps;
         if (foundByOther || SolverHandles(proxy, *other) || !MayTouch(proxy, *other)) continue;
         const bool trigger = proxy.collider->IsTrigger() || other->collider->IsTrigger();
@@ -319,21 +323,9 @@ void PhysicsWorld::ReportOverlaps(const ColliderProxy& proxy, ContactTracker& co
     }
 }
 
-const std::vector<ColliderProxy*>& PhysicsWorld::Near(const Bounds& box) {
-    Collector collector(near_);
-    broadphase_.aabbTest(ToBullet(box.min), ToBullet(box.max), collector);
-    return near_;
-}
-
-const std::vector<ColliderProxy*>& PhysicsWorld::Near(const Ray& ray, float distance) {
-    Collector collector(near_);
-    for (int axis = 0; axis < 3; ++axis) {
-        const float step = ray.direction[axis];
-        collector.m_rayDirectionInverse[axis] = step == 0 ? BT_LARGE_FLOAT : 1 / step;
-        collector.m_signs[axis] = step < 0;
-    }
-    collector.m_lambda_max = distance;
-    broadphase_.rayTest(ToBullet(ray.origin), ToBullet(ray.PointAt(distance)), collector);
+const std::vector<ColliderProxy*>& PhysicsWorld::Near(const Bounds& box, LayerMask layers) {
+    near_.clear();
+    index_.Find(box, layers, near_);
     return near_;
 }
 

@@ -6,6 +6,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/physics/collider_index_internal.h"
 #include "engine/physics/convex_internal.h"
 
 namespace zarn::inline engine {
@@ -21,6 +22,9 @@ struct ColliderProxy {
         Ghost,     ///< Unknown to the solver: triggers, passable bodies, a dynamic body's further colliders.
     };
 
+    /// Whether Bullet's world holds it.
+    bool Solid() const { return role == Role::Wall || role == Role::Hull; }
+
     ColliderProxy(Collider& owner, uint64_t number) : collider(&owner), serial(number) {}
 
     PlacedShape Placed() const { return {volume, pose}; }
@@ -28,22 +32,26 @@ struct ColliderProxy {
     /// Whether the motion of this step could have jumped over something.
     bool NeedsSweep() const;
 
+    // What every sync reads comes first, together, and Bullet's large object last: a crowd has thousands of these.
     Collider* collider;
     uint64_t serial;  ///< New at every enabling.
-    Lifetime life;
-    Ref<Rigidbody> body;
+    uint32_t poseVersion = 0;
+    bool stale = true;
     Role role = Role::Unplaced;
-    Volume volume;
-    std::unique_ptr<btConvexShape> shape;
-    btRigidBody object{0, nullptr, nullptr};
+    int layer = 0;  ///< Its object's, as of the last sync.
+    Ref<Rigidbody> body;
     RigidPose pose;
     RigidPose stepStart;
     Vector3 startVelocity;
-    uint32_t poseVersion = 0;
-    bool stale = true;
+    Volume volume;
+    btDbvtNode* leaf = nullptr;  ///< In the index, while placed.
+    Lifetime life;
+    std::unique_ptr<btConvexShape> shape;
+    btRigidBody object{0, nullptr, nullptr};
 };
 
-/// Keeps Bullet's world in step with the scene.
+/// Keeps Bullet's world in step with the scene. Bullet's world holds only what the solver needs, walls and hulls;
+/// every collider is in the index, which answers the questions and finds the overlaps.
 class PhysicsWorld {
 public:
     PhysicsWorld();
@@ -57,10 +65,13 @@ public:
     void Sync();
     void Step(ContactTracker& contacts);
 
-    /// The colliders whose boxes meet this one. Valid until the next call.
-    const std::vector<ColliderProxy*>& Near(const Bounds& box);
-    /// The same along a ray.
-    const std::vector<ColliderProxy*>& Near(const Ray& ray, float distance);
+    /// The colliders on the layers whose boxes meet this one. Valid until the next call.
+    const std::vector<ColliderProxy*>& Near(const Bounds& box, LayerMask layers);
+    /// Shows `visit` those along a ray as `ColliderIndex::Along` does.
+    template <class Visit>
+    void Along(const Ray& ray, float distance, LayerMask layers, const Visit& visit) {
+        index_.Along(ray, distance, layers, visit);
+    }
 
     std::array<LayerMask, 32> collisionMasks;
 
@@ -78,7 +89,9 @@ private:
     };
 
     bool MayTouch(const ColliderProxy& first, const ColliderProxy& second) const;
-    static ColliderProxy::Role ClaimRole(const ColliderProxy& proxy);
+    ColliderProxy::Role ClaimRole(const ColliderProxy& proxy) const;
+    /// Whether one of its colliders took the hull in the last sync.
+    bool HasHull(const Rigidbody& body) const;
     void Sync(ColliderProxy& proxy);
     void Enter(ColliderProxy& proxy, ColliderProxy::Role role);
     void Leave(ColliderProxy& proxy);
@@ -96,10 +109,12 @@ private:
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
     btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
+    ColliderIndex index_;
     std::vector<std::unique_ptr<ColliderProxy>> proxies_;
     std::vector<Rigidbody*> bodies_;
     std::vector<ColliderProxy*> near_;
     uint64_t nextSerial_ = 1;
+    uint64_t syncs_ = 0;
 };
 
 /// The box that another covers on its way.

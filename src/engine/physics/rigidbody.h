@@ -42,7 +42,7 @@ private:
     void OnEnabled() override;
     void OnDisabled() override;
 
-    bool hasHull_ = false;
+    uint64_t hullSync_ = 0;  ///< The world's sync in which one of its colliders last took the hull.
 };
 
 }  // namespace zarn::inline engine

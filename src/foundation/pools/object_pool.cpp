@@ -29,8 +29,10 @@ GameObject& ObjectPool::GetObject(bool activate) {
     for (; !copy && !inactiveInstances_.empty(); inactiveInstances_.pop_back()) copy = inactiveInstances_.back().Get();
     if (!copy) copy = &CreateObject(nullptr);
 
-    copy->Get<PooledObject>().FireOnTake();
+    PooledObject& pooled = copy->Get<PooledObject>();
+    pooled.FireOnTake();
     copy->SetParent(nullptr, Keep::Local);
+    pooled.activeSlot_ = activeInstances_.size();
     activeInstances_.emplace_back(copy);
     copy->SetActive(activate);
     return *copy;
@@ -46,13 +48,23 @@ void ObjectPool::ReturnObject(GameObject& toReturn) {
     }
     if (!std::exchange(pooled->handedOut_, false)) return;
 
-    std::erase(activeInstances_, &toReturn);
+    ForgetActive(*pooled);
     toReturn.SetActive(false);
     if (!toReturn.IsAlive() || !IsAlive()) return;
     toReturn.SetParent(&Node(), Keep::Local);
     pooled->FireOnReturn();
     // Last, so that a listener that takes a copy doesn't get this one half reset.
     inactiveInstances_.emplace_back(toReturn);
+}
+
+// In a crowded fight hundreds of copies are out at once, and go back many a frame.
+void ObjectPool::ForgetActive(const PooledObject& pooled) {
+    const size_t slot = pooled.activeSlot_;
+    if (slot >= activeInstances_.size() || activeInstances_[slot] != &pooled.Node()) return;
+    activeInstances_[slot] = std::move(activeInstances_.back());
+    activeInstances_.pop_back();
+    if (slot < activeInstances_.size() && activeInstances_[slot])
+        activeInstances_[slot]->Get<PooledObject>().activeSlot_ = slot;
 }
 
 void ObjectPool::ReturnAll() {

@@ -8,6 +8,8 @@
 
 namespace zarn::inline foundation {
 
+class PooledObject;
+
 /// Copies of one template that are handed out and taken back instead of being built and destroyed. A pool only grows.
 /// Returning a copy ends its `Lease`, so a `Leased` reference to it goes empty before anyone else takes it.
 class ObjectPool final : public Component {
@@ -31,6 +33,7 @@ public:
 private:
     void OnStarted() override;
     GameObject& CreateObject(GameObject* parent);
+    void ForgetActive(const PooledObject& pooled);
 
     std::vector<Ref<GameObject>> inactiveInstances_;
     std::vector<Ref<GameObject>> activeInstances_;
@@ -59,6 +62,7 @@ private:
     void ResetTransform();
 
     bool handedOut_ = false;
+    size_t activeSlot_ = 0;  ///< In its pool's list of the copies handed out.
     std::optional<float> returnTime_;
     Vector3 origPosition_;
     Quaternion origRotation_;

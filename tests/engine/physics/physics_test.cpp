@@ -10,6 +10,8 @@ namespace zarn::test {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::Pair;
 
 struct Witness : Component, ContactListener {
     void OnTriggerEnter(Collider& other) override { Note("enter " + other.Node().Name()); }
@@ -136,6 +138,69 @@ TEST_F(PhysicsTest, BodiesSwitchTypeAndLayerWhileRunning) {
         RunFrames();
     }
     EXPECT_GT(ball.Position().z, 2);
+}
+
+// A shot of the battle: a kinematic trigger that flies through a crowd on a layer that it doesn't meet, and stops at a
+// wall behind it. Neither is known to the solver, so only the overlap search can find them.
+TEST_F(PhysicsTest, AShotMeetsWhatItsLayerMeetsAndPassesTheRestEvenAfterChangingLayer) {
+    constexpr int kWall = 8, kCrowd = 9, kShot = 10;
+    Physics::SetLayersCollide(kCrowd, kShot, false);
+    Box("wall", {0, 0, 6}, {4, 4, 0.3f}).Node().SetLayer(kWall);
+    for (int i = 0; i < 40; ++i) {
+        BoxCollider& monster = Box("monster", {(i % 8 - 3.5f) * 0.4f, 0, 1 + (i / 8) * 0.8f}, Vector3(0.5f));
+        monster.SetTrigger(true);
+        monster.Node().SetLayer(kCrowd);
+        monster.Node().Add<Rigidbody>(BodyType::Kinematic);
+    }
+    // What it entered before and after it took the shot's layer in the middle of the crowd.
+    const auto fly = [&](int layer) {
+        GameObject& shot = Ball({}, BodyType::Kinematic);
+        shot.Get<Collider>().SetTrigger(true);
+        shot.SetLayer(layer);
+        const std::vector<std::string>& heard = shot.Get<Witness>().heard;
+        size_t switched = 0;
+        for (int frame = 0; frame < 45; ++frame) {
+            shot.Translate({0, 0, 0.2f});
+            RunFrames();
+            if (frame == 10) {
+                shot.SetLayer(kShot);
+                switched = heard.size();
+            }
+        }
+        std::pair<std::vector<std::string>, std::vector<std::string>> entered;
+        for (size_t i = 0; i < heard.size(); ++i) {
+            auto& list = i < switched ? entered.first : entered.second;
+            if (heard[i].starts_with("enter") && (list.empty() || list.back() != heard[i])) list.push_back(heard[i]);
+        }
+        shot.Destroy();
+        return entered;
+    };
+
+    EXPECT_THAT(fly(kShot), Pair(IsEmpty(), ElementsAre("enter wall")));
+    EXPECT_THAT(fly(kCrowd), Pair(ElementsAre("enter monster"), ElementsAre("enter wall")));
+}
+
+TEST_F(PhysicsTest, ARayMeetsTheNearestOfACrowdWhateverTheOrderTheyCameIn) {
+    std::vector<Collider*> row;
+    for (const int at : {14, 3, 9, 20, 5, 2, 17, 11}) {
+        row.push_back(&Box("box", {static_cast<float>(at), 0, 0}, Vector3(0.5f)));
+        row.back()->Node().SetLayer(at % 2 == 0 ? 3 : 4);
+    }
+    const auto first = [](Vector3 from, Vector3 toward, LayerMask layers, float reach = INFINITY) {
+        const auto hit = Physics::Raycast({from, toward}, reach, layers);
+        return hit ? hit->collider->Node().Position().x : -1;
+    };
+
+    EXPECT_EQ(first({}, kRight, kAllLayers), 2);
+    EXPECT_EQ(first({}, kRight, LayerBit(4)), 3);
+    EXPECT_EQ(first({9, 0, 0}, kRight, LayerBit(3)), 14);  // Starts in the one at 9.
+    EXPECT_EQ(first({30, 0, 0}, -kRight, kAllLayers), 20);
+    EXPECT_EQ(first({}, kRight, LayerBit(3), 1.5f), -1);
+    row[5]->Node().SetPosition({8, 0, 0});
+    EXPECT_EQ(first({}, kRight, LayerBit(3)), 8);
+    row[5]->Node().SetLayer(5);
+    EXPECT_EQ(first({}, kRight, LayerBit(3)), 14);
+    EXPECT_EQ(first({}, kRight, LayerBit(5)), 8);
 }
 
 TEST_F(PhysicsTest, ARaySkipsTheVolumeItStartsInAndOtherLayers) {

@@ -74,6 +74,23 @@ TEST_F(PoolTest, AListenerThatTakesACopyKeepsIt) {
     EXPECT_EQ(pool.ActiveCount(), 1u);
 }
 
+TEST_F(PoolTest, CopiesComeBackInAnyOrderEachOnce) {
+    ObjectPool& pool = MakePool(0);
+    std::vector<GameObject*> out;
+    int returns = 0;
+    for (int i = 0; i < 6; ++i) {
+        out.push_back(&pool.GetObject());
+        out.back()->Get<PooledObject>().OnReturn.Subscribe(Owner::Forever(), [&](GameObject&) { ++returns; });
+    }
+    for (const int i : {1, 5, 0, 3, 5}) pool.ReturnObject(*out[i]);
+    EXPECT_EQ(pool.ActiveCount(), 2u);
+    EXPECT_TRUE(out[2]->IsActive() && out[4]->IsActive());
+    pool.ReturnAll();
+    EXPECT_EQ(returns, 6);
+    EXPECT_EQ(pool.ActiveCount(), 0u);
+    EXPECT_EQ(pool.InactiveCount(), 6u);
+}
+
 TEST_F(PoolTest, ATimedReturnBelongsToOneUse) {
     ObjectPool& pool = MakePool(1);
     PooledObject& arrow = pool.GetObject().Get<PooledObject>();
