@@ -36,8 +36,8 @@ namespace zarn::drive {
 namespace {
 
 /// Plays a chapter's levels with the keys: it stands still while monsters live, so that the hero's own aim fights
-/// them, backs away from those that come too close, steps towards them when none has died for a while, and walks to
-/// the gate once it is open.
+/// them, but never on a saw's track, backs away from those that come too close, steps towards them when none has died
+/// for a while, and walks to the gate once it is open.
 class ChapterPilot {
 public:
     /// A reckless pilot walks into the nearest monster at once, so that the hero dies in a few stages.
@@ -53,6 +53,8 @@ public:
     static constexpr float kRunSeconds = 0.35f;
     static constexpr float kStandSeconds = 0.45f;
     static constexpr float kHazardMargin = 0.6f;
+    static constexpr float kLongestStep = 2;  ///< Seconds that a step towards the monsters may go on across a saw.
+    static constexpr float kBody = 0.35f;     ///< Metres: the hero's reach into a saw's track from its middle.
 
     /// The way to go, in the world's x and z; none to stand.
     std::optional<Vector2> Update(const battle::SceneObjectContainer& container, const GameObject& hero) {
@@ -69,9 +71,11 @@ public:
             if (const auto away = DodgeLeap(*context.currentGame, hero.Position())) return away;
             if (const auto aside = Dodge(hero.Position())) return aside;
             if (const auto away = Evade(*context.currentGame, hero.Position())) return away;
-            if (const auto off = StepOff(hero.Position())) return off;
-            if (now - lastChange_ < kPatience) return std::nullopt;
-            if (now - lastChange_ > kPatience + kStepSeconds) lastChange_ = now - kPatience * 0.5f;
+            if (now - lastChange_ < kPatience) return StepOff(hero.Position());
+            // A step that would end on a saw's track goes on across it, for a while.
+            const float stepped = now - lastChange_ - kPatience;
+            if (stepped > kStepSeconds && (stepped > kLongestStep || !TrackUnder(hero.Position())))
+                lastChange_ = now - kPatience * 0.5f;
         }
         const battle::AiCreature* nearest = nullptr;
         float best = std::numeric_limits<float>::max();
@@ -191,17 +195,28 @@ private:
         return Towards(hero, {best.x, 0, best.y});
     }
 
-    /// The level's spikes and the whole track of each saw, where no spot to run to or to stand on may lie.
-    static std::vector<Bounds> Hazards() {
+    /// The whole track of each of the level's saws.
+    static std::vector<Bounds> SawTracks() {
         std::vector<Bounds> found;
         const Ref<GameObject>& level = battle::SceneObjects::Current().levelRoot;
         if (!level) return found;
         level->Walk(Inactive::Skip, [&](const GameObject& object) {
-            if (const auto* saw = object.Find<battle::RollingSaw>(); saw && saw->sawObject) {
-                const auto* blade = saw->sawObject->FindInChildren<BoxCollider>();
-                const Vector3 leg = glm::abs(object.Rotation() * saw->targetMovement);
-                if (blade) found.push_back(Bounds::Around(object.Position(), blade->WorldBounds().Size() + leg));
-            }
+            const auto* saw = object.Find<battle::RollingSaw>();
+            const auto* blade = saw && saw->sawObject ? saw->sawObject->FindInChildren<BoxCollider>() : nullptr;
+            if (!blade) return false;
+            const Vector3 leg = glm::abs(object.Rotation() * saw->targetMovement);
+            found.push_back(Bounds::Around(object.Position(), blade->WorldBounds().Size() + leg));
+            return false;
+        });
+        return found;
+    }
+
+    /// The level's spikes and saw tracks, where no spot to run to may lie.
+    static std::vector<Bounds> Hazards() {
+        std::vector<Bounds> found = SawTracks();
+        const Ref<GameObject>& level = battle::SceneObjects::Current().levelRoot;
+        if (!level) return found;
+        level->Walk(Inactive::Skip, [&](const GameObject& object) {
             if (object.Layer() != battle::Layers::kZone) return false;
             if (const auto* box = object.Find<BoxCollider>(); box && box->IsTrigger())
                 found.push_back(box->WorldBounds());
@@ -210,32 +225,39 @@ private:
         return found;
     }
 
-    /// Off the spikes or the saw's track that the hero would stand on, by the shortest way to free ground.
+    /// The track of a saw that would catch the hero here.
+    static std::optional<Bounds> TrackUnder(Vector3 hero) {
+        for (const Bounds& track : SawTracks()) {
+            if (hero.x > track.min.x - kBody && hero.x < track.max.x + kBody && hero.z > track.min.z - kBody &&
+                hero.z < track.max.z + kBody)
+                return track;
+        }
+        return std::nullopt;
+    }
+
+    /// Off the saw's track that the hero would stand on, by the shortest way to free ground. Spikes hurt only on the
+    /// way in, so it stays on those.
     static std::optional<Vector2> StepOff(Vector3 hero) {
-        constexpr float kBody = 0.35f;  // Metres: the hero's reach into a hazard from its middle.
         constexpr float kBeyond = 0.15f;
+        const std::optional<Bounds> track = TrackUnder(hero);
+        if (!track) return std::nullopt;
         const std::vector<Bounds> hazards = Hazards();
-        const auto inside = [&](Vector2 spot, float margin) {
-            return std::ranges::any_of(hazards, [&](const Bounds& hazard) {
-                return spot.x > hazard.min.x - margin && spot.x < hazard.max.x + margin &&
-                       spot.y > hazard.min.z - margin && spot.y < hazard.max.z + margin;
+        const auto free = [&](Vector2 spot) {
+            return std::ranges::none_of(hazards, [&](const Bounds& hazard) {
+                return spot.x > hazard.min.x - kBody && spot.x < hazard.max.x + kBody &&
+                       spot.y > hazard.min.z - kBody && spot.y < hazard.max.z + kBody;
             });
         };
+        const float out = kBody + kBeyond;
+        Vector2 exits[] = {{track->min.x - out, hero.z},
+                           {track->max.x + out, hero.z},
+                           {hero.x, track->min.z - out},
+                           {hero.x, track->max.z + out}};
         const Vector2 at{hero.x, hero.z};
-        for (const Bounds& hazard : hazards) {
-            if (at.x <= hazard.min.x - kBody || at.x >= hazard.max.x + kBody || at.y <= hazard.min.z - kBody ||
-                at.y >= hazard.max.z + kBody)
-                continue;
-            const float out = kBody + kBeyond;
-            Vector2 exits[] = {{hazard.min.x - out, at.y},
-                               {hazard.max.x + out, at.y},
-                               {at.x, hazard.min.z - out},
-                               {at.x, hazard.max.z + out}};
-            std::ranges::sort(exits, {}, [&](Vector2 exit) { return glm::distance(exit, at); });
-            for (const Vector2& exit : exits) {
-                if (inside(exit, kBody) || !NavMesh::SamplePosition({exit.x, 0, exit.y}, 0.2f)) continue;
+        std::ranges::sort(exits, {}, [&](Vector2 exit) { return glm::distance(exit, at); });
+        for (const Vector2& exit : exits) {
+            if (free(exit) && NavMesh::SamplePosition({exit.x, 0, exit.y}, 0.2f))
                 return Towards(hero, {exit.x, 0, exit.y});
-            }
         }
         return std::nullopt;
     }
