@@ -23,6 +23,7 @@
 #include "runner/race/race_level_runner.h"
 #include "scene/agents/ai_creature_behaviour.h"
 #include "scene/agents/missile_behaviour.h"
+#include "scene/agents/obstacles.h"
 #include "scene/layers.h"
 #include "scene/runner/game_context.h"
 #include "scene/runner/gateway.h"
@@ -35,8 +36,8 @@ namespace zarn::drive {
 namespace {
 
 /// Plays a chapter's levels with the keys: it stands still while monsters live, so that the hero's own aim fights
-/// them, backs away from those that come too close, steps towards them when none has died for a while, and walks to
-/// the gate once it is open.
+/// them, but never on a saw's track, backs away from those that come too close, steps towards them when none has died
+/// for a while, and walks to the gate once it is open.
 class ChapterPilot {
 public:
     /// A reckless pilot walks into the nearest monster at once, so that the hero dies in a few stages.
@@ -52,6 +53,8 @@ public:
     static constexpr float kRunSeconds = 0.35f;
     static constexpr float kStandSeconds = 0.45f;
     static constexpr float kHazardMargin = 0.6f;
+    static constexpr float kLongestStep = 2;  ///< Seconds that a step towards the monsters may go on across a saw.
+    static constexpr float kBody = 0.35f;     ///< Metres: the hero's reach into a saw's track from its middle.
 
     /// The way to go, in the world's x and z; none to stand.
     std::optional<Vector2> Update(const battle::SceneObjectContainer& container, const GameObject& hero) {
@@ -68,8 +71,11 @@ public:
             if (const auto away = DodgeLeap(*context.currentGame, hero.Position())) return away;
             if (const auto aside = Dodge(hero.Position())) return aside;
             if (const auto away = Evade(*context.currentGame, hero.Position())) return away;
-            if (now - lastChange_ < kPatience) return std::nullopt;
-            if (now - lastChange_ > kPatience + kStepSeconds) lastChange_ = now - kPatience * 0.5f;
+            if (now - lastChange_ < kPatience) return StepOff(hero.Position());
+            // A step that would end on a saw's track goes on across it, for a while.
+            const float stepped = now - lastChange_ - kPatience;
+            if (stepped > kStepSeconds && (stepped > kLongestStep || !TrackUnder(hero.Position())))
+                lastChange_ = now - kPatience * 0.5f;
         }
         const battle::AiCreature* nearest = nullptr;
         float best = std::numeric_limits<float>::max();
@@ -189,9 +195,25 @@ private:
         return Towards(hero, {best.x, 0, best.y});
     }
 
-    /// The level's spikes and saws, where no spot to run to may lie.
-    static std::vector<Bounds> Hazards() {
+    /// The whole track of each of the level's saws.
+    static std::vector<Bounds> SawTracks() {
         std::vector<Bounds> found;
+        const Ref<GameObject>& level = battle::SceneObjects::Current().levelRoot;
+        if (!level) return found;
+        level->Walk(Inactive::Skip, [&](const GameObject& object) {
+            const auto* saw = object.Find<battle::RollingSaw>();
+            const auto* blade = saw && saw->sawObject ? saw->sawObject->FindInChildren<BoxCollider>() : nullptr;
+            if (!blade) return false;
+            const Vector3 leg = glm::abs(object.Rotation() * saw->targetMovement);
+            found.push_back(Bounds::Around(object.Position(), blade->WorldBounds().Size() + leg));
+            return false;
+        });
+        return found;
+    }
+
+    /// The level's spikes and saw tracks, where no spot to run to may lie.
+    static std::vector<Bounds> Hazards() {
+        std::vector<Bounds> found = SawTracks();
         const Ref<GameObject>& level = battle::SceneObjects::Current().levelRoot;
         if (!level) return found;
         level->Walk(Inactive::Skip, [&](const GameObject& object) {
@@ -201,6 +223,43 @@ private:
             return false;
         });
         return found;
+    }
+
+    /// The track of a saw that would catch the hero here.
+    static std::optional<Bounds> TrackUnder(Vector3 hero) {
+        for (const Bounds& track : SawTracks()) {
+            if (hero.x > track.min.x - kBody && hero.x < track.max.x + kBody && hero.z > track.min.z - kBody &&
+                hero.z < track.max.z + kBody)
+                return track;
+        }
+        return std::nullopt;
+    }
+
+    /// Off the saw's track that the hero would stand on, by the shortest way to free ground. Spikes hurt only on the
+    /// way in, so it stays on those.
+    static std::optional<Vector2> StepOff(Vector3 hero) {
+        constexpr float kBeyond = 0.15f;
+        const std::optional<Bounds> track = TrackUnder(hero);
+        if (!track) return std::nullopt;
+        const std::vector<Bounds> hazards = Hazards();
+        const auto free = [&](Vector2 spot) {
+            return std::ranges::none_of(hazards, [&](const Bounds& hazard) {
+                return spot.x > hazard.min.x - kBody && spot.x < hazard.max.x + kBody &&
+                       spot.y > hazard.min.z - kBody && spot.y < hazard.max.z + kBody;
+            });
+        };
+        const float out = kBody + kBeyond;
+        Vector2 exits[] = {{track->min.x - out, hero.z},
+                           {track->max.x + out, hero.z},
+                           {hero.x, track->min.z - out},
+                           {hero.x, track->max.z + out}};
+        const Vector2 at{hero.x, hero.z};
+        std::ranges::sort(exits, {}, [&](Vector2 exit) { return glm::distance(exit, at); });
+        for (const Vector2& exit : exits) {
+            if (free(exit) && NavMesh::SamplePosition({exit.x, 0, exit.y}, 0.2f))
+                return Towards(hero, {exit.x, 0, exit.y});
+        }
+        return std::nullopt;
     }
 
     /// Along the ground's own paths, so that walls and water are gone round.

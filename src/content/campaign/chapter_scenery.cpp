@@ -153,7 +153,12 @@ GameObject& BuildSawTrack(GameObject& parent, const ChapterLook& look, int lengt
 
 void BuildSpikes(GameObject& parent, const ChapterLook& look) {
     const float plate = kCellSize - 0.12f;
-    AddShape(parent, "Plate", Shape::Block({plate, 0.08f, plate}, 0.03f, look.metal.Darker(0.4f)).At(0, 0.04f, 0));
+    constexpr float kBorder = 0.07f;
+    // A frame in the chapter's warning colour, so that the plate stands out on a dark floor as well as on a pale one.
+    AddShape(parent, "Plate",
+             Shape::Block({plate, 0.06f, plate}, 0.02f, look.accent).At(0, 0.03f, 0) +
+                 Shape::Block({plate - 2 * kBorder, 0.08f, plate - 2 * kBorder}, 0.03f, look.metal.Darker(0.4f))
+                     .At(0, 0.04f, 0));
     GameObject& points = parent.AddChild("Points");
     Shape cones;
     for (int row = 0; row < 3; ++row) {

@@ -80,8 +80,10 @@ const std::vector<MissileLook>& Missiles() {
          [] {
              return Glow(Shape::Star(0.24f, 0.06f, 0xB45CFF, 6).Turned(90, 0, 0)) + Glow(Shape::Ball(0.08f, 0xF0D0FF));
          }},
-        {"Snowball", 0.24f, [] { return Shape::Ball(0.2f, 0xF4FAFF, 8).Smooth(); }},
-        {"Icicle", 0.15f, [] { return Glow(Shape::Cone(0.09f, 0.55f, 0x9EE6FF, 5).Turned(90, 0, 0)); }},
+        // The frost shots carry a deeper blue than the ice they fly over, so that they read on it.
+        {"Snowball", 0.24f,
+         [] { return Shape::Ball(0.2f, 0xF4FAFF, 8).Smooth() + Shape::Ring(0.18f, 0.25f, 0x3F6FC4); }},
+        {"Icicle", 0.15f, [] { return Glow(Shape::Cone(0.09f, 0.55f, 0x4FB6FF, 5).Turned(90, 0, 0)); }},
     };
     return looks;
 }
@@ -121,9 +123,13 @@ const std::vector<ZoneLook>& Zones() {
          {3, 0.4f, 3},
          true,
          [] {
-             return Shape::Disc(1.5f, 0x9FDFFF).Glowing(0.4f).At(0, 0.03f, 0) +
-                    Shape::Cone(0.12f, 0.4f, 0xD8F4FF, 5).At(0.6f, 0, 0.3f) +
-                    Shape::Cone(0.1f, 0.3f, 0xD8F4FF, 5).At(-0.5f, 0, -0.6f);
+             // A rim and a few crystals, so that the field stands out on a floor of ice.
+             const Shape crystal =
+                 Shape::Cone(0.12f, 0.42f, 0xE8F8FF, 5) + Shape::Cone(0.08f, 0.28f, 0x5FA8EE, 5).At(0.14f, 0, 0.06f);
+             return Shape::Disc(1.5f, 0x7CC6FF).Glowing(0.3f).At(0, 0.03f, 0) +
+                    Shape::Ring(1.3f, 1.5f, 0x2F72D2, 32).Glowing(0.3f).At(0, 0.04f, 0) + crystal.At(0.6f, 0, 0.3f) +
+                    crystal.Scaled(0.8f).At(-0.5f, 0, -0.6f) + crystal.Scaled(0.9f).At(-0.4f, 0, 0.7f) +
+                    crystal.Scaled(0.7f).At(0.8f, 0, -0.5f);
          }},
     };
     return looks;

@@ -10,7 +10,7 @@
 namespace zarn::ui {
 namespace {
 
-constexpr std::array<std::string_view, 3> kArt{"chapterWood", "chapterCaves", "chapterPeak"};
+constexpr std::array<std::string_view, kChapterArtCount> kArt{"chapterWood", "chapterPeak", "chapterCaves"};
 constexpr float kFarAside = 640;
 
 }  // namespace

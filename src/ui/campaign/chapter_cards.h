@@ -15,6 +15,7 @@ namespace zarn::ui {
 
 /// The picture of a chapter; chapters past the last picture share it.
 std::string_view ChapterArt(int chapterNumber);
+inline constexpr int kChapterArtCount = 3;
 
 /// How far a card of a chapter carousel stands from the middle: 0 there, 1 from 640 units aside on. Cards shrink and
 /// move away from the line by this much.

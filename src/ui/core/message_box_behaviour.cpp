@@ -68,6 +68,8 @@ void MessageBoxBehaviour::ShowHead() {
     background->donNotClose = record.doNotCloseByClickOutside;
     title->SetText(record.title);
     body->SetText(record.msg);
+    // A box that only asks for an Ok, after a toast that said why, shows no empty well.
+    if (GameObject* well = body->Node().Parent()) well->SetActive(!record.msg.empty());
     okBtnText->SetText(CaptionOr(record.okBtnText, "ok"));
     cancelBtnText->SetText(CaptionOr(record.cancelBtnText, "cancel"));
 

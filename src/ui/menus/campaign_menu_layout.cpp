@@ -1,3 +1,4 @@
+#include "ui/campaign/chapter_cards.h"
 #include "ui/campaign/chapter_reward_window.h"
 #include "ui/campaign/chapter_selection_window.h"
 #include "ui/campaign/fast_battle_popup.h"
@@ -28,12 +29,13 @@ View Caption(std::string term) {
 View CampaignMenu::Layout() {
     return kit::Part<CampaignMenu>("CampaignPage", [](CampaignMenu& self) -> Views {
         Views art;
-        for (const char* sprite : {"chapterWood", "chapterCaves", "chapterPeak"}) {
-            art.push_back(kit::Group(std::string("Chapter_") + sprite,
-                                     {kit::Sunburst("Shine", 900, palette::kTeal).At(Align::kCenter, {0, 0}),
-                                      kit::Icon("Art", sprite, 420).At(Align::kCenter, {0, 0})})
-                              .Hidden()
-                              .Bind(self.chapters));
+        for (int chapter = 1; chapter <= kChapterArtCount; ++chapter) {
+            const std::string sprite(ChapterArt(chapter));
+            art.push_back(
+                kit::Group("Chapter_" + sprite, {kit::Sunburst("Shine", 900, palette::kTeal).At(Align::kCenter, {0, 0}),
+                                                 kit::Icon("Art", sprite, 420).At(Align::kCenter, {0, 0})})
+                    .Hidden()
+                    .Bind(self.chapters));
         }
         const View play = kit::BlankButton(
             "Play", kit::Role::Main,

@@ -260,7 +260,7 @@ TEST_F(LevelWindowsTest, AFreeSpinLostOnTheNetworkSaysSoAndTheWheelGoesOn) {
     const std::string trouble = Localization::Translate("NetworkError");
     EXPECT_EQ(std::ranges::count(feedback.toasts, trouble), 1);
     driver.Run("allow \"MAIN HTTP FAILED\"\nexpect MessageBox/Title \"" + Localization::Translate("error") +
-               "\"\nabsent MessageBox/\"" + trouble + "\"\ntap MessageBox/Ok");
+               "\"\nabsent MessageBox/\"" + trouble + "\"\nabsent MessageBox/Message\ntap MessageBox/Ok");
     RunFor(2);
     EXPECT_EQ(hidden, 1);
     EXPECT_FALSE(popup.IsOpen());

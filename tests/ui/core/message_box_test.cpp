@@ -82,6 +82,19 @@ TEST_F(MessageBoxTest, ABoxThatAsksNothingIsAcknowledgedHoweverItCloses) {
     EXPECT_FALSE(box.IsShowed());
 }
 
+TEST_F(MessageBoxTest, ABoxWithNothingToSayShowsNoEmptyWellAndTheNextBoxItsText) {
+    box.Show("Oops", "");
+    box.Show("Title", "Second");
+    driver.Run(R"(
+        until MessageBox/Ok
+        wait 0.5
+        absent MessageBox/Message
+        tap MessageBox/Ok
+        until MessageBox/"Second" 3
+        expect MessageBox/Message
+    )");
+}
+
 TEST_F(MessageBoxTest, AToastToldAsABoxOpensRisesClearOfTheBoxAndComesBackOnceItCloses) {
     // The toasts lie over the box, as on the main menu.
     TickEngine ticks;
