@@ -50,7 +50,7 @@ class MerchantEventPopup final : public Tweened<GamePausingUIWindow> {
 public:
     static constexpr float TWO_ITEM_SPACING = 190;
     static constexpr float THREE_ITEM_SPACING = 125;
-    static constexpr float FOUR_ITEM_SPACING = 75;
+    static constexpr float FOUR_ITEM_SPACING = 34;
     static constexpr int kCells = 4;
 
     static View Layout();

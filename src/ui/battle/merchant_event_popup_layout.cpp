@@ -6,7 +6,8 @@
 namespace zarn::ui {
 namespace {
 
-constexpr Vector2 kCellSize{180, 470};
+/// Wide enough for a good's name of one long word, in Russian say, to stay at the size of its neighbours' names.
+constexpr Vector2 kCellSize{212, 470};
 
 }  // namespace
 
@@ -15,8 +16,8 @@ View MerchantItemCell::Layout() {
     return kit::Part<Self>("MerchantItemCell", [](Self& self) -> Views {
         return {kit::Card("Back", {kit::Column("Lines", {.spacing = 8, .padding = {6, 12, 6, 12}},
                                                {CommonRewardCell::Layout().Size(164, 164).Bind(self.rewardCell),
-                                                kit::Label("Amount", 36).Size(164, 44).Bind(self.amount),
-                                                kit::Paragraph("Name", 30).Size(164, 80).Bind(self.itemName),
+                                                kit::Label("Amount", 36).Size(200, 44).Bind(self.amount),
+                                                kit::Paragraph("Name", 30).Size(200, 80).Bind(self.itemName),
                                                 kit::PriceButton("Buy", kit::Role::Confirm)
                                                     .Size(168, 96)
                                                     .Bind(self.button)
