@@ -548,6 +548,97 @@ TEST_F(MerchantTest, ALevelUpPickOverTheMerchantClosesAndLeavesTheFightStillBehi
     EXPECT_FALSE(Paused());
 }
 
+/// A character's window and a level-up's pick asked for a few frames apart, either first.
+struct PickAndCharacter {
+    std::string character;
+    bool pickFirst;
+    int framesApart;
+};
+
+void PrintTo(const PickAndCharacter& one, std::ostream* out) {
+    *out << one.character << (one.pickFirst ? " after" : " before") << " the pick, " << one.framesApart
+         << " frames apart";
+}
+
+class PickOverCharacterTest : public MerchantTest, public ::testing::WithParamInterface<PickAndCharacter> {
+protected:
+    /// Opens the character's window; it reports its close through `closed`.
+    void OpenCharacter() {
+        const std::string& character = GetParam().character;
+        const Action close{Owner::Forever(), [this] { ++closed; }};
+        if (character == "Merchant") return menu->ShowMerchant(0, close);
+        if (character == "Trainer") return menu->ShowTrainer(AbilityType::Heal, {}, close);
+        if (character == "Angel") return menu->ShowAngel({AbilityType::Heal}, {});
+        menu->ShowFortuneWheel(close);
+    }
+
+    ui::Tweened<ui::GamePausingUIWindow>& Character() {
+        const std::string& character = GetParam().character;
+        if (character == "Merchant") return *menu->merchantEventPopup;
+        if (character == "Trainer") return *menu->trainerEventPopup;
+        if (character == "Angel") return *menu->angelEventPopup;
+        return *menu->fortuneWheelPopup;
+    }
+
+    int closed = 0;
+};
+
+TEST_P(PickOverCharacterTest, ThePickSpinsAndIsTakenAndTheCharacterIsThenUsable) {
+    profile.sceneData.availableMerchants = {merchant};
+    GameRegister::Get<battle::AdventureAbilitiesController>().ResetAbilities();
+    ui::NewAbilityWindow& pick = *menu->newAbilityWindow;
+    std::vector<AbilityType> picked;
+    int pickHidden = 0;
+    const auto openPick = [&] {
+        menu->ShowAbilityChoice(3, {Owner::Forever(), [&](AbilityType type) { picked.push_back(type); }},
+                                {Owner::Forever(), [&] { ++pickHidden; }});
+    };
+    if (GetParam().pickFirst) {
+        openPick();
+        RunFrames(GetParam().framesApart);
+        OpenCharacter();
+    } else {
+        OpenCharacter();
+        RunFrames(GetParam().framesApart);
+        openPick();
+    }
+    ASSERT_TRUE(pick.IsOpen());
+    ASSERT_TRUE(
+        RunUntil([&] { return !pick.IsSpinning() && !pick.IsAnimating(); }, ui::NewAbilityWindow::kMaxSpinSeconds + 1))
+        << "the pick's reel never stopped";
+    pick.cells[1]->OnPointerClick();
+    RunFor(1);
+    EXPECT_EQ(picked.size(), 1u);
+    EXPECT_EQ(pickHidden, 1);
+    EXPECT_FALSE(pick.IsOpen());
+
+    ui::Tweened<ui::GamePausingUIWindow>& character = Character();
+    ASSERT_TRUE(character.IsOpen());
+    EXPECT_FALSE(character.IsAnimating());
+    EXPECT_TRUE(Paused()) << "the character's window still stands over the fight";
+    character.Hide();
+    RunFor(1);
+    EXPECT_FALSE(character.IsOpen());
+    EXPECT_EQ(closed, GetParam().character == "Angel" ? 0 : 1);
+    EXPECT_FALSE(Paused());
+}
+
+std::vector<PickAndCharacter> PickAndCharacterCases() {
+    std::vector<PickAndCharacter> cases;
+    for (const char* character : {"Merchant", "Trainer", "Angel", "Wheel"}) {
+        for (const bool pickFirst : {true, false}) {
+            for (const int frames : {0, 1, 2, 5}) cases.push_back({character, pickFirst, frames});
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachOrder, PickOverCharacterTest, ::testing::ValuesIn(PickAndCharacterCases()),
+                         [](const ::testing::TestParamInfo<PickAndCharacter>& info) {
+                             return info.param.character + (info.param.pickFirst ? "AfterPick" : "BeforePick") +
+                                    std::to_string(info.param.framesApart);
+                         });
+
 TEST_F(MerchantTest, EachGoodIsNamedAnItemByItsOwnNameAndAnyOtherByItsKind) {
     ui::MerchantItemCell& cell = ui::MerchantItemCell::Layout().Build(&menu->Node()).Node().Get<ui::MerchantItemCell>();
     protocol::MerchantSlotStructure slot = merchant.slotsByChapter[0].slots[0];

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "config/resources/resource_manager.h"
+#include "engine/core/time.h"
+#include "scene/runner/adventure_level_up_controller.h"
+#include "scene/runner/gateway.h"
+#include "tests/app/live_level_fixture.h"
+#include "ui/battle/battle_ui.h"
+#include "ui/battle/merchant_event_popup.h"
+#include "ui/battle/new_ability_window.h"
+#include "ui/battle/scene_menu.h"
+
+namespace zarn::test {
+namespace {
+
+/// The frame, counted from the hero's step into the open gate, in which the merchant by the exit opens: -1 is the same
+/// frame before the gate ends the stage, 0 the same frame after it.
+class LevelExitWindowsTest : public LiveLevelFixture, public ::testing::WithParamInterface<int> {
+protected:
+    LevelExitWindowsTest() {
+        protocol::MerchantSlotStructure good;
+        good.withdraw =
+            protocol::GenericWithdrawStructure{.withdrawKind = protocol::WithdrawKindEnum::CREDITS, .count = 50};
+        good.awards = {{.awardKind = protocol::AwardKindEnum::SCROLL,
+                        .count = 3,
+                        .itemId = static_cast<int16_t>(protocol::CurrencyType::BELT_SCROLL)}};
+        protocol::MerchantChapterStructure offer;
+        offer.slots = {good};
+        merchant.type = protocol::MerchantType::SCROLL;
+        merchant.slotsByChapter = {offer};
+        RunState().availableMerchants = {merchant};
+    }
+
+    static ui::SceneMenu& Menu() { return ui::SceneMenu::Current(); }
+
+    void ShowMerchant() {
+        Menu().ShowMerchant(0, {Owner::Forever(), [this] { ++merchantClosed; }});
+    }
+
+    /// The run's experience reaches the next level: the coins that the gate gathers bring it.
+    static void GainALevel() {
+        auto& levels = GameRegister::Get<battle::AdventureLevelUpController>();
+        const auto& resources = GameRegister::Get<config::ResourceManager>();
+        int total = 0;
+        for (int level = 1; level <= levels.CurrentLvl(); ++level) total += resources.GetAdventureExperience(level);
+        RunState().experience = static_cast<float>(total);
+        levels.UpdateExp(battle::PickupType::Coin);
+    }
+
+    protocol::MerchantStructure merchant;
+    int merchantClosed = 0;
+};
+
+TEST_P(LevelExitWindowsTest, ALevelUpAtTheGateAndTheMerchantBothWorkAndPlayGoesOn) {
+    const int merchantFrame = GetParam();
+    const std::vector<battle::Gateway*> gates = Scene::FindAllComponents<battle::Gateway>();
+    ASSERT_EQ(gates.size(), 1u);
+    battle::Gateway& gate = *gates.front();
+    bool entered = false;
+    Lifetime watching;
+    gate.Entered.Subscribe(watching, [&] {
+        if (std::exchange(entered, true)) return;
+        GainALevel();
+        if (merchantFrame < 0) ShowMerchant();
+    });
+    for (battle::AiCreature* monster : Context().currentGame->GetCreatures()) {
+        if (auto* body = dynamic_cast<Component*>(monster->behaviour.Get())) body->Node().SetActive(true);
+        monster->hp.ChangeTo(0, true);
+    }
+    ASSERT_TRUE(driver.RunUntil([&] { return gate.IsOpened(); }, 10));
+    // After the level's own handler, which ends the stage.
+    gate.Entered.Subscribe(watching, [&] {
+        if (merchantFrame == 0) ShowMerchant();
+    });
+    Run("autoplay on");
+    ASSERT_TRUE(driver.RunUntil([&] { return entered; }, 60)) << "the hero did not reach the gate";
+    Run("autoplay off");
+    for (int frame = 0; frame < merchantFrame; ++frame) driver.RunFrame();
+    if (merchantFrame > 0) ShowMerchant();
+
+    ui::NewAbilityWindow& pick = *Menu().newAbilityWindow;
+    ui::MerchantEventPopup& popup = *Menu().merchantEventPopup;
+    ASSERT_TRUE(driver.RunUntil([&] { return pick.IsOpen(); }, 2)) << "the level-up offered no pick";
+    ASSERT_TRUE(popup.IsOpen());
+    // Each owed pick spins, stops and is taken.
+    for (int picks = 0; picks < kMostPicks && pick.IsOpen(); ++picks) {
+        ASSERT_TRUE(driver.RunUntil([&] { return !pick.IsSpinning() && !pick.IsAnimating(); },
+                                    ui::NewAbilityWindow::kMaxSpinSeconds + 1))
+            << "the pick's reel never stopped";
+        EXPECT_TRUE(Menu().battleUI->Node().IsActiveInHierarchy());
+        Run("wait 1\ntap NewAbilityWindow/Ability2\nwait 1");
+    }
+    EXPECT_FALSE(pick.IsOpen());
+    ASSERT_TRUE(popup.IsOpen());
+    EXPECT_FALSE(popup.IsAnimating());
+    EXPECT_EQ(Time::Scale(), 0) << "the merchant still stands over the fight";
+    Run("tap MerchantEventPopup/Close\nwait 1");
+    EXPECT_FALSE(popup.IsOpen());
+    EXPECT_EQ(merchantClosed, 1);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(Menu().battleUI->Node().IsActiveInHierarchy());
+    // The next stage plays: the hero walks.
+    const Vector3 from = Player().Position();
+    Run("key W 0.8");
+    EXPECT_GT(glm::length(Player().Position() - from), 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFrame, LevelExitWindowsTest, ::testing::Values(-1, 0, 1, 2),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param < 0 ? std::string("Before") : "After" + std::to_string(info.param);
+                         });
+
+}  // namespace
+}  // namespace zarn::test
