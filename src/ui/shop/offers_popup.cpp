@@ -7,6 +7,7 @@
 #include "engine/core/console.h"
 #include "engine/core/format.h"
 #include "engine/core/game_object.h"
+#include "engine/core/localization.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/render/particle_system.h"
@@ -160,6 +161,10 @@ void OffersPopup::OnCreated() {
     // The first offers come with the first check-in, long before anyone opens the popup.
     GameRegister::Get<controllers::OffersController>().PopupOffersReceived.Subscribe(
         this, [this](const std::optional<protocol::SpecialOffersStructure>& offers) { InitByNotify(offers); });
+    // The time left is written out with the language's own units.
+    Localization::LanguageChanged().Subscribe(this, [this] {
+        if (HasOffers()) UpdateTimers();
+    });
 }
 
 void OfferPopupTimer::Update() {

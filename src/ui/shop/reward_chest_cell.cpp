@@ -153,6 +153,8 @@ void RewardChestSlots::OnEnabled() {
     if (!subscribed_) {
         subscribed_ = true;
         Chests().TimersDue.Subscribe(this, &RewardChestSlots::OnTimersDue);
+        // The times are written out with the language's own units.
+        Localization::LanguageChanged().Subscribe(this, &RewardChestSlots::Rebind);
     }
     Rebind();
 }
