@@ -45,6 +45,8 @@ TEST_F(CampaignPlayTest, PlayStaysLockedUntilTheChapterHasLoadedAndCostsOneGame)
         is CampaignPage/Play disabled
     )");
     EnterTheFirstStage();
+    // So that a full-screen advertisement is ready for when the chapter ends.
+    Run("logged \"LoadInterstitial\" 1");
     EXPECT_EQ(profile.energy, 7);
     EXPECT_TRUE(GameRegister::Get<model::UserProfile>().sceneData.AtDraskelMode());
 }

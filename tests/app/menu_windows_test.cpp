@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/post_initialize_service.h"
+#include "controllers/roles/shop_navigation.h"
 #include "engine/widgets/widget.h"
 #include "foundation/game_register.h"
 #include "model/profile/user_profile.h"
@@ -184,6 +185,45 @@ TEST_F(MenuWindowsTest, AWaitingTimeRewardIsMarkedOnBothPlayPages) {
     Run("expect CampaignPage/TimeRewardButton/Ready \"!\"");
     Menu().SetTimeRewardMark(false);
     Run("absent CampaignPage/TimeRewardButton/Ready");
+}
+
+// A window that covers the whole menu would stay over the bank that the player is sent to for crystals or coins.
+TEST_F(MenuWindowsTest, GoingToTheBankClosesTheWindowsThatCoverTheMenu) {
+    auto& shop = GameRegister::Get<controllers::IShopNavigation>();
+    Menu().chapterRewardWindow->Show();
+    Run("until ChapterRewardWindow/Close\nwait 1");
+    shop.GoToCrystals();
+    Run("gone ChapterRewardWindow/Close\nuntil CrystalPack1/Buy");
+
+    Run("tap Equipment\nuntil EquipmentPage/FuseButton\nwait 0.5\ntap EquipmentPage/FuseButton");
+    Run("until FuseEquipmentMenu/FuseButton\nwait 1");
+    shop.GoToCoins();
+    Run("gone FuseEquipmentMenu/FuseButton\nuntil CoinPack2/Buy");
+    EXPECT_EQ(Menu().GetSelectedIndex(), ui::MainMenuScreenIndex::BANK);
+}
+
+// Only the server knows what the time away has earned and what the others have said.
+TEST_F(MenuWindowsTest, WithoutTheServerTheTimeRewardAndTheChatSayWhyInsteadOfOpening) {
+    Run(R"(
+        allow "NetworkMonitor: ServerPingResult"
+        allow "HTTP FAILED"
+        server down
+        until NetworkProblem 60
+        wait 7
+        tap RunnerPage/TimeRewardButton
+        expect Toast "You need a connection for this"
+        wait 1
+        absent TimeRewardPopup/Close
+        wait 6
+        tap Campaign
+        until CampaignPage/Play
+        wait 1
+        tap CampaignPage/ChatButton
+        expect Toast "You need a connection for this"
+        wait 1
+        absent ChatMenu/Close
+        server up
+    )");
 }
 
 TEST_F(MenuWindowsTest, TheSettingsLinksOpenTheirPages) {

@@ -63,6 +63,7 @@ TEST_F(RunnerPlayTest, PlayStaysLockedWhileTheRaceIsAskedFor) {
     Run(R"(
         is RunnerPage/Play disabled
         wait 5
+        logged "LoadInterstitial" 1
     )");
     EXPECT_EQ(episodes.starts, std::vector{false});
     EXPECT_EQ(profile.energy, 10 - ui::RunnerMenu::ENERGY_PLAY_COST);

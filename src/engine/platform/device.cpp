@@ -71,6 +71,10 @@ std::string Device::OperatingSystem() {
     return fmt::format("{} {}", names.sysname, names.release);
 }
 
+std::string Device::ProcessorType() {
+    return Kernel().machine;
+}
+
 std::string Device::Locale() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         if (const char* value = std::getenv(variable); value && *value) return value;

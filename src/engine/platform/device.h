@@ -15,6 +15,8 @@ public:
     static std::string UniqueIdentifier();
     static std::string Model();
     static std::string OperatingSystem();
+    /// The processor's architecture, such as "x86_64".
+    static std::string ProcessorType();
     /// The user's language and region, such as "ru_RU.UTF-8". Empty when the system doesn't say.
     static std::string Locale();
     static int SystemMemoryMegabytes();

@@ -18,7 +18,6 @@
 #include "foundation/game_register.h"
 #include "foundation/logging/debug_utils.h"
 #include "model/profile/user_profile.h"
-#include "net/monitor/network_monitor.h"
 #include "scene/runner/adventure_level_up_controller.h"
 #include "scene/runner/local_game_runner.h"
 #include "scene/runner/scene_loader.h"
@@ -177,8 +176,7 @@ void CampaignMenu::RestoreChapterOnReinstall(bool force) {
 
 void CampaignMenu::OnPlayBtnClick() {
     Audio::Play("ButtonPlay");
-    if (!GameRegister::Get<net::NetworkMonitor>().IsServerReachable())
-        return BankMessage::ShowNetworkNotReachablePopup();
+    if (!CanReachServers()) return;
     LockPlay(true);
     GameRegister::Get<controllers::CheckInController>().SyncIfNeedAndThen(
         {this, [this] { TryLoadDraskelScene(); }},
@@ -228,6 +226,7 @@ void CampaignMenu::OnChapterLoaded(bool ok, int chapterNumber, services::Chapter
     GameRegister::Get<controllers::EnterSceneController>().EnterToScene(
         chapter ? chapter->id : 0, params.resumeFromSavePoint, model::GameState::draskel);
     GameRegister::Get<battle::AdventureLevelUpController>().OnNewGameStart(params.resumeFromSavePoint);
+    LoadInterstitialIfNeeded();
     if (auto* runner = Scene::FindComponent<battle::AbstractGameRunner>()) {
         SceneMenu::Current().gameOverMenu->OnStartGame();
         runner->StartGame(params);

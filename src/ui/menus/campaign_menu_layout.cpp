@@ -2,7 +2,6 @@
 #include "ui/campaign/chapter_reward_window.h"
 #include "ui/campaign/chapter_selection_window.h"
 #include "ui/campaign/fast_battle_popup.h"
-#include "ui/campaign/time_reward_popup.h"
 #include "ui/core/app_menu.h"
 #include "ui/core/kit.h"
 #include "ui/menus/campaign_menu.h"
@@ -78,7 +77,7 @@ View CampaignMenu::Layout() {
                       kit::IconButton("TimeRewardButton", "timeRewardIcon", kit::Role::Neutral, 130)
                           .Add({Caption("TimeRewardCaption"),
                                 kit::Badge("Ready").Hidden().Bind(self.timeRewardNotificationLabel)})
-                          .OnClick({self, [] { AppMenu::Main().timeRewardPopup->Show(); }}),
+                          .OnClick({self, [] { OnTimeRewardBtnClick(); }}),
                       kit::IconButton("FastBattleButton", "fastBattleIcon", kit::Role::Confirm, 130)
                           .Add({Caption("FastBattleTitle")})
                           .OnClick({self, [] { AppMenu::Main().fastBattlePopup->Show(); }})

@@ -12,6 +12,7 @@
 #include "ui/campaign/chapter_selection_window.h"
 #include "ui/core/exit_application_utils.h"
 #include "ui/hero/equipment_menu.h"
+#include "ui/hero/fuse_equipment_menu.h"
 #include "ui/hero/talents_menu.h"
 #include "ui/menus/bottom_menu.h"
 #include "ui/menus/campaign_menu.h"
@@ -21,6 +22,7 @@
 #include "ui/shop/bank_menu.h"
 #include "ui/shop/battle_pass_window.h"
 #include "ui/shop/inbox_popup.h"
+#include "ui/shop/offers_popup.h"
 
 namespace zarn::ui {
 namespace {
@@ -62,10 +64,16 @@ Routine MainMenu::StartMusicNextFrame() {
 }
 
 void MainMenu::GoToScreen(MainMenuScreenIndex screen, bool instant, bool store) {
+    // Both cover the whole menu, and would otherwise stay over the page that the player is sent to.
+    fuseEquipmentMenu->Hide();
+    chapterRewardWindow->Hide();
     MainMenuTab* tab = TabOf(screen);
     if (!tab || !tab->Node().IsActive()) return;
     screenMenuScrollView->ScrollTo(screenMenuScrollView->IndexOf(tab->Node()),
                                    instant ? Carousel::Move::Instant : Carousel::Move::Animated);
+    if (screen == MainMenuScreenIndex::BANK) {
+        if (BankMenu* bank = BankMenu::Find()) bank->Refresh();
+    }
     OnScreenChanged.Emit(screen);
     if (store && IsPlayTab(screen)) {
         Preferences::SetInt(kSavedTabKey, static_cast<int>(screen));
@@ -103,6 +111,7 @@ void MainMenu::UpdateAllParameters(bool coins, bool credits) {
     if (!talentsMenu->IsBusy()) talentsMenu->ReInit();
     equipmentMenu->UpdateMenu();
     if (BankMenu* bank = BankMenu::Find()) bank->Init();
+    if (OffersPopup* offers = OffersPopup::Find()) offers->UpdateTimers();
 }
 
 void MainMenu::UpdateEquipmentTab() {

@@ -6,6 +6,7 @@
 #include "config/resources/resource_manager.h"
 #include "controllers/product_receiving_service.h"
 #include "controllers/time_reward_controller.h"
+#include "engine/audio/audio.h"
 #include "engine/core/format.h"
 #include "engine/core/localization.h"
 #include "engine/platform/preferences.h"
@@ -15,8 +16,12 @@
 #include "model/profile/user_profile.h"
 #include "net/monitor/network_monitor.h"
 #include "services/advertising/advertising_behaviour.h"
+#include "services/advertising/interstitial.h"
+#include "ui/campaign/time_reward_popup.h"
 #include "ui/core/app_menu.h"
+#include "ui/core/bank_message.h"
 #include "ui/menus/energy_purchase_box.h"
+#include "ui/menus/episode_starter.h"
 #include "ui/menus/free_crystals_button.h"
 #include "ui/menus/gui_instructor_controller.h"
 #include "ui/menus/main_menu.h"
@@ -112,6 +117,26 @@ void PlayTab::LockPlay(bool locked) {
 void PlayTab::SetPlayAvailable(bool available) {
     playAvailable_ = available;
     playBtn->SetInteractable(playAvailable_ && !playLocked_);
+}
+
+void PlayTab::OnTimeRewardBtnClick() {
+    if (!GameRegister::Get<net::NetworkMonitor>().IsServerReachable())
+        return BankMessage::ShowNetworkNotReachablePopup();
+    Audio::Play("Click");
+    AppMenu::Main().timeRewardPopup->Show();
+}
+
+bool PlayTab::CanReachServers() {
+    if (GameRegister::Get<net::NetworkMonitor>().IsServerReachable() &&
+        GameRegister::Get<IEpisodeStarter>().IsPvpEnabled())
+        return true;
+    BankMessage::ShowNetworkNotReachablePopup();
+    return false;
+}
+
+void PlayTab::LoadInterstitialIfNeeded() {
+    auto& interstitial = GameRegister::Get<services::Interstitial>();
+    if (!interstitial.IsInterstitialReady()) interstitial.LoadInterstitial();
 }
 
 bool PlayTab::HasEnergyToPlay() {

@@ -34,6 +34,8 @@ public:
     void InitRateAppRewardButton();
     /// The red "!" on the time-reward button.
     void SetVisibleRedLabelOnTimeRewardButton(bool value);
+    /// What the time away has earned, which only the server can say.
+    static void OnTimeRewardBtnClick();
 
     Ref<Button> playBtn;
     Ref<Text> chapterName;
@@ -56,6 +58,11 @@ protected:
     void SetPlayAvailable(bool available);
     /// The energy purchase box when the player has less than a game costs.
     static bool HasEnergyToPlay();
+    /// A game needs the server, and the race server that the handshake names. False, with the reason shown, when
+    /// either is missing.
+    static bool CanReachServers();
+    /// Asks for a full-screen advertisement to be made ready as a game starts, so that one can follow it.
+    static void LoadInterstitialIfNeeded();
 
     const config::SceneResource* selectedChapter_ = nullptr;
     bool freshInstall = false;

@@ -19,7 +19,6 @@
 #include "foundation/logging/debug_utils.h"
 #include "model/profile/user_profile.h"
 #include "net/connection/main_connection.h"
-#include "net/monitor/network_monitor.h"
 #include "protocol/race/race_messages.h"
 #include "scene/runner/scene_loader.h"
 #include "ui/core/app_menu.h"
@@ -76,9 +75,7 @@ void RunnerMenu::SetPrice(int price, bool available) {
 
 void RunnerMenu::OnPlayBtnClick() {
     Audio::Play("ButtonPlay");
-    if (!GameRegister::Get<net::NetworkMonitor>().IsServerReachable() ||
-        !GameRegister::Get<IEpisodeStarter>().IsPvpEnabled())
-        return BankMessage::ShowNetworkNotReachablePopup();
+    if (!CanReachServers()) return;
     // The server takes the fee as it answers, so a player who can't race must be stopped before asking.
     if (!HasEnergyToPlay()) return;
     LockPlay(true);
@@ -153,6 +150,7 @@ void RunnerMenu::OnEpisodeStarted(ErrorEnum code) {
             selectedChapter_ ? selectedChapter_->chapterNumber : 1);
         GameRegister::Get<model::UserProfile>().sceneData =
             model::SceneData(scene ? scene->id : 0, model::GameState::runner);
+        LoadInterstitialIfNeeded();
         return;
     }
     const std::string scene = selectedChapter_ ? selectedChapter_->sceneName : "";

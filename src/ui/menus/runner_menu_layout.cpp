@@ -1,5 +1,4 @@
 #include "engine/widgets/layout.h"
-#include "ui/campaign/time_reward_popup.h"
 #include "ui/core/app_menu.h"
 #include "ui/core/kit.h"
 #include "ui/core/off_bounds_object_disabler.h"
@@ -42,7 +41,7 @@ View RunnerMenu::Layout() {
                  kit::IconButton("TimeRewardButton", "timeRewardIcon", kit::Role::Neutral, 130)
                      .Add({kit::Label("Caption", 30).Term("TimeRewardCaption").At(Align::kBottom, {200, 36}, {0, -30}),
                            kit::Badge("Ready").Hidden().Bind(self.timeRewardNotificationLabel)})
-                     .OnClick({self, [] { AppMenu::Main().timeRewardPopup->Show(); }})
+                     .OnClick({self, [] { OnTimeRewardBtnClick(); }})
                      .At(Align::kLeft, {130, 130}, {30, 60}),
                  BattlePassPanel::Layout().At(Align::kTop, {440, 130}, {0, -180}),
                  kit::Column("FeatureButtons", {.spacing = 16, .align = Align::kTop},

@@ -8,6 +8,7 @@
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/platform/application.h"
+#include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/quality_settings.h"
 #include "engine/widgets/dropdown.h"
@@ -187,7 +188,8 @@ void SettingsMenu::InitId(int id, const std::optional<std::string>& socialPlatfo
     if (!isTest) return;
     try {
         debugInfo->SetLiteralText("v." + GameSettings::VisualVersion() + ";  LINK: " + socialPlatformId.value_or("NO") +
-                                  ";  U#" + Application::Version() + ";  ARCH: x86_64");
+                                  ";  U#" + Application::Version() +
+                                  ";  ARCH: " + Device::ProcessorType().substr(0, 8));
     } catch (const std::exception& error) {
         MobileLogger::logError("SettingsMenu.InitId", error);
     }

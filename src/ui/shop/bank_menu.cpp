@@ -30,6 +30,7 @@
 #include "services/advertising/advertising_behaviour.h"
 #include "services/advertising/offer_wall.h"
 #include "services/advertising/placement.h"
+#include "services/analytics/statistic_events_utils.h"
 #include "ui/core/app_menu.h"
 #include "ui/core/bank_message.h"
 #include "ui/core/message_box.h"
@@ -478,6 +479,7 @@ void BankMenu::FillChests() {
 void BankMenu::Refresh() {
     Init();
     chestSection->RefreshAdsInfo();
+    specialOfferSection->Refresh();
     canReceiveProduct_ = true;
 }
 
@@ -578,6 +580,7 @@ void BankMenu::ShowAward(const BankProduct& product, const protocol::Awards& awa
             case config::PaymentType::SPECIAL_OFFER:
             case config::PaymentType::EQUIP_REROLL_RUNE:
                 AppMenu::Main().rewardingPopup->Show(awards, "PurchaseTitle", true, std::move(closeCallBack), true);
+                services::StatisticEventsUtils::TrySendEarnVirtualCurrencyEvent(awards);
                 canReceiveProduct_ = true;
                 break;
             case config::PaymentType::CHEST:

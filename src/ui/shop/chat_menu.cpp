@@ -18,8 +18,10 @@
 #include "foundation/timing/date_time_utils.h"
 #include "foundation/timing/server_time_synchronization.h"
 #include "model/profile/user_profile.h"
+#include "net/monitor/network_monitor.h"
 #include "net/monitor/ping_controller.h"
 #include "protocol/profile/handshake.h"
+#include "ui/core/bank_message.h"
 #include "ui/core/notification_label.h"
 #include "ui/core/view.h"
 
@@ -237,6 +239,9 @@ void ChatButton::OnStarted() {
 
 void ChatButton::Open() {
     Audio::Play("Click");
+    // The lines come and go through the server, so without it the window would only look broken.
+    if (!GameRegister::Get<net::NetworkMonitor>().IsServerReachable())
+        return BankMessage::ShowNetworkNotReachablePopup();
     if (ChatMenu* chat = ChatMenu::Find()) chat->Show();
 }
 

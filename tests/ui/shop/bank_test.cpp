@@ -66,6 +66,8 @@ TEST_F(BankTest, APurchaseWithNothingToShowLeavesTheBankOpenForTheNext) {
     const int credits = Profile().credits;
     Run("tap CrystalPack1/Buy\nuntil RewardingPopup/CloseCollider\nwait 2\ntap RewardingPopup/CloseCollider\nwait 1");
     EXPECT_EQ(Profile().credits, credits + 20);
+    // Analytics hear of the crystals that the player was shown, and not of those bought out of sight in the level.
+    Run("logged \"SendEarnVirtualCurrencyEvent, currencyName: CREDITS, value: 20\" 1");
 }
 
 // While one purchase waits for its answer, a second tap is ignored, and nothing is paid twice.
