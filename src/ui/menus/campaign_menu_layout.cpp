@@ -49,7 +49,8 @@ View CampaignMenu::Layout() {
                  // Between the corner buttons, so that a long name shrinks rather than run under them.
                  kit::Title("ChapterName", 64).At(Align::kTop, {720, 90}, {0, -20}).Bind(self.chapterName),
                  kit::Label("ChapterProgress", 44).At(Align::kTop, {900, 60}, {0, -110}).Bind(self.curChapterProgress),
-                 ChatButton::Layout().At(Align::kTopLeft, {30, -30}),
+                 // The runner page's chat button counts the unread lines.
+                 ChatButton::Layout(false).At(Align::kTopLeft, {30, -30}),
                  BattlePassPanel::Layout().At(Align::kTop, {440, 130}, {0, -180}),
                  kit::Column("FeatureButtons", {.spacing = 16, .align = Align::kTop},
                              {OffersButton::Layout(), LetterButton::Layout(), InstallAppRewardButton::Group()})

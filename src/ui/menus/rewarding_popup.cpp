@@ -1,6 +1,7 @@
 #include "ui/menus/rewarding_popup.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "config/resources/icon_keys.h"
 #include "config/resources/payment_helper.h"
@@ -52,21 +53,45 @@ float RewardingPopup::NextScrollPosition(float position, size_t cells) {
 }
 
 bool CommonRewardCell::Init(const config::PaymentResource::RewardParam& param) {
+    const auto isCount = [](std::string_view value) {
+        return !value.empty() && std::ranges::all_of(value, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    label->SetLiteralText("x" + param.Value);
+    // A reward may name one item or scroll of its own.
+    const auto currency = TryParseEnum<protocol::CurrencyType>(param.Key);
+    if (const config::CurrencyResource* item =
+            currency ? GameRegister::Get<config::ResourceManager>().FindCurrencyResource(*currency) : nullptr) {
+        Node().SetActive(true);
+        icon->SetSprite(item->iconKey);
+        ShowCount(item->IsScroll() && isCount(param.Value));
+        if (Back) {
+            Back->SetSprite(item->IsScroll() ? config::IconsHelper::AdjustBackByAwardKind(AwardKindEnum::SCROLL)
+                                             : config::IconsHelper::AdjustEquipmentBackByRarity(item->rarity));
+        }
+        return true;
+    }
     const auto type = TryParseEnum<config::PaymentType>(param.Key);
     Node().SetActive(type.has_value());
     if (!type) return false;
     icon->SetSprite(config::PaymentHelper::GetPaymentIconKey(*type));
-    const bool counted = !config::PaymentHelper::IsEquipment(*type) && !param.Value.empty() &&
-                         std::ranges::all_of(param.Value, [](char c) { return c >= '0' && c <= '9'; });
-    label->SetLiteralText("x" + param.Value);
-    label->Node().SetActive(counted);
-    if (LabelBack) LabelBack->SetActive(counted);
+    // One item goes without a count, but a pack of several says how many.
+    const bool equipment = config::PaymentHelper::IsEquipment(*type);
+    const auto isSeveral = [](std::string_view count) {
+        int value = 0;
+        const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), value);
+        return error == std::errc::result_out_of_range || (error == std::errc() && value > 1);
+    };
+    ShowCount(isCount(param.Value) && (!equipment || isSeveral(param.Value)));
     if (Back) {
-        Back->SetSprite(config::PaymentHelper::IsEquipment(*type)
-                            ? config::IconsHelper::AdjustEquipmentBackByRarity(param.MinRarityChance)
-                            : config::IconsHelper::AdjustBackByPaymentType(*type));
+        Back->SetSprite(equipment ? config::IconsHelper::AdjustEquipmentBackByRarity(param.MinRarityChance)
+                                  : config::IconsHelper::AdjustBackByPaymentType(*type));
     }
     return true;
+}
+
+void CommonRewardCell::ShowCount(bool shown) {
+    label->Node().SetActive(shown);
+    if (LabelBack) LabelBack->SetActive(shown);
 }
 
 void RewardingPopup::Show(const protocol::Awards& awards, std::string_view titleKey, bool enableCloseCollider,

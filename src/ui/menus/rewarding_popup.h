@@ -31,6 +31,9 @@ public:
 
     Ref<Image> Back;
     Ref<GameObject> LabelBack;
+
+private:
+    void ShowCount(bool shown);
 };
 
 /// Lists what the player has just received. The frame grows by rows up to three, the cells pop in one after another,

@@ -6,6 +6,7 @@
 #include "ui/menus/main_menu.h"
 #include "ui/menus/runner_menu.h"
 #include "ui/shop/battle_pass_window.h"
+#include "ui/shop/chat_menu.h"
 #include "ui/shop/inbox_popup.h"
 #include "ui/shop/install_app_popup.h"
 #include "ui/shop/offers_popup.h"
@@ -42,11 +43,12 @@ View RunnerMenu::Layout() {
                      .Add({kit::Label("Caption", 30).Term("TimeRewardCaption").At(Align::kBottom, {200, 36}, {0, -30}),
                            kit::Badge("Ready").Hidden().Bind(self.timeRewardNotificationLabel)})
                      .OnClick({self, [] { OnTimeRewardBtnClick(); }})
-                     .At(Align::kLeft, {130, 130}, {30, 60}),
+                     .At(Align::kRight, {130, 130}, {-40, 250}),
                  BattlePassPanel::Layout().At(Align::kTop, {440, 130}, {0, -180}),
+                 ChatButton::Layout().At(Align::kTopLeft, {30, -30}),
                  kit::Column("FeatureButtons", {.spacing = 16, .align = Align::kTop},
                              {OffersButton::Layout(), LetterButton::Layout(), InstallAppRewardButton::Group()})
-                     .At(Align::kTopLeft, {200, 572}, {5, -30}),
+                     .At(Align::kTopLeft, {200, 572}, {5, -180}),
                  FreeCrystalsButton::Layout()
                      .At(Align::kRight, {150, 150}, {-30, 60})
                      .Bind(self.freeCrystalsButton, "FreeCrystalsButton"),

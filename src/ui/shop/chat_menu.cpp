@@ -234,6 +234,7 @@ std::string ChatMenu::GetTime(int64_t dateTime) const {
 namespace zarn::ui {
 
 void ChatButton::OnStarted() {
+    if (!countsUnread) return badge->SetActive(false);
     if (ChatMenu* chat = ChatMenu::Find()) chat->Init(badge.Get());
 }
 

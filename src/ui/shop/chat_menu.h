@@ -100,9 +100,11 @@ namespace zarn::ui {
 /// The chat's button, with the count of lines that came while it was closed.
 class ChatButton final : public Component {
 public:
-    static View Layout();
+    /// One chat button counts the unread lines, that of the page where every start ends; the others keep no badge.
+    static View Layout(bool countsUnread = true);
 
     Ref<NotificationLabel> badge;
+    bool countsUnread = true;
 
 protected:
     void OnStarted() override;

@@ -46,9 +46,10 @@ View ChatMenu::Layout() {
 
 namespace zarn::ui {
 
-View ChatButton::Layout() {
+View ChatButton::Layout(bool countsUnread) {
     return kit::Part<ChatButton>("ChatButton",
-                                 [](ChatButton& self) -> Views {
+                                 [countsUnread](ChatButton& self) -> Views {
+                                     self.countsUnread = countsUnread;
                                      return {kit::IconButton("Chat", "iconChat", kit::Role::Neutral, 130)
                                                  .Fill()
                                                  .OnClick(self, &ChatButton::Open)

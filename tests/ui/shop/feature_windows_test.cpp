@@ -130,6 +130,35 @@ TEST_F(FeatureWindowsTest, AMalformedLetterShowsWithoutItsRewardsAndSparesTheOth
     EXPECT_TRUE(cells[2]->description->Node().IsActive());
 }
 
+// A reward may be a pack of random items, which says how many only when there are several, or one item or scroll of
+// its own, which shows as itself.
+TEST_F(FeatureWindowsTest, ARewardCountsItemsOnlyInPacksAndShowsANamedItemAsItself) {
+    const auto& cells = ui::InboxLetterPopup::Find()->cells;
+    ASSERT_GE(cells.size(), 4u);
+    EXPECT_TRUE(ui::FillLetterRewards(
+        Letter(60, "Items", "RANDOM_EQUIP: count:3; RANDOM_EQUIP: count:1; BELT_SCROLL: 5; BELT_GREEN_RARE: 1"),
+        cells));
+    const auto& resources = GameRegister::Get<config::ResourceManager>();
+    const struct {
+        const char* what;
+        bool counted;
+        std::string count;
+        std::string sprite;
+    } expected[] = {
+        {"a pack of three", true, "x3", {}},
+        {"a single item", false, {}, {}},
+        {"a named scroll", true, "x5", resources.GetCurrencyResource(protocol::CurrencyType::BELT_SCROLL).iconKey},
+        {"a named item", false, {}, resources.GetCurrencyResource(protocol::CurrencyType::BELT_GREEN_RARE).iconKey},
+    };
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const ui::CommonRewardCell& cell = *cells[i];
+        EXPECT_TRUE(cell.Node().IsActive()) << expected[i].what;
+        EXPECT_EQ(cell.label->Node().IsActive(), expected[i].counted) << expected[i].what;
+        if (expected[i].counted) EXPECT_EQ(cell.label->VisibleText(), expected[i].count) << expected[i].what;
+        if (!expected[i].sprite.empty()) EXPECT_EQ(cell.icon->SpriteName(), expected[i].sprite) << expected[i].what;
+    }
+}
+
 // Offers come from the server too: none at all hides the buttons, inactive ones are skipped, and more than the popup
 // has panels for leaves out only the surplus.
 TEST_F(FeatureWindowsTest, OffersShowWhatIsValidAndSkipTheRest) {
