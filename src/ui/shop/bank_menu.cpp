@@ -30,6 +30,7 @@
 #include "services/advertising/advertising_behaviour.h"
 #include "services/advertising/offer_wall.h"
 #include "services/advertising/placement.h"
+#include "services/analytics/statistic_events_utils.h"
 #include "ui/core/app_menu.h"
 #include "ui/core/bank_message.h"
 #include "ui/core/message_box.h"
@@ -199,6 +200,7 @@ void ChestSection::OpenEpicChestByKey(protocol::Awards keysAwards) {
 void ChestSection::OnBuyFail(net::ErrorEnum error) {
     Console::LogWarning(Format("ChestSection: the chest by key failed with {0}; the keys are shown", error));
     AppMenu::Main().rewardingPopup->Show(keysAwards_, "PurchaseTitle", true, {}, true);
+    services::StatisticEventsUtils::TrySendEarnVirtualCurrencyEvent(keysAwards_);
 }
 
 // The bank.
