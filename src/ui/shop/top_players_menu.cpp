@@ -46,7 +46,10 @@ void TopCell::SetPlayer(const protocol::RatingProfileStructure& record, int plac
 void TopPlayersMenu::OnNewTabSelected(GameObject& newTab) {
     if (&newTab != &Node()) return;
     UpdatePlayerCell();
-    if (Top().TopProfilesCount() == 0) Top().SendTopRequest({this, [this] { SetUpScroll(); }});
+    if (Top().TopProfilesCount() > 0) return;
+    // A list reset after a race shows nothing until the new one comes, and nothing at all when it does not come.
+    infinityScroll->SetCount(0);
+    Top().SendTopRequest({this, [this] { SetUpScroll(); }});
 }
 
 void TopPlayersMenu::SetUpScroll() {

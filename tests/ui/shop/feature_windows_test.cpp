@@ -5,6 +5,7 @@
 #include "controllers/battle_pass_controller.h"
 #include "controllers/inbox_controller.h"
 #include "controllers/product_prices.h"
+#include "controllers/rating_top_controller.h"
 #include "controllers/roles/shop_navigation.h"
 #include "engine/core/error.h"
 #include "engine/core/format.h"
@@ -252,6 +253,18 @@ TEST_F(FeatureWindowsTest, ThePassGlidesToItsLastFinishedTierWithRowsOnlyForTheT
     EXPECT_EQ(tier(8).tierNumberText->VisibleText(), "9");
     EXPECT_FALSE(tier(8).selector->IsActive());
     EXPECT_TRUE(tier(8).goldRewardCell->locked->IsActive());
+}
+
+// After a race the leaderboard is fetched anew; when that fails, the page shows no list rather than the old one, and
+// the player's own place as unknown.
+TEST_F(FeatureWindowsTest, ALeaderboardThatCannotBeFetchedAgainShowsNoOldRows) {
+    Run("tap Top\nuntil TopPage/TopCell\nwait 1\nexpect TopPage/PlayerPlace/Place \"1\"");
+    GameRegister::Get<controllers::RatingTopController>().Reset();
+    Server().DropNext<protocol::TopRequest>();
+    Run("allow \"MAIN HTTP FAILED\"\nallow \"NetworkMonitor\"\ntap Bank\nwait 1\ntap Top\nuntil "
+        "TopPage/PlayerPlace\nwait 3");
+    Run("absent TopPage/TopCell\nexpect TopPage/PlayerPlace/Place \"...\"\nabsent MessageBox/Ok");
+    Run("tap Bank\nwait 1\ntap Top\nuntil TopPage/TopCell\nexpect TopPage/PlayerPlace/Place \"1\"");
 }
 
 // Offers whose time is up are closed, and stay closed when the bank rebuilds its screens.
