@@ -86,6 +86,15 @@ View View::TextColor(Color color) const {
     return After([=](Widget& widget) { FirstText(widget).SetColor(color); });
 }
 
+View View::OneLine() const {
+    return After([](Widget& widget) {
+        Text& text = FirstText(widget);
+        TextStyle style = text.Style();
+        style.wrap = false;
+        text.SetStyle(style);
+    });
+}
+
 View View::Tint(Color color) const {
     return After([=](Widget& widget) { widget.Node().Get<Graphic>().SetColor(color); });
 }

@@ -49,6 +49,8 @@ public:
     View Says(std::string text) const;
     View TextAlign(Vector2 align) const;
     View TextColor(Color color) const;
+    /// Shrinks a long text on its one line rather than break it into two small ones.
+    View OneLine() const;
 
     /// Multiplies the view's own image.
     View Tint(Color color) const;

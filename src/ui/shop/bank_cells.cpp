@@ -28,8 +28,6 @@ namespace {
 using protocol::WithdrawKindEnum;
 using Prices = controllers::ProductPrices;
 
-/// The coin cell's hidden header speaks of this many chapters.
-constexpr int kCoinHeaderChapters = 8;
 /// A chest whose video comes back within this many seconds refreshes itself then.
 constexpr double kSoonSeconds = 60;
 /// What the coin-pack box is told of a pack's duration, which it does not show.
@@ -138,8 +136,6 @@ void CoinCellBehaviour::Init(const BankProduct& product, BuyByKindCallback buyBy
     isAdsAttemptAvailable = attempts > 0;
     crystalsPrice->SetActive(!isAdsAttemptAvailable);
     adsPrice->SetActive(isAdsAttemptAvailable);
-    // The header would read "CoinsDescription" for kCoinHeaderChapters chapters; this bank shows none.
-    static_cast<void>(kCoinHeaderChapters);
 }
 
 void CoinCellBehaviour::OnButtonClick() {

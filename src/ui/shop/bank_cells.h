@@ -63,7 +63,6 @@ public:
     using BaseCellBehaviour::Init;
     void Init(const BankProduct& product, BuyByKindCallback buyByKindCallback);
     void OnButtonClick() override;
-    void OnBuilt();
 
     Ref<Text> coinsText;
     Ref<Text> crystalsText;

@@ -33,14 +33,6 @@ View CrystalCellBehaviour::Layout(std::string name, Color face, Color shine) {
         .Size(kPackSize.x, kPackSize.y);
 }
 
-void CoinCellBehaviour::OnBuilt() {
-    // A caption of one long word, such as the Russian for "Watch", shrinks on the narrow button rather than break.
-    Text& caption = *videoButton->Node().FindInChildren<Text>(Inactive::Include);
-    TextStyle style = caption.Style();
-    style.wrap = false;
-    caption.SetStyle(style);
-}
-
 View CoinCellBehaviour::Layout(std::string name) {
     using Self = CoinCellBehaviour;
     return kit::Part<Self>(name,
@@ -51,8 +43,10 @@ View CoinCellBehaviour::Layout(std::string name) {
                                                          .Bind(self.crystalsText, "Price")
                                                          .Bind(self.crystalsPrice)
                                                          .Bind(self.crystalsIcon, "PriceIcon");
+                               // One long word, such as the Russian for "Watch", shrinks on the narrow button.
                                const View video = kit::IconCaptionButton("Watch", kit::Role::Video, "advertising", 56)
                                                       .Term("Watch")
+                                                      .OneLine()
                                                       .At(Align::kBottom, kPackButton, {0, 24})
                                                       .Hidden()
                                                       .Bind(self.videoButton)
@@ -127,6 +121,7 @@ View ChestsBunchCellBehaviour::Layout(std::string name) {
                                        kit::Title("Title", 54)
                                            .At(Align::kTopLeft, {370, 70}, {290, -24})
                                            .TextAlign(Align::kLeft)
+                                           .OneLine()
                                            .Bind(self.title),
                                        kit::Paragraph("Description", 34)
                                            .At(Align::kTopLeft, {370, 140}, {290, -100})

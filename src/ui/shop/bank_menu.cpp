@@ -200,6 +200,7 @@ void ChestSection::OpenEpicChestByKey(protocol::Awards keysAwards) {
 void ChestSection::OnBuyFail(net::ErrorEnum error) {
     Console::LogWarning(Format("ChestSection: the chest by key failed with {0}; the keys are shown", error));
     AppMenu::Main().rewardingPopup->Show(keysAwards_, "PurchaseTitle", true, {}, true);
+    services::StatisticEventsUtils::TrySendEarnVirtualCurrencyEvent(keysAwards_);
 }
 
 // The bank.

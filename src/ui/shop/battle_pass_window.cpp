@@ -12,13 +12,14 @@
 #include "engine/core/localization.h"
 #include "engine/core/scene.h"
 #include "engine/core/text.h"
+#include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/recycling_list.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/widget.h"
 #include "foundation/game_register.h"
-#include "foundation/pools/object_pool.h"
 #include "foundation/timing/server_time_synchronization.h"
 #include "foundation/timing/time_utils.h"
 #include "services/analytics/statistic_events_utils.h"
@@ -74,7 +75,7 @@ void BattlePassRewardCell::Hide() {
 
 // A tier.
 
-void BattlePassTierItem::Reload(int index) {
+void BattlePassTierItem::Reload(RecyclingList&, int index) {
     tierNumberText->SetLiteralText(std::to_string(index + 1));
     selector->SetActive(Controller().GetUnlockedTiersCount() == index + 1);
     const protocol::BattlePassTier& tier = Controller().battleSeason->tiers.at(index);
@@ -139,13 +140,16 @@ void BattlePassWindow::Hide() {
 
 Routine BattlePassWindow::ScrollToCurrentTierNextFrame() {
     co_await NextFrame();
-    if (tiers.empty()) co_return;
-    const float itemSize = tiers.front()->Node().Get<Widget>().Size().y;
-    const float contentHeight = scrollRect->Content().Size().y;
-    const float viewHeight = scrollRect->Node().Get<Widget>().Size().y;
-    if (const auto position =
-            ScrollPositionFor(Controller().GetUnlockedTiersCount(), itemSize, contentHeight, viewHeight))
-        scrollRect->SetNormalizedPosition(*position);
+    ScrollView& scroll = infinityScrollView->View();
+    const float contentHeight = scroll.Content().Size().y;
+    const float viewHeight = scroll.GetWidget().Size().y;
+    const auto position = ScrollPositionFor(Controller().GetUnlockedTiersCount(), infinityScrollView->ItemSize(),
+                                            contentHeight, viewHeight);
+    if (!position) co_return;
+    Tweens::Value<float>(
+        scroll, [&scroll] { return scroll.NormalizedPosition(); },
+        [&scroll](float at) { scroll.SetNormalizedPosition(at); }, *position, kScrollSeconds)
+        .Unscaled();
 }
 
 void BattlePassWindow::init() {
@@ -171,17 +175,8 @@ void BattlePassWindow::init() {
                          (left < kOneMinute ? Localization::Translate("LessThanMinute")
                                             : TimeUtils::LongStringTime(left, {.showSeconds = false})));
 
-    const size_t count = season.tiers.size();
-    while (tiers.size() > count) {
-        tiersPool->ReturnObject(tiers.back()->Node());
-        tiers.pop_back();
-    }
-    while (tiers.size() < count) {
-        GameObject& item = tiersPool->GetObject();
-        item.SetParent(tiersContainer.Get(), Keep::Local);
-        tiers.emplace_back(item.Get<BattlePassTierItem>());
-    }
-    for (size_t i = 0; i < count; ++i) tiers[i]->Reload(static_cast<int>(i));
+    infinityScrollView->SetCount(static_cast<int>(season.tiers.size()));
+    infinityScrollView->Reload();
 }
 
 void BattlePassWindow::UpdateProgressBar(float fillPercent) {

@@ -8,14 +8,10 @@
 namespace zarn::inline engine {
 class Button;
 class Image;
-class ScrollView;
+class RecyclingList;
 class Text;
 class Widget;
 }  // namespace zarn::inline engine
-
-namespace zarn::inline foundation {
-class ObjectPool;
-}
 
 namespace zarn::ui {
 
@@ -46,7 +42,7 @@ public:
     static View Layout();
 
     /// `index` from 0.
-    void Reload(int index);
+    void Reload(RecyclingList& list, int index);
     void Hide();
 
     Ref<GameObject> selector;
@@ -61,6 +57,7 @@ class BattlePassWindow final : public PopupWindow {
 public:
     static constexpr int ALL_ITEMS_CODE = -1;
     static constexpr float internalProgressWidth = 700;
+    static constexpr float kScrollSeconds = 0.3f;
 
     static View Layout();
     static BattlePassWindow* Find();
@@ -81,10 +78,8 @@ public:
     Ref<Text> missionText;
     Ref<Button> takeAllButton;
     Ref<Widget> progressBar;
-    Ref<ScrollView> scrollRect;
-    Ref<GameObject> tiersContainer;
-    Ref<ObjectPool> tiersPool;
-    std::vector<Ref<BattlePassTierItem>> tiers;
+    /// One row a tier, and only as many rows as are in view.
+    Ref<RecyclingList> infinityScrollView;
     protocol::Awards awardsByPurchaseBattlePass;
 
 protected:

@@ -1,6 +1,6 @@
-#include "engine/widgets/scroll_view.h"
-#include "foundation/pools/object_pool.h"
+#include "engine/widgets/recycling_list.h"
 #include "ui/core/kit.h"
+#include "ui/core/list_row.h"
 #include "ui/core/notification_label.h"
 #include "ui/menus/rewarding_popup.h"
 #include "ui/shop/battle_pass_window.h"
@@ -83,18 +83,20 @@ View BattlePassWindow::Layout() {
             {kit::Label("Description", 38).TextColor(palette::kSoftText).Size(900, 50).Bind(self.description),
              level.Size(900, 90), task.Size(900, 90), bar.Size(BattlePassWindow::internalProgressWidth + 12, 52),
              columns.At(Align::kTop, {880, 50}).Size(880, 50)});
-        return {kit::Popup(self, {980, 1700}, {.title = "BattlePassTitle", .onClose = {self, [&self] { self.Hide(); }}},
-                           {body.Top(440),
-                            kit::Well("Tiers", {kit::ScrollColumn("Scroll", {.spacing = 16, .padding = 12})
-                                                    .Fill(6)
-                                                    .Bind(self.scrollRect)
-                                                    .Bind(self.tiersContainer, "Content")})
-                                .Fill({0, 450, 0, 160}),
-                            kit::ActionButton("TakeAll", kit::Role::Confirm)
-                                .Term("TakeAll")
-                                .Bottom(130, {250, 0, 250, 0})
-                                .Bind(self.takeAllButton)}),
-                kit::Group("Pool").With<ObjectPool>(BattlePassTierItem::Layout().AsTemplate()).Bind(self.tiersPool)};
+        return {kit::Popup(
+            self, {980, 1700}, {.title = "BattlePassTitle", .onClose = {self, [&self] { self.Hide(); }}},
+            {body.Top(440),
+             kit::Well("Tiers", {View("Scroll")
+                                     .With<RecyclingList>(
+                                         RecyclingOptions{.itemSize = kTierSize.y, .spacing = 16, .padding = 12},
+                                         ListRow<BattlePassTierItem>::Of(BattlePassTierItem::Layout()))
+                                     .Fill(6)
+                                     .Bind(self.infinityScrollView)})
+                 .Fill({0, 450, 0, 160}),
+             kit::ActionButton("TakeAll", kit::Role::Confirm)
+                 .Term("TakeAll")
+                 .Bottom(130, {250, 0, 250, 0})
+                 .Bind(self.takeAllButton)})};
     });
 }
 

@@ -1,5 +1,6 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/input_field.h"
+#include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
 #include "ui/core/kit.h"
 #include "ui/core/notification_label.h"
@@ -8,19 +9,21 @@
 namespace zarn::ui {
 
 View MessageCell::Layout(std::string name) {
-    return kit::Part<MessageCell>(std::move(name),
-                                  [](MessageCell& self) -> Views {
-                                      return {kit::Card("Bubble", {}, palette::kWell).Fill(),
-                                              kit::Label("Nickname", 34)
-                                                  .TextAlign(Align::kLeft)
-                                                  .At(Align::kTop, {900, 50}, {0, -10})
-                                                  .Bind(self.nickname),
-                                              kit::Paragraph("Message", 36)
-                                                  .TextAlign(Align::kLeft)
-                                                  .At(Align::kBottom, {900, 90}, {0, 10})
-                                                  .Bind(self.message)};
-                                  })
-        .Size(960, 160);
+    // A line is as tall as its text, so that a long one wraps at its own size instead of shrinking past reading.
+    return kit::Part<MessageCell>(
+               std::move(name),
+               [](MessageCell& self) -> Views {
+                   return {kit::Card("Bubble", {}, palette::kWell).Fill().Floating(),
+                           kit::Label("Nickname", 34).TextAlign(Align::kLeft).Size(900, 50).Bind(self.nickname),
+                           kit::Paragraph("Message", 36)
+                               .TextAlign(Align::kLeft)
+                               .Size(900, 0)
+                               .With<FitContent>(FitContent::kHeight)
+                               .Bind(self.message)};
+               })
+        .With<ColumnLayout>(LineOptions{.spacing = 2, .padding = {0, 10, 0, 22}, .align = Align::kTop})
+        .With<FitContent>(FitContent::kHeight)
+        .Size(960, 0);
 }
 
 View ChatMenu::Layout() {

@@ -69,7 +69,10 @@ std::string InboxLetterCell::ShortBody(std::string_view body) {
 
 std::string InboxLetterCell::AgeText(int64_t seconds) {
     if (seconds < kOneMinute) return Localization::Translate("LessThanMinute");
-    return std::string(Trim(TimeUtils::LongStringTime(seconds, {.onlyHighest = true})));
+    // A lone unit reads "5 h", not "05 h".
+    std::string text(Trim(TimeUtils::LongStringTime(seconds, {.onlyHighest = true})));
+    if (text.size() > 1 && text[0] == '0' && text[1] >= '0' && text[1] <= '9') text.erase(0, 1);
+    return text;
 }
 
 void InboxLetterCell::Init(const protocol::InboxMessageStructure& letter) {

@@ -19,14 +19,6 @@ Views RewardCells(int count, Vector2 size, std::vector<Ref<CommonRewardCell>>& c
     return views;
 }
 
-/// A long title, in Russian say, shrinks on its line rather than break into two small ones.
-void OnOneLine(Widget& label) {
-    Text& text = label.Node().Get<Text>();
-    TextStyle style = text.Style();
-    style.wrap = false;
-    text.SetStyle(style);
-}
-
 }  // namespace
 
 View InboxLetterCell::Layout() {
@@ -43,7 +35,7 @@ View InboxLetterCell::Layout() {
                            kit::Label("Title", 44)
                                .TextAlign(Align::kLeft)
                                .At(Align::kTopLeft, {500, 60}, {150, -18})
-                               .After(OnOneLine)
+                               .OneLine()
                                .Bind(self.title),
                            kit::Label("Received", 30)
                                .TextAlign(Align::kRight)

@@ -3,6 +3,7 @@
 #include "controllers/rating_top_controller.h"
 #include "engine/core/game_object.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/recycling_list.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/widget.h"
 #include "foundation/game_register.h"
@@ -20,6 +21,10 @@ controllers::RatingTopController& Top() {
 }
 
 }  // namespace
+
+void TopCell::Reload(RecyclingList&, int index) {
+    if (const protocol::RatingProfileStructure* record = Top().GetProfile(index)) SetPlayer(*record, index + 1);
+}
 
 void TopCell::SetPlayer(const protocol::RatingProfileStructure& record, int placeNumber) {
     const bool top3 = placeNumber >= 1 && placeNumber <= 3;
@@ -41,21 +46,17 @@ void TopCell::SetPlayer(const protocol::RatingProfileStructure& record, int plac
 void TopPlayersMenu::OnNewTabSelected(GameObject& newTab) {
     if (&newTab != &Node()) return;
     UpdatePlayerCell();
-    if (Top().TopProfilesCount() == 0) Top().SendTopRequest({this, [this] { SetUpScroll(); }});
+    if (Top().TopProfilesCount() > 0) return;
+    // A list reset after a race shows nothing until the new one comes, and nothing at all when it does not come.
+    infinityScroll->SetCount(0);
+    Top().SendTopRequest({this, [this] { SetUpScroll(); }});
 }
 
 void TopPlayersMenu::SetUpScroll() {
     const int count = Top().TopProfilesCount();
     if (count == 0) return;
-    while (static_cast<int>(cells_.size()) < count) {
-        Widget& built = TopCell::Layout("TopCell" + std::to_string(cells_.size() + 1)).Build(listContent.Get());
-        cells_.push_back(Ref<TopCell>(built.Node().Get<TopCell>()));
-    }
-    for (int i = 0; i < static_cast<int>(cells_.size()); ++i) {
-        const protocol::RatingProfileStructure* record = Top().GetProfile(i);
-        cells_[static_cast<size_t>(i)]->Node().SetActive(record != nullptr);
-        if (record) cells_[static_cast<size_t>(i)]->SetPlayer(*record, i + 1);
-    }
+    infinityScroll->SetCount(count);
+    infinityScroll->Reload();
     UpdatePlayerCell();
 }
 

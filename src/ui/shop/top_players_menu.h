@@ -8,6 +8,7 @@
 
 namespace zarn::inline engine {
 class Image;
+class RecyclingList;
 class Text;
 }  // namespace zarn::inline engine
 
@@ -20,6 +21,9 @@ class TopCell final : public Component {
 public:
     static View Layout(std::string name);
 
+    /// The list's player at `index`, from 0; nothing when the list has none there.
+    void Reload(RecyclingList& list, int index);
+    void Hide() {}
     void SetPlayer(const protocol::RatingProfileStructure& record, int place);
 
     Ref<Text> place;
@@ -42,14 +46,12 @@ public:
     void SetUpScroll();
     void UpdatePlayerCell();
 
-    Ref<GameObject> listContent;
+    /// Only as many rows as are in view, whatever the number of players.
+    Ref<RecyclingList> infinityScroll;
     Ref<TopCell> playerPlaceCell;
 
 protected:
     void OnCreated() override { Type = MainMenuScreenIndex::TOP; }
-
-private:
-    std::vector<Ref<TopCell>> cells_;
 };
 
 }  // namespace zarn::ui

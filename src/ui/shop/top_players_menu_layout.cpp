@@ -1,7 +1,14 @@
+#include "engine/widgets/recycling_list.h"
 #include "ui/core/kit.h"
+#include "ui/core/list_row.h"
 #include "ui/shop/top_players_menu.h"
 
 namespace zarn::ui {
+namespace {
+
+constexpr float kCellHeight = 150;
+
+}  // namespace
 
 View TopCell::Layout(std::string name) {
     return kit::Part<TopCell>(
@@ -30,19 +37,23 @@ View TopCell::Layout(std::string name) {
                                 {kit::Icon("Cup", "titlePrize", 60), kit::FittedLabel("Value", 44).Bind(self.rating)})
                            .At(Align::kRight, {190, 70}, {-24, 0})};
                })
-        .Size(1000, 150);
+        .Size(1000, kCellHeight);
 }
 
 View TopPlayersMenu::Layout() {
     return kit::Part<TopPlayersMenu>("TopPage", [](TopPlayersMenu& self) -> Views {
-        return {kit::Group("Content",
-                           {kit::Ribbon("Header", palette::kYellow).Term("LeaderboardTitle").At(Align::kTop, {0, -10}),
-                            kit::ScrollColumn("List", {.spacing = 14, .padding = {0, 10, 0, 10}})
-                                .Fill({20, 150, 20, 190})
-                                .Bind(self.listContent, "Content"),
-                            TopCell::Layout("PlayerPlace").At(Align::kBottom, {0, 20}).Bind(self.playerPlaceCell)})
-                    .Fill()
-                    .After([&self](Widget& content) { self.HideWhenAway(content.Node()); })};
+        return {
+            kit::Group("Content",
+                       {kit::Ribbon("Header", palette::kYellow).Term("LeaderboardTitle").At(Align::kTop, {0, -10}),
+                        View("List")
+                            .With<RecyclingList>(
+                                RecyclingOptions{.itemSize = kCellHeight, .spacing = 14, .padding = {20, 10, 20, 10}},
+                                ListRow<TopCell>::Of(TopCell::Layout("TopCell")))
+                            .Fill({20, 150, 20, 190})
+                            .Bind(self.infinityScroll),
+                        TopCell::Layout("PlayerPlace").At(Align::kBottom, {0, 20}).Bind(self.playerPlaceCell)})
+                .Fill()
+                .After([&self](Widget& content) { self.HideWhenAway(content.Node()); })};
     });
 }
 

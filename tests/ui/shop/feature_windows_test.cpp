@@ -2,18 +2,24 @@
 
 #include "config/resources/rarity_helper.h"
 #include "config/resources/resource_manager.h"
+#include "controllers/battle_pass_controller.h"
 #include "controllers/inbox_controller.h"
 #include "controllers/product_prices.h"
+#include "controllers/rating_top_controller.h"
 #include "controllers/roles/shop_navigation.h"
+#include "engine/core/error.h"
+#include "engine/core/format.h"
 #include "engine/core/localization.h"
 #include "engine/core/scene.h"
 #include "engine/render/particle_system.h"
+#include "engine/widgets/recycling_list.h"
 #include "engine/widgets/text.h"
 #include "foundation/game_register.h"
 #include "foundation/timing/server_time_synchronization.h"
 #include "model/profile/user_profile.h"
 #include "server/local_server.h"
 #include "tests/app/game_fixture.h"
+#include "tests/support/foundation_fixture.h"
 #include "ui/core/app_menu.h"
 #include "ui/menus/campaign_menu.h"
 #include "ui/menus/main_menu.h"
@@ -84,6 +90,25 @@ TEST(Inbox, ALongBodyIsCutAtFiftyCharactersNotBytes) {
     std::string russian;
     for (int i = 0; i < 51; ++i) russian += "я";
     EXPECT_EQ(ui::InboxLetterCell::ShortBody(russian), russian.substr(0, 100) + "...");
+}
+
+class InboxTextTest : public FoundationFixture {};
+
+// A letter's age and time left show their largest unit alone, and under a minute say so in words.
+TEST_F(InboxTextTest, AnAgeShowsOnlyItsLargestUnit) {
+    const auto unit = [](int count, std::string_view term) {
+        return std::to_string(count) + " " + Localization::Translate(term);
+    };
+    const std::pair<int64_t, std::string> cases[] = {
+        {0, Localization::Translate("LessThanMinute")},
+        {30, Localization::Translate("LessThanMinute")},
+        {60, unit(1, "MinutesShort")},
+        {59 * 60 + 59, unit(59, "MinutesShort")},
+        {5 * 3600 + 10 * 60, unit(5, "HoursShort")},
+        {2 * 86400 + 3 * 3600, unit(2, "DaysShort")},
+        {12 * 86400 + 23 * 3600, unit(12, "DaysShort")},
+    };
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(ui::InboxLetterCell::AgeText(seconds), text) << seconds;
 }
 
 protocol::InboxMessageStructure Letter(int32_t id, std::string title, std::string awards) {
@@ -223,6 +248,52 @@ TEST_F(FeatureWindowsTest, AChestCellKeepsOneTimerHoweverOftenTheBankRefreshes) 
     EXPECT_EQ(refreshes, 1);
     Run("wait 5");
     EXPECT_EQ(refreshes, 1);
+}
+
+// The pass's list holds rows only for the tiers in view, each showing its own tier, and glides to the last finished
+// tier instead of jumping there.
+TEST_F(FeatureWindowsTest, ThePassGlidesToItsLastFinishedTierWithRowsOnlyForTheTiersInView) {
+    Server().Grant("pass", 105);  // Eight tiers and a little of the ninth.
+    Run("restart\nuntil RunnerPage/Play 30\nwait 1");
+    ASSERT_EQ(GameRegister::Get<controllers::BattlePassController>().GetUnlockedTiersCount(), 8);
+    ui::BattlePassWindow& window = *ui::BattlePassWindow::Find();
+    window.Show();
+    RecyclingList& list = *window.infinityScrollView;
+    Run("wait 0.1");
+    const float gliding = list.View().NormalizedPosition();
+    Run("wait 1");
+    const float resting = list.View().NormalizedPosition();
+    const auto expected = ui::BattlePassWindow::ScrollPositionFor(8, list.ItemSize(), list.View().Content().Height(),
+                                                                  list.GetWidget().Height());
+    ASSERT_TRUE(expected);
+    EXPECT_NEAR(resting, *expected, 1e-3);
+    EXPECT_GT(gliding, resting + 0.01f);
+    EXPECT_LT(gliding, 1);
+
+    EXPECT_LT(list.View().Content().Node().ChildCount(), list.Count() / 2);
+    const auto tier = [&list](int index) -> ui::BattlePassTierItem& {
+        GameObject* row = list.ItemAt(index);
+        if (!row) throw Error(Format("Tier {0} is not in view", index + 1));
+        return *row->FindInChildren<ui::BattlePassTierItem>();
+    };
+    EXPECT_EQ(tier(7).tierNumberText->VisibleText(), "8");
+    EXPECT_TRUE(tier(7).selector->IsActive());
+    EXPECT_FALSE(tier(7).baseRewardCell->locked->IsActive());
+    EXPECT_EQ(tier(8).tierNumberText->VisibleText(), "9");
+    EXPECT_FALSE(tier(8).selector->IsActive());
+    EXPECT_TRUE(tier(8).goldRewardCell->locked->IsActive());
+}
+
+// After a race the leaderboard is fetched anew; when that fails, the page shows no list rather than the old one, and
+// the player's own place as unknown.
+TEST_F(FeatureWindowsTest, ALeaderboardThatCannotBeFetchedAgainShowsNoOldRows) {
+    Run("tap Top\nuntil TopPage/TopCell\nwait 1\nexpect TopPage/PlayerPlace/Place \"1\"");
+    GameRegister::Get<controllers::RatingTopController>().Reset();
+    Server().DropNext<protocol::TopRequest>();
+    Run("allow \"MAIN HTTP FAILED\"\nallow \"NetworkMonitor\"\ntap Bank\nwait 1\ntap Top\nuntil "
+        "TopPage/PlayerPlace\nwait 3");
+    Run("absent TopPage/TopCell\nexpect TopPage/PlayerPlace/Place \"...\"\nabsent MessageBox/Ok");
+    Run("tap Bank\nwait 1\ntap Top\nuntil TopPage/TopCell\nexpect TopPage/PlayerPlace/Place \"1\"");
 }
 
 // Offers whose time is up are closed, and stay closed when the bank rebuilds its screens.
