@@ -179,12 +179,14 @@ void BindRoles() {
     GameRegister::Bind<net::IDialogs, ui::MessageBox>();
     GameRegister::Bind<net::ILoadingIndicator, ui::LoadingPopup>();
     GameRegister::Bind<controllers::ISyncListener, PostInitializeService>();
-    GameRegister::Bind<controllers::IBankMessages, BankMessages>();
     GameRegister::Bind<controllers::IChapterLauncher, ChapterLauncher>();
     // The save point asks for it only if it is there.
     GameRegister::Set<controllers::IRunningChapter>(GameRegister::Get<RunningChapter>());
-    GameRegister::Bind<controllers::IRewardPresenter, RewardPresenter>();
-    GameRegister::Bind<controllers::IShopNavigation, ShopNavigation>();
+    // Windows and races ask for these only if they are there, so they are made at once: a role made on its first
+    // `Get` would be missing to a `Find` until then, and the bank would not open for the first short purchase.
+    GameRegister::Set<controllers::IBankMessages>(GameRegister::Get<BankMessages>());
+    GameRegister::Set<controllers::IRewardPresenter>(GameRegister::Get<RewardPresenter>());
+    GameRegister::Set<controllers::IShopNavigation>(GameRegister::Get<ShopNavigation>());
     GameRegister::AddFactory<controllers::IMainMenuView>(
         []() -> controllers::IMainMenuView& { return ui::AppMenu::Main(); });
 }

@@ -21,6 +21,7 @@
 #include "model/battle/wave_spawner.h"
 #include "model/profile/user_profile.h"
 #include "model/skills/active_skill.h"
+#include "runner/race/race_level_runner.h"
 #include "scene/agents/pickup_behaviour.h"
 #include "scene/runner/game_context.h"
 #include "scene/runner/game_master.h"
@@ -326,15 +327,18 @@ void BattleUI::OnPauseClick() {
     SceneMenu::Current().pauseMenu->Show();
 }
 
+bool PausesInBackground() {
+    if (AppMenu::Main().IsShowed()) return false;
+    if (GameRegister::Get<battle::SceneLoader>().IsLoading()) return false;
+    if (SceneMenu::Current().victoryMenu->Node().IsActive()) return false;
+    if (GameRegister::Get<services::AdvertisingBehaviour>().IsAdsShowInProgress()) return false;
+    if (GameRegister::Get<UIManager>().IsGamePausingMenuActive()) return false;
+    const auto* race = GameRegister::Find<runner::RaceLevelRunner>();
+    return !(race && race->isStartCountDown());
+}
+
 void BattleUI::OnApplicationPaused(bool paused) {
-    if (!paused || !Node().IsActiveInHierarchy()) return;
-    if (AppMenu::Main().IsShowed()) return;
-    if (GameRegister::Get<battle::SceneLoader>().IsLoading()) return;
-    SceneMenu& menu = SceneMenu::Current();
-    if (menu.victoryMenu->Node().IsActive()) return;
-    if (GameRegister::Get<services::AdvertisingBehaviour>().IsAdsShowInProgress()) return;
-    if (GameRegister::Get<UIManager>().IsGamePausingMenuActive()) return;
-    menu.pauseMenu->Show();
+    if (paused && PausesInBackground()) SceneMenu::Current().pauseMenu->Show();
 }
 
 }  // namespace zarn::ui

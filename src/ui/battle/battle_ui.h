@@ -58,6 +58,11 @@ private:
 /// by the level's modifier, rounded as the monster rounds it.
 int BossHpTotal(const std::vector<float>& bossHpLevels, float enemyHpModifier);
 
+/// Whether a running level sent to the background should stand still behind the pause menu: not while the main menu,
+/// a loading scene, the result, an advertisement or a window that has stopped the game already is on show, nor during a
+/// race's countdown. The chapter's overlay and the race's ask it.
+bool PausesInBackground();
+
 /// The heads-up overlay of a chapter: the run's coins, the adventure level and its bar (or the bosses' bar), the
 /// waves, news of a newly taken ability, the active ability, and the pause button.
 class BattleUI final : public Component, public battle::IAdventureLevelDisplay {

@@ -22,6 +22,7 @@
 #include "services/advertising/placement.h"
 #include "services/analytics/profile_event_service.h"
 #include "ui/battle/ability_cell.h"
+#include "ui/menus/gui_instructor_controller.h"
 
 namespace zarn::ui {
 namespace {
@@ -104,6 +105,11 @@ void NewAbilityWindow::Update() {
     Step();
 }
 
+void NewAbilityWindow::OnDisabled() {
+    // A level left in mid-spin takes the window with it, and the reel's rattle must not go on over the menus.
+    spinSound_.Stop();
+}
+
 void NewAbilityWindow::Step() {
     offset_ = (offset_ + reel_.size() - 1) % reel_.size();
     for (size_t i = 0; i < cells.size(); ++i) cells[i]->SetAbility(reel_[(offset_ + i) % reel_.size()]);
@@ -147,7 +153,8 @@ void NewAbilityWindow::UpdateSpinAgainButton() {
 
 void NewAbilityWindow::ToggleSpinBtns(bool enable) {
     const bool any = spinsForCreditsPerChoiceLeft_ != 0 || spinsForAdsPerChoiceLeft_ != 0;
-    spinAgainPanel->SetActive(enable && any && !paying_);
+    const bool guided = !GameRegister::Get<GuiInstructorController>().IsTutorialPassed();
+    spinAgainPanel->SetActive(enable && any && !guided && !paying_);
     spinAgainBtn->Node().SetActive(spinsForCreditsPerChoiceLeft_ != 0);
     spinAgainBtnForAds->Node().SetActive(
         spinsForAdsPerChoiceLeft_ > 0 &&

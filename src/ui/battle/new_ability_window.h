@@ -57,6 +57,7 @@ private:
     using GamePausingUIWindow::Show;  // Opening needs the level and the callbacks.
 
     void Update() override;
+    void OnDisabled() override;
     void GiveNewAbilities();
     void StartScrolling(std::vector<config::AbilityType> abilities);
     void Step();

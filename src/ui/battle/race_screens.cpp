@@ -24,6 +24,7 @@
 #include "runner/race/race_level_runner.h"
 #include "services/advertising/advertising_behaviour.h"
 #include "services/advertising/placement.h"
+#include "ui/battle/battle_ui.h"
 #include "ui/battle/fortune_wheel_event_popup.h"
 #include "ui/battle/pause_menu.h"
 #include "ui/battle/scene_menu.h"
@@ -152,6 +153,11 @@ void RunnerUI::ShowPopupText(std::string_view key, float duration, Color color) 
         co_await Seconds(seconds);
         if (shown) shown->SetActive(false);
     }(Ref<GameObject>(&line), duration));
+}
+
+void RunnerUI::OnApplicationPaused(bool paused) {
+    // The overlay stands from the countdown to the level's end, so a finished level is never paused behind its popup.
+    if (paused && PausesInBackground()) SceneMenu::Current().pauseMenu->Show();
 }
 
 void RunnerUI::OnExitClick() {

@@ -48,6 +48,7 @@ public:
     Ref<GameObject> exitBtn;
 
 private:
+    void OnApplicationPaused(bool paused) override;
     void SetQualifiedLabel();
     void SetRoundCount();
 

@@ -29,6 +29,7 @@
 #include "ui/core/app_menu.h"
 #include "ui/core/ui_manager.h"
 #include "ui/menus/campaign_menu.h"
+#include "ui/menus/gui_instructor_controller.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/top_menu.h"
 #include "ui/shop/rate_application.h"
@@ -173,6 +174,7 @@ void SceneMenu::OnVictoryMenuClosed(const config::ChapterResource* unlockedNewCh
              services::StatisticEventsUtils::TrySendEarnVirtualCurrencyEvent(earned.credits, earned.coins, scrolls);
              MainMenu& menu = AppMenu::Main();
              menu.Show(earned.coins <= 0, earned.credits <= 0, GetSceneIndex());
+             GameRegister::Get<GuiInstructorController>().OnProfileUpdated();
              menu.GoToScreen(MainMenuScreenIndex::CAMPAIGN, true, true);
              // The earned coins and crystals fly into the top bar, which counts up to the balance.
              const Action flyIn = menu.topMenu->GetTweensFromCenter(earned.credits > 0, earned.coins > 0);

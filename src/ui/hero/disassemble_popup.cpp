@@ -2,18 +2,19 @@
 
 #include "config/resources/resource_manager.h"
 #include "controllers/fuse_equipment_controller.h"
-#include "controllers/roles/reward_presenter.h"
 #include "engine/audio/audio.h"
 #include "engine/core/console.h"
 #include "engine/widgets/button.h"
 #include "foundation/game_register.h"
 #include "model/profile/user_profile.h"
 #include "protocol/features/upgrades.h"
+#include "services/analytics/statistic_events_utils.h"
 #include "ui/core/app_menu.h"
 #include "ui/hero/equipment_cell.h"
 #include "ui/hero/equipment_menu.h"
 #include "ui/hero/equipment_rules.h"
 #include "ui/menus/main_menu.h"
+#include "ui/menus/rewarding_popup.h"
 
 namespace zarn::ui {
 
@@ -68,9 +69,11 @@ void DisassemblePopup::OnDisassembleResult(const protocol::DisassembleEquipRespo
     Hide();
     MainMenu& menu = AppMenu::Main();
     // The reward popup counts the coins up as it closes; without one they are shown at once.
-    auto* rewards = GameRegister::Find<controllers::IRewardPresenter>();
-    menu.UpdateAllParameters(!rewards || response.refund.empty(), true);
-    if (rewards && !response.refund.empty()) rewards->ShowRewards(response.refund);
+    const bool refunded = !response.refund.empty() && menu.rewardingPopup;
+    menu.UpdateAllParameters(!refunded, true);
+    if (!refunded) return;
+    menu.rewardingPopup->Show(response.refund, "RefundedResources", true, {}, true);
+    services::StatisticEventsUtils::TrySendEarnVirtualCurrencyEvent(response.refund);
 }
 
 }  // namespace zarn::ui

@@ -25,6 +25,8 @@ View EquipmentCell::Layout(std::string name, float size) {
                                                     .Bind(self.count, "Count")
                                                     .Bind(self.upgradeArrow, "UpgradeArrow")
                                                     .Bind(self.locked, "Locked")
+                                                    .Bind(self.allTaken, "Check")
+                                                    .Bind(self.canFuse, "Exclamation")
                                                     .Bind(self.equipped, "Equipped"),
                                                 kit::Icon("Dressable", "badgeShirt", size * 0.36f)
                                                     .At(Align::kTopRight, Vector2(size * 0.36f), Vector2(size * 0.06f))
@@ -59,6 +61,8 @@ void EquipmentCell::SetResource(std::string_view sprite, protocol::ResourceRarit
     ShowDressable(false);
     ShowUpgradable(false);
     ShowLocked(false);
+    ShowAllTaken(false);
+    ShowCanFuse(false);
     equipped->SetActive(false);
 }
 
@@ -72,6 +76,8 @@ void EquipmentCell::SetEmpty(std::string_view placeholderSprite) {
     ShowDressable(false);
     ShowUpgradable(false);
     ShowLocked(false);
+    ShowAllTaken(false);
+    ShowCanFuse(false);
     equipped->SetActive(false);
 }
 
@@ -89,6 +95,14 @@ void EquipmentCell::ShowUpgradable(bool upgradable) {
 
 void EquipmentCell::ShowLocked(bool isLocked) {
     locked->SetActive(isLocked);
+}
+
+void EquipmentCell::ShowAllTaken(bool taken) {
+    allTaken->SetActive(taken);
+}
+
+void EquipmentCell::ShowCanFuse(bool can) {
+    canFuse->SetActive(can);
 }
 
 void EquipmentCell::ResetMotion() {

@@ -29,6 +29,10 @@ public:
     void ShowDressable(bool dressable);
     void ShowUpgradable(bool upgradable);
     void ShowLocked(bool locked);
+    /// The tick over a fusing grid's item whose every copy is in a slot.
+    void ShowAllTaken(bool taken);
+    /// The "!" of an item that has enough copies to fuse.
+    void ShowCanFuse(bool canFuse);
     /// Stops a running punch and sets the scale back, as a pooled cell must before it is shown again.
     void ResetMotion();
     void Punch(float strength, float seconds);
@@ -44,6 +48,8 @@ public:
     Ref<GameObject> badge;
     Ref<GameObject> upgradeArrow;
     Ref<GameObject> locked;
+    Ref<GameObject> allTaken;
+    Ref<GameObject> canFuse;
     Ref<GameObject> equipped;
 
 private:

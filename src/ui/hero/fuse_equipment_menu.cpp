@@ -8,8 +8,11 @@
 #include "engine/core/format.h"
 #include "engine/core/localization.h"
 #include "engine/core/routine.h"
+#include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/text.h"
+#include "engine/widgets/widget.h"
 #include "foundation/game_register.h"
 #include "foundation/pools/object_pool.h"
 #include "model/profile/user_profile.h"
@@ -30,7 +33,12 @@ namespace {
 using controllers::FuseEquipmentController;
 using protocol::EquipmentItem;
 
-constexpr float kRefundAfterSeconds = 1.5f;
+/// An item's flight between the grid and a slot.
+constexpr float kFlySeconds = 0.25f;
+/// Over the menus' canvas, under the toasts and message boxes.
+constexpr int kFlightLayer = 1;
+/// Each part of a fuse's result takes so long to come in.
+constexpr float kRevealStepSeconds = 0.3f;
 
 FuseEquipmentController& Fuser() {
     return GameRegister::Get<FuseEquipmentController>();
@@ -58,6 +66,8 @@ void FuseEquipmentMenu::Hide() {
 
 void FuseEquipmentMenu::ClearSelected() {
     selected_.clear();
+    returning_ = 0;
+    RestSlots();
     UpdateCells();
 }
 
@@ -78,6 +88,8 @@ void FuseEquipmentMenu::UpdateBackpack() {
         cells_.pop_back();
     }
     selected_.clear();
+    returning_ = 0;
+    RestSlots();
     UpdateCells();
 }
 
@@ -96,10 +108,14 @@ void FuseEquipmentMenu::UpdateCells() {
         cell.SetItem(entry.item, entry.slot, entry.count);
         cell.equipped->SetActive(entry.slot != protocol::EquipmentType::NONE);
         cell.ShowDressable(false);
-        cell.ShowUpgradable(entry.canFuse);
+        cell.ShowUpgradable(false);
+        cell.ShowCanFuse(entry.canFuse);
         const int free = entry.count - Uses(i);
         if (entry.count > 1) cell.count->SetLiteralText(Format("{0} / {1}", free, entry.count));
-        cell.ShowLocked((kind && *kind != entry.item.currency) || free <= 0);
+        // Another kind is locked out; every copy of this one in the slots is ticked off.
+        const bool otherKind = kind && *kind != entry.item.currency;
+        cell.ShowLocked(otherKind);
+        cell.ShowAllTaken(!otherKind && free <= 0);
         cell.SetListener({this, [this, i] { OnSelectClick(i); }});
     }
     for (int slot = 0; slot < kSlots; ++slot) {
@@ -121,29 +137,82 @@ void FuseEquipmentMenu::UpdateCells() {
 }
 
 void FuseEquipmentMenu::OnSelectClick(size_t entry) {
-    if (fusing_ || entry >= entries_.size() || selected_.size() >= kSlots) return;
+    if (fusing_ || returning_ > 0 || entry >= entries_.size() || selected_.size() >= kSlots) return;
     const equipment::FuseEntry& chosen = entries_[entry];
     if (!selected_.empty() && entries_[selected_.front().entry].item.currency != chosen.item.currency) return;
     if (Uses(entry) >= chosen.count) return;
     selected_.push_back({entry, protocol::EquipmentRef::To(chosen.item, chosen.slot)});
     Audio::Play("Click");
     UpdateCells();
+    Fly(static_cast<int>(selected_.size()) - 1, entry, true, {});
 }
 
 void FuseEquipmentMenu::OnUnselectClick(int slot) {
-    if (fusing_ || slot >= static_cast<int>(selected_.size())) return;
-    // The first slot decides the kind, so taking it out empties them all.
-    if (slot == 0) {
-        selected_.clear();
-    } else {
-        selected_.erase(selected_.begin() + slot);
-    }
+    if (fusing_ || returning_ > 0 || slot >= static_cast<int>(selected_.size())) return;
     Audio::Play("Click");
-    UpdateCells();
+    // The first slot decides the kind, so taking it out empties them all. The slots give their items up once they
+    // have flown back to the grid.
+    const int last = slot == 0 ? static_cast<int>(selected_.size()) : slot + 1;
+    returning_ = last - slot;
+    for (int leaving = slot; leaving < last; ++leaving) {
+        Fly(leaving, selected_[leaving].entry, false,
+            {this, [this, slot] {
+                 if (--returning_ > 0) return;
+                 selected_.erase(selected_.begin() + slot, slot == 0 ? selected_.end() : selected_.begin() + slot + 1);
+                 RestSlots();
+                 UpdateCells();
+             }});
+    }
+}
+
+void FuseEquipmentMenu::Fly(int slot, size_t entry, bool toSlot, Action landed) {
+    // The slot's face moves between its grid cell and its own place; the cells themselves stay in their layouts.
+    Widget& face = Widget::Of(fusingCells[slot]->button->Node());
+    Tweens::Kill(face.Node());
+    face.SetAnchoredPosition({0, 0});
+    face.Node().SetLocalScale(1);
+    Widget* frame = face.Parent();
+    if (!frame || entry >= cells_.size()) {
+        if (landed) landed();
+        return;
+    }
+    const Widget& grid = Widget::Of(cells_[entry]->Node());
+    const Vector2 away =
+        frame->ScreenToLocal(grid.ScreenRect().Center()) - frame->ScreenToLocal(face.ScreenRect().Center());
+    const float shrink = grid.Width() / std::max(face.Width(), 1.f);
+    // In flight it passes over the hint and the buttons between the grid and the slots, and lets taps through to them.
+    face.Node().GetOrAdd<Canvas>().sortOrder = kFlightLayer;
+    fusingCells[slot]->button->SetReceivesTaps(false);
+    Tweens::Progress(face.Node(), kFlySeconds,
+                     [ref = Ref<Widget>(face), away, shrink, toSlot](float t) {
+                         if (!ref) return;
+                         const float there = toSlot ? 1 - t : t;  // 1 over the grid cell, 0 at home
+                         ref->SetAnchoredPosition(away * there);
+                         ref->Node().SetLocalScale(1 + (shrink - 1) * there);
+                     })
+        .SetEase(Ease::OutQuad)
+        .OnComplete({this,
+                     [this, slot, landed = std::move(landed)] {
+                         fusingCells[slot]->button->Node().GetOrAdd<Canvas>().sortOrder.reset();
+                         fusingCells[slot]->button->SetReceivesTaps(true);
+                         if (landed) landed();
+                     }})
+        .Unscaled();
+}
+
+void FuseEquipmentMenu::RestSlots() {
+    for (const Ref<EquipmentCell>& cell : fusingCells) {
+        Widget& face = Widget::Of(cell->button->Node());
+        Tweens::Kill(face.Node());
+        face.SetAnchoredPosition({0, 0});
+        face.Node().SetLocalScale(1);
+        face.Node().GetOrAdd<Canvas>().sortOrder.reset();
+        cell->button->SetReceivesTaps(true);
+    }
 }
 
 void FuseEquipmentMenu::AutoPutClick() {
-    if (selected_.empty() || fusing_) return;
+    if (selected_.empty() || fusing_ || returning_ > 0) return;
     const protocol::CurrencyType kind = entries_[selected_.front().entry].item.currency;
     std::vector<size_t> picks;
     const size_t needed = kSlots - selected_.size();
@@ -156,15 +225,18 @@ void FuseEquipmentMenu::AutoPutClick() {
         Toast("NotEnoughItems");
         return;
     }
+    const int first = static_cast<int>(selected_.size());
     for (const size_t i : picks)
         selected_.push_back({i, protocol::EquipmentRef::To(entries_[i].item, entries_[i].slot)});
     Audio::Play("Click");
     UpdateCells();
+    for (int slot = first; slot < static_cast<int>(selected_.size()); ++slot)
+        Fly(slot, selected_[slot].entry, true, {});
 }
 
 void FuseEquipmentMenu::OnFuseClick() {
     if (fusing_) return;
-    if (selected_.size() < kSlots) {
+    if (selected_.size() < kSlots || returning_ > 0) {
         Toast("FuseNotEnoughItems");
         return;
     }
@@ -270,26 +342,39 @@ void FuseResultWindow::Show(const EquipmentItem& prevItem, const EquipmentItem& 
         grew("BossDamagePropDesc", a->bossDamageBonus, b->bossDamageBonus, true);
         grew("BossDamageResistPropDesc", a->bossDamageReduction, b->bossDamageReduction, true);
     }
+    // Last, what the new item does beyond its numbers.
+    if (std::string hint = after.GetSpecialEffectHint(); !hint.empty()) rows.push_back(EscapeMarkup(hint));
     for (size_t i = 0; i < featureRows.size(); ++i) {
         featureRows[i]->Node().SetActive(i < rows.size());
         if (i < rows.size()) featureRows[i]->SetText(rows[i]);
+        featureRows[i]->Node().SetLocalScale(0);
     }
-    const Action showRefund{this, [this, refund] {
-                                if (!refund.empty()) StartRoutine(ShowRefund(refund));
-                            }};
-    if (!OpenPopup(showRefund, "Fuse")) return;
-    resultCell->Punch(0.15f, 2);
+    reveal_.Kill();
+    revealed_ = false;
+    OpenPopup({this, [this, refund] { Reveal(refund); }}, "Fuse");
 }
 
-// The result is read first.
-Routine FuseResultWindow::ShowRefund(protocol::Awards refund) {
-    co_await RealSeconds(kRefundAfterSeconds);
-    AppMenu::Main().rewardingPopup->Show(refund, "RefundedResources", true, {}, true);
-    services::StatisticEventsUtils::TrySendEarnVirtualCurrencyEvent(refund);
+void FuseResultWindow::Reveal(const protocol::Awards& refund) {
+    // The new item first, then what grew, one line after another; only then may the window be tapped away, and what
+    // the extra items had cost comes back.
+    reveal_ = Sequence(this);
+    reveal_.Append(Tweens::PunchScale(resultCell->Node(), Vector3(0.15f), 2 * kRevealStepSeconds, 5, 0.5f));
+    for (const Ref<Text>& row : featureRows) {
+        if (!row->Node().IsActive()) continue;
+        reveal_.Append(
+            WindowTweenHelper::AppearSound(Tweens::Scale(row->Node(), 1, kRevealStepSeconds).SetEase(Ease::OutBounce)));
+    }
+    reveal_.AppendCallback({this, [this, refund] {
+                                revealed_ = true;
+                                if (refund.empty()) return;
+                                AppMenu::Main().rewardingPopup->Show(refund, "RefundedResources", true, {}, true);
+                                services::StatisticEventsUtils::TrySendEarnVirtualCurrencyEvent(refund);
+                            }});
+    reveal_.Unscaled();
 }
 
 void FuseResultWindow::Hide() {
-    if (!ClosePopup()) return;
+    if (!revealed_ || !ClosePopup()) return;
     AppMenu::Main().equipmentMenu->UpdateMenu();
 }
 

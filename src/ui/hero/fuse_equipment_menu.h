@@ -6,6 +6,7 @@
 
 #include "controllers/fuse_equipment_controller.h"
 #include "engine/core/routine.h"
+#include "engine/tween/tween.h"
 #include "protocol/profile/equipment.h"
 #include "ui/core/tweened_window.h"
 #include "ui/hero/equipment_rules.h"
@@ -52,6 +53,10 @@ private:
 
     void OnSelectClick(size_t entry);
     void OnUnselectClick(int slot);
+    /// Flies a slot's item from its grid cell in, or back out to it; `landed` runs at the end.
+    void Fly(int slot, size_t entry, bool toSlot, Action landed);
+    /// Every slot's face back in its place, flights ended.
+    void RestSlots();
     int Uses(size_t entry) const;
     void UpdateCells();
     void OnFused(const controllers::FuseEquipmentController::FusingResult& result,
@@ -61,6 +66,7 @@ private:
     std::vector<Ref<EquipmentCell>> cells_;
     std::vector<Selection> selected_;
     bool fusing_ = false;
+    int returning_ = 0;  // Slots whose item is still flying back to the grid: nothing else moves meanwhile.
 };
 
 /// What a fuse made: the consumed items, the new one, and the numbers that grew.
@@ -79,8 +85,14 @@ public:
     Ref<Text> itemRarity;
     std::vector<Ref<Text>> featureRows;
 
+    /// False until the result has come in, which taps cannot cut short.
+    bool IsRevealed() const { return revealed_; }
+
 private:
-    Routine ShowRefund(protocol::Awards refund);
+    void Reveal(const protocol::Awards& refund);
+
+    Sequence reveal_;
+    bool revealed_ = true;
 };
 
 }  // namespace zarn::ui

@@ -223,7 +223,7 @@ void ItemSpecificationMenu::OnUpgraded(net::ErrorEnum result, bool updateMenuOnE
         panel.SetLocalScale(1);
         Tweens::PunchScale(panel, Vector3(0.05f), 1, 10, 0.5f);
     }
-    resourceCell->Punch(0.15f, 2);
+    resourceCell->ResetMotion();
     StartRoutine(PlayUpgradeEffect());
     menu.topMenu->UpdateAllParameters(true, true);
     menu.equipmentMenu->UpdateMenu();
@@ -233,7 +233,9 @@ void ItemSpecificationMenu::OnUpgraded(net::ErrorEnum result, bool updateMenuOnE
 }
 
 Routine ItemSpecificationMenu::PlayUpgradeEffect() {
+    // The window's own jolt comes first, then the item swells as the flare rises behind it.
     co_await RealSeconds(kUpgradeEffectDelay);
+    resourceCell->Punch(0.15f, 2);
     GameObject& effect = *upgradeEffect;
     effect.SetActive(true);
     effect.SetLocalScale(0.4f);
