@@ -52,6 +52,10 @@ void ChapterZoneCell::SetLock(int maxChapter, int maxProgress) {
     shade->SetActive(!open);
 }
 
+void ChapterZoneCell::SetActiveTexts(bool value) {
+    chapterDescription->Node().SetActive(value);
+}
+
 bool ChapterZoneCell::IsLocked() const {
     return lock->IsActive();
 }
@@ -104,6 +108,7 @@ void ChapterSelectionWindow::OnSelectionChange() {
     const ChapterZoneCell& cell = *chapterCells[index];
     const int n = cell.ChapterNumber();
     const bool locked = cell.IsLocked();
+    ShowCentredTexts();
     chapterName->Node().SetActive(n > 0);
     if (n > 0) {
         chapterName->SetLiteralText(Format("{0}. {1}", n, Localization::Translate("ChapterName" + std::to_string(n))));
@@ -121,7 +126,13 @@ void ChapterSelectionWindow::OnSelectionChange() {
 void ChapterSelectionWindow::OnScrolling() {
     if (scrolling_) return;
     scrolling_ = true;
+    for (const Ref<ChapterZoneCell>& cell : chapterCells) cell->SetActiveTexts(false);
     TweenHeader(0, Ease::InBounce);
+}
+
+void ChapterSelectionWindow::ShowCentredTexts() {
+    const int centred = scrollView->CenteredIndex();
+    for (int i = 0; i < static_cast<int>(chapterCells.size()); ++i) chapterCells[i]->SetActiveTexts(i == centred);
 }
 
 void ChapterSelectionWindow::TweenHeader(float to, Ease ease) {

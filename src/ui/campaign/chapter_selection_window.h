@@ -30,6 +30,8 @@ public:
     void SetLock(int maxChapter, int maxProgress);
     int ChapterNumber() const { return chapterNumber_; }
     bool IsLocked() const;
+    /// A card tells about its chapter only while it stands in the middle.
+    void SetActiveTexts(bool value);
     /// Away from the middle a card shrinks, rises and loses its glow.
     void LateUpdate() override;
 
@@ -67,6 +69,7 @@ private:
     /// The chapter's name and requirement shrink away while the cards move and pop back for the one that stops.
     void OnScrolling();
     void TweenHeader(float to, Ease ease);
+    void ShowCentredTexts();
 
     bool scrolling_ = false;
 };
