@@ -10,6 +10,7 @@
 #include "engine/core/math.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/carousel.h"
+#include "engine/widgets/graphic.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "foundation/game_register.h"
@@ -30,6 +31,13 @@ constexpr float kHeaderSeconds = 0.2f;
 
 void ChapterZoneCell::Init(const config::SceneResource* scene) {
     chapterNumber_ = scene ? scene->chapterNumber : -1;
+    const auto params = std::ranges::find(zonesParams, chapterNumber_, &ChapterZoneCellParams::chapterNumber);
+    if (scene && params != zonesParams.end()) {
+        for (Graphic* graphic : glow->FindAllInChildren<Graphic>(Inactive::Include))
+            graphic->SetColor(params->glowColor.WithAlpha(graphic->Alpha()));
+        glowAlphaMin_ = params->glowAlphaMin;
+        glowAlphaMax_ = params->glowAlphaMax;
+    }
     glowFade_.Collect(*glow);
     voidZone->SetActive(!scene);
     icon->Node().SetActive(scene != nullptr);
@@ -65,7 +73,7 @@ void ChapterZoneCell::LateUpdate() {
     const float away = CardDistance(place.x);
     Node().SetLocalScale(Lerp(1.f, kFarScale, away));
     Node().SetLocalPosition({place.x, Lerp(0.f, kFarRise, away), place.z});
-    glowFade_.Set(1 - away);
+    glowFade_.Set(Lerp(glowAlphaMax_, glowAlphaMin_, away));
 }
 
 void ChapterSelectionWindow::Init() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/color.h"
 #include "engine/tween/ease.h"
 #include "ui/campaign/chapter_cards.h"
 #include "ui/core/tweened_window.h"
@@ -20,6 +21,15 @@ class Text;
 namespace zarn::ui {
 
 class View;
+
+/// The glow of one chapter's card, where the chapter wants its own.
+struct ChapterZoneCellParams {
+    int chapterNumber = 0;
+    Color glowColor;
+    /// The glow of a card at the side, and of the card in the middle.
+    float glowAlphaMin = 0;
+    float glowAlphaMax = 1;
+};
 
 /// One chapter on the selection carousel, or the last card, for the chapters still to come.
 class ChapterZoneCell final : public Component {
@@ -41,9 +51,12 @@ public:
     Ref<GameObject> lock;
     Ref<Text> chapterDescription;
     Ref<GameObject> voidZone;
+    std::vector<ChapterZoneCellParams> zonesParams;
 
 private:
     int chapterNumber_ = -1;
+    float glowAlphaMin_ = 0;
+    float glowAlphaMax_ = 1;
     CardFade glowFade_;
 };
 
