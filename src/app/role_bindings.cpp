@@ -184,7 +184,9 @@ void BindRoles() {
     // The save point asks for it only if it is there.
     GameRegister::Set<controllers::IRunningChapter>(GameRegister::Get<RunningChapter>());
     GameRegister::Bind<controllers::IRewardPresenter, RewardPresenter>();
-    GameRegister::Bind<controllers::IShopNavigation, ShopNavigation>();
+    // Windows look for it and send a player short of money to the bank when it is there, so it is made now rather
+    // than by whoever happens to ask for it first.
+    GameRegister::Set<controllers::IShopNavigation>(GameRegister::Get<ShopNavigation>());
     GameRegister::AddFactory<controllers::IMainMenuView>(
         []() -> controllers::IMainMenuView& { return ui::AppMenu::Main(); });
 }
