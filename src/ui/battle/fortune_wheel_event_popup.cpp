@@ -231,9 +231,15 @@ void FortuneWheelEventPopup::OnWheelRewardReceived(const protocol::PurchaseRespo
 }
 
 void FortuneWheelEventPopup::OnRewardSelected(const config::FortuneWheelResource& resource) {
-    if (TopMenu* top = Top()) top->UpdateAllParameters(true, true);
-    const bool currency =
-        resource.paymentType == config::PaymentType::COINS || resource.paymentType == config::PaymentType::CREDITS;
+    const bool coins = resource.paymentType == config::PaymentType::COINS;
+    const bool credits = resource.paymentType == config::PaymentType::CREDITS;
+    if (TopMenu* top = Top()) {
+        // A coin or crystal prize flies into its counter, which counts up to it as it lands.
+        top->UpdateAllParameters(!coins, !credits);
+        if (coins) top->TweenCoinsFromCenter();
+        if (credits) top->TweenCrystalsFromCenter();
+    }
+    const bool currency = coins || credits;
     if (IsFreeWheelActive()) {
         switchWheelTime_ = Time::RealTime() + (currency ? kSwitchAfterCurrencySeconds : 0);
     } else {

@@ -10,6 +10,7 @@
 #include "engine/core/math.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/carousel.h"
+#include "engine/widgets/graphic.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "foundation/game_register.h"
@@ -30,6 +31,13 @@ constexpr float kHeaderSeconds = 0.2f;
 
 void ChapterZoneCell::Init(const config::SceneResource* scene) {
     chapterNumber_ = scene ? scene->chapterNumber : -1;
+    const auto params = std::ranges::find(zonesParams, chapterNumber_, &ChapterZoneCellParams::chapterNumber);
+    if (scene && params != zonesParams.end()) {
+        for (Graphic* graphic : glow->FindAllInChildren<Graphic>(Inactive::Include))
+            graphic->SetColor(params->glowColor.WithAlpha(graphic->Alpha()));
+        glowAlphaMin_ = params->glowAlphaMin;
+        glowAlphaMax_ = params->glowAlphaMax;
+    }
     glowFade_.Collect(*glow);
     voidZone->SetActive(!scene);
     icon->Node().SetActive(scene != nullptr);
@@ -52,6 +60,10 @@ void ChapterZoneCell::SetLock(int maxChapter, int maxProgress) {
     shade->SetActive(!open);
 }
 
+void ChapterZoneCell::SetActiveTexts(bool value) {
+    chapterDescription->Node().SetActive(value);
+}
+
 bool ChapterZoneCell::IsLocked() const {
     return lock->IsActive();
 }
@@ -61,7 +73,7 @@ void ChapterZoneCell::LateUpdate() {
     const float away = CardDistance(place.x);
     Node().SetLocalScale(Lerp(1.f, kFarScale, away));
     Node().SetLocalPosition({place.x, Lerp(0.f, kFarRise, away), place.z});
-    glowFade_.Set(1 - away);
+    glowFade_.Set(Lerp(glowAlphaMax_, glowAlphaMin_, away));
 }
 
 void ChapterSelectionWindow::Init() {
@@ -104,6 +116,7 @@ void ChapterSelectionWindow::OnSelectionChange() {
     const ChapterZoneCell& cell = *chapterCells[index];
     const int n = cell.ChapterNumber();
     const bool locked = cell.IsLocked();
+    ShowCentredTexts();
     chapterName->Node().SetActive(n > 0);
     if (n > 0) {
         chapterName->SetLiteralText(Format("{0}. {1}", n, Localization::Translate("ChapterName" + std::to_string(n))));
@@ -121,7 +134,13 @@ void ChapterSelectionWindow::OnSelectionChange() {
 void ChapterSelectionWindow::OnScrolling() {
     if (scrolling_) return;
     scrolling_ = true;
+    for (const Ref<ChapterZoneCell>& cell : chapterCells) cell->SetActiveTexts(false);
     TweenHeader(0, Ease::InBounce);
+}
+
+void ChapterSelectionWindow::ShowCentredTexts() {
+    const int centred = scrollView->CenteredIndex();
+    for (int i = 0; i < static_cast<int>(chapterCells.size()); ++i) chapterCells[i]->SetActiveTexts(i == centred);
 }
 
 void ChapterSelectionWindow::TweenHeader(float to, Ease ease) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/color.h"
 #include "engine/tween/ease.h"
 #include "ui/campaign/chapter_cards.h"
 #include "ui/core/tweened_window.h"
@@ -21,6 +22,15 @@ namespace zarn::ui {
 
 class View;
 
+/// The glow of one chapter's card, where the chapter wants its own.
+struct ChapterZoneCellParams {
+    int chapterNumber = 0;
+    Color glowColor;
+    /// The glow of a card at the side, and of the card in the middle.
+    float glowAlphaMin = 0;
+    float glowAlphaMax = 1;
+};
+
 /// One chapter on the selection carousel, or the last card, for the chapters still to come.
 class ChapterZoneCell final : public Component {
 public:
@@ -30,6 +40,8 @@ public:
     void SetLock(int maxChapter, int maxProgress);
     int ChapterNumber() const { return chapterNumber_; }
     bool IsLocked() const;
+    /// A card tells about its chapter only while it stands in the middle.
+    void SetActiveTexts(bool value);
     /// Away from the middle a card shrinks, rises and loses its glow.
     void LateUpdate() override;
 
@@ -39,9 +51,12 @@ public:
     Ref<GameObject> lock;
     Ref<Text> chapterDescription;
     Ref<GameObject> voidZone;
+    std::vector<ChapterZoneCellParams> zonesParams;
 
 private:
     int chapterNumber_ = -1;
+    float glowAlphaMin_ = 0;
+    float glowAlphaMax_ = 1;
     CardFade glowFade_;
 };
 
@@ -67,6 +82,7 @@ private:
     /// The chapter's name and requirement shrink away while the cards move and pop back for the one that stops.
     void OnScrolling();
     void TweenHeader(float to, Ease ease);
+    void ShowCentredTexts();
 
     bool scrolling_ = false;
 };

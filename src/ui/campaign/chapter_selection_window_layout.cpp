@@ -8,6 +8,11 @@ View ChapterZoneCell::Layout() {
     return kit::Part<ChapterZoneCell>(
                "ChapterZone",
                [](ChapterZoneCell& self) -> Views {
+                   // The woods glow green, the peak burns and keeps a little of its fire at the side, the caves
+                   // shine blue.
+                   self.zonesParams = {{.chapterNumber = 1, .glowColor = palette::kGreen},
+                                       {.chapterNumber = 2, .glowColor = palette::kOrange, .glowAlphaMin = 0.25f},
+                                       {.chapterNumber = 3, .glowColor = palette::kBlue}};
                    return {
                        kit::Card("Card", {}, palette::kPanelShade).Fill(),
                        kit::Sunburst("Glow", 560, palette::kTeal)

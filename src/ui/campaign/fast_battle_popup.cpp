@@ -13,7 +13,9 @@
 #include "engine/core/console.h"
 #include "engine/core/format.h"
 #include "engine/core/localization.h"
+#include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
@@ -72,6 +74,13 @@ void FastBattleRewardItem::Init(int battleIx, const protocol::Awards& awards) {
         cell.label->SetLiteralText(Format("x{0}", award.count));
         cells_.emplace_back(cell);
     }
+}
+
+void FastBattleRewardItem::FadeIn(float time) {
+    auto& group = Node().GetOrAdd<WidgetGroup>();
+    Tweens::Kill(group);
+    group.SetAlpha(0);
+    Tweens::Fade(group, 1, time);
 }
 
 void FastBattleRewardItem::HideCells() {
@@ -189,8 +198,14 @@ Routine FastBattlePopup::ShowLoot(std::vector<protocol::Awards> loots) {
         object.SetParent(cellsContainer.Get(), Keep::Local);
         auto& row = object.Get<FastBattleRewardItem>();
         row.Init(static_cast<int>(rewardItems_.size()) + 1, loots[i]);
+        row.FadeIn(FADE_IN_TIME);
         rewardItems_.emplace_back(row);
-        scrollRect->SetNormalizedPosition(0);
+        // Down to the row that came last.
+        ScrollView& list = *scrollRect;
+        Tweens::Kill(list);
+        Tweens::Value<float>(
+            list, [&list] { return list.NormalizedPosition(); },
+            [&list](float position) { list.SetNormalizedPosition(position); }, 0, TWEEN_SCROLL_TIME);
     }
     co_await Seconds(REWARD_ITEM_SHOW_DELAY);
     AppMenu::Main().topMenu->TweenCoinsFromCenter();

@@ -46,6 +46,8 @@ public:
     static View Layout();
 
     void Init(int battleIx, const protocol::Awards& awards);
+    /// From clear to whole over `time` seconds.
+    void FadeIn(float time);
     void HideCells();
 
     Ref<Text> Title;

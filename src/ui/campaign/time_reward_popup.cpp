@@ -5,6 +5,7 @@
 #include "config/resources/economy.h"
 #include "config/resources/icon_keys.h"
 #include "config/resources/resource_manager.h"
+#include "controllers/roles/shop_navigation.h"
 #include "controllers/time_reward_controller.h"
 #include "engine/core/format.h"
 #include "engine/core/localization.h"
@@ -117,6 +118,14 @@ void TimeRewardPopup::OnTakeClick() {
 
 void TimeRewardPopup::OnCreditsClick() {
     if (!HasAwards()) return;
+    if (GameRegister::Get<model::UserProfile>().credits < bonusCreditsPrice_) {
+        // The server would refuse; the player is told, and shown where crystals are sold, with the reward left
+        // gathering.
+        BankMessage::ShowNotEnoughPopup(protocol::WithdrawKindEnum::CREDITS);
+        if (auto* shop = GameRegister::Find<controllers::IShopNavigation>()) shop->GoToCrystals();
+        Hide();
+        return;
+    }
     // The controller takes the crystals off once the server has agreed.
     Controller().TakeReward(protocol::WithdrawKindEnum::CREDITS, RefreshCounters());
     Hide();

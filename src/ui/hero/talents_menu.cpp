@@ -14,9 +14,11 @@
 #include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/graphic.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "foundation/game_register.h"
+#include "foundation/layout/graphics_helper.h"
 #include "model/profile/user_profile.h"
 #include "services/analytics/statistic_events_utils.h"
 #include "ui/core/app_menu.h"
@@ -42,6 +44,12 @@ std::string Replaced(std::string text, std::string_view key, std::string_view va
     }
     return text;
 }
+
+constexpr float kRevealDelay = 0.5f;
+constexpr float kLevelPunchDelay = 0.3f;
+constexpr float kUncoverSeconds = 0.2f;
+constexpr float kTalentStartScale = 1.5f;
+constexpr float kTalentRise = 200;
 
 std::string Number(float value) {
     return Format("{0:0.##}", value);
@@ -238,8 +246,6 @@ void TalentUpgradeWindow::Show(TalentType type) {
     const model::UserProfile& profile = GameRegister::Get<model::UserProfile>();
     const config::TalentResource* res = Resources().GetTalentResource(type);
     const int n = profile.GetTalentLevelByType(type);
-    talentCell->SetLevel(nullptr, type, n);
-    talentCell->icon->SetSprite(res ? res->name : "");
     talentName->SetLiteralText(res ? Localization::Translate(res->nameKey) : "?");
     const std::string d = res ? Localization::Translate(res->descriptionKey) : "";
     const float cur = res ? res->GetCurLevelParam(n) : NAN;
@@ -255,13 +261,60 @@ void TalentUpgradeWindow::Show(TalentType type) {
     } else {
         newFeature->SetLiteralText(Replaced(Replaced(d, "{split}", " "), "{count}", Number(cur)));
     }
-    OpenPopup();
-    talentCell->Node().SetLocalScale(1);
-    Tweens::PunchScale(talentCell->Node(), Vector3(0.2f), 1, 6, 0.5f);
+    PrepareReveal();
+    talentCell->SetLevel(nullptr, type, n);
+    ShowLevelChange(res, n);
+    if (!OpenPopup({this, [this] { tweenSequence_.Play(); }})) tweenSequence_.Play();
+}
+
+void TalentUpgradeWindow::ShowLevelChange(const config::TalentResource* res, int level) {
+    TalentCell& cell = *talentCell;
+    cell.icon->SetSprite(res ? res->name : "");
+    // The old level first, then the new one punched in; a first level has no old one.
+    cell.levelPlate->SetActive(true);
+    cell.levelText->SetLiteralText(level > 1 ? std::to_string(level - 1) : "");
+    GraphicsHelper::SetTextPunch(*cell.levelText, res && res->HasLevel(level + 1) ? std::to_string(level) : "Max",
+                                 kLevelPunchDelay);
+    // A talent that had no level yet comes out from behind its question mark.
+    Graphic& icon = *cell.icon;
+    Graphic& question = cell.questionMark->Get<Text>();
+    Tweens::Kill(icon);
+    Tweens::Kill(question);
+    cell.icon->Node().SetActive(true);
+    icon.SetEnabled(true);
+    icon.SetAlpha(level == 1 ? 0 : 1);
+    cell.questionMark->SetActive(level == 1);
+    question.SetEnabled(true);
+    question.SetAlpha(1);
+    if (level != 1) return;
+    GraphicsHelper::TweenAlpha(icon, 0, 1, kUncoverSeconds, kLevelPunchDelay);
+    GraphicsHelper::TweenAlpha(question, 1, 0, kUncoverSeconds, kLevelPunchDelay, true);
+}
+
+void TalentUpgradeWindow::PrepareReveal() {
+    tweenSequence_.Kill();
+    GameObject* parts[] = {talentsContainer.Get(), &talentName->Node(), featureContainer.Get(), closeText.Get()};
+    for (GameObject* part : parts) Tweens::Kill(*part);
+    revealed_ = false;
+    // The name and what the talent does come in together, once the talent has risen; the button last.
+    for (GameObject* part : {parts[1], parts[2], parts[3]}) part->SetLocalScale(0);
+    // The talent starts large in the middle of the window and rises to its place.
+    talentsContainer->SetLocalScale(kTalentStartScale);
+    talentsContainer->SetLocalPosition({0, -kTalentRise, 0});
+    tweenSequence_ =
+        Sequence(this)
+            .AppendInterval(kRevealDelay)
+            .Append(Tweens::LocalMove(*talentsContainer, Tweens::kY, 0, 0.3f).SetEase(Ease::OutBack))
+            .Join(Tweens::Scale(*talentsContainer, 1, 0.3f).SetEase(Ease::OutBack))
+            .Append(WindowTweenHelper::AppearSound(Tweens::Scale(*featureContainer, 1, 0.5f).SetEase(Ease::OutBounce)))
+            .Join(Tweens::Scale(talentName->Node(), 1, 0.5f).SetEase(Ease::OutBounce))
+            .Append(Tweens::Scale(*closeText, 1, 0.3f).SetEase(Ease::OutBounce))
+            .AppendCallback({this, [this] { revealed_ = true; }});
+    tweenSequence_.Unscaled().Pause();
 }
 
 void TalentUpgradeWindow::Hide() {
-    if (!ClosePopup()) return;
+    if (!revealed_ || !ClosePopup()) return;
     if (auto* talents = dynamic_cast<TalentsMenu*>(AppMenu::Main().TabOf(MainMenuScreenIndex::TALENTS))) {
         talents->ReInit();
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/tween/tween.h"
 #include "net/command/error_enum.h"
 #include "protocol/profile/item_kinds.h"
 #include "ui/core/tweened_window.h"
@@ -11,7 +12,8 @@
 
 namespace zarn::config {
 struct TalentLevelResource;
-}
+struct TalentResource;
+}  // namespace zarn::config
 
 namespace zarn::inline engine {
 class Button;
@@ -84,14 +86,19 @@ private:
     bool busy_ = false;
 };
 
-/// What the purchase raised: the talent, and its value before and after.
+/// What the purchase raised: the talent, and its value before and after. The talent comes first, then what it does
+/// now, then the button; the window closes only once all three are there.
 class TalentUpgradeWindow final : public PopupWindow {
 public:
     static View Layout();
 
     void Show(protocol::TalentType type);
     void Hide();
+    bool IsRevealed() const { return revealed_; }
 
+    Ref<GameObject> talentsContainer;
+    Ref<GameObject> featureContainer;
+    Ref<GameObject> closeText;
     Ref<TalentCell> talentCell;
     Ref<Text> talentName;
     Ref<Text> newFeature;
@@ -99,6 +106,13 @@ public:
     Ref<Text> featureName;
     Ref<Text> prevValue;
     Ref<Text> nextValue;
+
+private:
+    void ShowLevelChange(const config::TalentResource* res, int level);
+    void PrepareReveal();
+
+    Sequence tweenSequence_;
+    bool revealed_ = false;
 };
 
 }  // namespace zarn::ui

@@ -104,15 +104,24 @@ View TalentUpgradeWindow::Layout() {
                                  .Bind(self.upgradedFeature);
         const View body = kit::Column(
             "Lines", {.spacing = 24, .align = Align::kTop},
-            {kit::Group("Talent", {kit::Sunburst("Shine", 460).At(Align::kCenter),
-                                   TalentCell::Layout("TalentCell", 240).At(Align::kCenter).Bind(self.talentCell)})
+            {kit::Group(
+                 "Talent",
+                 {kit::Group("Rise", {kit::Sunburst("Shine", 460).At(Align::kCenter),
+                                      TalentCell::Layout("TalentCell", 240).At(Align::kCenter).Bind(self.talentCell)})
+                      .Fill()
+                      .Bind(self.talentsContainer)})
                  .Size(760, 360),
              kit::Title("TalentName", 60).Size(760, 84).Bind(self.talentName),
              kit::Well("Feature",
                        {compare.At(Align::kCenter),
                         kit::Paragraph("NewFeature", 44).TextAlign(Align::kCenter).Fill(20).Bind(self.newFeature)})
-                 .Size(780, 180),
-             kit::ActionButton("Ok", kit::Role::Confirm).Term("ok").Size(360, 130).OnClick(self, &Self::Hide)});
+                 .Size(780, 180)
+                 .Bind(self.featureContainer),
+             kit::ActionButton("Ok", kit::Role::Confirm)
+                 .Term("ok")
+                 .Size(360, 130)
+                 .OnClick(self, &Self::Hide)
+                 .Bind(self.closeText)});
         return {kit::Popup(self, {900, 1060},
                            {.title = "TalentUpgradeTitle", .onClose = {self, [&self] { self.Hide(); }}}, {body})};
     });

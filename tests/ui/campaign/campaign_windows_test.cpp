@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "engine/widgets/text.h"
+#include "model/profile/user_profile.h"
+#include "tests/app/game_fixture.h"
+#include "ui/campaign/time_reward_popup.h"
+#include "ui/core/app_menu.h"
+#include "ui/core/common_cell.h"
+#include "ui/menus/main_menu.h"
+
+namespace zarn::test {
+namespace {
+
+/// On the campaign page of a player in the second chapter, with the first played through, an hour gathered in the
+/// camp, and `credits` crystals.
+class CampaignWindowsTest : public GameFixture {
+protected:
+    void StartWithCrystals(int credits) {
+        StartAtMenus();
+        Run("server grant chapter 2\nserver grant stage 3\nserver skip 3600");
+        Server().Edit([credits](server::Player& player) { player.profile.credits = credits; });
+        Run("restart\nuntil RunnerPage/Play 20\nwait 1\ntap Campaign\nuntil CampaignPage/TimeRewardButton\nwait 0.5");
+    }
+
+    void OpenTimeReward() { Run("tap CampaignPage/TimeRewardButton\nuntil TimeRewardPopup/TakeButton\nwait 1"); }
+
+    static ui::TimeRewardPopup& Popup() { return *ui::AppMenu::Main().timeRewardPopup; }
+    static int Price() { return std::stoi(Popup().price->GetText()); }
+    /// The coins come first among the awards.
+    static int GatheredCoins() { return std::stoi(Popup().rewardCells.at(0)->label->GetText().substr(1)); }
+    int ServerCoins() { return Server().Profile().coins; }
+    int ServerCredits() { return Server().Profile().credits; }
+};
+
+TEST_F(CampaignWindowsTest, DoublingForCrystalsThePlayerLacksAsksForThemAndLeavesTheRewardGathering) {
+    StartWithCrystals(2);
+    OpenTimeReward();
+    ASSERT_GT(Price(), 2);
+    const int coins = ServerCoins();
+    Run("tap TimeRewardPopup/CreditsButton\nexpect Toast \"Not enough crystals*\"\nwait 2\n"
+        "absent RewardingPopup/Title");
+    EXPECT_EQ(ServerCoins(), coins);
+    EXPECT_EQ(ServerCredits(), 2);
+    // The reward waits, whole, for the next look.
+    Run("gone TimeRewardPopup/TakeButton 5\nwait 1\nexpect BankPage\ntap Campaign\nwait 1\ntap "
+        "CampaignPage/TimeRewardButton\n"
+        "until TimeRewardPopup/TakeButton\nwait 1\ntap TimeRewardPopup/TakeButton\nuntil RewardingPopup/CloseCollider "
+        "10");
+    EXPECT_GT(ServerCoins(), coins);
+}
+
+TEST_F(CampaignWindowsTest, DoublingForCrystalsThePlayerHasPaysThemAndDoublesTheCoins) {
+    StartWithCrystals(50);
+    OpenTimeReward();
+    const int coins = ServerCoins(), price = Price(), gathered = GatheredCoins();
+    ASSERT_GT(price, 0);
+    Run("tap TimeRewardPopup/CreditsButton\nuntil RewardingPopup/CloseCollider 10\nwait 2\n"
+        "tap RewardingPopup/CloseCollider\ngone RewardingPopup/Title\nwait 1.5");
+    EXPECT_EQ(ServerCredits(), 50 - price);
+    EXPECT_EQ(ServerCoins() - coins, 2 * gathered);
+    EXPECT_EQ(GameRegister::Get<model::UserProfile>().credits, 50 - price);
+}
+
+TEST_F(CampaignWindowsTest, FastBattlesThePlayerHasNoCrystalsForLeadToTheBankAndBuyNothing) {
+    StartWithCrystals(0);
+    const int coins = ServerCoins(), energy = Server().Profile().energy;
+    Run("tap CampaignPage/FastBattleButton\nuntil FastBattlePopup/FastBattleX1\nwait 0.5\n"
+        "expect FastBattlePopup/FastBattleX1/MoneyPrice \"x10\"\ntap FastBattlePopup/FastBattleX1\n"
+        "expect Toast \"Not enough crystals*\"\ngone FastBattlePopup/FastBattleX1 5\nwait 1\nexpect BankPage");
+    EXPECT_EQ(ServerCoins(), coins);
+    EXPECT_EQ(Server().Profile().energy, energy);
+}
+
+}  // namespace
+}  // namespace zarn::test
