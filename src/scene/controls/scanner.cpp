@@ -116,36 +116,49 @@ Routine AbstractScanner::Scan() {
     }
 }
 
-float AbstractScanner::Remoteness(const ScanRecord& record) const {
-    const Vector3 eye = Node().Position();
-    const Vector3 toTarget = record.GetInteractionPoint() - eye;
-    float key = LengthSquared(toTarget);
+bool AbstractScanner::Sees(const ScanRecord& record, Vector3 toTarget) const {
     const auto hit =
-        Engine::Get<Physics>().Cast({eye + Vector3(0, kEyeHeight, 0), Normalized(toTarget)},
+        Engine::Get<Physics>().Cast({Node().Position() + Vector3(0, kEyeHeight, 0), Normalized(toTarget)},
                                     std::numeric_limits<float>::infinity(), {.layers = kSightLayers, .triggers = true});
-    const bool visible = hit && hit->collider && &hit->collider->Node() == record.target.Get();
-    if (!visible) key += kOccludedPenalty;
-    return key;
+    return hit && hit->collider && &hit->collider->Node() == record.target.Get();
 }
 
 void AbstractScanner::SelectNearest() {
-    // Once for all the rays below: taking in every collider for each of them made a crowded fight slow.
-    Engine::Get<Physics>().Sync();
-    float best = GetSqrMaxDistance();
-    RecordPtr nearest;
-    for (const RecordPtr& record : scanTargets_) {
-        if (!IsUsable(*record)) continue;
-        const float key = Remoteness(*record);
-        if (key < best && ScanValidCheck(*record)) {
+    // A ray can only make a target more remote, so the targets are looked at nearest first, and a ray is cast only
+    // at one that could still beat the best so far: in a crowd that is a handful instead of one for each monster.
+    const Vector3 eye = Node().Position();
+    const float reach = GetSqrMaxDistance();
+    candidates_.clear();
+    for (size_t i = 0; i < scanTargets_.size(); ++i) {
+        const ScanRecord& record = *scanTargets_[i];
+        if (!IsUsable(record)) continue;
+        const Vector3 toTarget = record.GetInteractionPoint() - eye;
+        if (const float distance = LengthSquared(toTarget); distance < reach)
+            candidates_.push_back({distance, i, toTarget});
+    }
+    std::ranges::sort(candidates_, {}, [](const Candidate& c) { return std::pair(c.sqrDistance, c.order); });
+
+    float best = reach;
+    const Candidate* nearest = nullptr;
+    bool synced = false;
+    for (const Candidate& candidate : candidates_) {
+        if (candidate.sqrDistance > best) break;
+        const ScanRecord& record = *scanTargets_[candidate.order];
+        if (!ScanValidCheck(record)) continue;
+        // Once for all the rays below, which read where the colliders are now.
+        if (!std::exchange(synced, true)) Engine::Get<Physics>().Sync();
+        const float key = candidate.sqrDistance + (Sees(record, candidate.toTarget) ? 0 : kOccludedPenalty);
+        // On equal keys the target listed first wins.
+        if (key < best || (nearest && key == best && candidate.order < nearest->order)) {
             best = key;
-            nearest = record;
+            nearest = &candidate;
         }
     }
     if (!nearest) {
         std::erase_if(scanTargets_, [](const RecordPtr& record) { return !record->active || !record->target; });
         return;
     }
-    if (nearest != selected_) Select(nearest);
+    if (const RecordPtr& record = scanTargets_[nearest->order]; record != selected_) Select(record);
 }
 
 void EnemyScanner::Init() {

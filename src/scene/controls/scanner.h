@@ -76,10 +76,18 @@ private:
     void OnStarted() override { Init(); }
     Routine Scan();
     void SelectNearest();
-    /// The squared distance, and more for a target that is out of sight.
-    float Remoteness(const ScanRecord& record) const;
+    /// Whether a ray from the eyes towards the target meets the target before anything else.
+    bool Sees(const ScanRecord& record, Vector3 toTarget) const;
+
+    /// A target within reach, as the last scan found it.
+    struct Candidate {
+        float sqrDistance;
+        size_t order;  ///< In `scanTargets_`.
+        Vector3 toTarget;
+    };
 
     std::vector<RecordPtr> scanTargets_;
+    std::vector<Candidate> candidates_;  // Kept to spare an allocation at every scan.
     bool active_ = true;
 };
 
