@@ -23,6 +23,7 @@
 #include "scene/runner/scene_loader.h"
 #include "ui/battle/game_over_menu.h"
 #include "ui/battle/scene_menu.h"
+#include "ui/campaign/chapter_selection_window.h"
 #include "ui/campaign/new_chapter_unblocked_window.h"
 #include "ui/core/app_menu.h"
 #include "ui/core/bank_message.h"
@@ -190,6 +191,11 @@ void CampaignMenu::OnPlayBtnClick() {
              BankMessage::ShowError(error);
          }},
         true, false);
+}
+
+void CampaignMenu::OnSelectChapterClick() {
+    Audio::Play("Click");
+    AppMenu::Main().chapterSelectionWindow->Show();
 }
 
 void CampaignMenu::TryLoadDraskelScene() {

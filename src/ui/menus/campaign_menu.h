@@ -46,6 +46,7 @@ private:
     /// The next milestone on its button, which shakes while any reached one waits.
     void UpdateStageReward();
     void OnPlayBtnClick();
+    static void OnSelectChapterClick();
     void TryLoadDraskelScene();
     void OnChapterLoaded(bool ok, int chapterNumber, services::ChapterStartParams params, const Action& callback);
     Routine FlyChestsIn();

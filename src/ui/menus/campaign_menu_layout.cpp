@@ -1,6 +1,5 @@
 #include "ui/campaign/chapter_cards.h"
 #include "ui/campaign/chapter_reward_window.h"
-#include "ui/campaign/chapter_selection_window.h"
 #include "ui/campaign/fast_battle_popup.h"
 #include "ui/core/app_menu.h"
 #include "ui/core/kit.h"
@@ -63,7 +62,7 @@ View CampaignMenu::Layout() {
                      "RewardButtons", {.spacing = 60},
                      {kit::IconButton("ChaptersButton", "chapterWood", kit::Role::Neutral, 130)
                           .Add({Caption("ChaptersTitle")})
-                          .OnClick({self, [] { AppMenu::Main().chapterSelectionWindow->Show(); }}),
+                          .OnClick({self, [] { OnSelectChapterClick(); }}),
                       // The column places the holder, so that the button can shake about a place of its own.
                       kit::Group(
                           "StageRewardHolder",
