@@ -172,13 +172,15 @@ void FortuneWheelEventPopup::OnRubyClick() {
 void FortuneWheelEventPopup::Buy(const char* payment, Kind kind) {
     const auto* product = controllers::ProductPrices::FindProduct(payment);
     if (!product) return MobileLogger::logError(std::string("FortuneWheelEventPopup: no product ") + payment);
-    // Locked until the answer, so that a second tap cannot pay twice.
+    // Locked until the answer, so that a second tap cannot pay twice, and the video wheel cannot be left before the
+    // player has seen what was paid for.
     buying_ = true;
     if (IsFreeWheelActive())
         freeWheel->startBtn->SetInteractable(false);
     else
         SetAdsWheelButtons(false);
     const bool free = kind == Kind::FREE;
+    if (!free) tapToClose->SetActive(false);
     GameRegister::Get<controllers::ProductReceivingService>().ReceiveProduct(
         *product, kind,
         {this,
@@ -192,6 +194,7 @@ void FortuneWheelEventPopup::Buy(const char* payment, Kind kind) {
              if (free) return BankMessage::ShowErrorMessageBox(error, {this, [this] { OnSpinRefused(); }});
              BankMessage::ShowError(error);
              SetAdsWheelButtons(true);
+             tapToClose->SetActive(true);
          }},
         PurchaseKey(free ? "wheel.free." : "wheel.advertising."));
 }

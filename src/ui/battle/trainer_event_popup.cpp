@@ -106,8 +106,9 @@ void TrainerEventPopup::OnAbilitySelected(config::AbilityType type) {
 }
 
 void TrainerEventPopup::Hide() {
-    // A close during the opening tween would resume the game behind the window.
-    if (!ClosePopup()) return;
+    // A close during the opening tween would resume the game behind the window; one while paying would end the
+    // meeting before the ability came.
+    if (paying_ || !ClosePopup()) return;
     if (Action finished = std::move(onFinished_)) finished();
 }
 

@@ -15,6 +15,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/toggle.h"
 #include "model/profile/user_profile.h"
+#include "protocol/features/purchases.h"
 #include "scene/runner/adventure_abilities_controller.h"
 #include "scene/runner/game_context.h"
 #include "tests/controllers/controllers_fixture.h"
@@ -138,7 +139,7 @@ TEST_F(LevelWindowsTest, TheCountdownDeclinesOnceAndLeavingCancelsAPendingRevive
     EXPECT_EQ(revived, 0);
 }
 
-TEST_F(LevelWindowsTest, TheTrainerPaysOnceHandsOverOnceAndIgnoresACloseWhileOpening) {
+TEST_F(LevelWindowsTest, TheTrainerPaysOnceHandsOverOnceAndIgnoresACloseWhileOpeningOrPaying) {
     std::vector<AbilityType> taken;
     int finished = 0;
     ui::TrainerEventPopup& trainer = *menu->trainerEventPopup;
@@ -156,6 +157,10 @@ TEST_F(LevelWindowsTest, TheTrainerPaysOnceHandsOverOnceAndIgnoresACloseWhileOpe
     trainer.OnCurrencyBtnClick();
     trainer.OnCurrencyBtnClick();
     EXPECT_FALSE(trainer.currencyBtn->IsInteractable());
+    // Nor while the crystals are being taken, which would end the meeting before the ability came.
+    trainer.Hide();
+    EXPECT_TRUE(trainer.IsOpen());
+    EXPECT_EQ(finished, 0);
     Settle();
     RunFor(2);
     trainer.OnCurrencyBtnClick();
@@ -242,6 +247,35 @@ TEST_F(LevelWindowsTest, TheFreeWheelStopsOnTheServersPrizeThenTheVideoWheelCome
     EXPECT_EQ(hidden, 1);
     EXPECT_FALSE(Paused());
     EXPECT_FALSE(popup.IsOpen());
+}
+
+TEST_F(LevelWindowsTest, TheVideoWheelCannotBeLeftWhileItsSpinIsBoughtButCanOnceTheServerRefuses) {
+    profile.sceneData = model::SceneData(1, model::GameState::draskel);
+    profile.adsWheelAttempts = 2;
+    int hidden = 0;
+    ui::FortuneWheelEventPopup& popup = *menu->fortuneWheelPopup;
+    popup.ShowAdsWheel({Owner::Forever(), [&] { ++hidden; }});
+    ASSERT_TRUE(RunUntil([&] { return !popup.IsAnimating(); }, 5));
+    ASSERT_TRUE(popup.tapToClose->IsActive());
+
+    server.Controls().RefuseNext<protocol::PurchaseRequest>(net::ErrorEnum::NOT_ENOUGH_CREDITS);
+    popup.OnRubyClick();
+    EXPECT_FALSE(popup.tapToClose->IsActive());
+    Settle();
+    RunFor(1);
+    EXPECT_TRUE(popup.tapToClose->IsActive());
+    EXPECT_EQ(ServerCredits(), kCredits);
+
+    popup.OnRubyClick();
+    EXPECT_FALSE(popup.tapToClose->IsActive());
+    Settle();
+    ASSERT_TRUE(RunUntil([&] { return popup.advertisingWheel->IsSpinning(); }, 5));
+    EXPECT_FALSE(popup.tapToClose->IsActive());
+    // The prize shows, and the wheel closes by itself.
+    ASSERT_TRUE(RunUntil([&] { return !popup.IsOpen(); }, 15));
+    EXPECT_EQ(hidden, 1);
+    EXPECT_LT(ServerCredits(), kCredits);
+    EXPECT_FALSE(Paused());
 }
 
 TEST_F(LevelWindowsTest, AFreeSpinLostOnTheNetworkSaysSoAndTheWheelGoesOn) {
