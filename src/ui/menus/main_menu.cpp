@@ -21,6 +21,7 @@
 #include "ui/shop/bank_menu.h"
 #include "ui/shop/battle_pass_window.h"
 #include "ui/shop/inbox_popup.h"
+#include "ui/shop/offers_popup.h"
 
 namespace zarn::ui {
 namespace {
@@ -103,6 +104,7 @@ void MainMenu::UpdateAllParameters(bool coins, bool credits) {
     if (!talentsMenu->IsBusy()) talentsMenu->ReInit();
     equipmentMenu->UpdateMenu();
     if (BankMenu* bank = BankMenu::Find()) bank->Init();
+    if (OffersPopup* offers = OffersPopup::Find()) offers->UpdateTimers();
 }
 
 void MainMenu::UpdateEquipmentTab() {
