@@ -274,6 +274,17 @@ TEST_F(FeatureWindowsTest, ThePassGlidesToItsLastFinishedTierWithRowsOnlyForTheT
     EXPECT_TRUE(tier(8).goldRewardCell->locked->IsActive());
 }
 
+// In the season's last minute the window says so, in words of the language, rather than as a count of nothing.
+TEST_F(FeatureWindowsTest, ThePassSaysWhenItsSeasonHasLessThanAMinuteLeft) {
+    const int end = GameRegister::Get<controllers::BattlePassController>().GetSeasonEndTime();
+    Server().SkipTime(end - Now() - 30);
+    Run("restart\nuntil RunnerPage/Play 30\nwait 1");
+    ui::BattlePassWindow::Find()->Show();
+    Run("until BattlePassWindow/TakeAll\nwait 1");
+    EXPECT_EQ(ui::BattlePassWindow::Find()->description->VisibleText(),
+              Localization::Translate("SeasonTimeRemaining") + " " + Localization::Translate("LessThanMinute"));
+}
+
 // After a race the leaderboard is fetched anew; when that fails, the page shows no list rather than the old one, and
 // the player's own place as unknown.
 TEST_F(FeatureWindowsTest, ALeaderboardThatCannotBeFetchedAgainShowsNoOldRows) {
