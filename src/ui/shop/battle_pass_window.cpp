@@ -171,9 +171,9 @@ void BattlePassWindow::init() {
 
     const int64_t left = std::max<int64_t>(
         controller.GetSeasonEndTime() - GameRegister::Get<ServerTimeSynchronization>().GetCurrentServerTime(), 0);
-    description->SetText(Localization::Translate("SeasonTimeRemaining") + " " +
-                         (left < kOneMinute ? Localization::Translate("LessThanMinute")
-                                            : TimeUtils::LongStringTime(left, {.showSeconds = false})));
+    description->SetLiteralText(Localization::Translate("SeasonTimeRemaining") + " " +
+                                (left < kOneMinute ? Localization::Translate("LessThanMinute")
+                                                   : TimeUtils::LongStringTime(left, {.showSeconds = false})));
 
     infinityScrollView->SetCount(static_cast<int>(season.tiers.size()));
     infinityScrollView->Reload();

@@ -236,6 +236,25 @@ TEST_F(FeatureWindowsTest, OffersShowWhatIsValidAndSkipTheRest) {
     EXPECT_FALSE(buttonShown());
 }
 
+// Offers that run out between two of the popup's own minutely refreshes go as soon as the menus refresh themselves.
+TEST_F(FeatureWindowsTest, OffersThatRunOutGoWithTheMenusNextRefresh) {
+    ui::OffersPopup& popup = *ui::OffersPopup::Find();
+    protocol::SpecialOffersStructure offers;
+    offers.expireTime = Now() + 3;
+    offers.offers.push_back({.id = 1,
+                             .paymentKey = "offer.test.1",
+                             .nameKey = "WelcomeOffer",
+                             .priceString = "ADVERTISING:1",
+                             .paymentParams = "COINS:10",
+                             .isActive = true});
+    popup.InitByNotify(offers);
+    Run("until RunnerPage/OffersButton/Offers\ntap RunnerPage/OffersButton/Offers\nuntil "
+        "OffersPopup/Offer1/Button\nwait 4");
+    Run("expect OffersPopup/Offer1/Button");
+    ui::AppMenu::Main().UpdateAllParameters(false, false);
+    Run("gone OffersPopup/Offer1/Button\nabsent RunnerPage/OffersButton/Offers");
+}
+
 // However often the bank rebuilds, a chest cell keeps one timer, and once the wait is over it does not fire again.
 TEST_F(FeatureWindowsTest, AChestCellKeepsOneTimerHoweverOftenTheBankRefreshes) {
     const config::PaymentResource& product = *controllers::ProductPrices::FindProduct("chest.free.1");
@@ -282,6 +301,17 @@ TEST_F(FeatureWindowsTest, ThePassGlidesToItsLastFinishedTierWithRowsOnlyForTheT
     EXPECT_EQ(tier(8).tierNumberText->VisibleText(), "9");
     EXPECT_FALSE(tier(8).selector->IsActive());
     EXPECT_TRUE(tier(8).goldRewardCell->locked->IsActive());
+}
+
+// In the season's last minute the window says so, in words of the language, rather than as a count of nothing.
+TEST_F(FeatureWindowsTest, ThePassSaysWhenItsSeasonHasLessThanAMinuteLeft) {
+    const int end = GameRegister::Get<controllers::BattlePassController>().GetSeasonEndTime();
+    Server().SkipTime(end - Now() - 30);
+    Run("restart\nuntil RunnerPage/Play 30\nwait 1");
+    ui::BattlePassWindow::Find()->Show();
+    Run("until BattlePassWindow/TakeAll\nwait 1");
+    EXPECT_EQ(ui::BattlePassWindow::Find()->description->VisibleText(),
+              Localization::Translate("SeasonTimeRemaining") + " " + Localization::Translate("LessThanMinute"));
 }
 
 // After a race the leaderboard is fetched anew; when that fails, the page shows no list rather than the old one, and
