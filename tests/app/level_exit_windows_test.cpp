@@ -144,9 +144,10 @@ TEST_F(LiveLevelFixture, TheWheelAndTheMerchantMetTogetherBothOpenAndBothLeaveOn
     ASSERT_TRUE(driver.RunUntil([&] { return menu.merchantEventPopup->IsOpen(); }, 30)) << "the hero met no merchant";
     Run("autoplay off");
     ASSERT_TRUE(menu.fortuneWheelPopup->IsOpen());
-    Run("wait 1\ntap MerchantEventPopup/Close\nwait 1");
-    // The coins of the fallen may bring a level meanwhile.
+    // The coins of the fallen bring a level meanwhile, whose pick opens over both.
+    std::ignore = driver.RunUntil(IsChoiceOpen, 3);
     TakeOfferedPicks();
+    Run("tap MerchantEventPopup/Close\nwait 1");
     Run("tap FortuneWheelEventPopup/FreeWheel/Spin\nuntil FortuneWheelEventPopup/TapToClose 20\n"
         "tap FortuneWheelEventPopup/TapToClose\ngone FortuneWheelEventPopup\nwait 1");
     EXPECT_EQ(standing(), 0) << "a character stays by the exit after its window has closed";
