@@ -5,6 +5,7 @@
 #include "engine/core/console.h"
 #include "engine/core/error.h"
 #include "engine/core/localization.h"
+#include "engine/core/random_source.h"
 #include "engine/core/text.h"
 #include "engine/platform/application.h"
 #include "foundation/game_register.h"
@@ -43,6 +44,7 @@ void ABTestService::Prepare(config::ABTestResource& row) {
 
 void ABTestService::Init() {
     GameRegister::Set<ABTestService>(*this);
+    random_.seed(RandomSource::FreshSeed());
     abTests_.clear();
     abTestDict_.clear();
     const bool active = IsActiveAndEnabled();

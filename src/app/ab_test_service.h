@@ -34,7 +34,7 @@ private:
 
     std::vector<std::unique_ptr<ABTest>> abTests_;
     std::map<std::string, ABTest*, std::less<>> abTestDict_;
-    std::mt19937_64 random_{std::random_device{}()};
+    std::mt19937_64 random_;  // Seeded by `Init`.
     std::optional<config::ABTestGroup> enrollGroup_;
 };
 

@@ -3,9 +3,12 @@
 #include "config/resources/resource_manager.h"
 #include "engine/core/time.h"
 #include "scene/runner/adventure_level_up_controller.h"
+#include "scene/runner/event_interaction.h"
+#include "scene/runner/events_controller.h"
 #include "scene/runner/gateway.h"
 #include "tests/app/live_level_fixture.h"
 #include "ui/battle/battle_ui.h"
+#include "ui/battle/fortune_wheel_event_popup.h"
 #include "ui/battle/merchant_event_popup.h"
 #include "ui/battle/new_ability_window.h"
 #include "ui/battle/scene_menu.h"
@@ -103,6 +106,51 @@ TEST_P(LevelExitWindowsTest, ALevelUpAtTheGateAndTheMerchantBothWorkAndPlayGoesO
     const Vector3 from = Player().Position();
     Run("key W 0.8");
     EXPECT_GT(glm::length(Player().Position() - from), 0.5f);
+}
+
+// After a boss, with a merchant's stage next, the wheel and the merchant stand in one place before the exit, and the
+// hero walks into both at once.
+TEST_F(LiveLevelFixture, TheWheelAndTheMerchantMetTogetherBothOpenAndBothLeaveOnceClosed) {
+    protocol::MerchantSlotStructure good;
+    good.withdraw =
+        protocol::GenericWithdrawStructure{.withdrawKind = protocol::WithdrawKindEnum::CREDITS, .count = 50};
+    good.awards = {{.awardKind = protocol::AwardKindEnum::SCROLL,
+                    .count = 3,
+                    .itemId = static_cast<int16_t>(protocol::CurrencyType::BELT_SCROLL)}};
+    protocol::MerchantStructure merchant;
+    merchant.type = protocol::MerchantType::SCROLL;
+    merchant.slotsByChapter = {protocol::MerchantChapterStructure{.slots = {good}}};
+    RunState().availableMerchants = {merchant};
+    for (battle::AiCreature* monster : Context().currentGame->GetCreatures()) {
+        if (auto* body = dynamic_cast<Component*>(monster->behaviour.Get())) body->Node().SetActive(true);
+        monster->hp.ChangeTo(0, true);
+    }
+    const std::vector<battle::Gateway*> gates = Scene::FindAllComponents<battle::Gateway>();
+    ASSERT_EQ(gates.size(), 1u);
+    ASSERT_TRUE(driver.RunUntil([&] { return gates.front()->IsOpened(); }, 10));
+    TakeOfferedPicks();
+    auto& events = GameRegister::Get<battle::EventsController>();
+    events.SpawnNpc(battle::AdventureEventType::FortuneWheel);
+    events.SpawnNpc(battle::AdventureEventType::Merchant);
+    const auto standing = [] {
+        int count = 0;
+        for (battle::EventInteraction* character : Scene::FindAllComponents<battle::EventInteraction>())
+            count += character->Node().IsActive();
+        return count;
+    };
+    ASSERT_EQ(standing(), 2);
+    ui::SceneMenu& menu = ui::SceneMenu::Current();
+    Run("autoplay on");
+    ASSERT_TRUE(driver.RunUntil([&] { return menu.merchantEventPopup->IsOpen(); }, 30)) << "the hero met no merchant";
+    Run("autoplay off");
+    ASSERT_TRUE(menu.fortuneWheelPopup->IsOpen());
+    // The coins of the fallen bring a level meanwhile, whose pick opens over both.
+    std::ignore = driver.RunUntil(IsChoiceOpen, 3);
+    TakeOfferedPicks();
+    Run("tap MerchantEventPopup/Close\nwait 1");
+    Run("tap FortuneWheelEventPopup/FreeWheel/Spin\nuntil FortuneWheelEventPopup/TapToClose 20\n"
+        "tap FortuneWheelEventPopup/TapToClose\ngone FortuneWheelEventPopup\nwait 1");
+    EXPECT_EQ(standing(), 0) << "a character stays by the exit after its window has closed";
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFrame, LevelExitWindowsTest, ::testing::Values(-1, 0, 1, 2),

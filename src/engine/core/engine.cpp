@@ -19,6 +19,7 @@ Engine::Engine(const EngineOptions& options)
     Clock::SetCurrent(options.clock);
     Time::Reset();
     MainThread::Reset();
+    RandomSource::SetFreshSeeds(options.seed);
     RandomSource::Shared() = RandomSource(options.seed ? *options.seed : RandomSource::FreshSeed());
 }
 
@@ -33,6 +34,7 @@ Engine::~Engine() {
         *last.slot = nullptr;
     }
     MainThread::Reset();
+    RandomSource::SetFreshSeeds({});
     Clock::SetCurrent(nullptr);
     current_ = nullptr;
 }

@@ -14,8 +14,9 @@ class RoutineRunner;
 class Scene;
 
 struct EngineOptions {
-    Clock* clock = nullptr;        ///< The system's when absent. It must outlive the engine.
-    std::optional<uint64_t> seed;  ///< For `RandomSource::Shared()`; a fresh one when absent.
+    Clock* clock = nullptr;  ///< The system's when absent. It must outlive the engine.
+    /// For `RandomSource::Shared()` and the fresh seeds of generators of their own; the system's when absent.
+    std::optional<uint64_t> seed;
 };
 
 /// The frame loop, and the owner of the scene and the systems. One exists at a time, and all its state ends with it.

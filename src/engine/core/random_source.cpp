@@ -1,9 +1,19 @@
 #include "engine/core/random_source.h"
 
 #include <cmath>
+#include <mutex>
 #include <random>
 
 namespace zarn::inline engine {
+namespace {
+
+/// Apart from the sequence of a generator seeded with the same fixed seed.
+constexpr uint64_t kFreshStream = 0xF2E5;
+
+std::mutex freshMutex;
+std::optional<RandomSource> freshSeeds;  // Guarded by `freshMutex`; empty while they come from the system.
+
+}  // namespace
 
 RandomSource& RandomSource::Shared() {
     static RandomSource shared(FreshSeed());
@@ -11,8 +21,18 @@ RandomSource& RandomSource::Shared() {
 }
 
 uint64_t RandomSource::FreshSeed() {
+    {
+        const std::scoped_lock lock(freshMutex);
+        if (freshSeeds) return freshSeeds->Next();
+    }
     std::random_device device;
     return uint64_t{device()} << 32 | device();
+}
+
+void RandomSource::SetFreshSeeds(std::optional<uint64_t> seed) {
+    const std::scoped_lock lock(freshMutex);
+    freshSeeds.reset();
+    if (seed) freshSeeds.emplace(*seed + kFreshStream);
 }
 
 // SplitMix64: every seed, small ones included, gives a well-mixed sequence.

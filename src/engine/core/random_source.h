@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/math.h"
 
@@ -13,8 +14,11 @@ public:
 
     /// The main thread's generator. The engine seeds it, with a fixed seed in tests and scripts.
     static RandomSource& Shared();
-    /// A seed from the operating system.
+    /// A seed for a generator of its own: the operating system's, or the next of a sequence that follows from a fixed
+    /// seed given to `SetFreshSeeds`, so that a game on a fixed seed makes the same draws every time it is played.
     static uint64_t FreshSeed();
+    /// Fresh seeds follow from `seed` from now on, or, without one, come from the operating system again.
+    static void SetFreshSeeds(std::optional<uint64_t> seed);
 
     uint64_t Next();
     /// In [0, 1).

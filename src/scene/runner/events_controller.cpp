@@ -117,45 +117,53 @@ void EventsController::SpawnNpc(AdventureEventType type) {
 }
 
 void EventsController::StartFortuneWheelEvent(EventInteraction& interaction) {
-    interaction_ = Leased(interaction);
-    GameRegister::Get<ILevelWindows>().ShowFortuneWheel({this, [this] { FinishEvent(); }});
+    const Ref<EventInteraction> character = Meet(interaction);
+    GameRegister::Get<ILevelWindows>().ShowFortuneWheel({this, [this, character] { FinishEvent(character); }});
 }
 
 void EventsController::StartMerchantEvent(EventInteraction& interaction) {
-    interaction_ = Leased(interaction);
+    const Ref<EventInteraction> character = Meet(interaction);
     auto* window = GameRegister::Find<IMerchantWindow>();
-    if (!window) return FinishEvent();
-    window->ShowMerchant(currentMerchantIx_, {this, [this] { FinishEvent(); }});
+    if (!window) return FinishEvent(character);
+    window->ShowMerchant(currentMerchantIx_, {this, [this, character] { FinishEvent(character); }});
 }
 
 void EventsController::StartAngelEvent(EventInteraction& interaction) {
-    interaction_ = Leased(interaction);
+    const Ref<EventInteraction> character = Meet(interaction);
     std::vector<config::AbilityType> offers = {AngelDefaultAbility};
     // A spent pool leaves the angel with healing alone.
     if (const config::AbilityType drawn = Abilities().GetRandomAngelAbility(); drawn != AngelDefaultAbility)
         offers.push_back(drawn);
-    GameRegister::Get<ILevelWindows>().ShowAngel(std::move(offers),
-                                                 {this, [this](config::AbilityType type) { OnAbilitySelected(type); }});
+    GameRegister::Get<ILevelWindows>().ShowAngel(
+        std::move(offers), {this, [this, character](config::AbilityType type) { OnAbilitySelected(type, character); }});
 }
 
 void EventsController::StartTrainerEvent(EventInteraction& interaction) {
-    interaction_ = Leased(interaction);
+    const Ref<EventInteraction> character = Meet(interaction);
     const std::optional<config::AbilityType> ability = Abilities().GetRandomTrainerAbility();
     // With nothing left to teach, the trainer simply leaves.
-    if (!ability) return FinishEvent();
+    if (!ability) return FinishEvent(character);
     GameRegister::Get<ILevelWindows>().ShowTrainer(
-        *ability, {this, [this](config::AbilityType type) { OnAbilitySelected(type); }},
-        {this, [this] { FinishEvent(); }});
+        *ability, {this, [this, character](config::AbilityType type) { OnAbilitySelected(type, character); }},
+        {this, [this, character] { FinishEvent(character); }});
 }
 
-void EventsController::OnAbilitySelected(config::AbilityType type) {
+void EventsController::OnAbilitySelected(config::AbilityType type, const Ref<EventInteraction>& character) {
     Abilities().OnAbilitySelected(type, true);
-    FinishEvent();
+    FinishEvent(character);
 }
 
-void EventsController::FinishEvent() {
-    if (interaction_) interaction_->Dispose();
-    interaction_ = {};
+Ref<EventInteraction> EventsController::Meet(EventInteraction& interaction) {
+    // Those gone with their level are forgotten.
+    std::erase_if(met_, [](const Ref<EventInteraction>& character) { return !character; });
+    return met_.emplace_back(Leased(interaction));
+}
+
+void EventsController::FinishEvent(const Ref<EventInteraction>& character) {
+    const auto met = std::ranges::find(met_, character);
+    if (met == met_.end()) return;
+    met_.erase(met);
+    if (character) character->Dispose();
 }
 
 }  // namespace zarn::battle

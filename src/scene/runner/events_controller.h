@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "config/ability_type.h"
 #include "engine/core/enum_names.h"
@@ -37,15 +38,19 @@ public:
     void StartAngelEvent(EventInteraction& interaction);
     void StartTrainerEvent(EventInteraction& interaction);
     /// Gives the ability a character offered, and sends the character away.
-    void OnAbilitySelected(config::AbilityType type);
-    /// A character's window has closed: the character goes.
-    void FinishEvent();
+    void OnAbilitySelected(config::AbilityType type, const Ref<EventInteraction>& character);
+    /// A character's window has closed: the character goes, once, whatever else its window reports.
+    void FinishEvent(const Ref<EventInteraction>& character);
 
     int LastWheelSpawnStage() const { return lastWheelSpawnStage_; }
     int CurrentMerchantIx() const { return currentMerchantIx_; }
 
 private:
-    Ref<EventInteraction> interaction_;
+    Ref<EventInteraction> Meet(EventInteraction& interaction);
+
+    /// The characters met whose windows have not yet given their outcome: after a boss, the wheel and a merchant stand
+    /// together, and the hero meets both at once.
+    std::vector<Ref<EventInteraction>> met_;
     int lastWheelSpawnStage_ = -1;
     int currentMerchantIx_ = 0;
     bool isNewGameStart_ = false;

@@ -11,6 +11,7 @@
 #include "engine/core/console.h"
 #include "engine/core/format.h"
 #include "engine/core/localization.h"
+#include "engine/core/random_source.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
@@ -205,7 +206,7 @@ void TalentsMenu::EndPurchase(bool failed, net::ErrorEnum code) {
 void TalentsMenu::ShowRandomGeneration(TalentType chosenType) {
     std::vector<TalentCell*> order;
     for (const TalentType type : kLotteryOrder) order.push_back(cells[static_cast<int>(type) - 1].Get());
-    std::ranges::shuffle(order, std::mt19937(std::random_device{}()));
+    std::ranges::shuffle(order, std::mt19937(static_cast<std::mt19937::result_type>(RandomSource::FreshSeed())));
     int k = 0;
     TalentCell* chosen = nullptr;
     for (TalentCell* cell : order) {

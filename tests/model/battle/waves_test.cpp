@@ -2,6 +2,7 @@
 #include <set>
 
 #include "config/combat/config_repository.h"
+#include "engine/core/random_source.h"
 #include "tests/model/battle/battle_fixture.h"
 
 namespace zarn::test {
@@ -151,6 +152,21 @@ TEST_F(WavesTest, RandomWavesRepeatOnlyAfterEachHasCome) {
     EXPECT_NE(first[0], first[1]);
     std::vector<std::string> second{queue.GetWave().name, queue.GetWave().name};
     EXPECT_NE(second[0], second[1]);
+}
+
+// A script on a fixed seed plays the same fight every time, and so meets the same things after it.
+TEST_F(WavesTest, RandomWavesComeInTheSameOrderOnTheSameSeedAndAnotherOnAnother) {
+    Stage(8, 0, 8, 1);
+    const auto play = [&](uint64_t seed) {
+        // As a new game on this seed would.
+        RandomSource::SetFreshSeeds(seed);
+        JsonWavesQueue queue(level);
+        std::vector<std::string> names;
+        for (int i = 0; i < 8; ++i) names.push_back(queue.GetWave().name);
+        return names;
+    };
+    EXPECT_EQ(play(7), play(7));
+    EXPECT_NE(play(7), play(8));
 }
 
 TEST_F(WavesTest, ConfiguredWavesComeAtOnceToTheirPlaces) {

@@ -353,6 +353,87 @@ TEST_F(LevelWindowsTest, AnEmptyPoolLetsThePlayerGoOnAndDropsTheOwedPicks) {
     EXPECT_FALSE(Paused());
 }
 
+TEST_F(LevelWindowsTest, APickHammeredAsItOpensAndClosesReportsEachShowingClosedOnce) {
+    GameRegister::Get<battle::AdventureAbilitiesController>().ResetAbilities();
+    ui::NewAbilityWindow& window = *menu->newAbilityWindow;
+    std::vector<int> hidden(3);
+    int picked = 0;
+    const auto show = [&](size_t showing) {
+        menu->ShowAbilityChoice(2, {Owner::Forever(), [&](AbilityType) { ++picked; }},
+                                {Owner::Forever(), [&hidden, showing] { ++hidden[showing]; }});
+    };
+    // Every cell, a spin again and the back key, all in one frame.
+    const auto hammer = [&] {
+        for (const Ref<ui::AbilityCell>& cell : window.cells) cell->OnPointerClick();
+        window.SpinAgain();
+        menu->OnExit();
+    };
+    const auto stopped = [&] { return !window.IsSpinning() && !window.IsAnimating(); };
+
+    show(0);
+    while (!stopped()) {
+        hammer();
+        RunFrames();
+    }
+    EXPECT_EQ(picked, 0) << "a tap while the reel turns takes nothing";
+    EXPECT_FALSE(menu->pauseMenu->IsOpen());
+    // Taken, and hammered all through its closing; the back key, which now pauses, opens the pause menu over it.
+    window.cells[1]->OnPointerClick();
+    RunFrames();
+    menu->OnExit();
+    while (window.IsOpen()) {
+        for (const Ref<ui::AbilityCell>& cell : window.cells) cell->OnPointerClick();
+        window.SpinAgain();
+        RunFrames();
+    }
+    EXPECT_EQ(picked, 1);
+    EXPECT_EQ(hidden[0], 1);
+    ASSERT_TRUE(RunUntil([&] { return !menu->pauseMenu->IsAnimating(); }, 2));
+    EXPECT_TRUE(menu->pauseMenu->IsOpen());
+    EXPECT_TRUE(Paused());
+    menu->OnExit();
+    RunFor(1);
+    EXPECT_FALSE(Paused());
+
+    // The next pick asked for while this one closes: the close ends first and reports, then the next opens.
+    show(1);
+    ASSERT_TRUE(RunUntil(stopped, ui::NewAbilityWindow::kMaxSpinSeconds + 1));
+    window.cells[0]->OnPointerClick();
+    RunFrames();
+    ASSERT_TRUE(window.IsClosing());
+    show(2);
+    EXPECT_EQ(hidden[1], 1);
+    ASSERT_TRUE(RunUntil(stopped, ui::NewAbilityWindow::kMaxSpinSeconds + 1));
+    window.cells[2]->OnPointerClick();
+    RunFor(1);
+    EXPECT_EQ(picked, 3);
+    EXPECT_EQ(hidden, (std::vector<int>{1, 1, 1}));
+    EXPECT_FALSE(window.IsOpen());
+    EXPECT_FALSE(Paused());
+}
+
+TEST_F(LevelWindowsTest, AWheelHammeredAsItOpensSpinsOnceAndReportsItsCloseOnce) {
+    profile.sceneData = model::SceneData(1, model::GameState::draskel);
+    profile.adsWheelAttempts = 0;
+    ui::FortuneWheelEventPopup& popup = *menu->fortuneWheelPopup;
+    int hidden = 0;
+    menu->ShowFortuneWheel({Owner::Forever(), [&] { ++hidden; }});
+    // Spin, the way out while it shows and the back key, on every frame from its opening until it has gone.
+    int frames = 0;
+    while (popup.IsOpen() && ++frames < 1000) {
+        popup.OnStartClick();
+        if (popup.tapToClose->IsActive()) popup.Hide();
+        menu->OnExit();
+        RunFrames();
+    }
+    EXPECT_FALSE(popup.IsOpen()) << "the wheel stood still";
+    EXPECT_EQ(hidden, 1);
+    ASSERT_TRUE(RunUntil([&] { return !menu->pauseMenu->IsAnimating(); }, 2));
+    if (menu->pauseMenu->IsOpen()) menu->OnExit();
+    RunFor(1);
+    EXPECT_FALSE(Paused());
+}
+
 TEST_F(LevelWindowsTest, TheResultCountsTheLootBeforeTheRunIsReportedAndDoublesTheCoinsOnce) {
     profile.repeatChapterAwardAttempts = 3;
     profile.sceneData = model::SceneData(1, model::GameState::draskel);
@@ -672,6 +753,36 @@ INSTANTIATE_TEST_SUITE_P(EachOrder, PickOverCharacterTest, ::testing::ValuesIn(P
                              return info.param.character + (info.param.pickFirst ? "AfterPick" : "BeforePick") +
                                     std::to_string(info.param.framesApart);
                          });
+
+// After a boss the wheel and the merchant stand together by the exit, and the boss's coins may bring a level.
+TEST_F(MerchantTest, APickTheWheelAndTheMerchantAskedForInOneFrameEachCloseOnceAndThenTheFightGoesOn) {
+    profile.sceneData.availableMerchants = {merchant};
+    profile.adsWheelAttempts = 0;
+    GameRegister::Get<battle::AdventureAbilitiesController>().ResetAbilities();
+    ui::NewAbilityWindow& pick = *menu->newAbilityWindow;
+    ui::MerchantEventPopup& trader = *menu->merchantEventPopup;
+    ui::FortuneWheelEventPopup& wheel = *menu->fortuneWheelPopup;
+    int picked = 0, pickHidden = 0, traderHidden = 0, wheelHidden = 0;
+    menu->ShowFortuneWheel({Owner::Forever(), [&] { ++wheelHidden; }});
+    menu->ShowMerchant(0, {Owner::Forever(), [&] { ++traderHidden; }});
+    menu->ShowAbilityChoice(3, {Owner::Forever(), [&](AbilityType) { ++picked; }},
+                            {Owner::Forever(), [&] { ++pickHidden; }});
+    ASSERT_TRUE(
+        RunUntil([&] { return !pick.IsSpinning() && !pick.IsAnimating(); }, ui::NewAbilityWindow::kMaxSpinSeconds + 1))
+        << "the pick's reel never stopped";
+    driver.Run("wait 1\ntap NewAbilityWindow/Ability2\nwait 1");
+    EXPECT_EQ(picked, 1);
+    EXPECT_EQ(pickHidden, 1);
+    EXPECT_TRUE(Paused());
+    driver.Run("tap MerchantEventPopup/Close\nwait 1");
+    EXPECT_EQ(traderHidden, 1);
+    EXPECT_TRUE(Paused()) << "the wheel still stands over the fight";
+    driver.Run("tap FortuneWheelEventPopup/FreeWheel/Spin");
+    ASSERT_TRUE(RunUntil([&] { return !wheel.IsOpen(); }, 15)) << "the wheel stood still";
+    EXPECT_EQ(wheelHidden, 1);
+    EXPECT_FALSE(Paused());
+    EXPECT_FALSE(trader.IsOpen());
+}
 
 TEST_F(MerchantTest, EachGoodIsNamedAnItemByItsOwnNameAndAnyOtherByItsKind) {
     ui::MerchantItemCell& cell = ui::MerchantItemCell::Layout().Build(&menu->Node()).Node().Get<ui::MerchantItemCell>();
