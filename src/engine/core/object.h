@@ -25,9 +25,17 @@ public:
     bool IsAlive() const { return slot_ && *slot_ == generation_; }
     bool operator==(const Owner&) const = default;
 
+    /// For keeping work by its owner.
+    struct Hash {
+        size_t operator()(const Owner& owner) const {
+            return reinterpret_cast<uintptr_t>(owner.slot_) ^ static_cast<size_t>(owner.generation_ * kSpread);
+        }
+    };
+
 private:
     friend class Lifetime;
     static constexpr uint64_t kForever = 1;
+    static constexpr uint64_t kSpread = 0x9e3779b97f4a7c15;  // An odd multiplier that scatters the low bits upwards.
 
     Owner(const uint64_t* slot, uint64_t generation) : slot_(slot), generation_(generation) {}
 

@@ -59,11 +59,22 @@ void Scene::Schedule(Component& component) {
     for (size_t tick = 0; tick < ticks_.size(); ++tick) {
         if (!component.wantsTick_[tick] || std::exchange(component.listed_[tick], true)) continue;
         TickList& list = ticks_[tick];
-        if (!list.components.empty() && list.components.back()->creationOrder_ > component.creationOrder_) {
-            list.sorted = false;
-        }
+        const bool inOrder =
+            list.sorted == list.components.size() &&
+            (list.components.empty() || list.components.back()->creationOrder_ < component.creationOrder_);
         list.components.push_back(&component);
+        if (inOrder) list.sorted = list.components.size();
     }
+}
+
+void Scene::TickList::Sort() {
+    if (sorted == components.size()) return;
+    // Only the newcomers are sorted, and merged into the rest: sorting them all each time a few came back cost more
+    // than running them in a crowd.
+    const auto newcomers = components.begin() + static_cast<ptrdiff_t>(sorted);
+    std::ranges::sort(newcomers, components.end(), {}, &Component::creationOrder_);
+    std::ranges::inplace_merge(components, newcomers, {}, &Component::creationOrder_);
+    sorted = components.size();
 }
 
 void Scene::RunStarts() {
@@ -83,7 +94,7 @@ void Scene::RunStarts() {
 void Scene::Run(Component::Tick tick, void (Component::*callback)()) {
     RunStarts();
     TickList& list = ticks_[tick];
-    if (!std::exchange(list.sorted, true)) std::ranges::sort(list.components, {}, &Component::creationOrder_);
+    list.Sort();
     for (size_t i = 0, count = list.components.size(); i < count; ++i) {
         Component& component = *list.components[i];
         if (component.running_ && component.started_) Guarded([&] { (component.*callback)(); });
@@ -105,10 +116,13 @@ void Scene::FreeDestroyed() {
     // A destructor may destroy further objects.
     do {
         for (size_t tick = 0; tick < ticks_.size(); ++tick) {
-            std::erase_if(ticks_[tick].components, [tick](Component* component) {
+            TickList& list = ticks_[tick];
+            list.Sort();
+            std::erase_if(list.components, [tick](Component* component) {
                 component->listed_[tick] = component->running_ && component->wantsTick_[tick];
                 return !component->listed_[tick];
             });
+            list.sorted = list.components.size();
         }
         auto components = std::exchange(deadComponents_, {});
         const auto objects = std::exchange(deadObjects_, {});

@@ -45,8 +45,12 @@ private:
     friend class GameObject;
 
     struct TickList {
+        /// Puts the components in the order they were made, which is the order they run in.
+        void Sort();
+
         std::vector<Component*> components;
-        bool sorted = true;
+        /// The first so many are in order: a pooled object's components that come back join at the end.
+        size_t sorted = 0;
     };
 
     static GameObject* Walk(Inactive inactive, const std::function<bool(GameObject&)>& visit);

@@ -98,10 +98,17 @@ void SequenceTimeline::Show(double position) {
     }
 }
 
+void TweenSystem::Add(std::shared_ptr<Timeline> timeline) {
+    byTarget_[timeline->target].push_back(timeline.get());
+    timelines_.push_back(std::move(timeline));
+}
+
 std::vector<Tween> TweenSystem::ActiveOn(Owner target) const {
     std::vector<Tween> found;
-    for (const auto& timeline : timelines_) {
-        if (timeline->target == target && timeline->IsActive()) found.emplace_back(timeline);
+    const auto listed = byTarget_.find(target);
+    if (listed == byTarget_.end()) return found;
+    for (Timeline* timeline : listed->second) {
+        if (timeline->IsActive()) found.emplace_back(timeline->shared_from_this());
     }
     return found;
 }
@@ -113,10 +120,21 @@ void TweenSystem::Animate() {
         if (timeline.inSequence || timeline.paused || elapsed == 0) continue;
         if (!Guarded([&] { timeline.Advance(elapsed); })) timeline.killed = true;
     }
-    std::erase_if(timelines_, [](const auto& timeline) {
+    std::erase_if(timelines_, [this](const auto& timeline) {
         // A sequence's children stay listed, to be found by target, for as long as someone else holds them.
-        return timeline->inSequence ? timeline.use_count() == 1 : !timeline->IsActive();
+        const bool over = timeline->inSequence ? timeline.use_count() == 1 : !timeline->IsActive();
+        if (over) Forget(*timeline);
+        return over;
     });
+}
+
+void TweenSystem::Forget(const Timeline& timeline) {
+    const auto listed = byTarget_.find(timeline.target);
+    if (listed == byTarget_.end()) return;
+    std::vector<Timeline*>& timelines = listed->second;
+    // A target has a handful at a time, so a search is cheap.
+    if (const auto found = std::ranges::find(timelines, &timeline); found != timelines.end()) timelines.erase(found);
+    if (timelines.empty()) byTarget_.erase(listed);
 }
 
 }  // namespace zarn::inline engine

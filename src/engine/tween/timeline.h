@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/system.h"
@@ -10,7 +11,7 @@
 namespace zarn::inline engine {
 
 /// What a `Tween` handle points to: delay, loops and callbacks around one pass of some change.
-class Timeline {
+class Timeline : public std::enable_shared_from_this<Timeline> {
 public:
     Timeline(Owner target, Ease ease, float passLength) : target(target), ease(ease), passLength(passLength) {}
     virtual ~Timeline() = default;
@@ -23,7 +24,7 @@ public:
     /// Moves to a time since the start, running the callbacks that it passes on the way forward.
     void Seek(double time);
 
-    Owner target;
+    const Owner target;
     Ease ease;
     double passLength;
     double delay = 0;
@@ -93,13 +94,18 @@ private:
 /// Advances the timelines in the order they were made.
 class TweenSystem final : public System {
 public:
-    void Add(std::shared_ptr<Timeline> timeline) { timelines_.push_back(std::move(timeline)); }
+    void Add(std::shared_ptr<Timeline> timeline);
+    /// In the order they were made.
     std::vector<Tween> ActiveOn(Owner target) const;
 
 private:
     void Animate() override;
+    void Forget(const Timeline& timeline);
 
     std::vector<std::shared_ptr<Timeline>> timelines_;
+    /// The same timelines by target, for the many that ask what plays on a target of their own: every missile that
+    /// ends, every monster that is hit.
+    std::unordered_map<Owner, std::vector<Timeline*>, Owner::Hash> byTarget_;
 };
 
 }  // namespace zarn::inline engine

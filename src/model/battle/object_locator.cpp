@@ -53,17 +53,18 @@ std::vector<Creature*> ObjectLocator::GetAiCreaturesInCone(const DVector3& apex,
 AiCreature* ObjectLocator::GetNearestCreature(const DVector3& pos, float maxDistance,
                                               const std::function<bool(const AiCreature&)>& condition) const {
     AiCreature* nearest = nullptr;
-    double nearestSqr = std::numeric_limits<double>::infinity();
+    const double limit = static_cast<double>(maxDistance);
+    // Just beyond the limit, so that one at the limit is taken; the condition is asked only of those that are nearer.
+    double nearestSqr = std::nextafter(limit * limit, std::numeric_limits<double>::infinity());
     for (AiCreature* creature : game_.GetCreatures()) {
-        if (!creature->active || (condition && !condition(*creature))) continue;
+        if (!creature->active) continue;
         const double sqr = creature->pos.SqrDistance(pos);
-        if (sqr < nearestSqr) {
+        if (sqr < nearestSqr && (!condition || condition(*creature))) {
             nearest = creature;
             nearestSqr = sqr;
         }
     }
-    const double limit = static_cast<double>(maxDistance);
-    return nearest && nearestSqr <= limit * limit ? nearest : nullptr;
+    return nearest;
 }
 
 AiCreature* ObjectLocator::GetNearestNeighbor(const Creature& creature, float maxDistance) const {

@@ -97,6 +97,38 @@ TEST_F(SceneTest, FrameRunsItsPhasesInOrder) {
     EXPECT_EQ(Time::DeltaTime(), 0);
 }
 
+TEST_F(SceneTest, ComponentsUpdateInTheOrderTheyWereMadeHoweverTheyComeBack) {
+    std::vector<Probe*> probes;
+    for (int i = 1; i <= 6; ++i) {
+        probes.push_back(&GameObject::Create("Probe").Add<Probe>([trace = trace, i](Probe&, const std::string& what) {
+            if (what == "update") trace->push_back(std::to_string(i));
+        }));
+    }
+    RunFrames(1);
+    EXPECT_THAT(Take(), ElementsAre("1", "2", "3", "4", "5", "6"));
+
+    for (int i : {2, 4, 5}) probes[i - 1]->SetEnabled(false);
+    RunFrames(1);
+    EXPECT_THAT(Take(), ElementsAre("1", "3", "6"));
+
+    // Back out of order, and some of them again after the updates, when others are gone.
+    probes[4]->SetEnabled(true);
+    probes[1]->SetEnabled(true);
+    RunFrames(1);
+    EXPECT_THAT(Take(), ElementsAre("1", "2", "3", "5", "6"));
+    GameObject::Create("Late").Add<Probe>([&, once = true](Probe&, const std::string& what) mutable {
+        if (what != "late" || !std::exchange(once, false)) return;
+        probes[3]->SetEnabled(true);
+        probes[2]->Destroy();
+        probes[0]->SetEnabled(false);
+    });
+    RunFrames(1);
+    Take();
+    probes[0]->SetEnabled(true);
+    RunFrames(1);
+    EXPECT_THAT(Take(), ElementsAre("1", "2", "4", "5", "6"));
+}
+
 TEST_F(SceneTest, InactiveObjectsAreCreatedButStartOnlyOnceWhenActivated) {
     GameObject& parent = GameObject::Create("Parent");
     parent.SetActive(false);

@@ -66,6 +66,37 @@ TEST_F(TweenTest, KillSkipsTheCallbackAndCompleteRunsItOnce) {
     EXPECT_THAT(notes, ElementsAre("completed"));
 }
 
+TEST_F(TweenTest, TargetsKnowTheirTweensThroughKillsInCallbacksAndNewLives) {
+    GameObject& other = GameObject::Create("Other");
+    Tweens::Scale(other, 2, 1);
+    // Killed in its own callback, which starts the next on the same target.
+    Tween first = SlideTo(10, 1);
+    first.OnUpdate({box, [&] {
+                        if (X() < 2) return;
+                        first.Kill();
+                        SlideTo(-10, 1).OnComplete(Note("second"));
+                    }});
+    RunFor(0.3);
+    EXPECT_FALSE(first.IsActive());
+    EXPECT_TRUE(Tweens::IsTweening(box));
+    Tweens::Complete(box);
+    EXPECT_EQ(X(), -10);
+    EXPECT_THAT(notes, ElementsAre("second"));
+    EXPECT_FALSE(Tweens::IsTweening(box));
+    EXPECT_TRUE(Tweens::IsTweening(other));
+
+    // A tween that kills every tween on its target, itself among them, from its completion.
+    SlideTo(1, 0.1f).OnComplete({box, [&] { Tweens::Kill(box); }});
+    SlideTo(5, 1);
+    RunFor(0.2);
+    EXPECT_FALSE(Tweens::IsTweening(box));
+
+    // A new object may live where a destroyed one did, and has no tweens of the old one's.
+    other.Destroy();
+    RunFrames();
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(Tweens::IsTweening(GameObject::Create("Next")));
+}
+
 TEST_F(TweenTest, SameFrameCompletionsKeepTheirOrderAndDieWithTheirTarget) {
     Tweens::Delay(Owner::Forever(), 0.108f).OnComplete(Note("first"));
     Tweens::Delay(Owner::Forever(), 0.104f).OnComplete({box, [&] { box.Destroy(), throw Error("second"); }});

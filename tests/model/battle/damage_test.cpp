@@ -208,11 +208,15 @@ TEST_F(DamageTest, AChainJumpsFromMonsterToMonsterWithoutHittingItsStart) {
     battle::AiCreature& start = AddMonster(0, 3);
     battle::AiCreature& second = AddMonster(3, 3);
     battle::AiCreature& third = AddMonster(6, 3);
-    AddMonster(20, 3);
+    AddMonster(7, 3).active = false;
+    battle::AiCreature& atTheReach = AddMonster(10, 3);
+    AddMonster(14.01, 3);
     EXPECT_THAT(battle::DamagePatterns::Chain(start, 30, 0, 4, false), ::testing::IsEmpty());
-    EXPECT_THAT(battle::DamagePatterns::Chain(start, 30, 3, 4, false), ::testing::ElementsAre(&second, &third));
+    EXPECT_THAT(battle::DamagePatterns::Chain(start, 30, 2, 4, false), ::testing::ElementsAre(&second, &third));
+    EXPECT_THAT(battle::DamagePatterns::Chain(start, 30, 9, 4, false),
+                ::testing::ElementsAre(&second, &third, &atTheReach));
     EXPECT_EQ(start.hp.value, start.hp.maxValue);
-    EXPECT_EQ(second.hp.maxValue - second.hp.value, 30);
+    EXPECT_EQ(second.hp.maxValue - second.hp.value, 60);
 }
 
 TEST_F(DamageTest, AKnockbackFromTheSourceScalesWithTheMonster) {
