@@ -371,6 +371,8 @@ TEST_F(LevelWindowsTest, TheLootStandsInTheMiddleWhileItFitsAndScrollsToItsLastC
         EXPECT_GE(cell(0).min.x, view.min.x - 1);
         if (drops == 2) {
             EXPECT_NEAR(cell(0).min.x - view.min.x, view.max.x - cell(1).max.x, 1);
+            // A dropped item tells its level, not a count.
+            driver.Run("expect VictoryMenu/Item#1 \"Lv.1\"\nabsent VictoryMenu/Item#1/CountPlate");
         } else {
             EXPECT_GT(cell(drops - 1).max.x, view.max.x);
             victory.lootScroll->SetNormalizedPosition(1);
