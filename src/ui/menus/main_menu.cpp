@@ -12,6 +12,7 @@
 #include "ui/campaign/chapter_selection_window.h"
 #include "ui/core/exit_application_utils.h"
 #include "ui/hero/equipment_menu.h"
+#include "ui/hero/fuse_equipment_menu.h"
 #include "ui/hero/talents_menu.h"
 #include "ui/menus/bottom_menu.h"
 #include "ui/menus/campaign_menu.h"
@@ -62,6 +63,8 @@ Routine MainMenu::StartMusicNextFrame() {
 }
 
 void MainMenu::GoToScreen(MainMenuScreenIndex screen, bool instant, bool store) {
+    // The fusing sheet belongs to the equipment page and would stand over any other.
+    if (fuseEquipmentMenu) fuseEquipmentMenu->Hide();
     MainMenuTab* tab = TabOf(screen);
     if (!tab || !tab->Node().IsActive()) return;
     screenMenuScrollView->ScrollTo(screenMenuScrollView->IndexOf(tab->Node()),
