@@ -194,6 +194,7 @@ TEST_F(LevelWindowsTest, ThePauseMenuShowsEveryPickAndExplainsEach) {
     EXPECT_TRUE(pause.soundBtn->IsChecked());
     EXPECT_FALSE(pause.abilitiesLabel->IsActive());
     pause.OnResumeClick();
+    EXPECT_TRUE(Paused()) << "the level went on behind the closing menu";
     RunFor(1);
     EXPECT_FALSE(Paused());
 
