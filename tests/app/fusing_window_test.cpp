@@ -65,5 +65,11 @@ TEST_F(FusingWindowTest, TheResultCannotBeTappedAwayBeforeItHasComeIn) {
     Run("tap FuseResultWindow/Close\ngone FuseResultWindow/Close");
 }
 
+TEST_F(FusingWindowTest, GoingToAnotherPageClosesTheWindow) {
+    Run("tap FuseEquipmentMenu/FuseItem#1\nwait 0.5");
+    ui::AppMenu::Main().GoToScreen(ui::MainMenuScreenIndex::CAMPAIGN, false, false);
+    Run("gone FuseEquipmentMenu/FuseButton\nuntil CampaignPage/Play");
+}
+
 }  // namespace
 }  // namespace zarn::test

@@ -4,6 +4,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/localization.h"
 #include "engine/core/text.h"
+#include "engine/core/time.h"
 #include "engine/platform/preferences.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/toggle.h"
@@ -14,6 +15,7 @@
 #include "ui/battle/scene_menu.h"
 #include "ui/core/app_menu.h"
 #include "ui/core/message_box.h"
+#include "ui/core/ui_manager.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/settings_menu.h"
 
@@ -82,7 +84,11 @@ void PauseMenu::OnSoundChanged(bool on) {
 }
 
 void PauseMenu::Hide() {
-    ClosePopup();
+    // The level stays still until the menu has gone, unless another window has stopped it meanwhile.
+    const Action resume{this, [] {
+                            if (!GameRegister::Get<UIManager>().IsGamePausingMenuActive()) Time::SetScale(1);
+                        }};
+    if (ClosePopup(resume)) Time::SetScale(0);
 }
 
 void PauseMenu::OnResumeClick() {

@@ -98,11 +98,23 @@ void SceneMenu::Init() {
 }
 
 void SceneMenu::SetEnabled(bool enabled) {
+    if (!enabled) ForgetOpenWindows();
     Node().SetActive(enabled);
     // A chapter's level shows the overlay as it loads; a race never does.
     if (!enabled) battleUI->Node().SetActive(false);
     fortuneWheelPopup->ReturnTopMenu();
     fortuneWheelPopup->Node().SetActive(false);
+}
+
+void SceneMenu::ForgetOpenWindows() {
+    // A level left while one of its windows stands (a pick, a character) takes the window away unfinished. Counted as
+    // open, it would go on stopping every level after it, and left active it would stand over the next one.
+    auto& windows = GameRegister::Get<UIManager>();
+    for (const Ref<BaseUIWindow>& window : std::vector(windows.openedWindows)) {
+        if (!window || !window->Node().IsInside(Node())) continue;
+        windows.WindowHidden(*window);
+        window->Node().SetActive(false);
+    }
 }
 
 void SceneMenu::OnExit() {

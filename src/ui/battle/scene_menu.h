@@ -71,6 +71,7 @@ public:
     Ref<MerchantEventPopup> merchantEventPopup;
 
 private:
+    void ForgetOpenWindows();
     void OnVictoryMenuClosed(const config::ChapterResource* unlockedNewChapter, const EarnedThings& earned);
     /// Announces the chapter that a victory opened and selects it; `onClose` runs once the announcement has gone.
     void ShowNewChapter(const config::ChapterResource& chapter, Action onClose);

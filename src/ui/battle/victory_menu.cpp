@@ -174,7 +174,7 @@ void VictoryMenu::InitLootPanel(int chestId) {
         coinsCell_ = *lootPanel->Children().back();
     }
     for (const protocol::ChapterRunDrop& drop : run.items)
-        AddLootCell(resources.GetCurrencyResource(drop.currency).iconKey, drop.level, "Item");
+        AddItemCell(resources.GetCurrencyResource(drop.currency), drop.level);
     for (const auto& [bonus, count] : run.GetBonusSummary())
         AddLootCell(config::SupplyHelper::GetIconKey(bonus), count, "Supply");
     std::map<protocol::CurrencyType, int> scrolls;
@@ -220,6 +220,13 @@ void VictoryMenu::AddLootCell(std::string sprite, int count, std::string name) {
                        .Build(lootPanel.Get());
     ShowMark(cell.Node(), "CountPlate");
     if (Text* text = FindText(cell.Node(), "Count")) text->SetLiteralText(std::to_string(count));
+}
+
+void VictoryMenu::AddItemCell(const config::CurrencyResource& item, int itemLevel) {
+    // An item is one of its kind at a level, as in the backpack, not a count.
+    Widget& cell = kit::ItemCell("Item", item.rarity, item.iconKey, kLootCellSize).Build(lootPanel.Get());
+    if (Text* text = FindText(cell.Node(), "Level"))
+        text->SetLiteralText(Format(Localization::Translate("ItemLevel"), itemLevel));
 }
 
 void VictoryMenu::OfferBonusCoins(int chapterNumber) {

@@ -11,7 +11,8 @@
 
 namespace zarn::config {
 struct ChapterResource;
-}
+struct CurrencyResource;
+}  // namespace zarn::config
 
 namespace zarn::inline engine {
 class Button;
@@ -96,6 +97,7 @@ private:
     void OfferBonusCoins(int chapterNumber);
     void InitLootPanel(int chestId);
     void AddLootCell(std::string sprite, int count, std::string name);
+    void AddItemCell(const config::CurrencyResource& item, int itemLevel);
     /// Loot that fits stands in the middle; the rest starts at its first cell.
     void CentreLoot();
     void SetVisibleBonusBlock(bool visible);

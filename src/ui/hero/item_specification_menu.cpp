@@ -5,7 +5,6 @@
 #include "config/resources/rarity_helper.h"
 #include "config/resources/resource_manager.h"
 #include "controllers/equipment_controller.h"
-#include "controllers/roles/shop_navigation.h"
 #include "controllers/spend_money_controller.h"
 #include "engine/audio/audio.h"
 #include "engine/core/console.h"
@@ -34,6 +33,7 @@
 #include "ui/menus/coins_purchase_box.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/top_menu.h"
+#include "ui/shop/bank_menu.h"
 
 namespace zarn::ui {
 namespace {
@@ -206,7 +206,9 @@ void ItemSpecificationMenu::OnUpgraded(net::ErrorEnum result, bool updateMenuOnE
         Hide();
         if (updateMenuOnError) menu.equipmentMenu->UpdateMenu();
         if (net::ErrorEnumX::IsNotEnoughError(result)) {
-            if (auto* shop = GameRegister::Find<controllers::IShopNavigation>()) shop->GoToCoins();
+            // Short of scrolls or of coins, the bank from its top: its offers and chests bring both.
+            menu.GoToScreen(MainMenuScreenIndex::BANK, false, false);
+            if (BankMenu* bank = BankMenu::Find()) bank->ScrollToTop();
             GameRegister::Get<PopupMessage>().Show(Localization::Translate("NotEnoughMaterials"), MessageColor::Red);
         } else {
             BankMessage::ShowRetryLaterPopup(result, true);

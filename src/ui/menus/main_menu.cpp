@@ -65,8 +65,8 @@ Routine MainMenu::StartMusicNextFrame() {
 
 void MainMenu::GoToScreen(MainMenuScreenIndex screen, bool instant, bool store) {
     // Both cover the whole menu, and would otherwise stay over the page that the player is sent to.
-    fuseEquipmentMenu->Hide();
-    chapterRewardWindow->Hide();
+    if (fuseEquipmentMenu) fuseEquipmentMenu->Hide();
+    if (chapterRewardWindow) chapterRewardWindow->Hide();
     MainMenuTab* tab = TabOf(screen);
     if (!tab || !tab->Node().IsActive()) return;
     screenMenuScrollView->ScrollTo(screenMenuScrollView->IndexOf(tab->Node()),

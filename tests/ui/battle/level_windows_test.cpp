@@ -199,6 +199,7 @@ TEST_F(LevelWindowsTest, ThePauseMenuShowsEveryPickAndExplainsEach) {
     EXPECT_TRUE(pause.soundBtn->IsChecked());
     EXPECT_FALSE(pause.abilitiesLabel->IsActive());
     pause.OnResumeClick();
+    EXPECT_TRUE(Paused()) << "the level went on behind the closing menu";
     RunFor(1);
     EXPECT_FALSE(Paused());
 
@@ -486,6 +487,8 @@ TEST_F(LevelWindowsTest, TheLootStandsInTheMiddleWhileItFitsAndScrollsToItsLastC
         EXPECT_GE(cell(0).min.x, view.min.x - 1);
         if (drops == 2) {
             EXPECT_NEAR(cell(0).min.x - view.min.x, view.max.x - cell(1).max.x, 1);
+            // A dropped item tells its level, not a count.
+            driver.Run("expect VictoryMenu/Item#1 \"Lv.1\"\nabsent VictoryMenu/Item#1/CountPlate");
         } else {
             EXPECT_GT(cell(drops - 1).max.x, view.max.x);
             victory.lootScroll->SetNormalizedPosition(1);

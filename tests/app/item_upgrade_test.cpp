@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "engine/widgets/scroll_view.h"
+#include "tests/app/game_fixture.h"
+#include "ui/core/app_menu.h"
+#include "ui/menus/main_menu.h"
+#include "ui/shop/bank_menu.h"
+
+namespace zarn::test {
+namespace {
+
+class ItemUpgradeTest : public GameFixture {};
+
+// The belt's first upgrade costs scrolls that the player does not have; the coins are plenty.
+TEST_F(ItemUpgradeTest, AnUpgradeShortOfScrollsEndsAtTheTopOfTheBankWithTheMaterialsToast) {
+    game.Start();
+    Run(R"(
+        until RunnerPage/Play 30
+        server grant BELT_LEATHER 1
+        server grant COINS 5000
+        restart
+        until RunnerPage/Play 30
+        wait 1
+        tap Bank
+        wait 1
+    )");
+    ui::BankMenu* bank = ui::BankMenu::Find();
+    ASSERT_NE(bank, nullptr);
+    bank->scrollRect->SetNormalizedPosition(0);
+    Run(R"(
+        tap Equipment
+        until EquipmentPage/HeroName
+        wait 0.5
+        tap BackpackItem#1
+        until ItemSpecificationMenu/UpgradeButton
+        wait 0.5
+        tap ItemSpecificationMenu/UpgradeButton
+        expect Toast "Not enough materials"
+        gone ItemSpecificationMenu/UpgradeButton
+        wait 1
+    )");
+    EXPECT_EQ(ui::AppMenu::Main().GetSelectedIndex(), ui::MainMenuScreenIndex::BANK);
+    EXPECT_NEAR(bank->scrollRect->NormalizedPosition(), 1, 0.01);
+}
+
+}  // namespace
+}  // namespace zarn::test
