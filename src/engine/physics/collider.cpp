@@ -79,6 +79,7 @@ void Collider::SetCenter(Vector3 center) {
 
 void Collider::SetTrigger(bool trigger) {
     trigger_ = trigger;
+    if (proxy_) proxy_->trigger = trigger;
 }
 
 RigidPose Collider::WorldPose() const {

@@ -16,6 +16,18 @@ namespace zarn::inline engine {
 
 struct ColliderProxy;
 
+/// Boxes in the index are this much larger than their volumes, so that volumes that only touch are found too.
+inline constexpr float kBoxSlack = 0.02f;
+
+/// Whether two boxes, each grown by the slack, overlap.
+inline bool BoxesMeet(const Bounds& first, const Bounds& second) {
+    return glm::all(glm::lessThanEqual(first.min, second.max + Vector3(2 * kBoxSlack))) &&
+           glm::all(glm::lessThanEqual(second.min, first.max + Vector3(2 * kBoxSlack)));
+}
+
+/// Whether a ray of length 1 meets the box, grown by the slack, within the distance.
+bool Meets(const Ray& ray, float distance, const Bounds& box);
+
 /// Where the enabled colliders are, in a tree for each layer, so that a question about a few layers never walks
 /// through the crowds on the others.
 class ColliderIndex {

@@ -12,7 +12,7 @@ namespace {
 constexpr float kLongestRay = 10'000;
 
 bool Sees(const QueryFilter& filter, const ColliderProxy& proxy) {
-    if (proxy.collider->IsTrigger() && !filter.triggers) return false;
+    if (proxy.trigger && !filter.triggers) return false;
     const Rigidbody* body = proxy.body.Get();
     if (body && (body->passable || (!body->kinematic && !filter.dynamicBodies))) return false;
     return (filter.layers & LayerBit(proxy.collider->Node().Layer())) != 0;

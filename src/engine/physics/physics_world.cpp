@@ -24,8 +24,12 @@ ColliderProxy& ProxyOf(const btCollisionObject* object) {
     return *static_cast<ColliderProxy*>(object->getUserPointer());
 }
 
+float CombinedBounciness(const ColliderProxy& first, const ColliderProxy& second) {
+    return std::max(first.collider->bounciness, second.collider->bounciness);
+}
+
 float CombinedBounciness(const btCollisionObject* first, const btCollisionObject* second) {
-    return std::max(ProxyOf(first).collider->bounciness, ProxyOf(second).collider->bounciness);
+    return CombinedBounciness(ProxyOf(first), ProxyOf(second));
 }
 
 float CombinedFriction(const btCollisionObject* first, const btCollisionObject* second) {
@@ -40,7 +44,7 @@ ContactPair TouchAt(const ShapeContact& contact, const ColliderProxy& first, con
 }
 
 bool IsPassable(const ColliderProxy& proxy) {
-    return proxy.body && proxy.body->passable;
+    return proxy.syncedBody && proxy.syncedBody->passable;
 }
 
 bool SolverHandles(const ColliderProxy& first, const ColliderProxy& second) {
@@ -58,6 +62,7 @@ void Drift(Rigidbody& body) {
 }  // namespace
 
 std::optional<RaycastHit> ColliderProxy::Raycast(const Ray& ray, float maxDistance) const {
+    if (!Meets(ray, maxDistance, box)) return std::nullopt;
     const PlacedShape tip{{Volume::Kind::Sphere}, {ray.origin}};
     if (Penetrate(tip, Placed())) return std::nullopt;
 
@@ -69,7 +74,7 @@ std::optional<RaycastHit> ColliderProxy::Raycast(const Ray& ray, float maxDistan
 }
 
 bool ColliderProxy::NeedsSweep() const {
-    return body && body->continuous && Distance(stepStart.position, pose.position) > volume.Thickness() / 2;
+    return syncedBody && syncedBody->continuous && Distance(stepStart.position, pose.position) > volume.Thickness() / 2;
 }
 
 PhysicsWorld::PhysicsWorld() {
@@ -85,18 +90,29 @@ PhysicsWorld::PhysicsWorld() {
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    for (const auto& proxy : proxies_) Leave(*proxy);
+    for (const auto& proxy : proxies_) {
+        if (proxy) Leave(*proxy);
+    }
 }
 
 ColliderProxy& PhysicsWorld::Add(Collider& collider) {
     ColliderProxy& proxy = *proxies_.emplace_back(std::make_unique<ColliderProxy>(collider, nextSerial_++));
-    proxy.object.setUserPointer(&proxy);
+    proxy.slot = proxies_.size() - 1;
     return proxy;
 }
 
+// Hundreds of shots end in a crowded second: each leaves an empty place, and the next sync closes them all at once.
 void PhysicsWorld::Remove(ColliderProxy& proxy) {
     Leave(proxy);
-    proxies_.erase(std::ranges::find(proxies_, &proxy, &std::unique_ptr<ColliderProxy>::get));
+    proxies_[proxy.slot].reset();
+    ++removed_;
+}
+
+void PhysicsWorld::Compact() {
+    if (removed_ == 0) return;
+    std::erase(proxies_, nullptr);
+    for (size_t slot = 0; slot < proxies_.size(); ++slot) proxies_[slot]->slot = slot;
+    removed_ = 0;
 }
 
 bool PhysicsWorld::Dispatcher::needsCollision(const btCollisionObject* first, const btCollisionObject* second) {
@@ -104,13 +120,36 @@ bool PhysicsWorld::Dispatcher::needsCollision(const btCollisionObject* first, co
 }
 
 bool PhysicsWorld::MayTouch(const ColliderProxy& first, const ColliderProxy& second) const {
-    return first.body != second.body &&
-           (collisionMasks[first.collider->Node().Layer()] & LayerBit(second.collider->Node().Layer())) != 0;
+    return (collisionMasks[first.layer] & LayerBit(second.layer)) != 0 && first.syncedBody != second.syncedBody;
 }
 
 void PhysicsWorld::Sync() {
     ++syncs_;
+    Compact();
     for (const auto& proxy : proxies_) Sync(*proxy);
+}
+
+// A body moved by code goes as far in a step as it went since the last one; a dynamic one, at its velocity, is known
+// once its acceleration is.
+void PhysicsWorld::SyncForStep() {
+    ++syncs_;
+    Compact();
+    moved_.clear();
+    for (const auto& proxy : proxies_) {
+        Sync(*proxy);
+        if (const Rigidbody* body = proxy->syncedBody; body && !body->kinematic) {
+            moved_.push_back(proxy.get());
+            continue;
+        }
+        proxy->startVelocity = (proxy->pose.position - proxy->stepStart.position) / kStep;
+    }
+}
+
+// Nothing but the bodies' motion has changed since the step's sync, so every proxy keeps its role.
+void PhysicsWorld::FollowBodies() {
+    for (const auto& proxy : proxies_) {
+        if (proxy->node->PoseVersion() != proxy->poseVersion) Update(*proxy, proxy->role);
+    }
 }
 
 bool PhysicsWorld::HasHull(const Rigidbody& body) const {
@@ -118,21 +157,25 @@ bool PhysicsWorld::HasHull(const Rigidbody& body) const {
 }
 
 Role PhysicsWorld::ClaimRole(const ColliderProxy& proxy) const {
-    Rigidbody* body = proxy.body.Get();
-    if (proxy.collider->IsTrigger() || IsPassable(proxy)) return Role::Ghost;
+    Rigidbody* body = proxy.syncedBody;
+    if (proxy.trigger || (body && body->passable)) return Role::Ghost;
     if (!body || body->kinematic || !body->IsActiveAndEnabled()) return Role::Wall;
-    if (HasHull(*body) || &body->Node() != &proxy.collider->Node()) return Role::Ghost;
+    if (HasHull(*body) || &body->Node() != proxy.node) return Role::Ghost;
     body->hullSync_ = syncs_;
     return Role::Hull;
 }
 
 void PhysicsWorld::Sync(ColliderProxy& proxy) {
+    if (proxy.stale) proxy.body = proxy.collider->Body();
+    proxy.syncedBody = proxy.body.Get();
+    Update(proxy, ClaimRole(proxy));
+}
+
+void PhysicsWorld::Update(ColliderProxy& proxy, Role role) {
     const Collider& collider = *proxy.collider;
     const bool stale = std::exchange(proxy.stale, false);
-    if (stale) proxy.body = collider.Body();
-    const Role role = ClaimRole(proxy);
-    const int layer = collider.Node().Layer();
-    const uint32_t version = collider.Node().PoseVersion();
+    const int layer = proxy.node->Layer();
+    const uint32_t version = proxy.node->PoseVersion();
     const bool moved = std::exchange(proxy.poseVersion, version) != version;
     if (!moved && !stale && role == proxy.role && layer == proxy.layer) return;
 
@@ -151,19 +194,22 @@ void PhysicsWorld::Sync(ColliderProxy& proxy) {
     }
     if (layer != proxy.layer) {
         index_.Remove(proxy);
-        index_.Insert(proxy, layer, proxy.Placed().Box());
+        index_.Insert(proxy, layer, proxy.box);
     }
     if (pose != proxy.pose) Place(proxy, pose);
 }
 
 void PhysicsWorld::Enter(ColliderProxy& proxy, Role role) {
     proxy.role = role;
-    index_.Insert(proxy, proxy.collider->Node().Layer(), proxy.Placed().Box());
+    proxy.box = proxy.Placed().Box();
+    index_.Insert(proxy, proxy.node->Layer(), proxy.box);
     if (!proxy.Solid()) return;
 
-    proxy.shape = MakeShape(proxy.volume);
-    btRigidBody& object = proxy.object;
-    object.setCollisionShape(proxy.shape.get());
+    proxy.solid = std::make_unique<SolidObject>();
+    proxy.solid->shape = MakeShape(proxy.volume);
+    btRigidBody& object = proxy.solid->object;
+    object.setUserPointer(&proxy);
+    object.setCollisionShape(proxy.solid->shape.get());
     object.setMassProps(role == Role::Hull ? 1 : 0, {0, 0, 0});
     object.setCenterOfMassTransform(ToBullet(proxy.pose));
     object.setLinearVelocity({0, 0, 0});
@@ -175,46 +221,50 @@ void PhysicsWorld::Enter(ColliderProxy& proxy, Role role) {
 
 void PhysicsWorld::Leave(ColliderProxy& proxy) {
     index_.Remove(proxy);
-    if (proxy.Solid()) world_.removeRigidBody(&proxy.object);
+    if (!proxy.solid) return;
+    world_.removeRigidBody(&proxy.solid->object);
+    proxy.solid.reset();
 }
 
 void PhysicsWorld::Place(ColliderProxy& proxy, const RigidPose& pose) {
     const Vector3 motion = pose.position - proxy.pose.position;
     proxy.pose = pose;
-    index_.Move(proxy, proxy.Placed().Box(), motion);
-    if (!proxy.Solid()) return;
-    proxy.object.setCenterOfMassTransform(ToBullet(pose));
-    world_.updateSingleAabb(&proxy.object);
+    proxy.box = proxy.Placed().Box();
+    index_.Move(proxy, proxy.box, motion);
+    if (!proxy.solid) return;
+    proxy.solid->object.setCenterOfMassTransform(ToBullet(pose));
+    world_.updateSingleAabb(&proxy.solid->object);
 }
 
 void PhysicsWorld::Step(ContactTracker& contacts) {
-    Sync();
+    SyncForStep();
     for (Rigidbody* body : bodies_) {
         if (body->kinematic) continue;
         Accelerate(*body);
         if (!HasHull(*body)) Drift(*body);
     }
 
-    std::vector<ColliderProxy*> hulls;
-    for (const auto& proxy : proxies_) {
-        proxy->startVelocity = proxy->collider->PointVelocity(proxy->stepStart.position);
-        if (proxy->role == Role::Hull) hulls.push_back(proxy.get());
+    hulls_.clear();
+    for (ColliderProxy* proxy : moved_) {
+        proxy->startVelocity = proxy->syncedBody->velocity;
+        if (proxy->role == Role::Hull) hulls_.push_back(proxy);
     }
-    if (!hulls.empty()) {
-        for (ColliderProxy* hull : hulls) LoadHull(*hull);
+    if (!hulls_.empty()) {
+        for (ColliderProxy* hull : hulls_) LoadHull(*hull);
         world_.stepSimulation(kStep, 0);
         ReportSolverContacts(contacts);
-        for (ColliderProxy* hull : hulls) {
+        for (ColliderProxy* hull : hulls_) {
             StopAtWalls(*hull, contacts);
             StoreHull(*hull);
         }
     }
 
-    Sync();
+    FollowBodies();
+    // A proxy's report reads only where the others are, never where they started.
     for (const auto& proxy : proxies_) {
-        if (proxy->body) ReportOverlaps(*proxy, contacts);
+        if (proxy->syncedBody) ReportOverlaps(*proxy, contacts);
+        proxy->stepStart = proxy->pose;
     }
-    for (const auto& proxy : proxies_) proxy->stepStart = proxy->pose;
 }
 
 void PhysicsWorld::Accelerate(Rigidbody& body) {
@@ -226,20 +276,22 @@ void PhysicsWorld::Accelerate(Rigidbody& body) {
 }
 
 void PhysicsWorld::LoadHull(ColliderProxy& hull) {
-    const Rigidbody& body = *hull.body;
+    const Rigidbody& body = *hull.syncedBody;
     hull.stepStart = hull.pose;
     btVector3 inertia(0, 0, 0);
-    if (!body.freezeRotation) hull.shape->calculateLocalInertia(body.mass, inertia);
-    hull.object.setLinearFactor({1, body.freezeHeight ? 0.f : 1.f, 1});
-    hull.object.setMassProps(body.mass, inertia);
-    hull.object.updateInertiaTensor();
-    hull.object.setLinearVelocity(ToBullet(body.velocity));
-    hull.object.setAngularVelocity(ToBullet(body.angularVelocity));
+    btRigidBody& object = hull.solid->object;
+    if (!body.freezeRotation) hull.solid->shape->calculateLocalInertia(body.mass, inertia);
+    object.setLinearFactor({1, body.freezeHeight ? 0.f : 1.f, 1});
+    object.setMassProps(body.mass, inertia);
+    object.updateInertiaTensor();
+    object.setLinearVelocity(ToBullet(body.velocity));
+    object.setAngularVelocity(ToBullet(body.angularVelocity));
 }
 
 // Bullet's own continuous detection swallows the bounce.
 void PhysicsWorld::StopAtWalls(ColliderProxy& hull, ContactTracker& contacts) {
-    hull.pose = FromBullet(hull.object.getWorldTransform());
+    btRigidBody& object = hull.solid->object;
+    hull.pose = FromBullet(object.getWorldTransform());
     if (!hull.NeedsSweep()) return;
 
     const Vector3 motion = hull.pose.position - hull.stepStart.position;
@@ -255,21 +307,21 @@ void PhysicsWorld::StopAtWalls(ColliderProxy& hull, ContactTracker& contacts) {
     }
     if (!wall) return;
 
-    const Vector3 velocity = FromBullet(hull.object.getLinearVelocity());
+    const Vector3 velocity = FromBullet(object.getLinearVelocity());
     const float approach = std::max(0.f, -glm::dot(velocity, first.normal));
-    const Vector3 change = first.normal * approach * (1 + CombinedBounciness(&hull.object, &wall->object));
-    hull.object.setLinearVelocity(ToBullet(velocity + change));
+    const Vector3 change = first.normal * approach * (1 + CombinedBounciness(hull, *wall));
+    object.setLinearVelocity(ToBullet(velocity + change));
     hull.pose.position = hull.stepStart.position + motion * first.fraction;
 
     ContactPair touch = TouchAt(first, hull, *wall);
-    touch.impulse = change * hull.body->mass;
+    touch.impulse = change * hull.syncedBody->mass;
     contacts.Add(hull, *wall, touch);
 }
 
 void PhysicsWorld::StoreHull(ColliderProxy& hull) {
-    Rigidbody& body = *hull.body;
-    body.velocity = FromBullet(hull.object.getLinearVelocity());
-    body.angularVelocity = FromBullet(hull.object.getAngularVelocity());
+    Rigidbody& body = *hull.syncedBody;
+    body.velocity = FromBullet(hull.solid->object.getLinearVelocity());
+    body.angularVelocity = FromBullet(hull.solid->object.getAngularVelocity());
     const bool held = Length(body.velocity - hull.startVelocity) > kRestSpeed;
     if (body.useGravity && held && Length(body.velocity) < kRestSpeed) body.velocity = {};
 
@@ -305,11 +357,14 @@ void PhysicsWorld::ReportOverlaps(const ColliderProxy& proxy, ContactTracker& co
     const PlacedShape shape = proxy.Placed();
     const PlacedShape start{proxy.volume, {proxy.pose.position - motion, proxy.pose.rotation}};
 
-    for (const ColliderProxy* other : Near(Swept(shape.Box(), -motion), collisionMasks[proxy.layer])) {
-        const bool foundByOther = other->body && other->serial < proxy.serial && !sweeps;
+    const Bounds reach = Swept(shape.Box(), -motion);
+    for (const ColliderProxy* other : Near(reach, collisionMasks[proxy.layer])) {
+        const bool foundByOther = other->syncedBody && other->serial < proxy.serial && !sweeps;
         if (foundByOther || SolverHandles(proxy, *other) || !MayTouch(proxy, *other)) continue;
-        const bool trigger = proxy.collider->IsTrigger() || other->collider->IsTrigger();
+        const bool trigger = proxy.trigger || other->trigger;
         if (!trigger && (IsPassable(proxy) || IsPassable(*other))) continue;
+        // The tree leaves room around a moving box, which the volume itself is often far from.
+        if (!BoxesMeet(reach, other->box)) continue;
 
         const PlacedShape obstacle = other->Placed();
         std::optional<ShapeContact> contact;

@@ -13,6 +13,12 @@ namespace zarn::inline engine {
 
 class ContactTracker;
 
+/// What Bullet's world holds of a wall or a hull.
+struct SolidObject {
+    std::unique_ptr<btConvexShape> shape;
+    btRigidBody object{0, nullptr, nullptr};
+};
+
 /// An enabled collider as the solver knows it.
 struct ColliderProxy {
     enum class Role {
@@ -25,29 +31,37 @@ struct ColliderProxy {
     /// Whether Bullet's world holds it.
     bool Solid() const { return role == Role::Wall || role == Role::Hull; }
 
-    ColliderProxy(Collider& owner, uint64_t number) : collider(&owner), serial(number) {}
+    ColliderProxy(Collider& owner, uint64_t number)
+        : collider(&owner), node(&owner.Node()), serial(number), trigger(owner.IsTrigger()) {}
 
     PlacedShape Placed() const { return {volume, pose}; }
     std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance) const;
     /// Whether the motion of this step could have jumped over something.
     bool NeedsSweep() const;
 
-    // What every sync reads comes first, together, and Bullet's large object last: a crowd has thousands of these.
+    // A crowd has thousands of these, walked several times a step: what the walks read comes first, together, and
+    // the solver's large object lives apart, for the few that it holds.
     Collider* collider;
-    uint64_t serial;  ///< New at every enabling.
+    const GameObject* node;  ///< The collider's, read at every sync without going through the collider.
+    uint64_t serial;         ///< New at every enabling.
     uint32_t poseVersion = 0;
     bool stale = true;
+    bool trigger;
     Role role = Role::Unplaced;
-    int layer = 0;  ///< Its object's, as of the last sync.
+    int layer = 0;    ///< Its object's, as of the last sync.
+    size_t slot = 0;  ///< Its place in the world's list.
     Ref<Rigidbody> body;
+    /// The body as of the last sync, if it was alive then; no body dies during a step, which begins with a sync.
+    Rigidbody* syncedBody = nullptr;
     RigidPose pose;
     RigidPose stepStart;
     Vector3 startVelocity;
     Volume volume;
+    Bounds box;                  ///< Around the volume where it stands.
     btDbvtNode* leaf = nullptr;  ///< In the index, while placed.
+    Bounds room;                 ///< The leaf's box, which leaves the volume room to move.
     Lifetime life;
-    std::unique_ptr<btConvexShape> shape;
-    btRigidBody object{0, nullptr, nullptr};
+    std::unique_ptr<SolidObject> solid;  ///< While the role is solid.
 };
 
 /// Keeps Bullet's world in step with the scene. Bullet's world holds only what the solver needs, walls and hulls;
@@ -88,11 +102,20 @@ private:
         const PhysicsWorld& world_;
     };
 
+    /// As of the last sync.
     bool MayTouch(const ColliderProxy& first, const ColliderProxy& second) const;
     ColliderProxy::Role ClaimRole(const ColliderProxy& proxy) const;
     /// Whether one of its colliders took the hull in the last sync.
     bool HasHull(const Rigidbody& body) const;
+    /// Drops the places of the proxies that were removed, keeping the order of the rest.
+    void Compact();
     void Sync(ColliderProxy& proxy);
+    /// Takes in what the proxy's object has become, for the role it has taken.
+    void Update(ColliderProxy& proxy, ColliderProxy::Role role);
+    /// Takes in the motion of the step's start, and where each proxy stood then.
+    void SyncForStep();
+    /// Takes in where the bodies have moved their objects to, and whatever those carry.
+    void FollowBodies();
     void Enter(ColliderProxy& proxy, ColliderProxy::Role role);
     void Leave(ColliderProxy& proxy);
     void Place(ColliderProxy& proxy, const RigidPose& pose);
@@ -110,9 +133,13 @@ private:
     btSequentialImpulseConstraintSolver solver_;
     btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
     ColliderIndex index_;
+    /// In the order of enabling, with an empty place for each removed since the last sync.
     std::vector<std::unique_ptr<ColliderProxy>> proxies_;
+    size_t removed_ = 0;
     std::vector<Rigidbody*> bodies_;
     std::vector<ColliderProxy*> near_;
+    std::vector<ColliderProxy*> moved_;  ///< Those of dynamic bodies, in a step.
+    std::vector<ColliderProxy*> hulls_;
     uint64_t nextSerial_ = 1;
     uint64_t syncs_ = 0;
 };

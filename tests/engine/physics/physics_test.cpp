@@ -25,10 +25,12 @@ struct Witness : Component, ContactListener {
     }
     void Note(std::string what) {
         heard.push_back(std::move(what));
+        frames.push_back(Time::FrameCount());
         if (hideAtContact) Node().SetActive(false);
     }
 
     std::vector<std::string> heard;
+    std::vector<int64_t> frames;  ///< When each was heard.
     int stays = 0;
     Vector3 normal, point, relativeVelocity;
     bool hideAtContact = false;
@@ -118,6 +120,61 @@ TEST_F(PhysicsTest, ATriggerReportsEnterStayAndExitAndAFreshEnterWhenEnabledAgai
     EXPECT_NEAR(witness.stays, 60, 2);
     EXPECT_EQ(ball.Get<Witness>().heard.front(), "enter zone");
     EXPECT_EQ(ball.Get<Rigidbody>().velocity.z, 2);
+}
+
+// Whichever of the two moves, or neither while the other is put in place, and however far: what overlaps is found.
+TEST_F(PhysicsTest, AnOverlapBeginsAndEndsHoweverTheTwoGotThere) {
+    const auto zone = [](Vector3 at) -> Collider& {
+        BoxCollider& box = Box("zone", at, Vector3(1));
+        box.SetTrigger(true);
+        return box;
+    };
+    // A body at rest, and a zone without a body put on it and taken away again.
+    Collider& moved = zone({0, 0, 5});
+    const Witness& still = Ball({}, BodyType::Kinematic).Get<Witness>();
+    // A body that turns back into what lay behind where it set out, a body too, which finds it by its place.
+    zone({0, 10, -1.5f}).Node().Add<Rigidbody>(BodyType::Kinematic);
+    GameObject& turner = Ball({0, 10, 0}, BodyType::Kinematic);
+    // A body teleported through a wall, into a zone and out of it.
+    Box("wall", {0, 20, 1}, {4, 4, 0.1f});
+    zone({0, 20, 3});
+    GameObject& jumper = Ball({0, 20, 0}, BodyType::Kinematic);
+
+    RunFor(0.1);
+    moved.Node().SetPosition({0, 0, 0.4f});
+    jumper.SetPosition({0, 20, 2});
+    RunFor(0.1);
+    jumper.SetPosition({0, 20, 3});
+    RunFor(0.1);
+    moved.Node().SetPosition({0, 0, 5});
+    jumper.SetPosition({0, 20, 8});
+    for (int frame = 0; frame < 30; ++frame) {
+        turner.Translate({0, 0, frame < 15 ? 0.1f : -0.25f});
+        RunFrames();
+    }
+
+    EXPECT_THAT(still.heard, ElementsAre("enter zone", "exit zone"));
+    EXPECT_THAT(jumper.Get<Witness>().heard, ElementsAre("enter zone", "exit zone"));
+    EXPECT_THAT(turner.Get<Witness>().heard, ElementsAre("enter zone", "exit zone"));
+}
+
+// The hero's shields: a volume with a body of its own on a child of a dynamic body goes where the body's step takes
+// it in that same step, so that it enters and leaves with the body and not a step behind.
+TEST_F(PhysicsTest, AVolumeCarriedByAMovingBodyEntersAndLeavesWithIt) {
+    Box("zone", {0, 0, 1}, {2, 2, 0.3f}).SetTrigger(true);
+    Physics::SetLayersCollide(8, 9, false);
+    GameObject& ball = Ball({}, BodyType::Dynamic, {0, 0, 5});
+    ball.SetLayer(8);
+    GameObject& shield = ball.AddChild("shield");
+    shield.SetLayer(9);
+    shield.Add<Rigidbody>(BodyType::Kinematic);
+    shield.Add<SphereCollider>(0.2f).SetTrigger(true);
+    const Witness& carried = shield.Add<Witness>();
+
+    RunFor(1);
+    EXPECT_THAT(ball.Get<Witness>().heard, ElementsAre("enter zone", "exit zone"));
+    EXPECT_EQ(carried.heard, ball.Get<Witness>().heard);
+    EXPECT_EQ(carried.frames, ball.Get<Witness>().frames);
 }
 
 TEST_F(PhysicsTest, BodiesSwitchTypeAndLayerWhileRunning) {
