@@ -136,6 +136,7 @@ void BattleFrame(benchmark::State& state) {
 void RegisterBattleFrame() {
     benchmark::RegisterBenchmark("BattleFrame", BattleFrame)
         ->Arg(1)
+        ->Arg(2)
         ->Arg(10)
         ->ArgName("load")
         ->Iterations(1)

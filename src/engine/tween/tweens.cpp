@@ -67,6 +67,21 @@ Tween Punch(GameObject& object, Property property, Vector3 punch, float duration
                  [&](int i) { return i % 2 == 0 ? punch : -punch * Clamp01(elasticity); });
 }
 
+/// Jolts that turn back on themselves, each within `randomness` degrees of the reverse of the one before.
+Tween Shake(GameObject& object, Property property, Vector3 strength, float duration, int vibrato, float randomness) {
+    RandomSource& random = RandomSource::Shared();
+    Vector3 heading = random.OnUnitSphere();
+    const float turn = glm::radians(std::clamp(randomness, 0.f, 180.f));
+    return Swing(object, property, duration, vibrato, [&](int i) {
+        if (i > 0) {
+            const Vector3 back = -heading;
+            const Vector3 axis = Normalized(glm::cross(back, random.OnUnitSphere()));
+            heading = axis == Vector3(0) ? back : glm::angleAxis(random.Range(0.f, turn), axis) * back;
+        }
+        return heading * strength;
+    });
+}
+
 Vector3 CatmullRom(Vector3 a, Vector3 b, Vector3 c, Vector3 d, float t) {
     return b + 0.5f * t * (c - a + t * (2.f * a - 5.f * b + 4.f * c - d + t * (3.f * (b - c) + d - a)));
 }
@@ -172,9 +187,12 @@ Tween Tweens::PunchRotation(GameObject& object, Vector3 degrees, float duration,
     return Punch(object, kLocalAngles, degrees, duration, vibrato, elasticity);
 }
 
-Tween Tweens::ShakePosition(GameObject& object, Vector3 strength, float duration, int vibrato) {
-    return Swing(object, kLocalPosition, duration, vibrato,
-                 [&](int) { return RandomSource::Shared().OnUnitSphere() * strength; });
+Tween Tweens::ShakePosition(GameObject& object, Vector3 strength, float duration, int vibrato, float randomness) {
+    return Shake(object, kLocalPosition, strength, duration, vibrato, randomness);
+}
+
+Tween Tweens::ShakeScale(GameObject& object, Vector3 strength, float duration, int vibrato, float randomness) {
+    return Shake(object, kLocalScale, strength, duration, vibrato, randomness);
 }
 
 Tween Tweens::Jump(GameObject& object, Vector3 to, float height, int jumps, float duration) {

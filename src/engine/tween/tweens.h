@@ -70,8 +70,12 @@ public:
                                float elasticity = 1);
     static Tween PunchRotation(GameObject& object, Vector3 degrees, float duration, int vibrato = 10,
                                float elasticity = 1);
-    /// Random jolts of up to `strength` along each local axis that die away at the starting position.
-    static Tween ShakePosition(GameObject& object, Vector3 strength, float duration, int vibrato = 10);
+    /// Random jolts of up to `strength` along each local axis that die away at the starting value. Each jolt heads
+    /// back the way the last one came, turned by up to `randomness` degrees (180: anywhere).
+    static Tween ShakePosition(GameObject& object, Vector3 strength, float duration, int vibrato = 10,
+                               float randomness = 90);
+    static Tween ShakeScale(GameObject& object, Vector3 strength, float duration, int vibrato = 10,
+                            float randomness = 90);
 
     /// Hops to a world position in `jumps` arcs of this height. Linear unless an ease is set.
     static Tween Jump(GameObject& object, Vector3 to, float height, int jumps, float duration);

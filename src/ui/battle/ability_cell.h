@@ -29,6 +29,8 @@ public:
     config::AbilityType Type() const;
 
     Ref<Button> frame;
+    /// Everything that shows, which may be shaken about while the frame keeps taking taps where it stands.
+    Ref<GameObject> look;
     Ref<GameObject> selectedFrame;
     Ref<Text> description;
 

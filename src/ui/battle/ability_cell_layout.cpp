@@ -10,8 +10,11 @@ View AbilityCell::Layout(std::string name) {
                 .Fill()
                 .OnClick(self, &AbilityCell::OnPointerClick)
                 .Bind(self.frame)
-                .Add({
-                    kit::Card("Back").Fill(),
+                // The frame alone takes taps, where it stands, while the look may be jolted about over its
+                // neighbours.
+                .Add({View("Look").Fill().Bind(self.look).Add({
+                    kit::Card("Back").Fill().Before(
+                        [](Widget& widget) { widget.Node().Get<Graphic>().SetReceivesTaps(false); }),
                     kit::Shape("SelectedFrame",
                                BoxStyle{.radius = 44, .color = kClear, .outline = 10, .outlineColor = palette::kYellow})
                         .Fill({-8, -8, -8, -8})
@@ -23,7 +26,7 @@ View AbilityCell::Layout(std::string name) {
                         .Place(Anchoring::Fill({170, 80, 20, 14}))
                         .TextAlign(Align::kTopLeft)
                         .Bind(self.description),
-                }),
+                })}),
         };
     });
 }

@@ -125,8 +125,9 @@ void NewAbilityWindow::ForceStopSpin() {
 
 void NewAbilityWindow::StopSpin() {
     spinning_ = false;
+    // Only the looks jolt, so that a tap landing as the reel stops ends on the cell it began on.
     for (const Ref<AbilityCell>& cell : cells)
-        Tweens::PunchPosition(cell->Node(), {0, kStopPunch, 0}, 0.2f, 1, 1).Unscaled();
+        Tweens::PunchPosition(*cell->look, {0, kStopPunch, 0}, 0.2f, 1, 1).Unscaled();
     SetCellsInteractable(true);
     spinSound_.Stop();
     Audio::Play("SpinStop");

@@ -218,7 +218,7 @@ void TalentsMenu::ShowRandomGeneration(TalentType chosenType) {
             .OnComplete({cell, [cell] {
                              cell->ShowSelectionFrame(true);
                              Audio::Play("CellSpin");
-                             Tweens::PunchScale(cell->Node(), Vector3(0.2f), 0.2f, 15, 0.5f)
+                             Tweens::ShakeScale(cell->Node(), Vector3(0.2f), 0.2f, 15, 90)
                                  .OnComplete({cell, [cell] {
                                                   cell->ShowSelectionFrame(false);
                                                   cell->Node().SetLocalScale(1);

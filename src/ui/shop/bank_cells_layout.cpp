@@ -99,7 +99,7 @@ View ChestCellBehaviour::Layout(std::string name) {
                                        kit::Paragraph("Description", 34)
                                            .At(Align::kTopLeft, {370, 170}, {290, -100})
                                            .Bind(self.Description),
-                                       kit::Paragraph("Guarantee", 30)
+                                       kit::Paragraph("Guarantee", 34)
                                            .At(Align::kBottomLeft, {370, 90}, {290, 20})
                                            .Bind(self.GuaranteedEpicDescription),
                                        buttons.At(Align::kRight, {kChestButton.x, 380}, {-24, 0}),

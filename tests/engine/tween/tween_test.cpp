@@ -145,6 +145,21 @@ TEST_F(TweenTest, ShapedTweensPeakAndLandExactly) {
     EXPECT_NEAR(highest(Tweens::Path(box, {{5, 3, 0}, {6, 0, 0}}, 2), [&] { return box.Position().y; }), 3, 0.05);
     EXPECT_GT(highest(Tweens::ShakePosition(box, Vector3(1), 1), [&] { return std::abs(X() - 6); }), 0.1f);
     EXPECT_EQ(box.Position(), Vector3(6, 0, 0));
+    EXPECT_GT(highest(Tweens::ShakeScale(box, Vector3(0.5f), 1), [&] { return glm::length(box.LocalScale() - 1.f); }),
+              0.1f);
+    EXPECT_EQ(box.LocalScale(), Vector3(1));
+
+    // Without randomness every jolt heads straight back, so the shake stays on one line through the start.
+    const Tween line = Tweens::ShakePosition(box, Vector3(1), 1, 10, 0);
+    Vector3 first(0);
+    float offLine = 0;
+    EXPECT_TRUE(RunUntil([&] {
+        const Vector3 offset = box.Position() - Vector3(6, 0, 0);
+        if (first == Vector3(0) && glm::length(offset) > 0.05f) first = Normalized(offset);
+        offLine = std::max(offLine, glm::length(glm::cross(first, offset)));
+        return !line;
+    }));
+    EXPECT_LT(offLine, 1e-3f);
 
     Tweens::LocalRotate(box, {0, 0, 900}, 1).SetEase(Ease::Linear);
     RunFor(0.5);

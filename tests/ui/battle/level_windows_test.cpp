@@ -8,6 +8,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/localization.h"
 #include "engine/core/time.h"
+#include "engine/platform/input.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
@@ -336,6 +337,25 @@ TEST_F(LevelWindowsTest, ALevelUpSpinsStopsAndTakesOneTappedAbility) {
     EXPECT_EQ(pool.CommonPool().at(middle), picksBefore < 0 ? picksBefore : picksBefore - 1);
     EXPECT_EQ(hidden, 1);
     EXPECT_FALSE(Paused());
+}
+
+TEST_F(LevelWindowsTest, AFingerThatComesDownAsTheReelStopsTakesTheCellItTouched) {
+    GameRegister::Get<battle::AdventureAbilitiesController>().ResetAbilities();
+    std::vector<AbilityType> picked;
+    ui::NewAbilityWindow& window = *menu->newAbilityWindow;
+    menu->ShowAbilityChoice(4, {Owner::Forever(), [&](AbilityType type) { picked.push_back(type); }}, {});
+    ASSERT_TRUE(window.IsSpinning());
+    ASSERT_TRUE(RunUntil([&] { return !window.IsSpinning(); }, ui::NewAbilityWindow::kMaxSpinSeconds + 0.2));
+    const Rect cell = window.cells[1]->frame->GetWidget().ScreenRect();
+    Input::Push(TouchEvent{0, TouchPhase::Began, cell.Center()});
+    // The reel's stop jolts the cells' looks by more than half a cell, while the finger rests where it came down.
+    ASSERT_TRUE(RunUntil([&] {
+        const Vector2 look = window.cells[1]->look->Get<Widget>().ScreenRect().Center();
+        return std::abs(look.y - cell.Center().y) > cell.Size().y / 2;
+    }));
+    Input::Push(TouchEvent{0, TouchPhase::Ended, cell.Center()});
+    RunFor(1);
+    EXPECT_EQ(picked, std::vector<AbilityType>{window.cells[1]->Type()});
 }
 
 TEST_F(LevelWindowsTest, AnEmptyPoolLetsThePlayerGoOnAndDropsTheOwedPicks) {
