@@ -59,10 +59,9 @@ void Scene::Schedule(Component& component) {
     for (size_t tick = 0; tick < ticks_.size(); ++tick) {
         if (!component.wantsTick_[tick] || std::exchange(component.listed_[tick], true)) continue;
         TickList& list = ticks_[tick];
-        const bool inOrder =
-            list.sorted == list.components.size() &&
-            (list.components.empty() || list.components.back()->creationOrder_ < component.creationOrder_);
-        list.components.push_back(&component);
+        const bool inOrder = list.sorted == list.components.size() &&
+                             (list.components.empty() || list.components.back().order < component.creationOrder_);
+        list.components.push_back({component.creationOrder_, &component});
         if (inOrder) list.sorted = list.components.size();
     }
 }
@@ -72,8 +71,8 @@ void Scene::TickList::Sort() {
     // Only the newcomers are sorted, and merged into the rest: sorting them all each time a few came back cost more
     // than running them in a crowd.
     const auto newcomers = components.begin() + static_cast<ptrdiff_t>(sorted);
-    std::ranges::sort(newcomers, components.end(), {}, &Component::creationOrder_);
-    std::ranges::inplace_merge(components, newcomers, {}, &Component::creationOrder_);
+    std::ranges::sort(newcomers, components.end(), {}, &Entry::order);
+    std::ranges::inplace_merge(components, newcomers, {}, &Entry::order);
     sorted = components.size();
 }
 
@@ -96,7 +95,7 @@ void Scene::Run(Component::Tick tick, void (Component::*callback)()) {
     TickList& list = ticks_[tick];
     list.Sort();
     for (size_t i = 0, count = list.components.size(); i < count; ++i) {
-        Component& component = *list.components[i];
+        Component& component = *list.components[i].component;
         if (component.running_ && component.started_) Guarded([&] { (component.*callback)(); });
     }
 }
@@ -118,9 +117,13 @@ void Scene::FreeDestroyed() {
         for (size_t tick = 0; tick < ticks_.size(); ++tick) {
             TickList& list = ticks_[tick];
             list.Sort();
-            std::erase_if(list.components, [tick](Component* component) {
-                component->listed_[tick] = component->running_ && component->wantsTick_[tick];
-                return !component->listed_[tick];
+            // Only those that leave are written to: a store to each of thousands of components would make every one
+            // of their lines dirty, every frame.
+            std::erase_if(list.components, [tick](const TickList::Entry& entry) {
+                Component& component = *entry.component;
+                if (component.running_ && component.wantsTick_[tick]) return false;
+                component.listed_[tick] = false;
+                return true;
             });
             list.sorted = list.components.size();
         }

@@ -45,10 +45,16 @@ private:
     friend class GameObject;
 
     struct TickList {
+        /// A component with its place in the order, kept here so that sorting reads no component.
+        struct Entry {
+            uint64_t order;
+            Component* component;
+        };
+
         /// Puts the components in the order they were made, which is the order they run in.
         void Sort();
 
-        std::vector<Component*> components;
+        std::vector<Entry> components;
         /// The first so many are in order: a pooled object's components that come back join at the end.
         size_t sorted = 0;
     };
