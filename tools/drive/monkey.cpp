@@ -270,6 +270,10 @@ private:
         if (now != fingerprint_) {
             fingerprint_ = std::move(now);
             lastChange_ = Now();
+            // A close whose window has gone, however it went, counts its taps from nothing again.
+            std::erase_if(uselessCloses_, [&](const auto& close) {
+                return fingerprint_.find(close.first + "\n") == std::string::npos;
+            });
         } else if (Now() - lastChange_ > kStuckSeconds) {
             throw Error(fmt::format("no input has changed the screen for {:.0f} s\nOn the screen:\n{}", kStuckSeconds,
                                     ScreenView().Dump()));
