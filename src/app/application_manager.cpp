@@ -48,6 +48,7 @@
 #include "scene/runner/events_controller.h"
 #include "scene/runner/scene_loader.h"
 #include "scene/visuals/light_manager.h"
+#include "services/advertising/advertising_behaviour.h"
 #include "services/advertising/daily_ad_counters_service.h"
 #include "services/analytics/attribution.h"
 #include "services/platform/abstract_platform_dependent.h"
@@ -250,6 +251,8 @@ void ApplicationManager::RequestAdvertisingIdentifier() {
 
 void ApplicationManager::Update() {
     if (!Input::WasPressed(Key::Escape)) return;
+    // An advertisement over the game takes the back key for its own close.
+    if (GameRegister::Get<services::AdvertisingBehaviour>().IsCoveringScreen()) return;
     // While a level runs, the back key pauses it, unless a window of the menus is open over it.
     ui::SceneMenu* level = mainMenu && mainMenu->sceneMenu ? mainMenu->sceneMenu.Get() : nullptr;
     auto& windows = GameRegister::Get<ui::DisplayWindowManager>();
