@@ -290,11 +290,10 @@ void BankMenu::Init() {
             break;
         case BankMenuScreenIndex::CHEST: FillChests(); break;
         case BankMenuScreenIndex::CURRENCY:
-            if (starterOfferResource_) {
+            StarterOfferSection->Node().SetActive(
+                starterOfferResource_ &&
                 StarterOfferSection->InitByResource(*starterOfferResource_,
-                                                    {this, std::bind_front(&BankMenu::OnCellClick, this)});
-            }
-            StarterOfferSection->Node().SetActive(starterOfferResource_.has_value());
+                                                    {this, std::bind_front(&BankMenu::OnCellClick, this)}));
             FillCrystals();
             FillCoins();
             FillRunes();
@@ -327,6 +326,8 @@ void BankMenu::InitStarterOfferResource(const std::optional<protocol::OfferStruc
     if (!offer) return;
     const BankProduct* product = Prices::FindProduct(offer->paymentKey);
     if (!product) Console::LogWarning("There is no product for the starter offer " + offer->paymentKey);
+    // An offer that cannot be read is not kept, so that it never stands in the way of the bank's packs.
+    if (product && !ReadOfferRewards(offer->paymentKey, offer->paymentParams)) return;
     starterOfferResource_.reset();
     if (product) {
         starterOfferResource_ = *product;
@@ -348,7 +349,9 @@ void BankMenu::OnOfferwallClick() {
 
 // The starter offer.
 
-void OfferSection::InitByResource(const BankProduct& product, BuyCallback buyCallback) {
+bool OfferSection::InitByResource(const BankProduct& product, BuyCallback buyCallback) {
+    const auto params = ReadOfferRewards(product.paymentKey, product.paymentParams);
+    if (!params) return false;
     resource_ = product;
     buyCallback_ = std::move(buyCallback);
     // The code tells which chapter the offer belongs to.
@@ -357,7 +360,7 @@ void OfferSection::InitByResource(const BankProduct& product, BuyCallback buyCal
     SetBackColor(backColour);
     for (const Ref<OfferCellBehaviour>& cell : Cells) cell->Hide();
     size_t filled = 0;
-    for (const auto& param : config::PaymentHelper::ExtractPaymentParams(product.paymentParams, 1)) {
+    for (const auto& param : *params) {
         if (filled == Cells.size()) {
             Console::LogWarning("The starter offer " + product.paymentKey + " holds more than its cells show");
             break;
@@ -369,6 +372,7 @@ void OfferSection::InitByResource(const BankProduct& product, BuyCallback buyCal
     const WithdrawKindEnum kind = Receiving().GetPriorityPriceKind(product);
     priceIcon->SetSprite(Prices::GetPriceIcon(kind));
     priceText->SetLiteralText(std::to_string(Prices::GetPriceByKind(product, kind)));
+    return true;
 }
 
 bool OfferCellBehaviour::Init(const config::PaymentResource::RewardParam& param, Color backColour) {
@@ -420,8 +424,8 @@ void SimpleBankMenu::Init() {
     BankMenu* bank = BankMenu::Find();
     if (!bank) return;
     const std::optional<BankProduct>& starter = bank->StarterOfferResource();
-    if (starter) StarterOffer->InitByResource(*starter, {bank, std::bind_front(&BankMenu::OnCellClick, bank)});
-    StarterOffer->Node().SetActive(starter.has_value());
+    StarterOffer->Node().SetActive(
+        starter && StarterOffer->InitByResource(*starter, {bank, std::bind_front(&BankMenu::OnCellClick, bank)}));
     FillCells(CrystalsSection, ActiveProducts(config::PaymentType::CREDITS), "SimpleBankMenu",
               [bank](CrystalCellBehaviour& cell, const BankProduct& product) {
                   cell.Init(product, {bank, std::bind_front(&BankMenu::OnCellClick, bank)});

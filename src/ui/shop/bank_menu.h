@@ -116,8 +116,9 @@ public:
 
     static View Layout(std::string name);
 
-    /// Contents beyond the cells, and those that cannot be read, are left out and logged.
-    void InitByResource(const BankProduct& product, BuyCallback buyCallback);
+    /// Contents beyond the cells, and those that cannot be read, are left out and logged. False, with nothing shown,
+    /// for an offer whose text cannot be read at all.
+    bool InitByResource(const BankProduct& product, BuyCallback buyCallback);
     void SetBackColor(Color color);
     void OnButtonClick();
 

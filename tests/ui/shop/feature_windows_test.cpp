@@ -4,6 +4,7 @@
 #include "config/resources/resource_manager.h"
 #include "controllers/battle_pass_controller.h"
 #include "controllers/inbox_controller.h"
+#include "controllers/offers_controller.h"
 #include "controllers/product_prices.h"
 #include "controllers/rating_top_controller.h"
 #include "controllers/roles/shop_navigation.h"
@@ -234,6 +235,40 @@ TEST_F(FeatureWindowsTest, OffersShowWhatIsValidAndSkipTheRest) {
     // Taken one by one, the last takes the buttons with it.
     for (const auto& offer : std::vector(popup.offersResources)) popup.RemoveOffer(offer.paymentKey);
     EXPECT_FALSE(buttonShown());
+}
+
+// The server's texts are read as they are shown: an offer that cannot be read is left out of its push, the offers after
+// it still show, and a starter offer that cannot be read never stands in the way of the bank.
+TEST_F(FeatureWindowsTest, AnOfferThatCannotBeReadIsLeftOutAndTheRestOfItsPushShows) {
+    constexpr const char* kUnreadable = "COINS_BY_CHAPTER:start:99999999999";
+    protocol::SpecialOffersStructure offers;
+    offers.expireTime = Now() + 3600;
+    for (const auto& [id, params] : {std::pair{1, kUnreadable}, std::pair{2, "COINS:10; ENERGY:2"}}) {
+        offers.offers.push_back({.id = static_cast<int16_t>(id),
+                                 .paymentKey = "offer.test." + std::to_string(id),
+                                 .nameKey = "WelcomeOffer",
+                                 .priceString = "ADVERTISING:1",
+                                 .paymentParams = params,
+                                 .isActive = true});
+    }
+    const std::optional<ui::BankProduct>& starterBefore = ui::BankMenu::Find()->StarterOfferResource();
+    ASSERT_TRUE(starterBefore);
+    const std::string starterParams = starterBefore->paymentParams;
+    protocol::OfferStructure starter{.paymentKey = starterBefore->paymentKey, .paymentParams = kUnreadable};
+
+    Run("allow \"cannot be read\"");
+    auto& pushed = GameRegister::Get<controllers::OffersController>();
+    pushed.PopupOffersReceived.Emit(offers);
+    pushed.SpecialOffersReceived.Emit(offers);
+    pushed.StarterOfferReceived.Emit(starter);
+
+    ui::OffersPopup& popup = *ui::OffersPopup::Find();
+    ASSERT_EQ(popup.offersResources.size(), 1u);
+    EXPECT_EQ(popup.offersResources[0].paymentKey, "offer.test.2");
+    EXPECT_EQ(ui::BankMenu::Find()->StarterOfferResource()->paymentParams, starterParams);
+    Run("tap Bank\nuntil CrystalPack1/Buy\nwait 1\nexpect StarterOffer/Buy");
+    Run("tap Runner\nuntil RunnerPage/OffersButton/Offers\ntap RunnerPage/OffersButton/Offers\nuntil "
+        "OffersPopup/Offer1/Button\nabsent OffersPopup/Offer2/Button");
 }
 
 // Offers that run out between two of the popup's own minutely refreshes go as soon as the menus refresh themselves.
