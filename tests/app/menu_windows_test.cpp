@@ -63,6 +63,23 @@ TEST_F(MenuWindowsTest, RewardsShownWhileTheLastOnesCloseAreShownAfterThem) {
     EXPECT_EQ(secondClosed, 1);
 }
 
+// A chest's awards reach the profile only as its popup closes, so a list shown over it must not drop that.
+TEST_F(MenuWindowsTest, RewardsShownOverOpenOnesCloseWithWhatBothWereToDo) {
+    const protocol::Awards chest{{.awardKind = protocol::AwardKindEnum::COINS, .count = 10}};
+    const protocol::Awards refund{{.awardKind = protocol::AwardKindEnum::CREDITS, .count = 7}};
+    std::vector<std::string> closed;
+    ui::RewardingPopup& popup = *Menu().rewardingPopup;
+    popup.Show(chest, "Rewards", true, {Owner::Forever(), [&] { closed.emplace_back("chest"); }});
+    Run("wait 3");
+    popup.Show(refund, "Rewards", true, {Owner::Forever(), [&] { closed.emplace_back("refund"); }});
+    popup.Show(refund, "Rewards");
+    Run("wait 3\nexpect RewardingPopup/Count \"x7\"");
+    EXPECT_TRUE(closed.empty());
+
+    Run("tap RewardingPopup/CloseCollider\ngone RewardingPopup/Title");
+    EXPECT_EQ(closed, (std::vector<std::string>{"chest", "refund"}));
+}
+
 // The rating is the player's cups, which the tutorial race alone takes past a chapter's stage count.
 TEST_F(MenuWindowsTest, ThePlayPagesCountTheStagesPassedInTheCurrentChapter) {
     model::UserProfile& profile = GameRegister::Get<model::UserProfile>();

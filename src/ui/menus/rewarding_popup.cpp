@@ -98,7 +98,15 @@ void RewardingPopup::Show(const protocol::Awards& awards, std::string_view title
                           Action closeCallBack, bool showTweensOnClosePopup) {
     enableCloseCollider_ = enableCloseCollider;
     title->SetTerm(std::string(titleKey));
-    closeCallBack_ = std::move(closeCallBack);
+    // A list shown over one still open keeps what that one was to do on closing, such as crediting a chest.
+    if (Action pending = std::move(closeCallBack_); pending && closeCallBack) {
+        closeCallBack_ = {this, [pending, next = std::move(closeCallBack)] {
+                              pending();
+                              next();
+                          }};
+    } else {
+        closeCallBack_ = pending ? std::move(pending) : std::move(closeCallBack);
+    }
     showTweensOnClosePopup_ = showTweensOnClosePopup;
 
     cellsPool->ReturnAll();
