@@ -36,7 +36,8 @@ void EnergyPurchaseBox::Show() {
 
     auto& ads = GameRegister::Get<services::AdvertisingBehaviour>();
     watchAdBtn->SetInteractable(ads.IsRewardedVideoAvailable());
-    ads.AddCallbackOnRewardedVideoAvailable({this, [this](bool available) { watchAdBtn->SetInteractable(available); }});
+    videoAvailability_ = ads.AddCallbackOnRewardedVideoAvailable(
+        {this, [this](bool available) { watchAdBtn->SetInteractable(available); }});
     priceIcon->SetSprite("crystalIcon");
     if (const auto* product = controllers::ProductPrices::FindProduct(kCreditsPayment)) {
         buyEnergyCreditsPrice->SetLiteralText(Format(
