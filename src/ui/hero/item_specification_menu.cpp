@@ -52,10 +52,15 @@ const config::ResourceManager& Resources() {
 }  // namespace
 
 void ItemSpecificationMenu::Show(const protocol::EquipmentRef& ref, EquipAction onEquipBtnClick) {
+    // A cell may still show an item that the profile no longer holds.
+    if (!Profile().GetItemByRef(ref)) return Console::LogWarning("The item to show is no longer held: " + ToText(ref));
     itemRef = ref;
     onEquip_ = std::move(onEquipBtnClick);
     upgradeEffect->SetActive(false);
-    OpenPopup();
+    // An item that goes while the window opens can only be closed once it has opened.
+    OpenPopup({this, [this] {
+                   if (!itemRef || !Profile().GetItemByRef(*itemRef)) Hide();
+               }});
     ToggleBtns(false);
     ReInit();
 }
