@@ -23,6 +23,7 @@
 #include "controllers/tutorial_controller.h"
 #include "engine/core/console.h"
 #include "engine/core/routine.h"
+#include "engine/core/time.h"
 #include "engine/core/type_name.h"
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
@@ -71,7 +72,7 @@ namespace zarn::app {
 namespace {
 
 /// An answer slower than this no longer moves a new installation to the server's chapter.
-constexpr auto kRestoreChapterWithin = std::chrono::seconds(10);
+constexpr double kRestoreChapterWithinSeconds = 10;
 constexpr float kSecondsBeforeTutorial = 1;
 
 /// A step whose failure must not stop the rest of start-up.
@@ -191,7 +192,7 @@ void ApplicationManager::OnStarted() {
     if (!GameRegister::Get<controllers::SavePointService>().IsEmpty())
         GameRegister::Get<controllers::SavePointService>().ResumeFromSavePoint();
     LogStep(" Start > InitialCheckin");
-    checkInRequestTime_ = std::chrono::steady_clock::now();
+    checkInRequestTime_ = Time::RealTime();
     GameRegister::Get<controllers::CheckInController>().SendInitialCheckIn(
         {this, [this](const protocol::CheckInResponse& response) { OnInitialCheckIn(response); }});
 }
@@ -204,7 +205,7 @@ void ApplicationManager::OnInitialCheckIn(const protocol::CheckInResponse& respo
     GameRegister::Get<net::MainConnection>().ErrorPopupEnabled = true;
     MobileLogger::log("Initial check-in successfully authorized as profile #" +
                       std::to_string(response.userProfile ? response.userProfile->id : 0));
-    if (std::chrono::steady_clock::now() - checkInRequestTime_ < kRestoreChapterWithin)
+    if (Time::RealTime() - checkInRequestTime_ < kRestoreChapterWithinSeconds)
         mainMenu->campaignMenu->RestoreChapterOnReinstall(false);
     mainMenu->runnerMenu->SetPrice(response.runnerPlayPrice, true);
     SignIn();
