@@ -27,6 +27,7 @@
 #include "services/advertising/advertising_behaviour.h"
 #include "services/advertising/placement.h"
 #include "ui/battle/run_result_sums.h"
+#include "ui/core/count_text.h"
 #include "ui/core/kit.h"
 #include "ui/shop/chest_cell.h"
 
@@ -42,11 +43,6 @@ constexpr float kLootCellSize = 170;
 /// The close button of an offer is dimmed, and fades in a frame after the window opens.
 constexpr Color kCloseBtnColor{0.7f, 0.7f, 0.7f, 1};
 constexpr float kCloseBtnFadeSeconds = 0.2f;
-
-std::string WithCount(std::string text, int count) {
-    if (const size_t at = text.find("{count}"); at != std::string::npos) text.replace(at, 7, std::to_string(count));
-    return text;
-}
 
 void ShowMark(GameObject& cell, std::string_view mark) {
     for (GameObject* child : cell.Children()) {
@@ -93,13 +89,10 @@ void VictoryMenu::ShowDraskelo(CloseCallback closeCallback) {
     level->SetLiteralText(std::to_string(progress));
     SetChapter(chapter.chapterNumber);
     // The big number is the stages cleared, which the line under it says.
-    chapterText->SetLiteralText(WithCount(Localization::Translate("StagesCleared"), chapter.chapterNumber));
+    chapterText->SetLiteralText(TranslateWithCount("StagesCleared", chapter.chapterNumber));
     const int percent =
         ChapterCompletionPercent(chapter.prevChapterFinishRatio, chapter.finishRatio, progress, chapter.stages);
-    std::string beat = Localization::Translate("YouBeat");
-    if (const size_t at = beat.find("{count}"); at != std::string::npos)
-        beat.replace(at, 7, "<size=72>" + std::to_string(percent) + "%</size>");
-    placeNumBottom->SetText(beat);
+    placeNumBottom->SetText(TranslateWithCount("YouBeat", "<size=72>" + std::to_string(percent) + "%</size>"));
 
     userLevel->SetLiteralText(std::to_string(Profile().level));
     OpenPopup({this,
@@ -158,7 +151,7 @@ void VictoryMenu::SetForm(bool race, std::string_view titleTerm) {
 }
 
 void VictoryMenu::SetChapter(int chapterNumber) {
-    chapterText->SetLiteralText(WithCount(Localization::Translate("Chapter"), chapterNumber));
+    chapterText->SetLiteralText(TranslateWithCount("Chapter", chapterNumber));
     chapterIcon->SetSprite(Format("ChapterMiniIcon{0}", std::max(chapterNumber, 1)));
 }
 
