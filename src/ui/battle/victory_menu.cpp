@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "config/resources/economy.h"
 #include "config/resources/icon_keys.h"
-#include "config/resources/payment_helper.h"
 #include "config/resources/resource_manager.h"
 #include "config/resources/scene_resources.h"
 #include "controllers/product_receiving_service.h"
@@ -34,10 +34,8 @@
 namespace zarn::ui {
 namespace {
 
-using controllers::ProductPrices;
 using Kind = protocol::WithdrawKindEnum;
 
-constexpr int kCreditsWorth = 15;
 constexpr float kBarSeconds = 0.8f;
 constexpr float kLootCellSize = 170;
 /// The close button of an offer is dimmed, and fades in a frame after the window opens.
@@ -223,18 +221,16 @@ void VictoryMenu::AddItemCell(const config::CurrencyResource& item, int itemLeve
 }
 
 void VictoryMenu::OfferBonusCoins(int chapterNumber) {
-    const auto* product = ProductPrices::FindProduct(kBonusPayment);
-    const int creditsPrice = product ? ProductPrices::GetPriceByKind(*product, Kind::CREDITS) : 0;
-    const std::string params = product ? product->paymentParams : std::string{};
-    const int current = Profile().currentChapter;
-    const int threshold = config::PaymentHelper::CreditsToCoins(params, current, kCreditsWorth, creditsPrice);
-    bonusCreditsPrice_ = config::PaymentHelper::CoinsToCredits(params, current, runCoins_, creditsPrice);
+    const auto& resources = GameRegister::Get<config::ResourceManager>();
+    const config::CoinBonus bonus = config::CoinBonusFor(resources, Profile().currentChapter, runCoins_);
+    // Past doubling, a video adds what it is worth in the chapter just played.
+    const int chapterCoins = config::CoinBonusFor(resources, chapterNumber, runCoins_).mostForVideo;
+    bonusCreditsPrice_ = bonus.creditsPrice;
     price->SetLiteralText(std::to_string(bonusCreditsPrice_));
     buyIcon->SetSprite("crystalIcon");
-    const int chapterCoins = config::PaymentHelper::CreditsToCoins(params, chapterNumber, kCreditsWorth, creditsPrice);
     const std::string coins = Localization::Translate("Coins");
-    adsButtonDescription->SetLiteralText(runCoins_ < threshold ? coins + " x2"
-                                                               : coins + " +" + std::to_string(chapterCoins));
+    adsButtonDescription->SetLiteralText(runCoins_ < bonus.mostForVideo ? coins + " x2"
+                                                                        : coins + " +" + std::to_string(chapterCoins));
     const bool offer = GameRegister::Get<net::NetworkMonitor>().IsServerReachable() && runCoins_ > 0 &&
                        runCoins_ <= GameSettings::Current().BonusCoinsOfferLimit &&
                        Profile().repeatChapterAwardAttempts > 0;

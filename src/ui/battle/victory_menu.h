@@ -48,7 +48,6 @@ public:
     static constexpr float kExpBarWidth = 381;
     static constexpr float kLootSpacing = 16;
     static constexpr float kRatingBarWidth = 271;
-    static constexpr const char* kBonusPayment = "coins.growing.3";
 
     static View Layout();
 
