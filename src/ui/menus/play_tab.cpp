@@ -55,10 +55,7 @@ void PlayTab::InitFreeCrystalsButton() {
 }
 
 void PlayTab::InitRateAppRewardButton() {
-    if (!rateAppRewardButton) return;
-    rateAppRewardButton->SetVisible(
-        GameRegister::Get<net::NetworkMonitor>().IsServerReachable() &&
-        GameRegister::Get<controllers::ProductReceivingService>().IsRateAppRewardAvailable());
+    if (rateAppRewardButton) rateAppRewardButton->Refresh();
 }
 
 void PlayTab::SetVisibleRedLabelOnTimeRewardButton(bool value) {
