@@ -5,8 +5,10 @@
 
 #include "config/resources/icon_keys.h"
 #include "config/resources/payment_helper.h"
+#include "config/resources/rarity_helper.h"
 #include "config/resources/resource_manager.h"
 #include "engine/audio/audio.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/localization.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"
@@ -36,13 +38,16 @@ void CommonRewardCell::Init(const protocol::GenericAwardStructure& award) {
     const bool counted = award.awardKind != AwardKindEnum::EQUIPMENT;
     label->Node().SetActive(counted);
     if (LabelBack) LabelBack->SetActive(counted);
-    if (!Back) return;
-    if (award.awardKind == AwardKindEnum::EQUIPMENT) {
-        const auto& item = GameRegister::Get<config::ResourceManager>().GetCurrencyResource(award.itemId);
-        Back->SetSprite(config::IconsHelper::AdjustEquipmentBackByRarity(item.rarity));
-    } else {
-        Back->SetSprite(config::IconsHelper::AdjustBackByAwardKind(award.awardKind));
+    const bool isItem = award.awardKind == AwardKindEnum::SCROLL || award.awardKind == AwardKindEnum::EQUIPMENT;
+    const config::CurrencyResource* item =
+        isItem ? &GameRegister::Get<config::ResourceManager>().GetCurrencyResource(award.itemId) : nullptr;
+    if (Back) {
+        Back->SetSprite(counted ? config::IconsHelper::AdjustBackByAwardKind(award.awardKind)
+                                : config::IconsHelper::AdjustEquipmentBackByRarity(item->rarity));
     }
+    if (!Caption) return;
+    Caption->SetLiteralText(Localization::Translate(item ? item->nameKey : EnumName(award.awardKind)));
+    Caption->SetColor(item ? config::RarityHelper::GetTextColor(item->rarity) : kWhite);
 }
 
 float RewardingPopup::NextScrollPosition(float position, size_t cells) {

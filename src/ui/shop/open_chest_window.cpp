@@ -23,8 +23,8 @@
 #include "ui/core/bank_message.h"
 #include "ui/core/palette.h"
 #include "ui/menus/main_menu.h"
+#include "ui/menus/rewarding_popup.h"
 #include "ui/menus/top_menu.h"
-#include "ui/shop/award_cell.h"
 #include "ui/shop/bank_menu.h"
 #include "ui/shop/open_chest_reward_cell.h"
 
@@ -144,7 +144,7 @@ void OpenChestWindow::InitChest(const BankProduct& product, WithdrawKindEnum pre
     const config::CurrencyResource* item =
         award.itemId != 0 ? &GameRegister::Get<config::ResourceManager>().GetCurrencyResource(award.itemId) : nullptr;
     productCell->Init(award);
-    productCell->caption->Node().SetActive(false);
+    productCell->Caption->Node().SetActive(false);
     InitCommon(product, prevPriceKind, std::move(buyCallback));
 
     const int left = GameRegister::Get<model::UserProfile>().GetGuaranteedEpicAwardCountsLeft(product.namePayment);

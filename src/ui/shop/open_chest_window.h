@@ -17,7 +17,7 @@ class Text;
 
 namespace zarn::ui {
 
-class AwardCell;
+class CommonRewardCell;
 class OpenChestRewardCell;
 class View;
 
@@ -60,7 +60,7 @@ public:
     Ref<Image> chestIcon;
     Ref<GameObject> shine;
     Ref<GameObject> single;
-    Ref<AwardCell> productCell;
+    Ref<CommonRewardCell> productCell;
     /// The light that swirls behind the one prize, in its rarity's glow.
     Ref<ParticleSystem> IconGlowParticles;
     Ref<GameObject> bunch;

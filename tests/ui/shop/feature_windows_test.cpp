@@ -25,7 +25,6 @@
 #include "ui/menus/campaign_menu.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/rewarding_popup.h"
-#include "ui/shop/award_cell.h"
 #include "ui/shop/bank_menu.h"
 #include "ui/shop/battle_pass_window.h"
 #include "ui/shop/inbox_popup.h"
