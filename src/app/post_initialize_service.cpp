@@ -103,7 +103,7 @@ void PostInitializeService::OnConfigurationReceived(const protocol::HandshakeNot
     GameRegister::Get<controllers::BattlePassController>().InitBattleSeason(handshake.battleSeason);
     GameRegister::Get<ui::InstallAppsRewardService>().InitAppsReward(handshake.installAppsReward);
     ui::AppMenu::Main().UpdateAllParameters(true, true);
-    if (ui::ChatMenu* chat = ui::ChatMenu::Find()) chat->InitHistory(handshake.chatMessages);
+    if (ui::ChatMenu* chat = ui::AppMenu::Main().chatMenu.Get()) chat->InitHistory(handshake.chatMessages);
 
     auto& resources = GameRegister::Get<config::ResourceManager>();
     resources.disassembleConfig = handshake.disassembleConfig;
@@ -136,7 +136,7 @@ void PostInitializeService::RefreshSettingsMenu() {
 }
 
 void PostInitializeService::RefreshBank() {
-    if (ui::BankMenu* bank = ui::BankMenu::Find()) bank->Init();
+    if (ui::BankMenu* bank = ui::AppMenu::Main().bankMenu.Get()) bank->Init();
 }
 
 void PostInitializeService::RefreshDailyAdCounters() {

@@ -26,7 +26,7 @@ TEST_F(ItemUpgradeTest, AnUpgradeShortOfScrollsEndsAtTheTopOfTheBankWithTheMater
         tap Bank
         wait 1
     )");
-    ui::BankMenu* bank = ui::BankMenu::Find();
+    ui::BankMenu* bank = ui::AppMenu::Main().bankMenu.Get();
     ASSERT_NE(bank, nullptr);
     bank->scrollRect->SetNormalizedPosition(0);
     Run(R"(

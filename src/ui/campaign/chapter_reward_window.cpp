@@ -179,7 +179,7 @@ void ChapterRewardWindow::Claim(bool withBonus) {
 void ChapterRewardWindow::OnTaken(int index, int id) {
     AppMenu::Main().topMenu->UpdateAllParameters(true, true);
     AppMenu::Main().bottomMenu->UpdateNotificationCounters();
-    if (BankMenu* bank = BankMenu::Find()) bank->Init();
+    if (BankMenu* bank = AppMenu::Main().bankMenu.Get()) bank->Init();
     services::StatisticEventsUtils::SendRewardAchievementEvent(id);
     if (index >= 0 && index < static_cast<int>(chapterCells_.size())) chapterCells_[index]->OnTakenReward(id);
     scrollView->StepForward();

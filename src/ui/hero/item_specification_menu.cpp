@@ -213,7 +213,7 @@ void ItemSpecificationMenu::OnUpgraded(net::ErrorEnum result, bool updateMenuOnE
         if (net::ErrorEnumX::IsNotEnoughError(result)) {
             // Short of scrolls or of coins, the bank from its top: its offers and chests bring both.
             menu.GoToScreen(MainMenuScreenIndex::BANK, false, false);
-            if (BankMenu* bank = BankMenu::Find()) bank->ScrollToTop();
+            if (BankMenu* bank = AppMenu::Main().bankMenu.Get()) bank->ScrollToTop();
             GameRegister::Get<PopupMessage>().Show(Localization::Translate("NotEnoughMaterials"), MessageColor::Red);
         } else {
             BankMessage::ShowRetryLaterPopup(result, true);

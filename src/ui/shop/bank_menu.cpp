@@ -56,9 +56,6 @@ constexpr float kChestWindowDelay = 0.4f;
 /// Frames that the scroll content needs to lay itself out.
 constexpr int kLayoutFrames = 4;
 
-Ref<BankMenu> theBank;
-Ref<SimpleBankMenu> theSimpleBank;
-
 controllers::ProductReceivingService& Receiving() {
     return GameRegister::Get<controllers::ProductReceivingService>();
 }
@@ -205,13 +202,8 @@ void ChestSection::OnBuyFail(net::ErrorEnum error) {
 
 // The bank.
 
-BankMenu* BankMenu::Find() {
-    return theBank.Get();
-}
-
 void BankMenu::OnCreated() {
     Type = MainMenuScreenIndex::BANK;
-    theBank = Ref<BankMenu>(*this);
     GameRegister::Get<controllers::OffersController>().SpecialOffersReceived.Subscribe(
         this, [this](const std::optional<protocol::SpecialOffersStructure>& offers) {
             specialOfferSection->Init(offers, {this, std::bind_front(&BankMenu::OnCellClick, this)});
@@ -301,7 +293,7 @@ void BankMenu::Init() {
             break;
     }
     bankTopMenu->UpdateTabs();
-    if (SimpleBankMenu* simple = SimpleBankMenu::Find()) simple->Init();
+    if (SimpleBankMenu* simple = AppMenu::Main().simpleBankMenu.Get()) simple->Init();
 
     BankMenuTabBtn* shown = bankTopMenu->GetButton(screenIndex_);
     if (!shown || !shown->IsEnable()) {
@@ -412,16 +404,8 @@ void OfferSection::OnButtonClick() {
 
 // The compact bank.
 
-SimpleBankMenu* SimpleBankMenu::Find() {
-    return theSimpleBank.Get();
-}
-
-void SimpleBankMenu::OnCreated() {
-    theSimpleBank = Ref<SimpleBankMenu>(*this);
-}
-
 void SimpleBankMenu::Init() {
-    BankMenu* bank = BankMenu::Find();
+    BankMenu* bank = AppMenu::Main().bankMenu.Get();
     if (!bank) return;
     const std::optional<BankProduct>& starter = bank->StarterOfferResource();
     StarterOffer->Node().SetActive(
@@ -560,7 +544,7 @@ void BankMenu::ReceiveByPriceKind(const BankProduct& product, Vector2 cellPositi
         {this,
          [this, cellPosition, kind](const protocol::PurchaseResponse& answer, const BankProduct& bought) {
              if (Prices::IsResourceOfSpecialOfferFamily(bought)) {
-                 if (OffersPopup* popup = OffersPopup::Find()) {
+                 if (OffersPopup* popup = AppMenu::Main().offersPopup.Get()) {
                      popup->RemoveOffer(bought.paymentKey);
                      popup->Hide();
                  }
@@ -626,7 +610,7 @@ void BankMenu::OpenChestWindowFor(BankProduct product, protocol::Awards awards, 
         canReceiveProduct_ = true;
         return;
     }
-    OpenChestWindow& window = OpenChestWindow::Get();
+    OpenChestWindow& window = *AppMenu::Main().openChestWindow;
     const BuyByKindCallback buy{this, std::bind_front(&BankMenu::BuyByPriceKind, this)};
     if (Prices::IsResourceOfEpicChestBunchFamily(product)) {
         window.InitChestBunch(product, kind, awards, buy);

@@ -171,7 +171,6 @@ struct CellSection {
 class SimpleBankMenu final : public Component {
 public:
     static View Layout();
-    static SimpleBankMenu* Find();
 
     /// Refills the packs from the bank's table.
     void Init();
@@ -184,8 +183,6 @@ public:
     CellSection<CrystalCellBehaviour> CrystalsSection;
 
 protected:
-    void OnCreated() override;
-
 private:
     Action closeCallback_;
 };
@@ -196,8 +193,6 @@ public:
     static constexpr float REFRESH_INTERVAL = 60;
 
     static View Layout();
-    /// The bank of the main menu, if it has been built.
-    static BankMenu* Find();
 
     void Init();
     void Refresh();

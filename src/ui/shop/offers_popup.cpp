@@ -18,7 +18,9 @@
 #include "foundation/game_register.h"
 #include "foundation/timing/server_time_synchronization.h"
 #include "foundation/timing/time_utils.h"
+#include "ui/core/app_menu.h"
 #include "ui/core/notification_label.h"
+#include "ui/menus/main_menu.h"
 #include "ui/menus/rewarding_popup.h"
 #include "ui/shop/bank_menu.h"
 
@@ -31,15 +33,13 @@ constexpr int64_t kOneMinute = 60;
 constexpr float kPanelBase = 300;  // The frame, the title and the countdown.
 constexpr float kPanelStep = 354;  // One offer and the space under it.
 
-Ref<OffersPopup> thePopup;
-
 /// Days, hours and minutes, and seconds only in the last minute.
 std::string TimeLeftText(int64_t seconds) {
     return TimeUtils::LongStringTime(seconds, {.showSeconds = seconds < kOneMinute});
 }
 
 void TakeInBank(const BankProduct& product, Vector2 position) {
-    if (BankMenu* bank = BankMenu::Find()) bank->OnCellClick(product, position);
+    if (BankMenu* bank = AppMenu::Main().bankMenu.Get()) bank->OnCellClick(product, position);
 }
 
 }  // namespace
@@ -170,12 +170,7 @@ void Offer::setVisibleRedLabel(bool value) {
 
 // The popup.
 
-OffersPopup* OffersPopup::Find() {
-    return thePopup.Get();
-}
-
 void OffersPopup::OnCreated() {
-    thePopup = Ref<OffersPopup>(*this);
     // The first offers come with the first check-in, long before anyone opens the popup.
     GameRegister::Get<controllers::OffersController>().PopupOffersReceived.Subscribe(
         this, [this](const std::optional<protocol::SpecialOffersStructure>& offers) { InitByNotify(offers); });
@@ -189,7 +184,7 @@ void OfferPopupTimer::Update() {
     refreshIntervalCounter -= Time::UnscaledDeltaTime();
     if (refreshIntervalCounter > 0) return;
     refreshIntervalCounter = REFRESH_INTERVAL;
-    if (OffersPopup* popup = OffersPopup::Find()) popup->UpdateTimers();
+    if (OffersPopup* popup = AppMenu::Main().offersPopup.Get()) popup->UpdateTimers();
 }
 
 void OffersPopup::InitByNotify(const std::optional<protocol::SpecialOffersStructure>& specialOffers) {

@@ -83,7 +83,6 @@ public:
     static constexpr int kPanels = 3;
 
     static View Layout();
-    static OffersPopup* Find();
 
     void InitByNotify(const std::optional<protocol::SpecialOffersStructure>& specialOffers);
     void Show();

@@ -61,8 +61,6 @@ Opening OpeningOf(std::string_view trigger) {
     return {.glow = palette::kCard, .shakes = 1, .punch = 0.25f};
 }
 
-Ref<OpenChestWindow> theWindow;
-
 controllers::ProductReceivingService& Receiving() {
     return GameRegister::Get<controllers::ProductReceivingService>();
 }
@@ -78,15 +76,6 @@ bool HasDescription(AwardKindEnum kind) {
 }
 
 }  // namespace
-
-OpenChestWindow& OpenChestWindow::Get() {
-    if (!theWindow) throw Error("The main menu has no chest window");
-    return *theWindow;
-}
-
-void OpenChestWindow::OnCreated() {
-    theWindow = Ref<OpenChestWindow>(*this);
-}
 
 void OpenChestWindow::InitCommon(const BankProduct& product, WithdrawKindEnum prevPriceKind,
                                  BuyByKindCallback buyCallback) {
@@ -320,7 +309,7 @@ void OpenChestWindow::OnGetButtonClick() {
         return;
     }
     BankMessage::ShowNotEnoughPopup(WithdrawKindEnum::CREDITS);
-    if (SimpleBankMenu* bank = SimpleBankMenu::Find()) {
+    if (SimpleBankMenu* bank = AppMenu::Main().simpleBankMenu.Get()) {
         bank->Show({this, [this] {
                         if (Receiving().IsEnoughMoneyInProfile(resource_)) OnGetButtonClick();
                     }});

@@ -30,8 +30,6 @@ public:
     static constexpr Color DEFAULT_ICON_GLOW_COLOR = kWhite;
 
     static View Layout();
-    /// The one of the main menu.
-    static OpenChestWindow& Get();
 
     void InitChest(const BankProduct& product, protocol::WithdrawKindEnum prevPriceKind,
                    const protocol::GenericAwardStructure& award, BuyByKindCallback buyCallback);
@@ -76,9 +74,6 @@ public:
     Ref<Text> DefaultPriceText;
     Ref<Button> closeButton;
     Ref<Image> back;
-
-protected:
-    void OnCreated() override;
 
 private:
     void SetIconGlow(Color color);

@@ -17,11 +17,7 @@
 #include "ui/menus/rewarding_popup.h"
 
 namespace zarn::ui {
-namespace {
-
-Ref<RateApplicationPopup> thePopup;
-
-}  // namespace
+namespace {}  // namespace
 
 int RateApplicationService::NextShowLevel(int from, int level) {
     for (const int each : SHOW_ON_LVLS) {
@@ -50,7 +46,7 @@ Routine RateApplicationService::ShowLater(Action onCloseAction) {
     co_await Seconds(1);
     const int level = GameRegister::Get<model::UserProfile>().level;
     SetShowLvl(NextShowLevel(Preferences::GetInt(kShowLevelKey, SHOW_ON_LVLS.front()), level));
-    if (RateApplicationPopup* popup = RateApplicationPopup::Find()) {
+    if (RateApplicationPopup* popup = AppMenu::Main().rateApplicationPopup.Get()) {
         popup->Show(std::move(onCloseAction));
     } else if (onCloseAction) {
         onCloseAction();
@@ -58,7 +54,7 @@ Routine RateApplicationService::ShowLater(Action onCloseAction) {
 }
 
 void RateApplicationService::ShowRateAppRewardPopup() {
-    if (RateApplicationPopup* popup = RateApplicationPopup::Find()) popup->Show({});
+    if (RateApplicationPopup* popup = AppMenu::Main().rateApplicationPopup.Get()) popup->Show({});
 }
 
 void RateApplicationService::SetShowLvl(int lvl) {
@@ -86,14 +82,6 @@ void RateApplicationService::ReceiveRateAppReward() {
              services::StatisticEventsUtils::TrySendEarnVirtualCurrencyEvent(answer.awards);
          }},
         {Owner::Forever(), [](net::ErrorEnum error) { BankMessage::ShowError(error); }});
-}
-
-RateApplicationPopup* RateApplicationPopup::Find() {
-    return thePopup.Get();
-}
-
-void RateApplicationPopup::OnCreated() {
-    thePopup = Ref<RateApplicationPopup>(*this);
 }
 
 void RateApplicationPopup::Show(Action onCloseAction) {

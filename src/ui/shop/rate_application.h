@@ -38,7 +38,6 @@ private:
 class RateApplicationPopup final : public SheetWindow {
 public:
     static View Layout();
-    static RateApplicationPopup* Find();
 
     void Show(Action onCloseAction);
     void Hide();
@@ -47,9 +46,6 @@ public:
     void RateClick();
 
     Ref<Text> rewardAmount;
-
-protected:
-    void OnCreated() override;
 
 private:
     Action onCloseAction_;

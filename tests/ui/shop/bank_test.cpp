@@ -28,7 +28,7 @@ protected:
     static const config::PaymentResource& Product(std::string_view key) {
         return *controllers::ProductPrices::FindProduct(key);
     }
-    ui::BankMenu& Bank() { return *ui::BankMenu::Find(); }
+    ui::BankMenu& Bank() { return *ui::AppMenu::Main().bankMenu.Get(); }
     model::UserProfile& Profile() { return GameRegister::Get<model::UserProfile>(); }
 };
 
