@@ -24,6 +24,7 @@
 #include "ui/menus/main_menu.h"
 #include "ui/menus/rewarding_popup.h"
 #include "ui/shop/bank_menu.h"
+#include "ui/shop/simple_bank_menu.h"
 
 namespace zarn::ui {
 namespace {

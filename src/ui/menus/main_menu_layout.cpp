@@ -44,6 +44,7 @@
 #include "ui/shop/open_chest_window.h"
 #include "ui/shop/rate_application.h"
 #include "ui/shop/reward_chest_cell.h"
+#include "ui/shop/simple_bank_menu.h"
 #include "ui/shop/top_players_menu.h"
 
 namespace zarn::ui {

@@ -27,6 +27,7 @@
 #include "ui/menus/top_menu.h"
 #include "ui/shop/bank_menu.h"
 #include "ui/shop/open_chest_reward_cell.h"
+#include "ui/shop/simple_bank_menu.h"
 
 namespace zarn::ui {
 namespace {

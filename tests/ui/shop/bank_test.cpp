@@ -9,6 +9,8 @@
 #include "ui/core/app_menu.h"
 #include "ui/menus/main_menu.h"
 #include "ui/shop/bank_menu.h"
+#include "ui/shop/offer_cell_behaviour.h"
+#include "ui/shop/offer_section.h"
 #include "ui/shop/open_chest_window.h"
 
 namespace zarn::test {

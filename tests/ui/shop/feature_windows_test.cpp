@@ -26,11 +26,14 @@
 #include "ui/menus/main_menu.h"
 #include "ui/menus/rewarding_popup.h"
 #include "ui/shop/bank_menu.h"
+#include "ui/shop/bank_top_menu.h"
 #include "ui/shop/battle_pass_window.h"
+#include "ui/shop/chest_section.h"
 #include "ui/shop/inbox_popup.h"
 #include "ui/shop/offers_popup.h"
 #include "ui/shop/open_chest_reward_cell.h"
 #include "ui/shop/open_chest_window.h"
+#include "ui/shop/special_offer_section.h"
 
 namespace zarn::test {
 namespace {
@@ -428,7 +431,7 @@ TEST_F(FeatureWindowsTest, AChestAnswerWithFewerAwardsShowsWhatCameEachInItsLigh
                     Award(AwardKindEnum::EQUIPMENT, 1, 11000)},
                    Vector2(0), protocol::WithdrawKindEnum::CREDITS, {});
     Run("until OpenChestWindow/Close 15\nwait 1");
-    const auto& cells = *ui::AppMenu::Main().openChestWindow.RewardCells;
+    const auto& cells = ui::AppMenu::Main().openChestWindow->RewardCells;
     EXPECT_EQ(std::ranges::count_if(cells, [](const auto& cell) { return cell->Node().IsActive(); }), 3);
     EXPECT_GT(cells.size(), 3u);
     const auto lit = [&](size_t cell) {
