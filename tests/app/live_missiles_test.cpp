@@ -269,5 +269,47 @@ TEST_F(LiveMissilesTest, ProjectilesOfAZoneLeaveFromTheZone) {
     }
 }
 
+TEST_F(LiveMissilesTest, ALeapComesDownAroundAWallShortOfItsTarget) {
+    battle::HeroLeapSkill& leap = GiveLeap();
+    const Vector3 from = Player().Position();
+    // A wall between the hero and the monster that is shorter on the right, so that the walk goes round there.
+    GameObject& wall = GameObject::Create("Wall");
+    wall.SetPosition(from + Vector3(-1, 0, 3));
+    wall.Add<NavMeshObstacle>(Vector3(4, 1, 0.5f));
+    battle::AiCreature& target = Still(102, 5.5f);
+    driver.RunFor(0.2);
+    const Vector3 at = BodyOf(target).Node().Position();
+    const auto path = NavMesh::CalculatePath(from, at);
+    ASSERT_GE(path.corners.size(), 3u) << "the way bends round the wall";
+
+    Hero().target = &target;
+    leap.Start();
+    driver.RunFor(0.8);
+    const Vector3 landed = Player().Position();
+    EXPECT_NEAR(GroundDistance(landed, at), ApproachRange(target), 0.05f) << "short of the monster by its reach";
+    EXPECT_GT(landed.z, from.z + 3.25f) << "past the wall";
+    EXPECT_GT(landed.x, from.x + 0.3f) << "on the side the way goes round, not on the straight line";
+    EXPECT_FALSE(Hero().immune) << "the leap has ended";
+}
+
+TEST_F(LiveMissilesTest, ALeapAtAChasingMonsterLandsWhereItRunsTo) {
+    battle::HeroLeapSkill& leap = GiveLeap();
+    battle::AiCreature& chaser = Spawn(101, 6, 2);  // a jelly, which runs at the hero
+    const battle::Navigation* navigation = BodyOf(chaser).GetNavigation();
+    ASSERT_TRUE(driver.RunUntil([&] { return navigation->GetDirection().has_value(); }, 2));
+    driver.RunFor(0.3);
+    const Vector3 at = BodyOf(chaser).Node().Position();
+    const Vector3 heading = *navigation->GetDirection();
+    ASSERT_GT(glm::length(heading), 1) << "on its way";
+
+    Hero().target = &chaser;
+    leap.Start();
+    driver.RunFor(0.8);
+    const Vector3 landed = Player().Position();
+    const Vector3 ahead = at + Vector3(heading.x, 0, heading.z) * 0.5f;
+    EXPECT_NEAR(GroundDistance(landed, ahead), ApproachRange(chaser), 0.05f) << "short of where it will be";
+    EXPECT_GT(GroundDistance(landed, at), ApproachRange(chaser) + 0.4f) << "not of where it was";
+}
+
 }  // namespace
 }  // namespace zarn::test
