@@ -311,5 +311,39 @@ TEST_F(LiveMissilesTest, ALeapAtAChasingMonsterLandsWhereItRunsTo) {
     EXPECT_GT(GroundDistance(landed, at), ApproachRange(chaser) + 0.4f) << "not of where it was";
 }
 
+TEST_F(LiveMissilesTest, AMonstersJumpFollowsItsEaseAndLandsItsDistanceAwayWithItsWalkingOff) {
+    battle::AiCreature& jumper = Still(101, 4);
+    config::SkillDef& jump = SkillOf(SkillClass::JumpSkill);
+    jump.attackTimeStamps = {0.1f};
+    jump.customParams.Set("height", 1.5);
+    jump.customParams.Set("duration", 0.6);
+    jump.customParams.Set("ease", "InQuad");
+    jump.customParams.Set("jumpDistance", 2.5);
+    battle::AiCreatureBehaviour& body = BodyOf(jumper);
+    NavMeshAgent& agent = *body.navMeshAgent;
+    Give(jumper, jump);
+    ASSERT_TRUE(driver.RunUntil([&] { return !agent.IsEnabled(); }, 1)) << "its walking stops as it jumps";
+    const Vector3 from = body.Node().Position();
+    const double start = Time::RealTime();
+    float highest = 0;
+    std::optional<Vector3> halfway;
+    while (!agent.IsEnabled() && Time::RealTime() - start < 2) {
+        driver.RunFrame();
+        highest = std::max(highest, body.Node().Position().y);
+        if (!halfway && Time::RealTime() - start >= 0.3) halfway = body.Node().Position();
+    }
+    ASSERT_TRUE(agent.IsEnabled()) << "and walks again once it lands";
+    const Vector3 landed = body.Node().Position();
+    EXPECT_NEAR(Time::RealTime() - start, 0.6, 0.05);
+    EXPECT_GT(highest, 1) << "an arc";
+    EXPECT_NEAR(landed.y, 0, 1e-3f);
+    EXPECT_LE(GroundDistance(landed, from), 2.51f);
+    EXPECT_GT(GroundDistance(landed, from), 1) << "its own distance, not the whole way";
+    EXPECT_GT(GroundDistance(landed, Player().Position()), 1);
+    ASSERT_TRUE(halfway);
+    EXPECT_LT(GroundDistance(*halfway, from), 0.4f * GroundDistance(landed, from)) << "slow at first";
+    EXPECT_NEAR(jumper.pos.x, landed.x, 1e-3);
+}
+
 }  // namespace
 }  // namespace zarn::test

@@ -21,6 +21,7 @@
 #include "scene/agents/sphere_handlers.h"
 #include "scene/agents/vfx.h"
 #include "scene/ai/monster_ai.h"
+#include "scene/ai/movement_utils.h"
 #include "scene/ai/navigation.h"
 #include "scene/controls/scanner.h"
 #include "scene/controls/target_marker.h"
@@ -121,7 +122,6 @@ void HeroBehaviour::SetObstacleAvoidance(bool enabled) {
 }
 
 void HeroBehaviour::UpdateState() {
-    UpdateJump();
     CreatureBehaviour::UpdateState();
     if (!CanUpdate()) return;
     UpdateTarget();
@@ -272,7 +272,7 @@ void HeroBehaviour::Clear() {
     creature = nullptr;
     agent = nullptr;
     targetObject_ = nullptr;
-    jump_.reset();
+    MovementUtils::StopJump(Node(), false);
     if (heroEffects) heroEffects->Reset();
 }
 
@@ -305,24 +305,7 @@ DVector3 HeroBehaviour::LeapLandingPoint(const Creature& target, float approachR
 
 void HeroBehaviour::Jump(const DVector3& to, float height, float seconds, Callback<void()> landed) {
     ClearNavigationTarget();
-    jump_ = PendingJump{.from = Node().Position(),
-                        .to = ToVector3(to),
-                        .height = height,
-                        .seconds = seconds,
-                        .landed = std::move(landed)};
-}
-
-void HeroBehaviour::UpdateJump() {
-    if (!jump_) return;
-    jump_->elapsed += Time::DeltaTime();
-    const float t = jump_->seconds > 0 ? std::min(jump_->elapsed / jump_->seconds, 1.0f) : 1.0f;
-    Vector3 at = jump_->from + (jump_->to - jump_->from) * t;
-    at.y = jump_->from.y + (jump_->to.y - jump_->from.y) * t + jump_->height * 4 * t * (1 - t);
-    Node().SetPosition(at);
-    if (t < 1) return;
-    Callback<void()> landed = std::move(jump_->landed);
-    jump_.reset();
-    if (landed) landed();
+    MovementUtils::Jump(Node(), ToVector3(to), height, seconds, Ease::Linear, std::move(landed));
 }
 
 void HeroBehaviour::ClearNavigationTarget() {
