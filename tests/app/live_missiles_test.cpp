@@ -345,5 +345,22 @@ TEST_F(LiveMissilesTest, AMonstersJumpFollowsItsEaseAndLandsItsDistanceAwayWithI
     EXPECT_NEAR(jumper.pos.x, landed.x, 1e-3);
 }
 
+TEST_F(LiveMissilesTest, AStunHaltsAMonstersIdleSkill) {
+    battle::AiCreature& summoner = Still(102, 5);
+    config::SkillDef& summon = SkillOf(SkillClass::SummonSkill);
+    summon.customParams.Set("creatureIds", config::CfgList{int64_t{101}});
+    summon.customParams.Set("count", 2);
+    summon.cooldownTime = 30;
+    battle::CreatureSkill& skill = Give(summoner, summon, false);
+    skill.SetOnCooldown();  // so that its AI leaves it idle
+    driver.RunFor(0.5);
+    ASSERT_FALSE(skill.IsActive());
+    const size_t before = Context().currentGame->GetCreatures().size();
+    summoner.effects.Add(std::make_shared<battle::StunEffect>(1));
+    driver.RunFrame();
+    EXPECT_EQ(Context().currentGame->GetCreatures().size(), before + 2) << "halting it calls its minions";
+    EXPECT_FALSE(skill.IsActive());
+}
+
 }  // namespace
 }  // namespace zarn::test
