@@ -362,5 +362,32 @@ TEST_F(LiveMissilesTest, AStunHaltsAMonstersIdleSkill) {
     EXPECT_FALSE(skill.IsActive());
 }
 
+TEST_F(LiveMissilesTest, ABreathLetsGoOfItsZoneOnceTheZoneHasGoneBackToItsPool) {
+    battle::AiCreature& breather = Still(102, 3);
+    config::SkillDef& breath = SkillOf(SkillClass::BreathSkill);
+    breath.missileDef->prefab = "FireBreath";
+    breath.customParams.Set("followBarrelPoint", true);
+    breath.totalTime = 2;
+    Give(breather, breath);
+    battle::IDamageZone* zone = nullptr;
+    ASSERT_TRUE(driver.RunUntil(
+        [&] {
+            for (auto* found : Scene::FindAllComponents<battle::DamageZone>()) {
+                if (found->IsEnabled() && found->Node().Name().find("FireBreath") != std::string::npos) zone = found;
+            }
+            return zone != nullptr;
+        },
+        1.5));
+    zone->ReturnObject();
+    // The same pooled zone, taken again for somewhere else.
+    const battle::DVector3 elsewhere = Hero().pos + battle::DVector3(-2, 0, 0);
+    battle::IDamageZone* again = GameRegister::Get<battle::ZoneMaker>().CreateZone("FireBreath", elsewhere);
+    ASSERT_EQ(again, zone);
+    driver.RunFor(2);
+    EXPECT_TRUE(again->Node().IsActiveInHierarchy()) << "the breath's end leaves it be";
+    EXPECT_NEAR(GroundDistance(again->Node().Position(), battle::ToVector3(elsewhere)), 0, 1e-3f)
+        << "and the breath no longer moves it";
+}
+
 }  // namespace
 }  // namespace zarn::test
