@@ -38,7 +38,8 @@ void CommonRewardCell::Init(const protocol::GenericAwardStructure& award) {
     const bool counted = award.awardKind != AwardKindEnum::EQUIPMENT;
     label->Node().SetActive(counted);
     if (LabelBack) LabelBack->SetActive(counted);
-    const bool isItem = award.awardKind == AwardKindEnum::SCROLL || award.awardKind == AwardKindEnum::EQUIPMENT;
+    // A scroll's own resource is wanted only for its name.
+    const bool isItem = !counted || (Caption && award.awardKind == AwardKindEnum::SCROLL);
     const config::CurrencyResource* item =
         isItem ? &GameRegister::Get<config::ResourceManager>().GetCurrencyResource(award.itemId) : nullptr;
     if (Back) {
