@@ -245,6 +245,23 @@ TEST_F(MainConnectionTest, ASevereFailureCancelsTheQueueButNotWhatItsCallbackSen
                                                            "/error?code=401&version=1.2.2.5&platform=11&env=PROD")));
 }
 
+TEST_F(MainConnectionTest, EveryWaitingSenderHearsOfASevereFailureThoughTheToastBreaks) {
+    settings.ConnectionReportUrl = server.Origin();
+    shown.toastsBreak = true;
+    ScriptRaw(401);
+    Ask(1);
+    Ask(2);
+    Ask(3);
+    Settle();
+    EXPECT_THAT(outcomes, ElementsAre("1: NET_CONNECT_ERROR", "2: NET_CANCELED", "3: NET_CANCELED"));
+    const auto reported = [&] {
+        return std::ranges::any_of(server.Requests(),
+                                   [](const auto& sent) { return sent.target.find("code=401") != std::string::npos; });
+    };
+    EXPECT_TRUE(RunUntil(reported, 5));
+    EXPECT_THAT(console.TakeErrors(), Contains(HasSubstr("The toast broke")));
+}
+
 TEST_F(MainConnectionTest, ABadEnvelopeOrAThrowingCallbackSpoilsNothingElse) {
     HttpProtoCommand unreadable;
     unreadable.encoding = static_cast<HttpProtoEncoding>(2);
