@@ -156,5 +156,14 @@ TEST_F(RecordFormatTest, TheLocalRegisterFillsTheLeastRecordedStartAndDrawsOneRu
     EXPECT_EQ(files.ReadMetas().size(), 5u);
 }
 
+TEST_F(RecordFormatTest, ALevelThatClaimsNoStartPlacesStillHasThePlayers) {
+    RecordSerializer("Level", 0).AppendRecord(SampleRun(0));
+    for (const int places : {0, -2}) {
+        LocalFileRecordRegister local("Level", 0, places, places);
+        EXPECT_EQ(local.GetPlayerIndex(), 0) << places;
+        EXPECT_TRUE(local.GetRivalRecords().empty()) << places;
+    }
+}
+
 }  // namespace
 }  // namespace zarn::test
