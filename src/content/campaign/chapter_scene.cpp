@@ -17,6 +17,7 @@
 #include "engine/core/templates.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/platform/screen.h"
 #include "engine/render/blob_shadow.h"
 #include "engine/render/camera.h"
 #include "engine/render/follow_camera_2d.h"
@@ -28,6 +29,7 @@
 #include "engine/render/text_renderer.h"
 #include "engine/widgets/canvas.h"
 #include "foundation/game_register.h"
+#include "foundation/game_settings.h"
 #include "model/battle/missile_components.h"
 #include "scene/agents/current_hero_weapon_selector.h"
 #include "scene/agents/damage_zone.h"
@@ -60,6 +62,12 @@ constexpr float kGateHalfWidth = 1.3f;
 constexpr float kGateDepth = 1.2f;
 constexpr float kCameraHeight = 12;
 constexpr float kCameraPitch = 56;  ///< Degrees below the horizon.
+/// Of the view's height, from the bottom: low enough to show the room ahead, high enough that a hero by the near edge
+/// stands above the thumb on the stick.
+constexpr float kHeroOnScreen = 0.31f;
+/// Half the view's width whatever the screen, as the camera is fitted to the width.
+constexpr float kViewHalfWidth = GameSettings::GUI_SCREEN_WIDTH * 0.5f / 100;
+constexpr float kCameraBorderView = 0.3f;  ///< Metres beyond a side border that show when the hero stands by it.
 constexpr float kShotHeight = 0.7f;
 constexpr float kShotTrailScale = 0.4f;  ///< Of the figure-sized glows.
 constexpr Color kAbilityGlow = Color::Hex(0xFFE066);
@@ -134,6 +142,15 @@ void BuildBounds(GameObject& root, const ChapterLook& look, battle::SceneObjectC
     ground.SetLayer(Layers::kGround);
     ground.SetPosition({0, -0.5f, -kGroundDepth / 2});
     container.fullGround = Leased(ground.Add<BoxCollider>(Vector3(2 * kLevelHalfWidth, 1, kGroundDepth)));
+
+    // How far the camera may slide sideways: a view narrower than a level shows its sides and borders as the hero goes.
+    GameObject& cameraBounds = root.AddChild("CameraBounds");
+    cameraBounds.SetPosition({0, 0, -kGroundDepth / 2});
+    const float roam = kLevelHalfWidth + kBorderThickness + kCameraBorderView - kViewHalfWidth;
+    cameraBounds
+        .Add<BoxCollider>(Vector3(2 * (kLevelHalfWidth + roam + battle::PlayerCamera::kBoundsMargin), 1, kGroundDepth))
+        .SetTrigger(true);
+    container.cameraBoundsObject = Leased(cameraBounds);
 }
 
 /// What lies beyond the gate and along the sides: the ground going on, and a wood of the chapter's colours, so that
@@ -224,7 +241,7 @@ void BuildGate(GameObject& root, const ChapterLook& look, battle::SceneObjectCon
     container.bossArch = Leased(boss);
 }
 
-void BuildCameraAndLight(const ChapterLook& look) {
+battle::PlayerCamera& BuildCameraAndLight(const ChapterLook& look) {
     GameObject& sun = GameObject::Create("Sun");
     sun.SetLocalEulerAngles({55, -35, 0});
     auto& light = sun.Add<Light>();
@@ -243,9 +260,15 @@ void BuildCameraAndLight(const ChapterLook& look) {
     eye.SetLocalEulerAngles({kCameraPitch, 0, 0});
     eye.Add<battle::CameraFit>();
     auto& follow = eye.Add<battle::PlayerCamera>();
-    follow.offset = {0, 0, -kCameraHeight / std::tan(glm::radians(kCameraPitch)) + 1.5f};
+    // The depth of ground that the view's height covers on a phone of the usual shape.
+    const float pitch = glm::radians(kCameraPitch);
+    const float viewDepth =
+        2 * battle::CameraFit::OrthographicSize(Screen::kDefaultWidth, Screen::kDefaultHeight) / std::sin(pitch);
+    follow.offset = {0, 0, -kCameraHeight / std::tan(pitch) + (0.5f - kHeroOnScreen) * viewDepth};
+    follow.lockXAxis = false;
     // For trailers: it takes over from the two above when a chapter's cinematic settings ask for it.
     eye.Add<FollowCamera2D>(false);
+    return follow;
 }
 
 void BuildControls(GameObject& root, Collider& ground) {
@@ -261,7 +284,7 @@ void BuildControls(GameObject& root, Collider& ground) {
 
 void BuildChapterScene(int chapter) {
     const ChapterLook& look = LookOfChapter(chapter);
-    BuildCameraAndLight(look);
+    battle::PlayerCamera& follow = BuildCameraAndLight(look);
 
     // The chapter stays inactive until its parts are in place, so that the runner finds them when it starts.
     GameObject& root = GameObject::Create(look.name);
@@ -284,6 +307,7 @@ void BuildChapterScene(int chapter) {
 
     Templates::Get(fmt::format("Chapter{}/Floor", chapter)).Instantiate(&root);
     BuildBounds(root, look, container);
+    follow.cameraBounds = container.cameraBoundsObject;
     BuildGate(root, look, container);
     BuildSurroundings(root, look);
     BuildControls(root, *container.fullGround);
