@@ -26,6 +26,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/shape.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "engine/widgets/canvas.h"
 #include "foundation/game_register.h"
@@ -71,7 +72,9 @@ constexpr float kCameraBorderView = 0.3f;  ///< Metres beyond a side border that
 constexpr float kShotHeight = 0.7f;
 constexpr float kShotTrailScale = 0.4f;  ///< Of the figure-sized glows.
 constexpr Color kAbilityGlow = Color::Hex(0xFFE066);
-constexpr int kControlsOrder = -10;  ///< Under the menus, whose windows open over a level.
+constexpr int kControlsOrder = -10;
+constexpr float kLootIconSize = 0.6f;   ///< Metres.
+constexpr float kLootTextSize = 0.26f;  ///< Under the menus, whose windows open over a level.
 
 /// The hero's shots: the runner pools only that of the weapon the hero carries.
 constexpr std::string_view kPhantomBlade = "PhantomBlade";
@@ -358,7 +361,19 @@ void BuildPickup(GameObject& pickup, const Shape& look, battle::PickupType type)
     body.drag = 2;
     body.freezeRotation = true;
     if (type == battle::PickupType::Loot) {
-        pickup.Add<battle::LootPickupBehaviour>();
+        auto& loot = pickup.Add<battle::LootPickupBehaviour>();
+        // What it holds floats over it: the icon, and its name in its rarity's colour.
+        GameObject& label = pickup.AddChild("Label");
+        label.SetLocalPosition(loot.labelLift);
+        auto& icon = label.Add<SpriteRenderer>("", Vector2(kLootIconSize));
+        icon.faceCamera = true;
+        GameObject& name = label.AddChild("Name");
+        name.SetLocalPosition({0, -kLootIconSize * 0.75f, 0});
+        auto& text = name.Add<TextRenderer>("", kLootTextSize);
+        text.faceCamera = true;
+        loot.label = Leased(label);
+        loot.itemSprite = Leased(icon);
+        loot.itemText = Leased(text);
     } else {
         pickup.Add<battle::PickupBehaviour>(type);
     }
