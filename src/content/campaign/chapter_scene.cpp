@@ -28,6 +28,7 @@
 #include "engine/render/shape.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/widgets/canvas.h"
 #include "foundation/game_register.h"
 #include "foundation/game_settings.h"
@@ -47,6 +48,8 @@
 #include "scene/runner/scene_loader.h"
 #include "scene/runner/scene_objects.h"
 #include "scene/visuals/animation_controllers.h"
+#include "scene/visuals/light_manager.h"
+#include "scene/visuals/mobile_shadow.h"
 #include "ui/battle/level_controls.h"
 
 namespace zarn::content {
@@ -69,6 +72,9 @@ constexpr float kHeroOnScreen = 0.31f;
 /// Half the view's width whatever the screen, as the camera is fitted to the width.
 constexpr float kViewHalfWidth = GameSettings::GUI_SCREEN_WIDTH * 0.5f / 100;
 constexpr float kCameraBorderView = 0.3f;  ///< Metres beyond a side border that show when the hero stands by it.
+constexpr float kShadowSliceDepth = 14;    ///< Metres.
+constexpr int kShadowFadeTexels = 64;
+constexpr float kShadowFadeShare = 0.12f;  ///< Of the shadow's square, on each side.
 constexpr float kShotHeight = 0.7f;
 constexpr float kShotTrailScale = 0.4f;  ///< Of the figure-sized glows.
 constexpr Color kAbilityGlow = Color::Hex(0xFFE066);
@@ -185,7 +191,7 @@ void BuildSurroundings(GameObject& root, const ChapterLook& look) {
                      Shape::Cone(0.8f, 1.8f, look.wallTop, 7).At(x, 0.6f, z);
         }
     }
-    AddShape(far, "Ground", ground);
+    AddShape(far, "Ground", ground).SetLayer(Layers::kGround);
     AddShape(far, "Trees", trees);
 }
 
@@ -244,8 +250,35 @@ void BuildGate(GameObject& root, const ChapterLook& look, battle::SceneObjectCon
     container.bossArch = Leased(boss);
 }
 
+/// Fades a shadow out over the outer part of its square.
+std::shared_ptr<Texture> ShadowFade() {
+    auto fade = std::make_shared<Texture>(kShadowFadeTexels, kShadowFadeTexels);
+    fade->Fill([](Vector2 uv) {
+        const Vector2 inside = glm::min(uv, 1.f - uv) / kShadowFadeShare;
+        const float f = Clamp01(std::min(inside.x, inside.y));
+        return Color(f, f, f, 1);
+    });
+    return fade;
+}
+
+/// The shadows of the camera, which the light manager gives the sun when the scene is entered.
+void AddShadows(GameObject& eye) {
+    auto& shadow = eye.Add<battle::MobileShadow>();
+    shadow.CastShadowLayers =
+        kAllLayers & ~(LayerBit(Layers::kGround) | LayerBit(Layers::kWater) | LayerBit(Layers::kZone));
+    shadow.ShadowFadeTexture = ShadowFade();
+    // The slice's middle is where the view's middle meets the ground, and it is thick enough that the shadow's square,
+    // turned under the sun, covers all of the ground in view.
+    const float toGround = kCameraHeight / std::sin(glm::radians(kCameraPitch));
+    shadow.ShadowDistance = toGround + kShadowSliceDepth / 2;
+    shadow.NearPlaneOffset = (toGround - kShadowSliceDepth / 2) / shadow.ShadowDistance;
+    shadow.ShadowOpacity = 0.85f;
+    shadow.BlurSize = 2;
+}
+
 battle::PlayerCamera& BuildCameraAndLight(const ChapterLook& look) {
     GameObject& sun = GameObject::Create("Sun");
+    sun.SetTag(battle::LightManager::kShadowLightTag);
     sun.SetLocalEulerAngles({55, -35, 0});
     auto& light = sun.Add<Light>();
     light.color = look.sun;
@@ -262,6 +295,7 @@ battle::PlayerCamera& BuildCameraAndLight(const ChapterLook& look) {
     eye.SetPosition({0, kCameraHeight, -kGroundDepth / 2});
     eye.SetLocalEulerAngles({kCameraPitch, 0, 0});
     eye.Add<battle::CameraFit>();
+    AddShadows(eye);
     auto& follow = eye.Add<battle::PlayerCamera>();
     // The depth of ground that the view's height covers on a phone of the usual shape.
     const float pitch = glm::radians(kCameraPitch);

@@ -11,7 +11,22 @@ class Camera;
 class DrawList;
 class Light;
 class Renderer;
+class RenderTexture;
+class Texture;
 class WorldPainter;
+
+/// A step that turns one picture into another of the same size.
+struct ImagePass {
+    enum class Kind {
+        BlurAcross,  ///< Blurs along x.
+        BlurDown,    ///< Blurs along y.
+        FadeEdges,   ///< Scales every channel by `fade`'s red.
+    };
+
+    Kind kind;
+    float blurSize = 1;       ///< Texels between the taps of a blur.
+    Texture* fade = nullptr;  ///< For `FadeEdges`.
+};
 
 /// What a frame of the world costs, over all cameras. Software GL keeps up within the budget.
 struct RenderStats {
@@ -34,6 +49,11 @@ public:
     RenderStats Measure();
     /// Whether the first camera to draw on the screen paints every pixel of it, so that nothing else need clear it.
     bool CoversScreen() const;
+    /// Draws a camera into its texture at once, whether or not it is enabled: a disabled one is drawn only so. Call it
+    /// from another camera's `willBeDrawn`; without drawing, as in tests, nothing happens.
+    void Render(const Camera& camera);
+    /// Copies one texture into another of the same size through a pass. Nothing happens without drawing.
+    void Blit(RenderTexture& source, RenderTexture& destination, const ImagePass& pass);
 
 private:
     friend class Camera;
