@@ -12,6 +12,7 @@
 #include "content/campaign/chapter_scenery.h"
 #include "content/campaign/hero_gear.h"
 #include "content/figures/effects.h"
+#include "engine/audio/audio_listener.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/templates.h"
@@ -50,6 +51,7 @@
 #include "scene/visuals/animation_controllers.h"
 #include "scene/visuals/light_manager.h"
 #include "scene/visuals/mobile_shadow.h"
+#include "scene/visuals/terrain_baker.h"
 #include "ui/battle/level_controls.h"
 
 namespace zarn::content {
@@ -348,6 +350,12 @@ void BuildChapterScene(int chapter) {
     BuildGate(root, look, container);
     BuildSurroundings(root, look);
     BuildControls(root, *container.fullGround);
+    // Each level's still scenery is merged into a few meshes when it is set up.
+    root.AddChild("TerrainBaker").Add<battle::TerrainBaker>();
+    // Sounds are heard from where the hero stands rather than from the camera above.
+    GameObject& ear = root.AddChild("Listener");
+    ear.Add<AudioListener>();
+    ear.Add<battle::AudioFollower>();
     root.Add<battle::OnSceneLoaded>();
     root.Add<battle::LocalGameRunner>(container);
     root.SetActive(true);

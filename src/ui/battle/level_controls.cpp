@@ -2,6 +2,8 @@
 
 #include "engine/widgets/image.h"
 #include "runner/race/ccp_player_input_handler.h"
+#include "engine/physics/collider.h"
+#include "scene/controls/controls.h"
 
 namespace zarn::ui {
 namespace {
@@ -21,6 +23,13 @@ Joystick& AddMovementStick(Widget& parent) {
                                      .color = Color::Hex(0x2B2350, 0.22f),
                                      .outline = 8,
                                      .outlineColor = kWhite.WithAlpha(0.7f)});
+    // An arrow on the ring, shown while the stick is held, turns to where the hero goes. It points up and to the right
+    // before it turns.
+    const IconArt arrow{.polygons = {{{0.84f, 0.84f}, {0.46f, 0.74f}, {0.74f, 0.46f}}},
+                        .outlineColor = Color::Hex(0x2B2350)};
+    auto& pointer =
+        stick.Base().AddChild("RoutePointer", Anchoring::Centered(Vector2(380))).Add<Image>(arrow, kWhite.WithAlpha(0));
+    area.Add<battle::JoystickRoutePointer>(pointer);
     stick.Knob().Place(Anchoring::Centered(Vector2(140)));
     stick.Knob().Add<Image>(BoxStyle{
         .radius = BoxStyle::kRound, .color = kWhite, .bottomColor = Color::Hex(0xD8E2FF), .lip = 10, .shadow = 12});
