@@ -71,8 +71,8 @@ TEST_F(LiveShadowsTest, TheFocusKeepsToWholeTexelsAsTheViewMoves) {
     }
 }
 
-// A new size takes effect at the next frame with a texture of its own; softness adds the blur's two passes before the
-// edges' fade.
+// A new size takes effect at the next frame with a texture of its own; softness adds the blur's two passes, the last of
+// which fades the edges.
 TEST_F(LiveShadowsTest, TheTextureSizeAndSoftnessTakeEffectAtTheNextFrame) {
     MobileShadow& shadow = Shadow();
     for (const auto size : {MobileShadow::Dimension::x1024, MobileShadow::Dimension::x256}) {
@@ -88,10 +88,11 @@ TEST_F(LiveShadowsTest, TheTextureSizeAndSoftnessTakeEffectAtTheNextFrame) {
         return kinds;
     };
     shadow.SoftShadow = false;
-    EXPECT_EQ(kinds(), std::vector{Kind::FadeEdges});
+    EXPECT_TRUE(kinds().empty()) << "a hard shadow is faded as it is drawn";
     shadow.SoftShadow = true;
-    EXPECT_EQ(kinds(), (std::vector{Kind::BlurAcross, Kind::BlurDown, Kind::FadeEdges}));
-    EXPECT_NE(shadow.Passes().back().fade, nullptr);
+    EXPECT_EQ(kinds(), (std::vector{Kind::BlurAcross, Kind::BlurDown}));
+    EXPECT_EQ(shadow.Passes().front().fade, nullptr);
+    EXPECT_EQ(shadow.Passes().back().fade, shadow.ShadowFadeTexture.get()) << "the last pass fades the edges";
 }
 
 // A scene whose sun is not tagged for shadows, with no menu light left, has none; tagged again, they come back.

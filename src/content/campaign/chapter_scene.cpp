@@ -24,6 +24,7 @@
 #include "engine/render/follow_camera_2d.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/shape.h"
@@ -193,8 +194,11 @@ void BuildSurroundings(GameObject& root, const ChapterLook& look) {
                      Shape::Cone(0.8f, 1.8f, look.wallTop, 7).At(x, 0.6f, z);
         }
     }
-    AddShape(far, "Ground", ground).SetLayer(Layers::kGround);
-    AddShape(far, "Trees", trees);
+    // Beyond the room nothing casts or takes a shadow: software GL would pay for every pixel of it.
+    far.SetLayer(Layers::kGround);
+    const MaterialPtr unshaded = MakeMaterial({.receiveShadows = false});
+    AddShape(far, "Ground", ground, unshaded);
+    AddShape(far, "Trees", trees, unshaded);
 }
 
 /// The exit: an arch with the stage's sign over it, bars while shut and a glow once open.

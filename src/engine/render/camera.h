@@ -10,6 +10,7 @@
 namespace zarn::inline engine {
 
 class RenderTexture;
+class Texture;
 
 /// How a camera shows the `BlobShadow`s near it.
 struct ShadowSettings {
@@ -75,6 +76,8 @@ public:
     /// Draws no colours, only where the solid meshes are and their depth, for a projected shadow: red 1 where a mesh
     /// is, and the depth from 0 to 1 in green and a finer blue; 0 in all where there is none.
     bool silhouette = false;
+    /// Its red channel scales what a `silhouette` camera draws, across the picture.
+    std::shared_ptr<Texture> silhouetteFade;
     /// Takes the place of the projection that the fields above describe.
     std::optional<Matrix4> customProjection;
     /// Raised whenever the camera is about to be drawn, so that what it shows of other cameras can be drawn first.

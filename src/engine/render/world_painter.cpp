@@ -6,6 +6,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/multisample_target.h"
+#include "engine/render/texture.h"
 #include "engine/render/world_shaders_internal.h"
 
 namespace zarn::inline engine {
@@ -76,8 +77,7 @@ WorldPainter::WorldPainter()
       pictureProgram_(kQuadVertexShader, kQuadFragmentShader, "#define FIELDS\n"),
       shadowProgram_(kShadowVertexShader, kShadowFragmentShader),
       silhouetteProgram_(kMeshVertexShader, kSilhouetteFragmentShader, "#define SILHOUETTE\n"),
-      blurProgram_(kImageVertexShader, kImageFragmentShader, "#define BLUR\n"),
-      fadeProgram_(kImageVertexShader, kImageFragmentShader) {
+      blurProgram_(kImageVertexShader, kImageFragmentShader) {
     stream_.Bind();
     quadLayout_.Bind();
     VertexLayout::Floats(0, 3, sizeof(QuadVertex), offsetof(QuadVertex, position));
@@ -100,7 +100,7 @@ void WorldPainter::Draw(const Camera& camera, const DrawList& list, int samples)
     if (camera.silhouette && camera.targetTexture) {
         glBindFramebuffer(GL_FRAMEBUFFER, camera.targetTexture->Framebuffer());
         glViewport(0, 0, camera.targetTexture->Width(), camera.targetTexture->Height());
-        DrawSilhouettes(list);
+        DrawSilhouettes(camera, list);
         glBindFramebuffer(GL_FRAMEBUFFER, screen);
         glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
         glDisable(GL_DEPTH_TEST);
@@ -134,25 +134,29 @@ void WorldPainter::Blit(RenderTexture& source, RenderTexture& destination, const
     glBindFramebuffer(GL_FRAMEBUFFER, destination.Framebuffer());
     glViewport(0, 0, destination.Width(), destination.Height());
     for (const GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND, GL_SCISSOR_TEST}) glDisable(capability);
-    const bool blur = pass.kind != ImagePass::Kind::FadeEdges;
-    const ShaderProgram& program = blur ? blurProgram_ : fadeProgram_;
-    program.Use();
-    program.Set("source", kImageUnit);
+    blurProgram_.Use();
+    blurProgram_.Set("source", kImageUnit);
+    blurProgram_.Set("fade", kShadowUnit);
     source.Bind(kImageUnit);
-    if (blur) {
-        const Vector2 texel = 1.f / Vector2(source.Width(), source.Height());
-        const bool across = pass.kind == ImagePass::Kind::BlurAcross;
-        program.Set("blurStep", Vector2(across ? texel.x : 0, across ? 0 : texel.y) * pass.blurSize);
-    } else if (pass.fade) {
-        program.Set("fade", kShadowUnit);
-        pass.fade->Bind(kShadowUnit);
-    }
+    FadeOrWhite(pass.fade).Bind(kShadowUnit);
+    const Vector2 texel = 1.f / Vector2(source.Width(), source.Height());
+    const bool across = pass.kind == ImagePass::Kind::BlurAcross;
+    blurProgram_.Set("blurStep", Vector2(across ? texel.x : 0, across ? 0 : texel.y) * pass.blurSize);
     noVertices_.Bind();
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
     glActiveTexture(GL_TEXTURE0);
     glBindFramebuffer(GL_FRAMEBUFFER, previous);
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+}
+
+Texture& WorldPainter::FadeOrWhite(Texture* fade) {
+    if (fade) return *fade;
+    if (!white_) {
+        white_ = std::make_unique<Texture>(1, 1);
+        white_->Fill([](Vector2) { return kWhite; });
+    }
+    return *white_;
 }
 
 void WorldPainter::ForgetDeadMeshes() {
@@ -187,7 +191,7 @@ void WorldPainter::DrawShadowMap(const Camera& camera, const DrawList& list) {
 }
 
 // The nearest surface to the camera wins each pixel through the depth test; see-through meshes cast nothing.
-void WorldPainter::DrawSilhouettes(const DrawList& list) {
+void WorldPainter::DrawSilhouettes(const Camera& camera, const DrawList& list) {
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -198,6 +202,9 @@ void WorldPainter::DrawSilhouettes(const DrawList& list) {
     Upload(instances_, list.InstanceData());
     silhouetteProgram_.Use();
     silhouetteProgram_.Set("viewProjection", list.GetView().viewProjection);
+    silhouetteProgram_.Set("fade", kShadowUnit);
+    silhouetteProgram_.Set("targetSize", camera.PixelSize());
+    FadeOrWhite(camera.silhouetteFade.get()).Bind(kShadowUnit);
     for (const DrawList::MeshBatch& batch : list.MeshBatches()) {
         if (batch.state.blended) continue;
         silhouetteProgram_.Set("stride", batch.stride);

@@ -34,7 +34,8 @@ private:
     };
 
     void DrawShadowMap(const Camera& camera, const DrawList& list);
-    void DrawSilhouettes(const DrawList& list);
+    void DrawSilhouettes(const Camera& camera, const DrawList& list);
+    Texture& FadeOrWhite(Texture* fade);
     /// Binds the texture that the meshes' shadows come from; null for none.
     const Texture* BindShadows(const Camera& camera, const DrawList& list);
     void DrawScene(const Camera& camera, const DrawList& list);
@@ -52,7 +53,7 @@ private:
     ShaderProgram shadowProgram_;
     ShaderProgram silhouetteProgram_;
     ShaderProgram blurProgram_;
-    ShaderProgram fadeProgram_;
+    std::unique_ptr<Texture> white_;  ///< The fade of what has none.
     VertexLayout noVertices_;
     GpuBuffer instances_{GpuBuffer::Kind::Uniforms};
     GpuBuffer stream_;

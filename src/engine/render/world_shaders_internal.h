@@ -29,7 +29,7 @@ out vec2 vUv;
 #if defined(SHADOWED) || defined(PROJECTED)
 out vec4 vShadow;
 #endif
-#ifdef PROJECTED
+#ifdef DIRECT_LIGHT_ONLY
 out vec3 vSunLight;
 #endif
 #ifdef SILHOUETTE
@@ -58,7 +58,7 @@ void main() {
     vec2 glowAndAdditive = data[base + 3].xy;
     float glow = max(boneAndGlow.y, glowAndAdditive.x);
     vColor = color * data[base];
-#ifdef PROJECTED
+#ifdef DIRECT_LIGHT_ONLY
     vSunLight = vColor.rgb * sunColor * (0.44 * sun) * (1.0 - glow) * (1.0 - overlay.a);
 #endif
     vColor.rgb = mix(vColor.rgb * mix(light, vec3(1.0), glow), overlay.rgb, overlay.a);
@@ -96,7 +96,7 @@ in vec2 vUv;
 #if defined(SHADOWED) || defined(PROJECTED)
 in vec4 vShadow;
 #endif
-#ifdef PROJECTED
+#ifdef DIRECT_LIGHT_ONLY
 in vec3 vSunLight;
 #endif
 out vec4 pixel;
@@ -104,14 +104,14 @@ out vec4 pixel;
 void main() {
     vec3 rgb = vColor.rgb;
     float cover = 1.0;
-#ifdef PROJECTED
+#ifdef DIRECT_LIGHT_ONLY
     vec3 sunLight = vSunLight;
 #endif
 #ifdef TEXTURED
     vec4 texel = texture(image, vUv);
     rgb *= texel.rgb;
     cover = texel.a;
-#ifdef PROJECTED
+#ifdef DIRECT_LIGHT_ONLY
     sunLight *= texel.rgb;
 #endif
 #endif
@@ -213,15 +213,17 @@ void main() {
 })";
 
 // Where the solid meshes are, and their depth in 16 bits, which bilinear reading interpolates as it would one number.
-// What no mesh covers stays 0 in every channel.
+// What no mesh covers stays 0 in every channel, and the fade scales them all.
 inline constexpr const char* kSilhouetteFragmentShader = R"(
+uniform sampler2D fade;
+uniform vec2 targetSize;
 in float vDepth;
 out vec4 pixel;
 
 void main() {
     float depth = clamp(vDepth, 0.0, 0.9999);
     float coarse = floor(depth * 255.0) / 255.0;
-    pixel = vec4(1.0, coarse, (depth - coarse) * 255.0, 1.0);
+    pixel = vec4(1.0, coarse, (depth - coarse) * 255.0, 1.0) * texture(fade, gl_FragCoord.xy / targetSize).r;
 })";
 
 // One triangle over the whole target, with no vertex data.
@@ -241,12 +243,9 @@ in vec2 vUv;
 out vec4 pixel;
 
 void main() {
-#ifdef BLUR
     pixel = texture(source, vUv) * 0.40 + (texture(source, vUv + blurStep) + texture(source, vUv - blurStep)) * 0.245 +
             (texture(source, vUv + 2.0 * blurStep) + texture(source, vUv - 2.0 * blurStep)) * 0.055;
-#else
-    pixel = texture(source, vUv) * texture(fade, vUv).r;
-#endif
+    pixel *= texture(fade, vUv).r;
 })";
 
 }  // namespace zarn::inline engine

@@ -53,13 +53,9 @@ void MobileShadow::AllocateTextures() {
 }
 
 std::vector<ImagePass> MobileShadow::Passes() const {
-    std::vector<ImagePass> passes;
-    if (SoftShadow) {
-        passes.push_back({.kind = ImagePass::Kind::BlurAcross, .blurSize = BlurSize});
-        passes.push_back({.kind = ImagePass::Kind::BlurDown, .blurSize = BlurSize});
-    }
-    passes.push_back({.kind = ImagePass::Kind::FadeEdges, .fade = ShadowFadeTexture.get()});
-    return passes;
+    if (!SoftShadow) return {};
+    return {{.kind = ImagePass::Kind::BlurAcross, .blurSize = BlurSize},
+            {.kind = ImagePass::Kind::BlurDown, .blurSize = BlurSize, .fade = ShadowFadeTexture.get()}};
 }
 
 // A slice of the view far enough ahead to take in what it shows of the ground, and a sphere round it.
@@ -137,15 +133,16 @@ void MobileShadow::DrawShadow() {
     if (!IsEnabled() || !shadowCamera_ || !Node().Get<Camera>().projectedShadow.texture) return;
     RenderSystem& render = RenderSystem::Get();
     Camera& camera = *shadowCamera_;
+    const std::vector<ImagePass> passes = Passes();
     camera.cullingMask = CastShadowLayers;
-    camera.targetTexture = drawn_;
+    // Without a blur the silhouettes go straight into the shadow, faded as they are drawn.
+    camera.targetTexture = passes.empty() ? shadowTexture_ : drawn_;
+    camera.silhouetteFade = passes.empty() ? ShadowFadeTexture : nullptr;
     render.Render(camera);
     RenderTexture* from = drawn_.get();
-    for (const ImagePass& pass : Passes()) {
-        RenderTexture* to = pass.kind == ImagePass::Kind::FadeEdges ? shadowTexture_.get()
-                            : from == drawn_.get()                  ? scratch_.get()
-                                                                    : drawn_.get();
-        render.Blit(*from, *to, pass);
+    for (size_t i = 0; i < passes.size(); ++i) {
+        RenderTexture* to = i + 1 == passes.size() ? shadowTexture_.get() : scratch_.get();
+        render.Blit(*from, *to, passes[i]);
         from = to;
     }
     camera.targetTexture.reset();

@@ -20,7 +20,8 @@ public:
     /// Takes the sun over, so that it lights the world through this camera only, and makes the shadow's camera and
     /// texture unless it has them.
     void Init();
-    /// The passes that turn the drawn silhouettes into the shadow, in order.
+    /// The blurs that soften the drawn silhouettes, in order, the last one fading the shadow's edges; none for a hard
+    /// shadow, whose silhouettes are faded as they are drawn. Each pass costs software GL a wait for what came before.
     std::vector<ImagePass> Passes() const;
 
     /// Where the shadow's camera stands and what it covers this frame, with the texture's texels snapped to whole ones.
