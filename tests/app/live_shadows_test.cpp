@@ -72,8 +72,8 @@ TEST_F(LiveShadowsTest, TheFocusKeepsToWholeTexelsAsTheViewMoves) {
 }
 
 // A new size takes effect at the next frame with a texture of its own; softness adds the blur's two passes, the last of
-// which fades the edges.
-TEST_F(LiveShadowsTest, TheTextureSizeAndSoftnessTakeEffectAtTheNextFrame) {
+// which fades the edges; the tint and the sun-only shading follow the settings too.
+TEST_F(LiveShadowsTest, EachSettingOfTheShadowTakesEffectAtTheNextFrame) {
     MobileShadow& shadow = Shadow();
     for (const auto size : {MobileShadow::Dimension::x1024, MobileShadow::Dimension::x256}) {
         shadow.TextureSize = size;
@@ -93,6 +93,17 @@ TEST_F(LiveShadowsTest, TheTextureSizeAndSoftnessTakeEffectAtTheNextFrame) {
     EXPECT_EQ(kinds(), (std::vector{Kind::BlurAcross, Kind::BlurDown}));
     EXPECT_EQ(shadow.Passes().front().fade, nullptr);
     EXPECT_EQ(shadow.Passes().back().fade, shadow.ShadowFadeTexture.get()) << "the last pass fades the edges";
+
+    // The tint and the sun-only shading reach the view's meshes in the next frame, and leave with it.
+    const ProjectedShadow& seen = Camera::Main()->projectedShadow;
+    for (const bool on : {true, false}) {
+        shadow.TintShadow = on;
+        shadow.DirectLightOnly = on;
+        shadow.ShadowColor = Color::Hex(0x5A4E9C);
+        driver.RunFrame();
+        EXPECT_EQ(seen.directLightOnly, on);
+        EXPECT_EQ(seen.color, on ? shadow.ShadowColor : ShadowSettings().color);
+    }
 }
 
 // A scene whose sun is not tagged for shadows, with no menu light left, has none; tagged again, they come back.
