@@ -48,7 +48,8 @@ public:
     void EnableCollider(bool enabled) override { colliderEnabled = enabled; }
     void ToggleEffect(config::CreatureEffectType type, bool on) override { toggledEffects[type] = on; }
     void ShowEffectVfx(std::string_view name, bool shown) override;
-    void ShowText(std::string_view text) override { texts.emplace_back(text); }
+    void ShowMiss() override { texts.emplace_back("miss"); }
+    void ShowNoAbilityTarget() override { texts.emplace_back("NoAbilityTarget"); }
     void PlayEffect(std::string_view name, Vector3 /*position*/, float /*scale*/) override {
         playedEffects.emplace_back(name);
     }
