@@ -12,9 +12,8 @@ namespace zarn::battle {
 
 class Creature;
 
-/// What the battle asks of whatever carries a creature in the world: the scene's behaviour in a level, a
-/// `PlainCreatureBody` in a battle without a scene. It is the only place where a creature takes a hit, and so where
-/// it dies.
+/// What the battle asks of whatever carries a creature in the world: the scene's behaviour in a level, or a test's
+/// stand-in without a scene. It is the only place where a creature takes a hit, and so where it dies.
 class CreatureBody {
 public:
     virtual ~CreatureBody() = default;

@@ -1,4 +1,4 @@
-#include "model/battle/plain_battle.h"
+#include "tests/model/battle/plain_battle.h"
 
 #include <cmath>
 
