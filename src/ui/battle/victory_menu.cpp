@@ -88,21 +88,20 @@ void VictoryMenu::ShowDraskelo(CloseCallback closeCallback) {
     SetChapter(chapter.chapterNumber);
     // The big number is the stages cleared, which the line under it says.
     chapterText->SetLiteralText(TranslateWithCount("StagesCleared", chapter.chapterNumber));
+    placeNumTop->SetLiteralText(std::to_string(progress));
     const int percent =
         ChapterCompletionPercent(chapter.prevChapterFinishRatio, chapter.finishRatio, progress, chapter.stages);
     placeNumBottom->SetText(TranslateWithCount("YouBeat", "<size=72>" + std::to_string(percent) + "%</size>"));
 
-    userLevel->SetLiteralText(std::to_string(Profile().level));
-    OpenPopup({this,
-               [this] {
-                   auto& progress = GameRegister::Get<controllers::UserProgressController>();
-                   const int earned = progress.GetEarnedExperience();
-                   // The profile holds the run already, so the bars start from where the player stood before it.
-                   PlayExpBars({.level = Profile().level, .experience = std::max(Profile().experience - earned, 0)},
-                               static_cast<int>(progress.GetExpFromRun()), earned);
-               }},
-              "NewLevel");
-    newChapterUnlocked_ = GameRegister::Get<controllers::UserProgressController>().ChapterRunCompleted(progress);
+    // Taken before the run is reported, which pays the experience and may raise the level: the bars start from
+    // where the player stood and cross every level that the run brings.
+    auto& progressController = GameRegister::Get<controllers::UserProgressController>();
+    const ExpBarGrowth before{.level = Profile().level, .experience = Profile().experience};
+    const int earned = progressController.GetEarnedExperience();
+    const int runExp = static_cast<int>(progressController.GetExpFromRun());
+    userLevel->SetLiteralText(std::to_string(before.level));
+    OpenPopup({this, [this, before, runExp, earned] { PlayExpBars(before, runExp, earned); }}, "NewLevel");
+    newChapterUnlocked_ = progressController.ChapterRunCompleted(progress);
 }
 
 void VictoryMenu::ShowRunner(CloseCallback closeCallback, int place) {
@@ -180,7 +179,9 @@ void VictoryMenu::InitLootPanel(int chestId) {
         chest.SetInactive(!Profile().HasFreeChestSlot());
         chestCell_ = chest;
     }
-    noLoot->SetActive(lootPanel->Children().empty());
+    const bool empty = lootPanel->Children().empty();
+    lootText->SetActive(!empty);
+    noLoot->SetActive(empty);
     CentreLoot();
 
     auto& progress = GameRegister::Get<controllers::UserProgressController>();
@@ -229,8 +230,9 @@ void VictoryMenu::OfferBonusCoins(int chapterNumber) {
     price->SetLiteralText(std::to_string(bonusCreditsPrice_));
     buyIcon->SetSprite("crystalIcon");
     const std::string coins = Localization::Translate("Coins");
-    adsButtonDescription->SetLiteralText(runCoins_ < bonus.mostForVideo ? coins + " x2"
-                                                                        : coins + " +" + std::to_string(chapterCoins));
+    // Below the worth of a few crystals the doubling is too small to spell out: the button shows only its icon.
+    captionShown_ = runCoins_ >= bonus.mostForVideo;
+    adsButtonDescription->SetLiteralText(captionShown_ ? coins + " +" + std::to_string(chapterCoins) : coins + " x2");
     const bool offer = GameRegister::Get<net::NetworkMonitor>().IsServerReachable() && runCoins_ > 0 &&
                        runCoins_ <= GameSettings::Current().BonusCoinsOfferLimit &&
                        Profile().repeatChapterAwardAttempts > 0;
@@ -253,6 +255,7 @@ void VictoryMenu::SetVisibleBonusBlock(bool visible) {
     tapToClose->SetActive(!visible);
     const bool video = visible && GameRegister::Get<services::AdvertisingBehaviour>().IsRewardedVideoAvailable();
     watchAdsBtn->Node().SetActive(video);
+    adsButtonDescription->Node().SetActive(video && captionShown_);
 }
 
 void VictoryMenu::OnWatchAds() {
