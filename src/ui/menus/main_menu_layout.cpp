@@ -127,6 +127,7 @@ View MainMenu::SharedLayout(MainMenu& menu) {
             MessageBoxBehaviour::Layout().Bind(menu.msgBox),
             LoadingPopup::Layout().Bind(menu.loadingPopup),
             PopupMessageBehaviour::Layout().Bind(menu.popupMessage),
+            SettingsMenu::AudioControllers(*menu.settingsMenu),
         });
 }
 

@@ -109,6 +109,8 @@ void SettingsMenu::Init() {
         OnMusicSettingsChanged(false);
         OnMusicSettingsChanged(true);
     }
+    soundEnabledLastValue = soundBtn->IsChecked();
+    musicEnabledLastValue = musicBtn->IsChecked();
     SetupAppLanguage();
     soundBtn->changed.Subscribe(this, &SettingsMenu::OnSoundSettingsChanged);
     musicBtn->changed.Subscribe(this, &SettingsMenu::OnMusicSettingsChanged);
@@ -214,6 +216,18 @@ void SettingsMenu::OnSoundSettingsChanged(bool on) {
     const bool musicOn = musicBtn->IsChecked();
     if (on && !musicOn) TouchMusicController(false);
     if (!on && musicOn) TouchMusicController(true);
+}
+
+void SettingsMenu::TemporaryMute(bool mute) {
+    if (mute) {
+        soundEnabledLastValue = soundBtn->IsChecked();
+        musicEnabledLastValue = musicBtn->IsChecked();
+        musicBtn->SetChecked(false);
+        soundBtn->SetChecked(false);
+    } else {
+        soundBtn->SetChecked(soundEnabledLastValue);
+        musicBtn->SetChecked(musicEnabledLastValue);
+    }
 }
 
 void SettingsMenu::TouchMusicController(bool musicIsOn) {
