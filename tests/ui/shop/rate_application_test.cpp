@@ -50,5 +50,21 @@ TEST_F(RateIfNeedTest, TheCloseActionRunsWhenThereIsNoPromptAndAfterOne) {
     EXPECT_EQ(Preferences::GetInt(RateApplicationService::kShowLevelKey), -1);
 }
 
+// The button's popup is a window of its own: opening it over the prompt takes nothing from the prompt's close action.
+TEST_F(RateIfNeedTest, TheButtonsPopupLeavesThePromptItsCloseAction) {
+    auto& service = GameRegister::Get<RateApplicationService>();
+    int closed = 0;
+    GameRegister::Get<model::UserProfile>().SetLevel(5);
+    service.RateIfNeed({Owner::Forever(), [&closed] { ++closed; }});
+    Run("until RatePopup/Never 3");
+    service.ShowRateAppRewardPopup();
+    Run("until RateRewardPopup/Rate\nabsent RateRewardPopup/Never\nexpect RateRewardPopup/Title \"A gift for a "
+        "rating\"");
+    Run("tap RateRewardPopup/Close\ngone RateRewardPopup/Close\nwait 1");
+    EXPECT_EQ(closed, 0);
+    Run("tap RatePopup/Close\ngone RatePopup/Close");
+    EXPECT_EQ(closed, 1);
+}
+
 }  // namespace
 }  // namespace zarn::test
