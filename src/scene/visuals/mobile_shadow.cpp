@@ -1,12 +1,18 @@
 #include "scene/visuals/mobile_shadow.h"
 
+#include <algorithm>
+
+#include "engine/platform/quality_settings.h"
+
 namespace zarn::battle {
 
 void MobileShadow::Init() {
     Camera& camera = Node().Get<Camera>();
-    camera.shadows = {.enabled = SunLight && IsEnabled(),
+    // The quality level may turn shadows off and draw them less far than the scene asks.
+    const QualitySettings& quality = QualitySettings::Current();
+    camera.shadows = {.enabled = SunLight && IsEnabled() && quality.shadows != ShadowQuality::None,
                       .textureSize = static_cast<int>(TextureSize),
-                      .distance = ShadowDistance,
+                      .distance = std::min(ShadowDistance, quality.shadowDistance),
                       .opacity = ShadowOpacity,
                       .color = TintShadow ? ShadowColor : ShadowSettings().color,
                       .casters = CastShadowLayers};

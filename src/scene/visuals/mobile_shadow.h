@@ -4,8 +4,8 @@
 
 namespace zarn::battle {
 
-/// Gives the camera on its object shadows from `SunLight`. Without a sun, or while disabled, there are none.
-/// Settings take effect in the frame they are changed in.
+/// Gives the camera on its object shadows from `SunLight`. Without a sun, while disabled, or at a quality level without
+/// shadows, there are none. Settings take effect in the frame they are changed in.
 class MobileShadow final : public Component {
 public:
     enum class Dimension { x256 = 256, x512 = 512, x1024 = 1024, x2048 = 2048 };
@@ -16,7 +16,7 @@ public:
     Ref<Light> SunLight;
     Dimension TextureSize = Dimension::x512;
     LayerMask CastShadowLayers = kAllLayers;
-    float ShadowDistance = 25;  ///< Metres of view that get shadows.
+    float ShadowDistance = 25;  ///< Metres of view that get shadows, at most the quality level's.
     float ShadowOpacity = 1;
     bool TintShadow = false;
     Color ShadowColor = kWhite;
