@@ -124,7 +124,7 @@ View FuseResultWindow::Layout() {
              kit::Title("ItemName", 52).Size(0, 70).Bind(self.itemName),
              kit::Label("Rarity", 42).Size(0, 52).Bind(self.itemRarity), finalState.Size(0, 0).Flexible()});
         return {kit::Popup(self, {920, 1640}, {.title = "FuseResultTitle", .onClose = {self, [&self] { self.Hide(); }}},
-                           {body})};
+                           {body, kit::TapArea("CloseCollider").OnClick(self, &Self::Hide)})};
     });
 }
 
