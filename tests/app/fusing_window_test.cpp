@@ -33,6 +33,17 @@ protected:
             wait 0.5
         )");
     }
+
+    /// The three green belts go into the slots and are fused; the result window has begun to open.
+    void FuseTheGreenBelts() {
+        Run(R"(
+            tap FuseEquipmentMenu/FuseItem#1
+            tap FuseEquipmentMenu/AutoPut
+            wait 0.5
+            tap FuseEquipmentMenu/FuseButton
+            until FuseResultWindow/Close
+        )");
+    }
 };
 
 TEST_F(FusingWindowTest, TheFirstSlotFliesBackWithTheOthersAndNothingFusesUntilTheyHaveLanded) {
@@ -56,13 +67,7 @@ TEST_F(FusingWindowTest, TheFirstSlotFliesBackWithTheOthersAndNothingFusesUntilT
 }
 
 TEST_F(FusingWindowTest, TheResultCannotBeTappedAwayBeforeItHasComeIn) {
-    Run(R"(
-        tap FuseEquipmentMenu/FuseItem#1
-        tap FuseEquipmentMenu/AutoPut
-        wait 0.5
-        tap FuseEquipmentMenu/FuseButton
-        until FuseResultWindow/Close
-    )");
+    FuseTheGreenBelts();
     ui::FuseResultWindow& result = *ui::AppMenu::Main().fuseResultWindow;
     ASSERT_FALSE(result.IsRevealed());
     Run("tap FuseResultWindow/Close\nwait 0.5\nexpect FuseResultWindow/Close");
@@ -95,13 +100,7 @@ TEST_F(FusingWindowTest, TakingOutAMiddleSlotLeavesItEmptyAndTheNextItemFillsIt)
 TEST_F(FusingWindowTest, TheResultStandsAloneAndListsWhatGrewRowByRow) {
     ui::MainMenu& menu = ui::AppMenu::Main();
     ui::FuseResultWindow& result = *menu.fuseResultWindow;
-    Run(R"(
-        tap FuseEquipmentMenu/FuseItem#1
-        tap FuseEquipmentMenu/AutoPut
-        wait 0.5
-        tap FuseEquipmentMenu/FuseButton
-        until FuseResultWindow/Close
-    )");
+    FuseTheGreenBelts();
     ASSERT_TRUE(driver.RunUntil([&] { return result.IsRevealed(); }, 5));
     Run("wait 0.5\nshot fuse_result_rows.png");
     EXPECT_FALSE(menu.fuseEquipmentMenu->Node().IsActive());

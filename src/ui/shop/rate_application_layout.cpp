@@ -10,7 +10,8 @@ View RateApplicationPopup::Layout() {
 }
 
 View RateApplicationPopup::RewardLayout() {
-    return Layout("RateRewardPopup", "RateRewardTitle", "RateRewardText", false);
+    // Named as the prompt, for it is the same question to a player.
+    return Layout("RatePopup", "RateRewardTitle", "RateRewardText", false);
 }
 
 View RateApplicationPopup::Layout(std::string name, std::string title, std::string text, bool offersNever) {

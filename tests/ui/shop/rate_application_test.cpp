@@ -5,6 +5,8 @@
 #include "model/profile/user_profile.h"
 #include "server/local_server.h"
 #include "tests/app/game_fixture.h"
+#include "ui/core/app_menu.h"
+#include "ui/menus/main_menu.h"
 
 namespace zarn::test {
 namespace {
@@ -58,9 +60,13 @@ TEST_F(RateIfNeedTest, TheButtonsPopupLeavesThePromptItsCloseAction) {
     service.RateIfNeed({Owner::Forever(), [&closed] { ++closed; }});
     Run("until RatePopup/Never 3");
     service.ShowRateAppRewardPopup();
-    Run("until RateRewardPopup/Rate\nabsent RateRewardPopup/Never\nexpect RateRewardPopup/Title \"A gift for a "
-        "rating\"");
-    Run("tap RateRewardPopup/Close\ngone RateRewardPopup/Close\nwait 1");
+    ui::MainMenu& menu = ui::AppMenu::Main();
+    Run("wait 1\nexpect RatePopup/Title \"A gift for a rating\"");
+    EXPECT_TRUE(menu.rateApplicationPopup->IsOpen() && menu.rateAppByRewardPopup->IsOpen());
+    EXPECT_TRUE(menu.rateApplicationPopup->Node().FindDescendant("Never"));
+    EXPECT_FALSE(menu.rateAppByRewardPopup->Node().FindDescendant("Never"));
+    Run("tap RatePopup/Close\nwait 1");
+    EXPECT_FALSE(menu.rateAppByRewardPopup->IsOpen());
     EXPECT_EQ(closed, 0);
     Run("tap RatePopup/Close\ngone RatePopup/Close");
     EXPECT_EQ(closed, 1);
