@@ -47,6 +47,7 @@ class ItemPropertiesPopup;
 class IntroBehaviour;
 class ItemSpecificationMenu;
 class LevelUpPopup;
+class RateApplicationPopup;
 class RewardingPopup;
 class LoadingScreen;
 class MessageBoxBehaviour;
@@ -131,7 +132,6 @@ public:
     Ref<BattlePassWindow> battlePassWindow;
     Ref<ChatMenu> chatMenu;
     Ref<InstallAppPopup> installAppPopup;
-    Ref<RateApplicationPopup> rateApplicationPopup;
     Ref<OpenChestWindow> openChestWindow;
     Ref<UnlockChestRewardPopup> unlockChestRewardPopup;
 
@@ -150,6 +150,9 @@ public:
     Ref<NewChapterUnblockedWindow> newChapterUnblockedWindow;
     Ref<FastBattlePopup> fastBattlePopup;
     Ref<TimeRewardPopup> timeRewardPopup;
+    /// The rating's prompt after a game, and the same question behind the play pages' button.
+    Ref<RateApplicationPopup> rateApplicationPopup;
+    Ref<RateApplicationPopup> rateAppByRewardPopup;
 
     // Shared views that start-up gives to services.
     Ref<LoadingScreen> loadingScreen;

@@ -84,6 +84,7 @@ View MainMenu::Layout() {
             UnlockChestRewardPopup::Layout().Bind(self.unlockChestRewardPopup),
             ChatMenu::Layout().Bind(self.chatMenu),
             RateApplicationPopup::Layout().Bind(self.rateApplicationPopup),
+            RateApplicationPopup::RewardLayout().Bind(self.rateAppByRewardPopup),
             OffersPopup::Layout().Bind(self.offersPopup),
             InboxPopup::Layout().Bind(self.inboxPopup),
             InstallAppPopup::Layout().Bind(self.installAppPopup),
@@ -128,6 +129,7 @@ View MainMenu::SharedLayout(MainMenu& menu) {
             MessageBoxBehaviour::Layout().Bind(menu.msgBox),
             LoadingPopup::Layout().Bind(menu.loadingPopup),
             PopupMessageBehaviour::Layout().Bind(menu.popupMessage),
+            SettingsMenu::AudioControllers(*menu.settingsMenu),
         });
 }
 

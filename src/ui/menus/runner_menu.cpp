@@ -36,6 +36,7 @@ void RunnerMenu::Init() {
     Type = MainMenuScreenIndex::RUNNER;
     InitChapter();
     playBtn->clicked.Subscribe(this, &RunnerMenu::OnPlayBtnClick);
+    AddRewardAnimator();
     UpdateMenu();
     SetPrice(0, false);
 }
@@ -52,6 +53,7 @@ void RunnerMenu::UpdateMenu() {
         reachLevelText->SetLiteralText(TranslateWithCount("ReachLevelForStartGame", settings.MinUserLevelForPVP));
     }
     Pvp1ButtonContainer->RebuildLayout();
+    ShowWaitingRewards();
     ShowTimeRewardMark();
 }
 

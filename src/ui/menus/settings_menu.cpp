@@ -52,6 +52,7 @@ const QualityLevel kHigh{SettingsMenu::GRAPHIC_HIGH, 60, battle::MobileShadow::D
                                          .billboardsFaceCameraPosition = true,
                                          .shadows = ShadowQuality::HardOnly,
                                          .shadowResolution = ShadowResolution::VeryHigh,
+                                         .shadowDistance = 20,
                                          .skinWeights = 4,
                                          .vSyncCount = 1,
                                          .lodBias = 2,
@@ -61,6 +62,7 @@ const QualityLevel kMedium{SettingsMenu::GRAPHIC_MEDIUM, 60, battle::MobileShado
                                            .anisotropicFiltering = AnisotropicFiltering::On,
                                            .shadows = ShadowQuality::HardOnly,
                                            .shadowResolution = ShadowResolution::Medium,
+                                           .shadowDistance = 20,
                                            .skinWeights = 2,
                                            .vSyncCount = 1,
                                            .lodBias = 0.7f,
@@ -71,6 +73,7 @@ const QualityLevel kLow{SettingsMenu::GRAPHIC_LOW, 30, battle::MobileShadow::Dim
                                         .anisotropicFiltering = AnisotropicFiltering::Off,
                                         .shadows = ShadowQuality::None,
                                         .shadowResolution = ShadowResolution::Low,
+                                        .shadowDistance = 20,
                                         .skinWeights = 2,
                                         .vSyncCount = 2,
                                         .lodBias = 0.3f,
@@ -122,6 +125,8 @@ void SettingsMenu::Init() {
         OnMusicSettingsChanged(false);
         OnMusicSettingsChanged(true);
     }
+    soundEnabledLastValue = soundBtn->IsChecked();
+    musicEnabledLastValue = musicBtn->IsChecked();
     SetupAppLanguage();
     soundBtn->changed.Subscribe(this, &SettingsMenu::OnSoundSettingsChanged);
     musicBtn->changed.Subscribe(this, &SettingsMenu::OnMusicSettingsChanged);
@@ -228,6 +233,18 @@ void SettingsMenu::OnSoundSettingsChanged(bool on) {
     const bool musicOn = musicBtn->IsChecked();
     if (on && !musicOn) TouchMusicController(false);
     if (!on && musicOn) TouchMusicController(true);
+}
+
+void SettingsMenu::TemporaryMute(bool mute) {
+    if (mute) {
+        soundEnabledLastValue = soundBtn->IsChecked();
+        musicEnabledLastValue = musicBtn->IsChecked();
+        musicBtn->SetChecked(false);
+        soundBtn->SetChecked(false);
+    } else {
+        soundBtn->SetChecked(soundEnabledLastValue);
+        musicBtn->SetChecked(musicEnabledLastValue);
+    }
 }
 
 void SettingsMenu::TouchMusicController(bool musicIsOn) {

@@ -17,7 +17,6 @@
 #include "ui/menus/rewarding_popup.h"
 
 namespace zarn::ui {
-namespace {}  // namespace
 
 int RateApplicationService::NextShowLevel(int from, int level) {
     for (const int each : SHOW_ON_LVLS) {
@@ -46,7 +45,7 @@ Routine RateApplicationService::ShowLater(Action onCloseAction) {
     co_await Seconds(1);
     const int level = GameRegister::Get<model::UserProfile>().level;
     SetShowLvl(NextShowLevel(Preferences::GetInt(kShowLevelKey, SHOW_ON_LVLS.front()), level));
-    if (RateApplicationPopup* popup = AppMenu::Main().rateApplicationPopup.Get()) {
+    if (const Ref<RateApplicationPopup>& popup = AppMenu::Main().rateApplicationPopup) {
         popup->Show(std::move(onCloseAction));
     } else if (onCloseAction) {
         onCloseAction();
@@ -54,7 +53,7 @@ Routine RateApplicationService::ShowLater(Action onCloseAction) {
 }
 
 void RateApplicationService::ShowRateAppRewardPopup() {
-    if (RateApplicationPopup* popup = AppMenu::Main().rateApplicationPopup.Get()) popup->Show({});
+    if (const Ref<RateApplicationPopup>& popup = AppMenu::Main().rateAppByRewardPopup) popup->Show({});
 }
 
 void RateApplicationService::SetShowLvl(int lvl) {
