@@ -23,6 +23,7 @@
 #include "controllers/tutorial_controller.h"
 #include "engine/core/console.h"
 #include "engine/core/routine.h"
+#include "engine/core/time.h"
 #include "engine/core/type_name.h"
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
@@ -48,6 +49,7 @@
 #include "scene/runner/events_controller.h"
 #include "scene/runner/scene_loader.h"
 #include "scene/visuals/light_manager.h"
+#include "services/advertising/advertising_behaviour.h"
 #include "services/advertising/daily_ad_counters_service.h"
 #include "services/analytics/attribution.h"
 #include "services/platform/abstract_platform_dependent.h"
@@ -70,7 +72,7 @@ namespace zarn::app {
 namespace {
 
 /// An answer slower than this no longer moves a new installation to the server's chapter.
-constexpr auto kRestoreChapterWithin = std::chrono::seconds(10);
+constexpr double kRestoreChapterWithinSeconds = 10;
 constexpr float kSecondsBeforeTutorial = 1;
 
 /// A step whose failure must not stop the rest of start-up.
@@ -191,7 +193,7 @@ void ApplicationManager::OnStarted() {
     if (!GameRegister::Get<controllers::SavePointService>().IsEmpty())
         GameRegister::Get<controllers::SavePointService>().ResumeFromSavePoint();
     LogStep(" Start > InitialCheckin");
-    checkInRequestTime_ = std::chrono::steady_clock::now();
+    checkInRequestTime_ = Time::RealTime();
     GameRegister::Get<controllers::CheckInController>().SendInitialCheckIn(
         {this, [this](const protocol::CheckInResponse& response) { OnInitialCheckIn(response); }});
 }
@@ -204,7 +206,7 @@ void ApplicationManager::OnInitialCheckIn(const protocol::CheckInResponse& respo
     GameRegister::Get<net::MainConnection>().ErrorPopupEnabled = true;
     MobileLogger::log("Initial check-in successfully authorized as profile #" +
                       std::to_string(response.userProfile ? response.userProfile->id : 0));
-    if (std::chrono::steady_clock::now() - checkInRequestTime_ < kRestoreChapterWithin)
+    if (Time::RealTime() - checkInRequestTime_ < kRestoreChapterWithinSeconds)
         mainMenu->campaignMenu->RestoreChapterOnReinstall(false);
     mainMenu->runnerMenu->SetPrice(response.runnerPlayPrice, true);
     SignIn();
@@ -251,6 +253,8 @@ void ApplicationManager::RequestAdvertisingIdentifier() {
 
 void ApplicationManager::Update() {
     if (!Input::WasPressed(Key::Escape)) return;
+    // An advertisement over the game takes the back key for its own close.
+    if (GameRegister::Get<services::AdvertisingBehaviour>().IsCoveringScreen()) return;
     // While a level runs, the back key pauses it, unless a window of the menus is open over it.
     ui::SceneMenu* level = mainMenu && mainMenu->sceneMenu ? mainMenu->sceneMenu.Get() : nullptr;
     auto& windows = GameRegister::Get<ui::DisplayWindowManager>();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <chrono>
-
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
 
@@ -60,7 +58,8 @@ private:
     void LogStep(std::string_view step) const;
 
     bool initialized_ = false;
-    std::chrono::steady_clock::time_point checkInRequestTime_;
+    /// On the engine's real-time clock, which a script can drive.
+    double checkInRequestTime_ = 0;
 };
 
 }  // namespace zarn::app

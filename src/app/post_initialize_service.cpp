@@ -9,9 +9,7 @@
 #include "controllers/time_reward_controller.h"
 #include "engine/core/console.h"
 #include "engine/core/error.h"
-#include "engine/platform/device.h"
 #include "foundation/game_register.h"
-#include "foundation/game_settings.h"
 #include "foundation/pools/object_pool.h"
 #include "foundation/timing/server_time_synchronization.h"
 #include "model/profile/user_profile.h"
@@ -46,9 +44,7 @@ void PostInitializeService::OnProfileInitialized() {
                           Error("called here").Trace());
         return;
     }
-    GameRegister::Get<services::ProfileEventService>().FireProfileEventAsync(
-        services::ProfileEventService::APP_LAUNCH,
-        {{"deviceModel", Device::Model()}, {"os", Device::OperatingSystem()}, {"ver", GameSettings::PROTOCOL_VERSION}});
+    GameRegister::Get<services::ProfileEventService>().FireAppLaunch();
     ui::AppMenu::Main().Init();
     GameRegister::Get<ui::GuiInstructorController>().Init();
     profileInitialized_ = true;
@@ -107,7 +103,7 @@ void PostInitializeService::OnConfigurationReceived(const protocol::HandshakeNot
     GameRegister::Get<controllers::BattlePassController>().InitBattleSeason(handshake.battleSeason);
     GameRegister::Get<ui::InstallAppsRewardService>().InitAppsReward(handshake.installAppsReward);
     ui::AppMenu::Main().UpdateAllParameters(true, true);
-    if (ui::ChatMenu* chat = ui::ChatMenu::Find()) chat->InitHistory(handshake.chatMessages);
+    if (ui::ChatMenu* chat = ui::AppMenu::Main().chatMenu.Get()) chat->InitHistory(handshake.chatMessages);
 
     auto& resources = GameRegister::Get<config::ResourceManager>();
     resources.disassembleConfig = handshake.disassembleConfig;
@@ -140,7 +136,7 @@ void PostInitializeService::RefreshSettingsMenu() {
 }
 
 void PostInitializeService::RefreshBank() {
-    if (ui::BankMenu* bank = ui::BankMenu::Find()) bank->Init();
+    if (ui::BankMenu* bank = ui::AppMenu::Main().bankMenu.Get()) bank->Init();
 }
 
 void PostInitializeService::RefreshDailyAdCounters() {

@@ -33,6 +33,7 @@
 #include "ui/menus/rewarding_popup.h"
 #include "ui/menus/settings_menu.h"
 #include "ui/shop/bank_menu.h"
+#include "ui/shop/simple_bank_menu.h"
 
 namespace zarn::app {
 namespace {
@@ -150,19 +151,19 @@ class ShopNavigation final : public Object, public controllers::IShopNavigation 
 public:
     void GoToCrystals() override {
         ui::AppMenu::Main().GoToScreen(ui::MainMenuScreenIndex::BANK, false, false);
-        if (ui::BankMenu* bank = ui::BankMenu::Find()) bank->ScrollToCrystals();
+        if (ui::BankMenu* bank = ui::AppMenu::Main().bankMenu.Get()) bank->ScrollToCrystals();
     }
     void GoToCoins() override {
         ui::AppMenu::Main().GoToScreen(ui::MainMenuScreenIndex::BANK, false, false);
-        if (ui::BankMenu* bank = ui::BankMenu::Find()) bank->ScrollToCoins();
+        if (ui::BankMenu* bank = ui::AppMenu::Main().bankMenu.Get()) bank->ScrollToCoins();
     }
     void GoToRunes() override {
         ui::AppMenu::Main().GoToScreen(ui::MainMenuScreenIndex::BANK, false, false);
-        if (ui::BankMenu* bank = ui::BankMenu::Find()) bank->ScrollToRunes();
+        if (ui::BankMenu* bank = ui::AppMenu::Main().bankMenu.Get()) bank->ScrollToRunes();
     }
     void ShowEnergyPurchaseBox() override { ui::AppMenu::Main().energyPurchaseBox->Show(); }
     void ShowSimpleBank(Action onClose) override {
-        if (ui::SimpleBankMenu* bank = ui::SimpleBankMenu::Find()) {
+        if (ui::SimpleBankMenu* bank = ui::AppMenu::Main().simpleBankMenu.Get()) {
             bank->Show(std::move(onClose));
         } else if (onClose) {
             onClose();

@@ -60,10 +60,7 @@ void BattlePassController::SendBattlePassRewardRequest(
              MobileLogger::log("=0= OnBattlePassRewardRequest, SUCCESS, BattlePassRewardResponse: " + ToText(response));
              onSuccess(response);
          }},
-        {Owner::Forever(), [onFail](ErrorEnum error) {
-             Get<IBankMessages>().ShowError(error);
-             onFail();
-         }});
+        ShowErrorThen({Owner::Forever(), [onFail](ErrorEnum) { onFail(); }}));
 }
 
 bool BattlePassController::checkBattlePassAndSeason() const {

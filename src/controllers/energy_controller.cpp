@@ -14,14 +14,6 @@ namespace zarn::controllers {
 
 using protocol::WithdrawKindEnum;
 
-namespace {
-
-ErrorCallback ShowError() {
-    return {Owner::Forever(), [](ErrorEnum error) { GameRegister::Get<IBankMessages>().ShowError(error); }};
-}
-
-}  // namespace
-
 void EnergyController::SpendEnergy(int cost) {
     if (GameSettings::Current().IsUnlimitedEnergy) return;
     const int before = profile_.energy;
@@ -53,7 +45,7 @@ void EnergyController::BuyEnergyByCredits(PurchaseCallback onSuccess) {
         return;
     }
     Get<ProductReceivingService>().ReceiveProduct(*product, WithdrawKindEnum::CREDITS, std::move(onSuccess),
-                                                  ShowError());
+                                                  ShowErrorThen());
 }
 
 void EnergyController::ReceiveEnergyByAds(PurchaseCallback onSuccess) {
@@ -63,7 +55,7 @@ void EnergyController::ReceiveEnergyByAds(PurchaseCallback onSuccess) {
         return;
     }
     Get<ProductReceivingService>().ReceiveProduct(ProductKeys::ENERGY_BY_ADS_PAYMENT_NAME,
-                                                  WithdrawKindEnum::ADS_PER_DAY, std::move(onSuccess), ShowError());
+                                                  WithdrawKindEnum::ADS_PER_DAY, std::move(onSuccess), ShowErrorThen());
 }
 
 }  // namespace zarn::controllers

@@ -2,7 +2,6 @@
 
 #include "controllers/check_in_controller.h"
 #include "controllers/product_receiving_service.h"
-#include "controllers/roles/bank_messages.h"
 #include "controllers/roles/main_menu_view.h"
 #include "model/profile/user_profile.h"
 #include "protocol/features/upgrades.h"
@@ -30,13 +29,8 @@ void EquipmentController::RerollItemProperty(protocol::EquipmentRef itemRef, int
              }},
             {Owner::Forever(), [fail](ErrorEnum) { fail(); }});
     };
-    Get<CheckInController>().SyncIfNeedAndThen({Owner::Forever(), send},
-                                               {Owner::Forever(),
-                                                [fail](ErrorEnum error) {
-                                                    Get<IBankMessages>().ShowError(error);
-                                                    fail();
-                                                }},
-                                               true, false);
+    Get<CheckInController>().SyncIfNeedAndThen(
+        {Owner::Forever(), send}, ShowErrorThen({Owner::Forever(), [fail](ErrorEnum) { fail(); }}), true, false);
 }
 
 void EquipmentController::ApplyReroll(const protocol::EquipmentRef& itemRef,

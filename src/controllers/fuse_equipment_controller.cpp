@@ -4,7 +4,6 @@
 #include "config/resources/resource_manager.h"
 #include "controllers/check_in_controller.h"
 #include "controllers/product_receiving_service.h"
-#include "controllers/roles/bank_messages.h"
 #include "foundation/logging/mobile_logger.h"
 #include "model/profile/user_profile.h"
 
@@ -90,10 +89,7 @@ void FuseEquipmentController::RemoveFromProfile(const EquipmentRef& itemRef) {
 void FuseEquipmentController::DisassembleEquip(EquipmentRef itemRef,
                                                Callback<void(const protocol::DisassembleEquipResponse&)> onResult,
                                                ErrorCallback onFail) {
-    auto showError = [onFail](ErrorEnum error) {
-        Get<IBankMessages>().ShowError(error);
-        if (onFail) onFail(error);
-    };
+    const ErrorCallback showError = ShowErrorThen(std::move(onFail));
     auto send = [this, itemRef, onResult, showError] {
         protocol::DisassembleEquipRequest request;
         request.item = itemRef;
@@ -110,9 +106,9 @@ void FuseEquipmentController::DisassembleEquip(EquipmentRef itemRef,
                  }
                  onResult(response);
              }},
-            {Owner::Forever(), showError});
+            showError);
     };
-    Get<CheckInController>().SyncIfNeedAndThen({Owner::Forever(), send}, {Owner::Forever(), showError}, true, false);
+    Get<CheckInController>().SyncIfNeedAndThen({Owner::Forever(), send}, showError, true, false);
 }
 
 bool FuseEquipmentController::IsFusible(const EquipmentItem& item) {

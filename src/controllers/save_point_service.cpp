@@ -20,6 +20,7 @@ std::optional<model::SavePoint> SavePointService::GetSavePoint() const {
 std::optional<model::SavePoint> SavePointService::Reset() {
     std::optional<model::SavePoint> saved = GetSavePoint();
     Get<SavePointDao>().Wipe(true);
+    updater_.End();
     stageCompleted_ = false;
     return saved;
 }

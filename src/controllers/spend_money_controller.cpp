@@ -26,14 +26,6 @@ IBankMessages& Bank() {
     return GameRegister::Get<IBankMessages>();
 }
 
-/// Shows the player why it failed, then tells the caller.
-ErrorCallback ShowAndPass(ErrorCallback onFail) {
-    return {Owner::Forever(), [onFail](ErrorEnum error) {
-                Bank().ShowError(error);
-                onFail(error);
-            }};
-}
-
 }  // namespace
 
 void SpendMoneyController::Buy(WithdrawKindEnum priceKind, std::string_view paymentKey, PurchaseCallback onSuccess,
@@ -43,7 +35,7 @@ void SpendMoneyController::Buy(WithdrawKindEnum priceKind, std::string_view paym
         onFail(ErrorEnum::NET_CONNECT_ERROR);
         return;
     }
-    Receiving().ReceiveProduct(paymentKey, priceKind, std::move(onSuccess), ShowAndPass(std::move(onFail)),
+    Receiving().ReceiveProduct(paymentKey, priceKind, std::move(onSuccess), ShowErrorThen(std::move(onFail)),
                                sentFromBackground);
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/widgets/scroll_view.h"
+#include "foundation/game_register.h"
+#include "model/profile/user_profile.h"
 #include "tests/app/game_fixture.h"
 #include "ui/core/app_menu.h"
 #include "ui/menus/main_menu.h"
@@ -24,7 +26,7 @@ TEST_F(ItemUpgradeTest, AnUpgradeShortOfScrollsEndsAtTheTopOfTheBankWithTheMater
         tap Bank
         wait 1
     )");
-    ui::BankMenu* bank = ui::BankMenu::Find();
+    ui::BankMenu* bank = ui::AppMenu::Main().bankMenu.Get();
     ASSERT_NE(bank, nullptr);
     bank->scrollRect->SetNormalizedPosition(0);
     Run(R"(
@@ -41,6 +43,31 @@ TEST_F(ItemUpgradeTest, AnUpgradeShortOfScrollsEndsAtTheTopOfTheBankWithTheMater
     )");
     EXPECT_EQ(ui::AppMenu::Main().GetSelectedIndex(), ui::MainMenuScreenIndex::BANK);
     EXPECT_NEAR(bank->scrollRect->NormalizedPosition(), 1, 0.01);
+}
+
+// A sync can take an item away while its cell still shows: neither its window nor its disassembly opens for it then.
+TEST_F(ItemUpgradeTest, AnItemNoLongerHeldOpensNoWindow) {
+    game.Start();
+    Run(R"(
+        until RunnerPage/Play 30
+        server grant BELT_LEATHER 1
+        restart
+        until RunnerPage/Play 30
+        wait 1
+        tap Equipment
+        until EquipmentPage/HeroName
+        wait 0.5
+        tap BackpackItem#1
+        until ItemSpecificationMenu/DisassembleButton
+        wait 0.5
+    )");
+    auto& backpack = GameRegister::Get<model::UserProfile>().backpack;
+    const std::vector<protocol::EquipmentItem> held = backpack;
+    backpack.clear();
+    Run("tap ItemSpecificationMenu/DisassembleButton\nwait 1\nabsent DisassemblePopup/Continue");
+    Run("gone ItemSpecificationMenu/DisassembleButton\nwait 0.5");
+    Run("tap BackpackItem#1\nwait 1\nabsent ItemSpecificationMenu/DisassembleButton");
+    backpack = held;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "ui/battle/game_over_menu.h"
 #include "ui/battle/new_ability_window.h"
 #include "ui/battle/scene_menu.h"
+#include "ui/shop/simple_bank_menu.h"
 
 namespace zarn::test {
 namespace {

@@ -1,3 +1,4 @@
+#include "controllers/save_point_service.h"
 #include "controllers/tables/save_point_dao.h"
 #include "model/profile/save_point.h"
 #include "tests/app/live_level_fixture.h"
@@ -14,6 +15,24 @@ TEST_F(LiveLevelFixture, TheSavePointFollowsTheHerosHitPointsDuringAStage) {
     driver.RunFor(3);
     EXPECT_EQ(table.Item(0).currentHp, kHardy - 1234);
     EXPECT_NE(RunState().lastChapterHp, kHardy - 1234) << "the run's state learns it only at the stage's end";
+}
+
+// A hero's death empties the table and keeps the save point for a revival, which writes it back and starts refreshing
+// it anew: in between, nothing may refresh it.
+TEST_F(LiveLevelFixture, AResetSavePointIsNotRefreshedUntilItsChapterStartsItsUpdatesAgain) {
+    auto& service = GameRegister::Get<controllers::SavePointService>();
+    auto& table = GameRegister::Get<controllers::SavePointDao>();
+    const std::optional<model::SavePoint> kept = service.Reset();
+    ASSERT_TRUE(kept);
+    table.Append(*kept);
+    Hero().hp.value = kHardy - 1234;
+    driver.RunFor(3);
+    EXPECT_EQ(table.Item(0).currentHp, kept->currentHp);
+
+    service.OnRevive(kept);
+    Hero().hp.value = kHardy - 99;
+    driver.RunFor(3);
+    EXPECT_EQ(table.Item(0).currentHp, kHardy - 99);
 }
 
 }  // namespace

@@ -10,14 +10,18 @@
 #include "engine/widgets/widget.h"
 #include "foundation/game_register.h"
 #include "model/profile/user_profile.h"
+#include "services/advertising/advertising_behaviour.h"
 #include "tests/app/game_fixture.h"
 #include "ui/campaign/chapter_reward_window.h"
 #include "ui/campaign/chapter_selection_window.h"
+#include "ui/campaign/time_reward_popup.h"
 #include "ui/core/app_menu.h"
 #include "ui/core/ui_manager.h"
 #include "ui/menus/buy_item_popup.h"
 #include "ui/menus/campaign_menu.h"
 #include "ui/menus/crystal_purchase_box.h"
+#include "ui/menus/energy_purchase_box.h"
+#include "ui/menus/level_up_popup.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/rewarding_popup.h"
 #include "ui/menus/runner_menu.h"
@@ -62,6 +66,48 @@ TEST_F(MenuWindowsTest, RewardsShownWhileTheLastOnesCloseAreShownAfterThem) {
 
     Run("tap RewardingPopup/CloseCollider\ngone RewardingPopup/Title");
     EXPECT_EQ(secondClosed, 1);
+}
+
+// A chest's awards reach the profile only as its popup closes, so a list shown over it must not drop that.
+TEST_F(MenuWindowsTest, RewardsShownOverOpenOnesCloseWithWhatBothWereToDo) {
+    const protocol::Awards chest{{.awardKind = protocol::AwardKindEnum::COINS, .count = 10}};
+    const protocol::Awards refund{{.awardKind = protocol::AwardKindEnum::CREDITS, .count = 7}};
+    std::vector<std::string> closed;
+    ui::RewardingPopup& popup = *Menu().rewardingPopup;
+    popup.Show(chest, "Rewards", true, {Owner::Forever(), [&] { closed.emplace_back("chest"); }});
+    Run("wait 3");
+    popup.Show(refund, "Rewards", true, {Owner::Forever(), [&] { closed.emplace_back("refund"); }});
+    popup.Show(refund, "Rewards");
+    Run("wait 3\nexpect RewardingPopup/Count \"x7\"");
+    EXPECT_TRUE(closed.empty());
+
+    Run("tap RewardingPopup/CloseCollider\ngone RewardingPopup/Title");
+    EXPECT_EQ(closed, (std::vector<std::string>{"chest", "refund"}));
+}
+
+// The windows that follow whether a video can be watched listen once, however often they open.
+TEST_F(MenuWindowsTest, AWindowThatOffersAVideoListensForItOnceHoweverOftenItOpens) {
+    const protocol::Awards awards{{.awardKind = protocol::AwardKindEnum::CREDITS, .count = 5}};
+    const struct {
+        const char* name;
+        std::function<void()> open, close;
+    } windows[] = {
+        {"energy", [] { Menu().energyPurchaseBox->Show(); }, [] { Menu().energyPurchaseBox->Close(); }},
+        {"level up", [&] { Menu().levelUpPopup->Show(awards, "Rewards", false); }, [] { Menu().levelUpPopup->Hide(); }},
+        {"time reward", [] { Menu().timeRewardPopup->Show(); }, [] { Menu().timeRewardPopup->Hide(); }},
+    };
+    const auto& ads = GameRegister::Get<services::AdvertisingBehaviour>();
+    for (const auto& window : windows) {
+        std::vector<size_t> listening;
+        for (int opening = 0; opening < 3; ++opening) {
+            window.open();
+            Run("wait 2");
+            listening.push_back(ads.RewardedVideoListenerCount());
+            window.close();
+            Run("wait 1");
+        }
+        EXPECT_EQ(listening, std::vector<size_t>(3, listening[0])) << window.name;
+    }
 }
 
 // The rating is the player's cups, which the tutorial race alone takes past a chapter's stage count.

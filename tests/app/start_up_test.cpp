@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/platform/preferences.h"
@@ -40,6 +41,19 @@ TEST_F(GameFixture, StartUpGivesTheLevelsFloatingNumbersTheirOverlayAndContainer
     ASSERT_NE(container->Current(), nullptr);
     EXPECT_EQ(container->Current()->GetText(), "-12");
 }
+
+// A new installation is moved to the chapter that the server knows only when the first answer comes quickly, as the
+// game's own clock measures it.
+class FirstAnswerTest : public GameFixture, public testing::WithParamInterface<std::pair<const char*, int>> {};
+
+TEST_P(FirstAnswerTest, ANewInstallationFollowsTheServersChapterOnlyAfterAQuickOne) {
+    const auto& [delay, restored] = GetParam();
+    game.Start();
+    Run(fmt::format("server delay {}\nuntil RunnerPage/Play 60\nserver delay 0", delay));
+    Run(fmt::format("logged \"RestoreChapterOnReinstall: freshInstall=True\" {}", restored));
+}
+
+INSTANTIATE_TEST_SUITE_P(Delays, FirstAnswerTest, testing::Values(std::pair{"9", 1}, std::pair{"11", 0}));
 
 TEST_F(GameFixture, TheNextStartUsesTheTokenItWasGiven) {
     game.Start();

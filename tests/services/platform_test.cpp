@@ -176,6 +176,10 @@ TEST_F(RestartTest, ADeviceWithoutAnIdentifierKeepsARandomLogin) {
     EXPECT_THAT(login, testing::MatchesRegex("2::[0-9A-F]{32}"));
     Start();
     EXPECT_EQ(Platform().GetLogin(), login);
+    // As the connection does when the server refuses the token: the login is the profile's, and must not change.
+    Platform().RenewCredentials();
+    EXPECT_EQ(Platform().GetLogin(), login);
+    EXPECT_EQ(Platform().GetAuthKey(), "NOMINAL GUEST ID");
 }
 
 }  // namespace

@@ -79,6 +79,13 @@ public:
         for (const auto& listener : std::exchange(listeners_, {})) listener->owner = {};
     }
 
+    /// The listeners whose owners live.
+    size_t ListenerCount() const {
+        size_t alive = 0;
+        for (const auto& listener : listeners_) alive += listener->owner.IsAlive() ? 1 : 0;
+        return alive;
+    }
+
     bool HasListeners() const {
         for (const auto& listener : listeners_) {
             if (listener->owner.IsAlive()) return true;

@@ -12,10 +12,13 @@ AiCreature::AiCreature(int id, const CreatureDef& def, const LevelParams& levelP
     hp = ParamValue(combatParams.maxHp);
 }
 
+int AiCreature::MaxHpOf(float baseHpLevel, float enemyHpModifier) {
+    return RoundToInt(static_cast<double>(baseHpLevel * kHpPerLevel * enemyHpModifier));
+}
+
 void AiCreature::InitCombatParams(const LevelParams& levelParams) {
     combatParams = {};
-    const float hpLevel = def.baseHpLevel * kHpPerLevel * levelParams.enemyHpModifier;
-    combatParams.maxHp = RoundToInt(static_cast<double>(hpLevel));
+    combatParams.maxHp = MaxHpOf(def.baseHpLevel, levelParams.enemyHpModifier);
     combatParams.baseDamage = kBaseDamage;
     combatParams.damageModifier = levelParams.enemyDamageModifier;
     combatParams.skillDurationModifier = 1 / levelParams.enemyAttackSpeedModifier;

@@ -21,6 +21,9 @@ public:
     static constexpr float kHpPerLevel = 165;
     static constexpr int kBaseDamage = 125;
 
+    /// Full hit points at a base level, in a level whose monsters' hit points are scaled by `enemyHpModifier`.
+    static int MaxHpOf(float baseHpLevel, float enemyHpModifier);
+
     /// `def` must outlive it, as the repository's do.
     AiCreature(int id, const CreatureDef& def, const LevelParams& levelParams = {});
 

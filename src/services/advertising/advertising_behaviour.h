@@ -25,9 +25,11 @@ public:
     /// Exactly one callback runs, unless a later video takes this one's place. A refusal has shown its toast already.
     void ShowRewardedVideo(const Placement& placement, Action onSuccess, Action onFail = {},
                            bool checkServerReachable = true);
-    void AddCallbackOnRewardedVideoAvailable(Callback<void(bool)> handler) {
-        onRewardedVideoAvailable_.Subscribe(std::move(handler));
+    /// A window that asks at each opening keeps the connection, so that it listens once however often it opens.
+    Connection AddCallbackOnRewardedVideoAvailable(Callback<void(bool)> handler) {
+        return onRewardedVideoAvailable_.Subscribe(std::move(handler));
     }
+    size_t RewardedVideoListenerCount() const { return onRewardedVideoAvailable_.ListenerCount(); }
 
     /// A video has started and not yet closed.
     bool IsAdsShowInProgress() const { return adsShowInProgress_; }

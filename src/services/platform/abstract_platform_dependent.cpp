@@ -55,6 +55,14 @@ void AbstractPlatformDependent::SaveCredentials(const std::optional<PlatformCred
     Preferences::Save();
 }
 
+void AbstractPlatformDependent::RenewCredentials() {
+    const std::optional<PlatformCredentials> current = credentials_ ? credentials_ : LoadCredentials();
+    PlatformCredentials fresh = GenerateCredentials();
+    const bool randomLogin = Device::UniqueIdentifier() == Device::kUnsupportedIdentifier;
+    if (randomLogin && current && current->platformId == fresh.platformId) fresh.login = current->login;
+    SaveCredentials(fresh);
+}
+
 bool AbstractPlatformDependent::IsTruePlatform(const PlatformCredentials& credentials) {
     return !credentials.login.empty() && credentials.platformId == GetTruePlatformId();
 }

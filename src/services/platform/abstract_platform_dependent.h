@@ -40,7 +40,8 @@ public:
     int16_t GetPlatformId() final { return GetCredentials().platformId; }
     std::string GetLogin() final { return GetCredentials().login; }
     std::string GetAuthKey() final { return GetCredentials().authKey; }
-    void RenewCredentials() final { SaveCredentials(GenerateCredentials()); }
+    /// Fresh device credentials. A device without an identifier keeps its random login, its only way to its profile.
+    void RenewCredentials() final;
 
 protected:
     virtual PlatformCredentials GenerateCredentials() = 0;

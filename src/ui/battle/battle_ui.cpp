@@ -55,8 +55,7 @@ model::SceneData* RunData() {
 
 int BossHpTotal(const std::vector<float>& bossHpLevels, float enemyHpModifier) {
     int total = 0;
-    for (const float hpLevel : bossHpLevels)
-        total += RoundToInt(static_cast<double>(hpLevel * battle::AiCreature::kHpPerLevel * enemyHpModifier));
+    for (const float hpLevel : bossHpLevels) total += battle::AiCreature::MaxHpOf(hpLevel, enemyHpModifier);
     return total;
 }
 

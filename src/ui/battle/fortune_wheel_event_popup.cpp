@@ -20,6 +20,7 @@
 #include "ui/battle/fortune_wheel_behaviour.h"
 #include "ui/core/app_menu.h"
 #include "ui/core/bank_message.h"
+#include "ui/core/count_text.h"
 #include "ui/core/ui_manager.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/top_menu.h"
@@ -287,9 +288,7 @@ void FortuneWheelEventPopup::SwitchToAdsWheel() {
 
 void FortuneWheelEventPopup::ShowAttemptsLeft() {
     const int attempts = Profile().adsWheelAttempts;
-    std::string line = Localization::Translate("BuyEnergyAttempts");
-    if (const size_t at = line.find("{count}"); at != std::string::npos) line.replace(at, 7, std::to_string(attempts));
-    wheelsLeft->SetLiteralText(line);
+    wheelsLeft->SetLiteralText(TranslateWithCount("BuyEnergyAttempts", attempts));
     wheelsLeft->Node().SetActive(attempts > 0);
 }
 

@@ -17,6 +17,7 @@
 #include "net/monitor/network_monitor.h"
 #include "services/advertising/advertising_behaviour.h"
 #include "services/advertising/placement.h"
+#include "ui/core/count_text.h"
 
 namespace zarn::ui {
 namespace {
@@ -47,10 +48,7 @@ void GameOverMenu::Show(Action closeCallback, Action onRevivedByWastedLife, Acti
     counter_ = kCountdownSeconds;
     oneSecInterval_ = 1;
     timerText->SetLiteralText(std::to_string(counter_));
-    std::string line = Localization::Translate("Attempts");
-    if (const size_t at = line.find("{count}"); at != std::string::npos)
-        line.replace(at, 7, std::to_string(kAttempts - revivalAttemptNumber_));
-    attempts->SetLiteralText(line);
+    attempts->SetLiteralText(TranslateWithCount("Attempts", kAttempts - revivalAttemptNumber_));
 }
 
 void GameOverMenu::InitBuyBtn() {

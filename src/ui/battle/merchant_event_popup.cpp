@@ -21,8 +21,10 @@
 #include "ui/core/bank_message.h"
 #include "ui/menus/buy_item_popup.h"
 #include "ui/menus/coins_purchase_box.h"
+#include "ui/menus/main_menu.h"
 #include "ui/menus/rewarding_popup.h"
 #include "ui/shop/bank_menu.h"
+#include "ui/shop/simple_bank_menu.h"
 
 namespace zarn::ui {
 namespace {
@@ -136,7 +138,7 @@ void MerchantEventPopup::onBuyButtonClick() {
     if (price.priceKind == WithdrawKindEnum::CREDITS) {
         if (profile.credits >= price.amount) return SendPurchase();
         BankMessage::ShowNotEnoughPopup(WithdrawKindEnum::CREDITS);
-        SimpleBankMenu* bank = SimpleBankMenu::Find();
+        SimpleBankMenu* bank = AppMenu::Main().simpleBankMenu.Get();
         if (!bank) return;
         // The purchase goes on only if the bank has brought enough.
         SetBuying(true);

@@ -252,7 +252,8 @@ void SceneMenu::OnLoadedAfterQuit(bool loaded, Action beforeMainMenu, bool wasTu
                                                                            kMillisPerSecond))
         return;
     if (!settings.IsInterstitialOnExitEnabled) return;
-    GameRegister::Get<services::Interstitial>().ShowInterstitial(
+    // Whether one is due at all (the switches, the player's level, a past payment) is the advertisement's own rule.
+    GameRegister::Get<services::Interstitial>().ShowInterstitialIfNecessary(
         "DefaultInterstitial", {this, [] { MobileLogger::log(" +-+-+ ShowInterstitial onSuccess"); }},
         {this, [] { MobileLogger::log(" +-+-+ ShowInterstitial onFail"); }});
 }

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "config/resources/economy.h"
 #include "config/resources/icon_keys.h"
-#include "config/resources/payment_helper.h"
 #include "config/resources/resource_manager.h"
 #include "config/resources/scene_resources.h"
 #include "controllers/product_receiving_service.h"
@@ -27,26 +27,20 @@
 #include "services/advertising/advertising_behaviour.h"
 #include "services/advertising/placement.h"
 #include "ui/battle/run_result_sums.h"
+#include "ui/core/count_text.h"
 #include "ui/core/kit.h"
 #include "ui/shop/chest_cell.h"
 
 namespace zarn::ui {
 namespace {
 
-using controllers::ProductPrices;
 using Kind = protocol::WithdrawKindEnum;
 
-constexpr int kCreditsWorth = 15;
 constexpr float kBarSeconds = 0.8f;
 constexpr float kLootCellSize = 170;
 /// The close button of an offer is dimmed, and fades in a frame after the window opens.
 constexpr Color kCloseBtnColor{0.7f, 0.7f, 0.7f, 1};
 constexpr float kCloseBtnFadeSeconds = 0.2f;
-
-std::string WithCount(std::string text, int count) {
-    if (const size_t at = text.find("{count}"); at != std::string::npos) text.replace(at, 7, std::to_string(count));
-    return text;
-}
 
 void ShowMark(GameObject& cell, std::string_view mark) {
     for (GameObject* child : cell.Children()) {
@@ -93,14 +87,11 @@ void VictoryMenu::ShowDraskelo(CloseCallback closeCallback) {
     level->SetLiteralText(std::to_string(progress));
     SetChapter(chapter.chapterNumber);
     // The big number is the stages cleared, which the line under it says.
-    chapterText->SetLiteralText(WithCount(Localization::Translate("StagesCleared"), chapter.chapterNumber));
+    chapterText->SetLiteralText(TranslateWithCount("StagesCleared", chapter.chapterNumber));
     placeNumTop->SetLiteralText(std::to_string(progress));
     const int percent =
         ChapterCompletionPercent(chapter.prevChapterFinishRatio, chapter.finishRatio, progress, chapter.stages);
-    std::string beat = Localization::Translate("YouBeat");
-    if (const size_t at = beat.find("{count}"); at != std::string::npos)
-        beat.replace(at, 7, "<size=72>" + std::to_string(percent) + "%</size>");
-    placeNumBottom->SetText(beat);
+    placeNumBottom->SetText(TranslateWithCount("YouBeat", "<size=72>" + std::to_string(percent) + "%</size>"));
 
     // Taken before the run is reported, which pays the experience and may raise the level: the bars start from
     // where the player stood and cross every level that the run brings.
@@ -157,7 +148,7 @@ void VictoryMenu::SetForm(bool race, std::string_view titleTerm) {
 }
 
 void VictoryMenu::SetChapter(int chapterNumber) {
-    chapterText->SetLiteralText(WithCount(Localization::Translate("Chapter"), chapterNumber));
+    chapterText->SetLiteralText(TranslateWithCount("Chapter", chapterNumber));
     chapterIcon->SetSprite(Format("ChapterMiniIcon{0}", std::max(chapterNumber, 1)));
 }
 
@@ -231,18 +222,16 @@ void VictoryMenu::AddItemCell(const config::CurrencyResource& item, int itemLeve
 }
 
 void VictoryMenu::OfferBonusCoins(int chapterNumber) {
-    const auto* product = ProductPrices::FindProduct(kBonusPayment);
-    const int creditsPrice = product ? ProductPrices::GetPriceByKind(*product, Kind::CREDITS) : 0;
-    const std::string params = product ? product->paymentParams : std::string{};
-    const int current = Profile().currentChapter;
-    const int threshold = config::PaymentHelper::CreditsToCoins(params, current, kCreditsWorth, creditsPrice);
-    bonusCreditsPrice_ = config::PaymentHelper::CoinsToCredits(params, current, runCoins_, creditsPrice);
+    const auto& resources = GameRegister::Get<config::ResourceManager>();
+    const config::CoinBonus bonus = config::CoinBonusFor(resources, Profile().currentChapter, runCoins_);
+    // Past doubling, a video adds what it is worth in the chapter just played.
+    const int chapterCoins = config::CoinBonusFor(resources, chapterNumber, runCoins_).mostForVideo;
+    bonusCreditsPrice_ = bonus.creditsPrice;
     price->SetLiteralText(std::to_string(bonusCreditsPrice_));
     buyIcon->SetSprite("crystalIcon");
-    const int chapterCoins = config::PaymentHelper::CreditsToCoins(params, chapterNumber, kCreditsWorth, creditsPrice);
     const std::string coins = Localization::Translate("Coins");
     // Below the worth of a few crystals the doubling is too small to spell out: the button shows only its icon.
-    captionShown_ = runCoins_ >= threshold;
+    captionShown_ = runCoins_ >= bonus.mostForVideo;
     adsButtonDescription->SetLiteralText(captionShown_ ? coins + " +" + std::to_string(chapterCoins) : coins + " x2");
     const bool offer = GameRegister::Get<net::NetworkMonitor>().IsServerReachable() && runCoins_ > 0 &&
                        runCoins_ <= GameSettings::Current().BonusCoinsOfferLimit &&

@@ -48,6 +48,7 @@ public:
     static constexpr float kExpBarWidth = 381;
     static constexpr float kLootSpacing = 16;
     static constexpr float kRatingBarWidth = 271;
+    /// The product whose rate prices the coin bonus (see `config::CoinBonusFor`).
     static constexpr const char* kBonusPayment = "coins.growing.3";
 
     static View Layout();

@@ -22,6 +22,7 @@
 #include "ui/core/app_menu.h"
 #include "ui/core/bank_message.h"
 #include "ui/core/common_cell.h"
+#include "ui/core/count_text.h"
 #include "ui/menus/bottom_menu.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/top_menu.h"
@@ -46,9 +47,7 @@ bool HasChestKey(const config::StageRewardResource& milestone) {
 }
 
 std::string ChapterText(int chapter) {
-    std::string text = Localization::Translate("Chapter");
-    if (const size_t at = text.find("{count}"); at != std::string::npos) text.replace(at, 7, std::to_string(chapter));
-    return text;
+    return TranslateWithCount("Chapter", chapter);
 }
 
 }  // namespace
@@ -180,7 +179,7 @@ void ChapterRewardWindow::Claim(bool withBonus) {
 void ChapterRewardWindow::OnTaken(int index, int id) {
     AppMenu::Main().topMenu->UpdateAllParameters(true, true);
     AppMenu::Main().bottomMenu->UpdateNotificationCounters();
-    if (BankMenu* bank = BankMenu::Find()) bank->Init();
+    if (BankMenu* bank = AppMenu::Main().bankMenu.Get()) bank->Init();
     services::StatisticEventsUtils::SendRewardAchievementEvent(id);
     if (index >= 0 && index < static_cast<int>(chapterCells_.size())) chapterCells_[index]->OnTakenReward(id);
     scrollView->StepForward();

@@ -28,6 +28,7 @@
 #include "ui/core/app_menu.h"
 #include "ui/core/bank_message.h"
 #include "ui/core/common_cell.h"
+#include "ui/core/count_text.h"
 #include "ui/menus/energy_purchase_box.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/top_menu.h"
@@ -39,11 +40,6 @@ using protocol::WithdrawKindEnum;
 
 model::UserProfile& Profile() {
     return GameRegister::Get<model::UserProfile>();
-}
-
-std::string Replaced(std::string text, std::string_view key, const std::string& value) {
-    if (const size_t at = text.find(key); at != std::string::npos) text.replace(at, key.size(), value);
-    return text;
 }
 
 /// The last chapter that has been played through.
@@ -117,9 +113,8 @@ void FastBattlePopup::Refresh() {
     model::UserProfile& profile = Profile();
     if (!controllers::FastBattleService::IsFastBattleAllowed(profile)) return;
     chapterNumForFastBattle_ = std::max(1, FinishedChapter(profile));
-    chapterNameText->SetLiteralText(
-        Replaced(Localization::Translate("Chapter"), "{count}", std::to_string(chapterNumForFastBattle_)) + ": " +
-        Localization::Translate("ChapterName" + std::to_string(chapterNumForFastBattle_)));
+    chapterNameText->SetLiteralText(TranslateWithCount("Chapter", chapterNumForFastBattle_) + ": " +
+                                    Localization::Translate("ChapterName" + std::to_string(chapterNumForFastBattle_)));
     const config::FastBattleParams& params =
         GameRegister::Get<controllers::FastBattleService>().GetFastBattleByChapter(chapterNumForFastBattle_);
     const fast_battle::Offers offers = fast_battle::Buttons(

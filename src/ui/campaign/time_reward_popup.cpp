@@ -85,7 +85,8 @@ void TimeRewardPopup::UpdateMenu() {
     adsButtonDescription->Node().SetActive(bonus && coins >= bonusOffer.mostForVideo);
     auto& ads = GameRegister::Get<services::AdvertisingBehaviour>();
     adsButton->SetInteractable(ads.IsRewardedVideoAvailable(true));
-    ads.AddCallbackOnRewardedVideoAvailable({this, [this](bool available) { adsButton->SetInteractable(available); }});
+    videoAvailability_ = ads.AddCallbackOnRewardedVideoAvailable(
+        {this, [this](bool available) { adsButton->SetInteractable(available); }});
 }
 
 void TimeRewardPopup::UpdateTimeText() {

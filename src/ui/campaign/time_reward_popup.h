@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/event.h"
 #include "ui/core/tweened_window.h"
 
 namespace zarn::inline engine {
@@ -49,6 +50,7 @@ private:
     double responseRealTime_ = 0;
     float timeToUpdate_ = 1;
     int bonusCreditsPrice_ = 0;
+    ScopedConnection videoAvailability_;
 };
 
 }  // namespace zarn::ui

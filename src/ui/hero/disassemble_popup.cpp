@@ -19,9 +19,18 @@
 namespace zarn::ui {
 
 void DisassemblePopup::Show() {
-    if (!OpenPopup()) return;
+    if (!HoldsItem()) return Console::LogWarning("The item to take apart is no longer held");
+    // An item that goes while the window opens can only be closed once it has opened.
+    if (!OpenPopup({this, [this] {
+                        if (!HoldsItem()) Hide();
+                    }}))
+        return;
     Lock(false);
     UpdateMenu();
+}
+
+bool DisassemblePopup::HoldsItem() const {
+    return itemRef && GameRegister::Get<model::UserProfile>().GetItemByRef(*itemRef);
 }
 
 void DisassemblePopup::Hide() {

@@ -40,6 +40,7 @@ public:
 private:
     void OnDisassembleResult(const protocol::DisassembleEquipResponse& response);
     void Lock(bool waiting);
+    bool HoldsItem() const;
 
     bool waiting_ = false;
 };

@@ -14,7 +14,9 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "foundation/game_register.h"
+#include "ui/core/app_menu.h"
 #include "ui/core/bank_message.h"
+#include "ui/menus/main_menu.h"
 #include "ui/shop/bank_menu.h"
 
 namespace zarn::ui {
@@ -53,7 +55,8 @@ void HeroPurchasePopup::Hide() {
 void HeroPurchasePopup::BuyClick() {
     Audio::Play("Click");
     if (paymentRes && GameRegister::Get<controllers::ProductReceivingService>().IsEnoughMoneyInProfile(*paymentRes)) {
-        if (BankMenu* bank = BankMenu::Find()) bank->BuyByPriceKind(*paymentRes, Vector2(0), withdrawKind);
+        if (BankMenu* bank = AppMenu::Main().bankMenu.Get())
+            bank->BuyByPriceKind(*paymentRes, Vector2(0), withdrawKind);
     } else if (paymentRes) {
         BankMessage::ShowNotEnoughPopup(withdrawKind);
     }

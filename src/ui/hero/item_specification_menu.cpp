@@ -52,10 +52,15 @@ const config::ResourceManager& Resources() {
 }  // namespace
 
 void ItemSpecificationMenu::Show(const protocol::EquipmentRef& ref, EquipAction onEquipBtnClick) {
+    // A cell may still show an item that the profile no longer holds.
+    if (!Profile().GetItemByRef(ref)) return Console::LogWarning("The item to show is no longer held: " + ToText(ref));
     itemRef = ref;
     onEquip_ = std::move(onEquipBtnClick);
     upgradeEffect->SetActive(false);
-    OpenPopup();
+    // An item that goes while the window opens can only be closed once it has opened.
+    OpenPopup({this, [this] {
+                   if (!itemRef || !Profile().GetItemByRef(*itemRef)) Hide();
+               }});
     ToggleBtns(false);
     ReInit();
 }
@@ -208,7 +213,7 @@ void ItemSpecificationMenu::OnUpgraded(net::ErrorEnum result, bool updateMenuOnE
         if (net::ErrorEnumX::IsNotEnoughError(result)) {
             // Short of scrolls or of coins, the bank from its top: its offers and chests bring both.
             menu.GoToScreen(MainMenuScreenIndex::BANK, false, false);
-            if (BankMenu* bank = BankMenu::Find()) bank->ScrollToTop();
+            if (BankMenu* bank = AppMenu::Main().bankMenu.Get()) bank->ScrollToTop();
             GameRegister::Get<PopupMessage>().Show(Localization::Translate("NotEnoughMaterials"), MessageColor::Red);
         } else {
             BankMessage::ShowRetryLaterPopup(result, true);

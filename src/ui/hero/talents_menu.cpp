@@ -12,6 +12,7 @@
 #include "engine/core/format.h"
 #include "engine/core/localization.h"
 #include "engine/core/random_source.h"
+#include "engine/core/text.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
@@ -24,6 +25,7 @@
 #include "services/analytics/statistic_events_utils.h"
 #include "ui/core/app_menu.h"
 #include "ui/core/bank_message.h"
+#include "ui/core/count_text.h"
 #include "ui/core/hint.h"
 #include "ui/menus/bottom_menu.h"
 #include "ui/menus/coins_purchase_box.h"
@@ -39,11 +41,9 @@ const config::ResourceManager& Resources() {
     return GameRegister::Get<config::ResourceManager>();
 }
 
-std::string Replaced(std::string text, std::string_view key, std::string_view value) {
-    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size())) {
-        text.replace(at, key.size(), value);
-    }
-    return text;
+/// A talent's description: its two halves joined, and its value where the count stands.
+std::string DescriptionWith(std::string_view description, std::string_view value) {
+    return ReplaceAll(ReplaceAll(description, "{split}", " "), kCountPlaceholder, value);
 }
 
 constexpr float kRevealDelay = 0.5f;
@@ -92,9 +92,8 @@ void TalentCell::ShowHint() {
         parent_->ShowHint(*this, "?", Localization::Translate("Locked"));
         return;
     }
-    parent_->ShowHint(
-        *this, Localization::Translate(res->nameKey),
-        Replaced(Replaced(Localization::Translate(res->descriptionKey), "{split}", " "), "{count}", Number(value)));
+    parent_->ShowHint(*this, Localization::Translate(res->nameKey),
+                      DescriptionWith(Localization::Translate(res->descriptionKey), Number(value)));
 }
 
 void TalentCell::HideHint() {
@@ -112,15 +111,13 @@ void TalentsMenu::ReInit() {
         const auto type = static_cast<TalentType>(i + 1);
         cells[i]->SetLevel(this, type, std::max<int>(0, profile.GetTalentLevelByType(type)));
     }
-    upgradedText->SetLiteralText(
-        Replaced(Localization::Translate("Upgraded"), "{count}", std::to_string(profile.talentUpgradeCount)));
+    upgradedText->SetLiteralText(TranslateWithCount("Upgraded", profile.talentUpgradeCount));
     if (const config::TalentLevelResource* next = Resources().GetTalentLevelResource(profile.talentUpgradeCount + 1)) {
         priceText->SetLiteralText(std::to_string(next->price));
         const bool reached = profile.level >= next->levelCap;
         buttonPanel->SetActive(reached);
         reachLevelText->Node().SetActive(!reached);
-        reachLevelText->SetLiteralText(
-            Replaced(Localization::Translate("ReachLevel"), "{count}", std::to_string(next->levelCap)));
+        reachLevelText->SetLiteralText(TranslateWithCount("ReachLevel", next->levelCap));
     } else {
         buttonPanel->SetActive(false);
         reachLevelText->Node().SetActive(true);
@@ -251,7 +248,7 @@ void TalentUpgradeWindow::Show(TalentType type) {
     const std::string d = res ? Localization::Translate(res->descriptionKey) : "";
     const float cur = res ? res->GetCurLevelParam(n) : NAN;
     const float prev = res ? res->GetCurLevelParam(n - 1) : NAN;
-    const bool compare = d.find("{count}") != std::string::npos && !std::isnan(prev);
+    const bool compare = d.find(kCountPlaceholder) != std::string::npos && !std::isnan(prev);
     upgradedFeature->SetActive(compare);
     newFeature->Node().SetActive(!compare);
     if (compare) {
@@ -260,7 +257,7 @@ void TalentUpgradeWindow::Show(TalentType type) {
         prevValue->SetLiteralText(Number(prev));
         nextValue->SetLiteralText(Number(cur));
     } else {
-        newFeature->SetLiteralText(Replaced(Replaced(d, "{split}", " "), "{count}", Number(cur)));
+        newFeature->SetLiteralText(DescriptionWith(d, Number(cur)));
     }
     PrepareReveal();
     talentCell->SetLevel(nullptr, type, n);

@@ -45,7 +45,7 @@ void CoinsPurchaseBox::OnResult(bool bought) {
             menu.topMenu->UpdateAllParameters(true, true);
         } else {
             menu.GoToScreen(MainMenuScreenIndex::BANK, false, true);
-            if (BankMenu* bank = BankMenu::Find()) bank->ScrollToCrystals();
+            if (BankMenu* bank = AppMenu::Main().bankMenu.Get()) bank->ScrollToCrystals();
         }
         if (auto callback = std::move(callback_)) callback(bought);
         return;

@@ -15,6 +15,7 @@
 #include "services/advertising/advertising_behaviour.h"
 #include "services/advertising/placement.h"
 #include "ui/core/app_menu.h"
+#include "ui/core/count_text.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/rewarding_popup.h"
 #include "ui/menus/top_menu.h"
@@ -29,14 +30,12 @@ void EnergyPurchaseBox::Show() {
     if (!OpenPopup()) return;
 
     const model::UserProfile& profile = GameRegister::Get<model::UserProfile>();
-    std::string attempts = Localization::Translate("BuyEnergyAttempts");
-    if (const size_t at = attempts.find("{count}"); at != std::string::npos)
-        attempts.replace(at, 7, std::to_string(profile.buyByAdEnergyAttempts));
-    buyEnergyAttemptsText->SetLiteralText(attempts);
+    buyEnergyAttemptsText->SetLiteralText(TranslateWithCount("BuyEnergyAttempts", profile.buyByAdEnergyAttempts));
 
     auto& ads = GameRegister::Get<services::AdvertisingBehaviour>();
     watchAdBtn->SetInteractable(ads.IsRewardedVideoAvailable());
-    ads.AddCallbackOnRewardedVideoAvailable({this, [this](bool available) { watchAdBtn->SetInteractable(available); }});
+    videoAvailability_ = ads.AddCallbackOnRewardedVideoAvailable(
+        {this, [this](bool available) { watchAdBtn->SetInteractable(available); }});
     priceIcon->SetSprite("crystalIcon");
     if (const auto* product = controllers::ProductPrices::FindProduct(kCreditsPayment)) {
         buyEnergyCreditsPrice->SetLiteralText(Format(

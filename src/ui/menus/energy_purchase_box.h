@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "protocol/profile/awards.h"
 #include "ui/core/tweened_window.h"
 
@@ -34,6 +35,8 @@ private:
     void OnWatchAd();
     void OnBuyForCredits();
     void OnBought(const protocol::Awards& awards, std::string_view titleKey);
+
+    ScopedConnection videoAvailability_;
 };
 
 }  // namespace zarn::ui

@@ -35,7 +35,8 @@ void LevelUpPopup::Show(const protocol::Awards& awards, std::string_view titleKe
     adsButton->clicked.Subscribe(this, &LevelUpPopup::OnAdsClick);
     auto& ads = GameRegister::Get<services::AdvertisingBehaviour>();
     adsButton->SetInteractable(ads.IsRewardedVideoAvailable());
-    ads.AddCallbackOnRewardedVideoAvailable({this, [this](bool available) { adsButton->SetInteractable(available); }});
+    videoAvailability_ = ads.AddCallbackOnRewardedVideoAvailable(
+        {this, [this](bool available) { adsButton->SetInteractable(available); }});
     RefreshButtonsRow();
 }
 

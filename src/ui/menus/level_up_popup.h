@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "ui/menus/rewarding_popup.h"
 
 namespace zarn::ui {
@@ -32,6 +33,7 @@ private:
     void OnRepeatedAward(const protocol::Awards& awards);
 
     std::vector<int32_t> levels_;
+    ScopedConnection videoAvailability_;
 };
 
 }  // namespace zarn::ui

@@ -72,7 +72,7 @@ void MainMenu::GoToScreen(MainMenuScreenIndex screen, bool instant, bool store) 
     screenMenuScrollView->ScrollTo(screenMenuScrollView->IndexOf(tab->Node()),
                                    instant ? Carousel::Move::Instant : Carousel::Move::Animated);
     if (screen == MainMenuScreenIndex::BANK) {
-        if (BankMenu* bank = BankMenu::Find()) bank->Refresh();
+        if (BankMenu* bank = bankMenu.Get()) bank->Refresh();
     }
     OnScreenChanged.Emit(screen);
     if (store && IsPlayTab(screen)) {
@@ -110,8 +110,8 @@ void MainMenu::UpdateAllParameters(bool coins, bool credits) {
     topMenu->UpdateAllParameters(coins, credits);
     if (!talentsMenu->IsBusy()) talentsMenu->ReInit();
     equipmentMenu->UpdateMenu();
-    if (BankMenu* bank = BankMenu::Find()) bank->Init();
-    if (OffersPopup* offers = OffersPopup::Find()) offers->UpdateTimers();
+    if (BankMenu* bank = bankMenu.Get()) bank->Init();
+    if (OffersPopup* offers = offersPopup.Get()) offers->UpdateTimers();
 }
 
 void MainMenu::UpdateEquipmentTab() {

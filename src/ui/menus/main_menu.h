@@ -13,7 +13,18 @@ class Carousel;
 
 namespace zarn::ui {
 
+class BankMenu;
+class BattlePassWindow;
 class BottomMenu;
+class ChatMenu;
+class InboxLetterPopup;
+class InboxPopup;
+class InstallAppPopup;
+class OffersPopup;
+class OpenChestWindow;
+class RateApplicationPopup;
+class SimpleBankMenu;
+class UnlockChestRewardPopup;
 class BuyItemPopup;
 class CampaignMenu;
 class ChangeNamePopup;
@@ -113,6 +124,17 @@ public:
     Ref<CoinsPurchaseBox> coinsPurchaseBox;
     Ref<BuyItemPopup> buyItemPopup;
     /// The windows of a running level; outside the menu, which hides while a level runs.
+    Ref<BankMenu> bankMenu;
+    Ref<SimpleBankMenu> simpleBankMenu;
+    Ref<OffersPopup> offersPopup;
+    Ref<InboxPopup> inboxPopup;
+    Ref<InboxLetterPopup> inboxLetterPopup;
+    Ref<BattlePassWindow> battlePassWindow;
+    Ref<ChatMenu> chatMenu;
+    Ref<InstallAppPopup> installAppPopup;
+    Ref<OpenChestWindow> openChestWindow;
+    Ref<UnlockChestRewardPopup> unlockChestRewardPopup;
+
     Ref<SceneMenu> sceneMenu;
     Ref<ItemSpecificationMenu> itemSpecificationMenu;
     Ref<ItemPropertiesPopup> itemPropertiesPopup;

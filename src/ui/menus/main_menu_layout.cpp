@@ -44,6 +44,7 @@
 #include "ui/shop/open_chest_window.h"
 #include "ui/shop/rate_application.h"
 #include "ui/shop/reward_chest_cell.h"
+#include "ui/shop/simple_bank_menu.h"
 #include "ui/shop/top_players_menu.h"
 
 namespace zarn::ui {
@@ -56,7 +57,7 @@ constexpr Insets kPagesInsets{0, 200, 0, 180};
 View MainMenu::Layout() {
     return kit::Part<MainMenu>("MainMenu", [](MainMenu& self) -> Views {
         // Only the pages that exist are on the carousel; the bottom bar locks the others.
-        const View pages = kit::Group("Pages", {BankMenu::Layout().Bind(self.tabs[0]),
+        const View pages = kit::Group("Pages", {BankMenu::Layout().Bind(self.bankMenu).Bind(self.tabs[0]),
                                                 EquipmentMenu::Layout().Bind(self.equipmentMenu).Bind(self.tabs[1]),
                                                 RunnerMenu::Layout().Bind(self.runnerMenu).Bind(self.tabs[2]),
                                                 CampaignMenu::Layout().Bind(self.campaignMenu).Bind(self.tabs[3]),
@@ -79,16 +80,16 @@ View MainMenu::Layout() {
             ChangeNamePopup::Layout().Bind(self.changeNamePopup),
             EnergyPurchaseBox::Layout().Bind(self.energyPurchaseBox),
             CrystalPurchaseBox::Layout().Bind(self.crystalPurchaseBox),
-            OpenChestWindow::Layout(),
-            UnlockChestRewardPopup::Layout(),
-            ChatMenu::Layout(),
+            OpenChestWindow::Layout().Bind(self.openChestWindow),
+            UnlockChestRewardPopup::Layout().Bind(self.unlockChestRewardPopup),
+            ChatMenu::Layout().Bind(self.chatMenu),
             RateApplicationPopup::Layout().Bind(self.rateApplicationPopup),
             RateApplicationPopup::RewardLayout().Bind(self.rateAppByRewardPopup),
-            OffersPopup::Layout(),
-            InboxPopup::Layout(),
-            InstallAppPopup::Layout(),
-            BattlePassWindow::Layout(),
-            InboxLetterPopup::Layout(),
+            OffersPopup::Layout().Bind(self.offersPopup),
+            InboxPopup::Layout().Bind(self.inboxPopup),
+            InstallAppPopup::Layout().Bind(self.installAppPopup),
+            BattlePassWindow::Layout().Bind(self.battlePassWindow),
+            InboxLetterPopup::Layout().Bind(self.inboxLetterPopup),
             kit::Part<OfferPopupTimer>("OfferPopupTimer", [](OfferPopupTimer&) { return Views{}; }),
             ItemSpecificationMenu::Layout().Bind(self.itemSpecificationMenu),
             ItemPropertiesPopup::Layout().Bind(self.itemPropertiesPopup),
@@ -120,7 +121,7 @@ View MainMenu::SharedLayout(MainMenu& menu) {
                 .With<SafeArea>(),
             CoinsPurchaseBox::Layout().Bind(menu.coinsPurchaseBox),
             BuyItemPopup::Layout().Bind(menu.buyItemPopup),
-            SimpleBankMenu::Layout(),
+            SimpleBankMenu::Layout().Bind(menu.simpleBankMenu),
             RewardingPopup::Layout().Bind(menu.rewardingPopup),
             LevelUpPopup::Layout().Bind(menu.levelUpPopup),
             IntroBehaviour::Layout().Bind(menu.intro),

@@ -26,6 +26,7 @@
 #include "ui/campaign/time_reward_popup.h"
 #include "ui/core/app_menu.h"
 #include "ui/core/bank_message.h"
+#include "ui/core/count_text.h"
 #include "ui/menus/energy_purchase_box.h"
 #include "ui/menus/episode_starter.h"
 #include "ui/menus/free_crystals_button.h"
@@ -117,10 +118,7 @@ void PlayTab::InitFreeCrystalsButton() {
 }
 
 void PlayTab::InitRateAppRewardButton() {
-    if (!rateAppRewardButton) return;
-    rateAppRewardButton->SetVisible(
-        GameRegister::Get<net::NetworkMonitor>().IsServerReachable() &&
-        GameRegister::Get<controllers::ProductReceivingService>().IsRateAppRewardAvailable());
+    if (rateAppRewardButton) rateAppRewardButton->Refresh();
 }
 
 void PlayTab::SetVisibleRedLabelOnTimeRewardButton(bool value) {
@@ -166,10 +164,8 @@ void PlayTab::ShowTitleAndProgress() {
                                                        : stages;
     chapterName->SetLiteralText(
         Format("{0}. {1}", number, Localization::Translate("ChapterName" + std::to_string(number))));
-    std::string progress = Localization::Translate("ChapterProgress");
-    const std::string count = std::to_string(done) + "/" + std::to_string(stages);
-    if (const size_t at = progress.find("{count}"); at != std::string::npos) progress.replace(at, 7, count);
-    curChapterProgress->SetLiteralText(progress);
+    curChapterProgress->SetLiteralText(
+        TranslateWithCount("ChapterProgress", std::to_string(done) + "/" + std::to_string(stages)));
 }
 
 void PlayTab::LockPlay(bool locked) {

@@ -5,8 +5,10 @@
 
 #include "config/resources/icon_keys.h"
 #include "config/resources/payment_helper.h"
+#include "config/resources/rarity_helper.h"
 #include "config/resources/resource_manager.h"
 #include "engine/audio/audio.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/localization.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"
@@ -36,13 +38,17 @@ void CommonRewardCell::Init(const protocol::GenericAwardStructure& award) {
     const bool counted = award.awardKind != AwardKindEnum::EQUIPMENT;
     label->Node().SetActive(counted);
     if (LabelBack) LabelBack->SetActive(counted);
-    if (!Back) return;
-    if (award.awardKind == AwardKindEnum::EQUIPMENT) {
-        const auto& item = GameRegister::Get<config::ResourceManager>().GetCurrencyResource(award.itemId);
-        Back->SetSprite(config::IconsHelper::AdjustEquipmentBackByRarity(item.rarity));
-    } else {
-        Back->SetSprite(config::IconsHelper::AdjustBackByAwardKind(award.awardKind));
+    // A scroll's own resource is wanted only for its name.
+    const bool isItem = !counted || (Caption && award.awardKind == AwardKindEnum::SCROLL);
+    const config::CurrencyResource* item =
+        isItem ? &GameRegister::Get<config::ResourceManager>().GetCurrencyResource(award.itemId) : nullptr;
+    if (Back) {
+        Back->SetSprite(counted ? config::IconsHelper::AdjustBackByAwardKind(award.awardKind)
+                                : config::IconsHelper::AdjustEquipmentBackByRarity(item->rarity));
     }
+    if (!Caption) return;
+    Caption->SetLiteralText(Localization::Translate(item ? item->nameKey : EnumName(award.awardKind)));
+    Caption->SetColor(item ? config::RarityHelper::GetTextColor(item->rarity) : kWhite);
 }
 
 float RewardingPopup::NextScrollPosition(float position, size_t cells) {
@@ -98,7 +104,15 @@ void RewardingPopup::Show(const protocol::Awards& awards, std::string_view title
                           Action closeCallBack, bool showTweensOnClosePopup) {
     enableCloseCollider_ = enableCloseCollider;
     title->SetTerm(std::string(titleKey));
-    closeCallBack_ = std::move(closeCallBack);
+    // A list shown over one still open keeps what that one was to do on closing, such as crediting a chest.
+    if (Action pending = std::move(closeCallBack_); pending && closeCallBack) {
+        closeCallBack_ = {this, [pending, next = std::move(closeCallBack)] {
+                              pending();
+                              next();
+                          }};
+    } else {
+        closeCallBack_ = pending ? std::move(pending) : std::move(closeCallBack);
+    }
     showTweensOnClosePopup_ = showTweensOnClosePopup;
 
     cellsPool->ReturnAll();

@@ -19,11 +19,13 @@ class ScrollView;
 
 namespace zarn::ui {
 
-/// One award: its picture on the plate of its kind or rarity, and its count.
+/// One award: its picture on the plate of its kind or rarity, and its count; in the named form, its name under it.
 class CommonRewardCell final : public CommonCell {
 public:
     /// `labelBacks` go behind the count, on its plate.
     static View Layout(Views labelBacks = {});
+    /// An item's cell of `size` units, with the award's name under it in its rarity's colour.
+    static View NamedLayout(std::string name, float size);
 
     void Init(const protocol::GenericAwardStructure& award);
     /// A reward as a product describes it. False, with the cell hidden, for a kind that the game does not know.
@@ -31,6 +33,8 @@ public:
 
     Ref<Image> Back;
     Ref<GameObject> LabelBack;
+    /// The award's name, in the named form only.
+    Ref<Text> Caption;
 
 private:
     void ShowCount(bool shown);

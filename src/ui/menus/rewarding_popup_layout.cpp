@@ -1,3 +1,4 @@
+#include "engine/core/game_object.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
 #include "foundation/pools/object_pool.h"
@@ -20,6 +21,23 @@ View CommonRewardCell::Layout(Views labelBacks) {
                          .Bind(self.Back),
                      kit::Pill("LabelBack", std::move(plate)).Bottom(64, {20, 0, 20, 14}).Bind(self.LabelBack)};
     });
+}
+
+View CommonRewardCell::NamedLayout(std::string name, float size) {
+    constexpr float kNameHeight = 76;  // Two lines, for the longer names.
+    return kit::Part<CommonRewardCell>(
+               std::move(name),
+               [size](CommonRewardCell& self) -> Views {
+                   return {
+                       kit::ItemCell("Prize", protocol::ResourceRarity::COMMON, {}, size)
+                           .At(Align::kTop, {size, size}, {0, 0})
+                           .Bind(self.Back, "Back")
+                           .Bind(self.icon, "Icon")
+                           .Bind(self.label, "Count")
+                           .Bind(self.LabelBack, "CountPlate"),
+                       kit::Label("Name", 30).At(Align::kBottom, {size + 40, kNameHeight}, {0, 0}).Bind(self.Caption)};
+               })
+        .Size(size + 40, size + kNameHeight + 10);
 }
 
 View RewardingPopup::Layout() {

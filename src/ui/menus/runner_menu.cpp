@@ -23,6 +23,7 @@
 #include "scene/runner/scene_loader.h"
 #include "ui/core/app_menu.h"
 #include "ui/core/bank_message.h"
+#include "ui/core/count_text.h"
 #include "ui/menus/episode_starter.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/top_menu.h"
@@ -49,10 +50,7 @@ void RunnerMenu::UpdateMenu() {
     playBtn->Node().SetActive(levelReached);
     reachLevelText->Node().SetActive(!levelReached);
     if (!levelReached) {
-        std::string text = Localization::Translate("ReachLevelForStartGame");
-        if (const size_t at = text.find("{count}"); at != std::string::npos)
-            text.replace(at, 7, std::to_string(settings.MinUserLevelForPVP));
-        reachLevelText->SetLiteralText(text);
+        reachLevelText->SetLiteralText(TranslateWithCount("ReachLevelForStartGame", settings.MinUserLevelForPVP));
     }
     Pvp1ButtonContainer->RebuildLayout();
     ShowWaitingRewards();

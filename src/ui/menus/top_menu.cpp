@@ -15,6 +15,7 @@
 #include "foundation/game_settings.h"
 #include "foundation/timing/time_utils.h"
 #include "model/profile/user_profile.h"
+#include "ui/core/app_menu.h"
 #include "ui/menus/energy_purchase_box.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/settings_menu.h"
@@ -46,11 +47,11 @@ void TopMenu::Init() {
     wire(*energyBtn, {this, [this] { mainMenu->energyPurchaseBox->Show(); }});
     wire(*coinsBtn, {this, [this] {
                          mainMenu->GoToScreen(MainMenuScreenIndex::BANK, false, true);
-                         if (BankMenu* bank = BankMenu::Find()) bank->ScrollToCoins();
+                         if (BankMenu* bank = AppMenu::Main().bankMenu.Get()) bank->ScrollToCoins();
                      }});
     wire(*creditsBtn, {this, [this] {
                            mainMenu->GoToScreen(MainMenuScreenIndex::BANK, false, true);
-                           if (BankMenu* bank = BankMenu::Find()) bank->ScrollToCrystals();
+                           if (BankMenu* bank = AppMenu::Main().bankMenu.Get()) bank->ScrollToCrystals();
                        }});
     spendEnergyInformer->SetActive(false);
     restoreTimerText->Node().SetActive(false);

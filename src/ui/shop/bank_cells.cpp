@@ -230,7 +230,7 @@ void ChestCellBehaviour::BuyByPriceKind(WithdrawKindEnum kind, Callback<void(net
     Receiving().ReceiveProduct(product, kind,
                                {this,
                                 [kind](const protocol::PurchaseResponse& answer, const BankProduct& bought) {
-                                    if (BankMenu* bank = BankMenu::Find())
+                                    if (BankMenu* bank = AppMenu::Main().bankMenu.Get())
                                         bank->ShowAward(bought, answer.awards, Vector2(0), kind, {});
                                 }},
                                std::move(onFail));

@@ -2,9 +2,7 @@
 
 #include <functional>
 
-#include "config/resources/icon_keys.h"
 #include "config/resources/payment_helper.h"
-#include "config/resources/resource_manager.h"
 #include "controllers/offers_controller.h"
 #include "controllers/product_receiving_service.h"
 #include "controllers/user_progress_controller.h"
@@ -13,17 +11,12 @@
 #include "engine/core/format.h"
 #include "engine/core/game_object.h"
 #include "engine/core/localization.h"
-#include "engine/core/text.h"
 #include "engine/core/time.h"
-#include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
-#include "engine/widgets/toggle.h"
 #include "engine/widgets/widget.h"
 #include "foundation/game_register.h"
 #include "foundation/game_settings.h"
-#include "foundation/timing/server_time_synchronization.h"
-#include "foundation/timing/time_utils.h"
 #include "model/profile/user_profile.h"
 #include "net/connection/player_feedback.h"
 #include "net/monitor/network_monitor.h"
@@ -38,180 +31,35 @@
 #include "ui/menus/main_menu.h"
 #include "ui/menus/rewarding_popup.h"
 #include "ui/menus/top_menu.h"
+#include "ui/shop/bank_top_menu.h"
+#include "ui/shop/chest_section.h"
+#include "ui/shop/offer_section.h"
 #include "ui/shop/offers_popup.h"
 #include "ui/shop/open_chest_window.h"
+#include "ui/shop/simple_bank_menu.h"
+#include "ui/shop/special_offer_section.h"
 
 namespace zarn::ui {
 namespace {
 
 using protocol::WithdrawKindEnum;
 using Prices = controllers::ProductPrices;
-constexpr int64_t kOneMinute = 60;
-// The starter offer's back: white for the first chapter's offer, and every other one, green for those between.
-constexpr Color DEFAULT_BACK_COLOR = kWhite;
-constexpr Color OTHER_BACK_COLOR = Color::Hex(0x7CE07A);
-
 /// The award display waits this long for a chest, so that the tap's sound and the window do not collide.
 constexpr float kChestWindowDelay = 0.4f;
 /// Frames that the scroll content needs to lay itself out.
 constexpr int kLayoutFrames = 4;
-
-Ref<BankMenu> theBank;
-Ref<SimpleBankMenu> theSimpleBank;
-
 controllers::ProductReceivingService& Receiving() {
     return GameRegister::Get<controllers::ProductReceivingService>();
 }
-
-/// The active products of one payment type, in the table's order.
-std::vector<BankProduct> ActiveProducts(config::PaymentType type) {
-    std::vector<BankProduct> products;
-    for (const config::PaymentResource* product : GameRegister::Get<config::ResourceManager>().GetPaymentResources()) {
-        if (product->isActive && product->paymentType == type) products.push_back(*product);
-    }
-    return products;
-}
-
 /// Only one of the two epic bunches is for sale.
 std::string_view ExcludedBunchKey() {
     return GameRegister::Get<GameSettings>().IsEpicChestBunchEqualTenEpicChests ? "chest.epic.10" : "chest.key.epic.10";
 }
 
-template <class Cell, class Fill>
-void FillCells(CellSection<Cell>& section, const std::vector<BankProduct>& products, std::string_view name, Fill fill) {
-    for (const Ref<Cell>& cell : section.cells) cell->Node().SetActive(false);
-    for (size_t i = 0; i < products.size(); ++i) {
-        if (i >= section.cells.size()) {
-            Console::LogWarning(Format("{0}: {1} has no cell left", name, products[i].paymentKey));
-            continue;
-        }
-        section.cells[i]->Node().SetActive(true);
-        fill(*section.cells[i], products[i]);
-    }
-}
-
 }  // namespace
-
-// Screen buttons.
-
-void BankMenuTabBtn::Init(Callback<void(BankMenuTabBtn&)> onClick) {
-    onClick_ = std::move(onClick);
-    btn->SetListener({this, [this] {
-                          if (onClick_) onClick_(*this);
-                      }});
-}
-
-void BankMenuTabBtn::SetEnable(bool enable) {
-    Node().SetActive(enable);
-}
-
-bool BankMenuTabBtn::IsEnable() const {
-    return Node().IsActive();
-}
-
-void BankTopMenu::Init(Callback<void(BankMenuScreenIndex)> onTabClick) {
-    onTabClick_ = std::move(onTabClick);
-    for (const Ref<BankMenuTabBtn>& button : buttons) {
-        button->Init({this, [this](BankMenuTabBtn& clicked) { OnTabBtnClick(clicked); }});
-        button->notificationLabel->SetCountOnRedBubble(0);
-    }
-    ToTab(BankMenuScreenIndex::CURRENCY);
-}
-
-void BankTopMenu::ToTab(BankMenuScreenIndex type) {
-    for (const Ref<BankMenuTabBtn>& button : buttons) button->btn->SetCheckedSilently(button->type == type);
-}
-
-void BankTopMenu::OnTabBtnClick(BankMenuTabBtn& button) {
-    ToTab(button.type);
-    Audio::Play("Click");
-    if (onTabClick_) onTabClick_(button.type);
-}
-
-void BankTopMenu::SetActiveButton(BankMenuScreenIndex type, bool enabled) {
-    if (BankMenuTabBtn* button = GetButton(type)) button->SetEnable(enabled);
-}
-
-BankMenuTabBtn* BankTopMenu::GetButton(BankMenuScreenIndex type) const {
-    for (const Ref<BankMenuTabBtn>& button : buttons) {
-        if (button->type == type) return button.Get();
-    }
-    return nullptr;
-}
-
-void BankTopMenu::UpdateTabs() {
-    CheckSingleTab();
-}
-
-void BankTopMenu::CheckSingleTab() {
-    const auto enabled =
-        std::ranges::count_if(buttons, [](const Ref<BankMenuTabBtn>& button) { return button->IsEnable(); });
-    container->SetActive(enabled > 1);
-    viewport->SetOffsetMax({viewport->OffsetMax().x, enabled > 1 ? -barHeight : 0});
-}
-
-void BankTopMenu::SetCountOnRedBubble(BankMenuScreenIndex type, int count) {
-    if (BankMenuTabBtn* button = GetButton(type)) button->notificationLabel->SetCountOnRedBubble(count);
-}
-
-void BankTopMenu::SetMessageOnRedBubble(BankMenuScreenIndex type, std::string text) {
-    if (BankMenuTabBtn* button = GetButton(type)) button->notificationLabel->SetMessageOnRedBubble(std::move(text));
-}
-
-void BankTopMenu::HideNotificationLabel(BankMenuScreenIndex type) {
-    if (BankMenuTabBtn* button = GetButton(type)) button->notificationLabel->SetActive(false);
-}
-
-// Chests.
-
-void ChestSection::Init(const std::vector<BankProduct>& products, BuyCallback buyCallback, BuyByKindCallback buyByKind,
-                        Action refreshBank) {
-    for (const BankProduct& product : products) {
-        if (Prices::IsDefaultGoldChestResource(product)) {
-            goldChest->Init(product, ChestCellBehaviour::ChestType::Gold, buyByKind);
-        } else if (Prices::IsDefaultEpicChestResource(product)) {
-            epicChest->Init(product, ChestCellBehaviour::ChestType::Epic, buyByKind);
-        } else if (Prices::IsDefaultEpicChestBunchResource(product)) {
-            chestsBunch->Init(product, buyCallback);
-        } else if (Prices::IsDefaultFreeChestResource(product)) {
-            freeChest->Init(product, buyByKind, refreshBank);
-        }
-    }
-    isInited_ = true;
-}
-
-void ChestSection::RefreshAdsInfo() {
-    if (!isInited_) return;
-    goldChest->RefreshByAdsInfo();
-    epicChest->RefreshByAdsInfo();
-    freeChest->RefreshByAdsInfo();
-}
-
-void ChestSection::UpdateEverySecond() {
-    freeChest->UpdateEverySecond();
-}
-
-void ChestSection::OpenEpicChestByKey(protocol::Awards keysAwards) {
-    keysAwards_ = std::move(keysAwards);
-    epicChest->BuyByPriceKind(WithdrawKindEnum::EPIC_CHEST_KEY,
-                              {this, std::bind_front(&ChestSection::OnBuyFail, this)});
-}
-
-void ChestSection::OnBuyFail(net::ErrorEnum error) {
-    Console::LogWarning(Format("ChestSection: the chest by key failed with {0}; the keys are shown", error));
-    AppMenu::Main().rewardingPopup->Show(keysAwards_, "PurchaseTitle", true, {}, true);
-    services::StatisticEventsUtils::TrySendEarnVirtualCurrencyEvent(keysAwards_);
-}
-
-// The bank.
-
-BankMenu* BankMenu::Find() {
-    return theBank.Get();
-}
 
 void BankMenu::OnCreated() {
     Type = MainMenuScreenIndex::BANK;
-    theBank = Ref<BankMenu>(*this);
     GameRegister::Get<controllers::OffersController>().SpecialOffersReceived.Subscribe(
         this, [this](const std::optional<protocol::SpecialOffersStructure>& offers) {
             specialOfferSection->Init(offers, {this, std::bind_front(&BankMenu::OnCellClick, this)});
@@ -290,11 +138,10 @@ void BankMenu::Init() {
             break;
         case BankMenuScreenIndex::CHEST: FillChests(); break;
         case BankMenuScreenIndex::CURRENCY:
-            if (starterOfferResource_) {
+            StarterOfferSection->Node().SetActive(
+                starterOfferResource_ &&
                 StarterOfferSection->InitByResource(*starterOfferResource_,
-                                                    {this, std::bind_front(&BankMenu::OnCellClick, this)});
-            }
-            StarterOfferSection->Node().SetActive(starterOfferResource_.has_value());
+                                                    {this, std::bind_front(&BankMenu::OnCellClick, this)}));
             FillCrystals();
             FillCoins();
             FillRunes();
@@ -302,7 +149,7 @@ void BankMenu::Init() {
             break;
     }
     bankTopMenu->UpdateTabs();
-    if (SimpleBankMenu* simple = SimpleBankMenu::Find()) simple->Init();
+    if (SimpleBankMenu* simple = AppMenu::Main().simpleBankMenu.Get()) simple->Init();
 
     BankMenuTabBtn* shown = bankTopMenu->GetButton(screenIndex_);
     if (!shown || !shown->IsEnable()) {
@@ -327,6 +174,8 @@ void BankMenu::InitStarterOfferResource(const std::optional<protocol::OfferStruc
     if (!offer) return;
     const BankProduct* product = Prices::FindProduct(offer->paymentKey);
     if (!product) Console::LogWarning("There is no product for the starter offer " + offer->paymentKey);
+    // An offer that cannot be read is not kept, so that it never stands in the way of the bank's packs.
+    if (product && !ReadOfferRewards(offer->paymentKey, offer->paymentParams)) return;
     starterOfferResource_.reset();
     if (product) {
         starterOfferResource_ = *product;
@@ -344,102 +193,6 @@ void BankMenu::OnOfferwallClick() {
                                                                          Localization::Translate("GetRewardInInbox"));
                                                                 box.DisableCloseByBackground();
                                                             }});
-}
-
-// The starter offer.
-
-void OfferSection::InitByResource(const BankProduct& product, BuyCallback buyCallback) {
-    resource_ = product;
-    buyCallback_ = std::move(buyCallback);
-    // The code tells which chapter the offer belongs to.
-    const int code = TryParse<int>(product.codePayment).value_or(1);
-    const Color backColour = code % 2 == 1 ? DEFAULT_BACK_COLOR : OTHER_BACK_COLOR;
-    SetBackColor(backColour);
-    for (const Ref<OfferCellBehaviour>& cell : Cells) cell->Hide();
-    size_t filled = 0;
-    for (const auto& param : config::PaymentHelper::ExtractPaymentParams(product.paymentParams, 1)) {
-        if (filled == Cells.size()) {
-            Console::LogWarning("The starter offer " + product.paymentKey + " holds more than its cells show");
-            break;
-        }
-        if (Cells[filled]->Init(param, backColour)) ++filled;
-    }
-    titleText->SetText(code == 1 ? Localization::Translate("SpecialOffer")
-                                 : Format(Localization::Translate("SpecialOfferOtherChapters"), code));
-    const WithdrawKindEnum kind = Receiving().GetPriorityPriceKind(product);
-    priceIcon->SetSprite(Prices::GetPriceIcon(kind));
-    priceText->SetLiteralText(std::to_string(Prices::GetPriceByKind(product, kind)));
-}
-
-bool OfferCellBehaviour::Init(const config::PaymentResource::RewardParam& param, Color backColour) {
-    Node().SetActive(true);
-    ToggleEffects(true);
-    ValueText->SetLiteralText("x" + param.Value);
-    if (!commonRewardCell->Init(param)) {
-        Hide();
-        return false;
-    }
-    // The reward cell counts all but items; here an item's count shows too, on a plate of the offer's colour.
-    const auto type = TryParseEnum<config::PaymentType>(param.Key);
-    ValueText->Node().SetActive(type && config::PaymentHelper::IsEquipment(*type));
-    ValueBack->Node().SetActive(ValueText->Node().IsActive());
-    ValueBack->SetColor(backColour);
-    heroIcon->Node().SetActive(param.HeroId > 0);
-    if (param.HeroId > 0) heroIcon->SetSprite(config::IconsHelper::GetHeroIcon(param.HeroId));
-    return true;
-}
-
-void OfferCellBehaviour::ToggleEffects(bool enable) {
-    for (const Ref<GameObject>& effect : Effects) effect->SetActive(enable);
-}
-
-void OfferCellBehaviour::Hide() {
-    ToggleEffects(false);
-    Node().SetActive(false);
-}
-
-void OfferSection::SetBackColor(Color color) {
-    coloredBack->SetColor(color);
-}
-
-void OfferSection::OnButtonClick() {
-    if (buyCallback_) buyCallback_(resource_, Vector2(0));
-}
-
-// The compact bank.
-
-SimpleBankMenu* SimpleBankMenu::Find() {
-    return theSimpleBank.Get();
-}
-
-void SimpleBankMenu::OnCreated() {
-    theSimpleBank = Ref<SimpleBankMenu>(*this);
-}
-
-void SimpleBankMenu::Init() {
-    BankMenu* bank = BankMenu::Find();
-    if (!bank) return;
-    const std::optional<BankProduct>& starter = bank->StarterOfferResource();
-    if (starter) StarterOffer->InitByResource(*starter, {bank, std::bind_front(&BankMenu::OnCellClick, bank)});
-    StarterOffer->Node().SetActive(starter.has_value());
-    FillCells(CrystalsSection, ActiveProducts(config::PaymentType::CREDITS), "SimpleBankMenu",
-              [bank](CrystalCellBehaviour& cell, const BankProduct& product) {
-                  cell.Init(product, {bank, std::bind_front(&BankMenu::OnCellClick, bank)});
-              });
-}
-
-void SimpleBankMenu::Show(Action closeCallback) {
-    closeCallback_ = std::move(closeCallback);
-    Init();
-    Node().SetActive(true);
-    Audio::Play("WindowOpen");
-    if (exitBtn) exitBtn->SetListener({this, [this] { Exit(); }});
-}
-
-void SimpleBankMenu::Exit() {
-    Audio::Play("WindowClose");
-    Node().SetActive(false);
-    if (Action callback = std::move(closeCallback_)) callback();
 }
 
 void BankMenu::FillCoins() {
@@ -556,7 +309,7 @@ void BankMenu::ReceiveByPriceKind(const BankProduct& product, Vector2 cellPositi
         {this,
          [this, cellPosition, kind](const protocol::PurchaseResponse& answer, const BankProduct& bought) {
              if (Prices::IsResourceOfSpecialOfferFamily(bought)) {
-                 if (OffersPopup* popup = OffersPopup::Find()) {
+                 if (OffersPopup* popup = AppMenu::Main().offersPopup.Get()) {
                      popup->RemoveOffer(bought.paymentKey);
                      popup->Hide();
                  }
@@ -622,7 +375,7 @@ void BankMenu::OpenChestWindowFor(BankProduct product, protocol::Awards awards, 
         canReceiveProduct_ = true;
         return;
     }
-    OpenChestWindow& window = OpenChestWindow::Get();
+    OpenChestWindow& window = *AppMenu::Main().openChestWindow;
     const BuyByKindCallback buy{this, std::bind_front(&BankMenu::BuyByPriceKind, this)};
     if (Prices::IsResourceOfEpicChestBunchFamily(product)) {
         window.InitChestBunch(product, kind, awards, buy);
@@ -680,52 +433,6 @@ void BankMenu::UpdateSpecialNotificationLabel() {
     } else {
         bankTopMenu->HideNotificationLabel(BankMenuScreenIndex::SPECIAL);
     }
-}
-
-// The special offers.
-
-void SpecialOfferSection::Init(const std::optional<protocol::SpecialOffersStructure>& offers, BuyCallback buyCallback) {
-    buyCallback_ = std::move(buyCallback);
-    offersResources_ = ActiveOffers(offers);
-    hasActiveOffers_ = !offersResources_.empty();
-    if (!hasActiveOffers_) return;
-    expireTime_ = offers->expireTime;
-    UpdateTimers();
-    Refresh();
-}
-
-bool SpecialOfferSection::IsExpired() const {
-    return expireTime_ <= GameRegister::Get<ServerTimeSynchronization>().GetCurrentServerTime();
-}
-
-void SpecialOfferSection::UpdateTimers() {
-    const int64_t now = GameRegister::Get<ServerTimeSynchronization>().GetCurrentServerTime();
-    const int64_t left = std::max<int64_t>(expireTime_ - now, 0);
-    if (left == 0) Node().SetActive(false);
-    timeLeftLabel->SetLiteralText(Localization::Translate("OffersTimeLeft") + " " +
-                                  TimeUtils::LongStringTime(left, {.showSeconds = left < kOneMinute}));
-}
-
-void SpecialOfferSection::Refresh() {
-    FillOfferPanels(OffersCells, offersResources_, buyCallback_);
-    const auto shown = static_cast<float>(
-        std::ranges::count_if(OffersCells, [](const Ref<Offer>& panel) { return panel->Node().IsActive(); }));
-    offersColumn->SetHeight(shown * CELL_HEIGHT);
-    Node().Get<Widget>().SetHeight(HEADER_HEIGHT + shown * CELL_HEIGHT);
-}
-
-void SpecialOfferSection::RemoveOffer(const std::string& paymentKey) {
-    const auto found = std::ranges::find(offersResources_, paymentKey, &config::SpecialOfferResource::paymentKey);
-    if (found != offersResources_.end()) offersResources_.erase(found);
-    Refresh();
-    hasActiveOffers_ = !offersResources_.empty();
-    if (!hasActiveOffers_) Node().SetActive(false);
-}
-
-int SpecialOfferSection::GetFreeOffersCount() const {
-    return static_cast<int>(std::ranges::count_if(offersResources_, [](const config::SpecialOfferResource& offer) {
-        return Prices::HasPriceByKind(offer, WithdrawKindEnum::ADVERTISING);
-    }));
 }
 
 bool BankMenu::IsRewardedVideoAvailable() const {

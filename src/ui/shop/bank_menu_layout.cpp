@@ -5,7 +5,12 @@
 #include "ui/core/notification_label.h"
 #include "ui/menus/rewarding_popup.h"
 #include "ui/shop/bank_menu.h"
+#include "ui/shop/bank_menu_tab_btn.h"
+#include "ui/shop/bank_top_menu.h"
+#include "ui/shop/chest_section.h"
+#include "ui/shop/offer_section.h"
 #include "ui/shop/offers_popup.h"
+#include "ui/shop/special_offer_section.h"
 
 namespace zarn::ui {
 namespace {
@@ -156,96 +161,6 @@ View BankMenu::Layout() {
                 self.bankTopMenu->viewport = Ref<Widget>(*self.scrollRect->Node().Find<Widget>());
                 self.bankTopMenu->barHeight = kBarHeight + kBarGap;
             })};
-    });
-}
-
-}  // namespace zarn::ui
-
-namespace zarn::ui {
-
-namespace {
-
-constexpr float kStarterCell = 180;
-
-/// Slow glints that rise over the picture of an item of the starter offer, clear of its count below.
-const ParticleSettings kStarterGlints{.loop = true,
-                                      .rate = 3,
-                                      .radius = kStarterCell * 0.28f,
-                                      .lifetime = {1.2f, 2},
-                                      .speed = {10, 30},
-                                      .look = ParticleLook::Sparkle,
-                                      .size = {26, 46},
-                                      .endScale = 0.3f,
-                                      .colors = {palette::kYellow, kWhite},
-                                      .additive = 0.8f,
-                                      .worldSpace = false,
-                                      .unscaledTime = true};
-
-}  // namespace
-
-View OfferCellBehaviour::Layout() {
-    return kit::Part<OfferCellBehaviour>(
-               "OfferCell",
-               [](OfferCellBehaviour& self) -> Views {
-                   const BoxStyle plate{.radius = BoxStyle::kRound, .outline = 3, .outlineColor = palette::kInk};
-                   return {
-                       CommonRewardCell::Layout().Fill().Bind(self.commonRewardCell),
-                       kit::Group("Glints")
-                           .At(Align::kCenter, Vector2(10), {0, kStarterCell * 0.18f})
-                           .With<ParticleGraphic>(kStarterGlints)
-                           .Bind(self.Effects),
-                       kit::Shape("ValueBack", plate)
-                           .Bottom(56, {34, 0, 34, 16})
-                           .Hidden()
-                           .Bind(self.ValueBack)
-                           .Add({kit::Label("Value", 38)
-                                     .TextColor(palette::kInk)
-                                     .Fill({8, 2, 8, 2})
-                                     .Bind(self.ValueText)}),
-                       kit::Icon("Hero", {}, 70).At(Align::kTopRight, {70, 70}, {8, 8}).Hidden().Bind(self.heroIcon)};
-               })
-        .Size(kStarterCell, kStarterCell);
-}
-
-View OfferSection::Layout(std::string name) {
-    return kit::Part<OfferSection>(
-               std::move(name),
-               [](OfferSection& self) -> Views {
-                   Views cells;
-                   for (int i = 0; i < kCells; ++i)
-                       cells.push_back(OfferCellBehaviour::Layout().Hidden().Bind(self.Cells));
-                   return {kit::Card("Back", {}, palette::kPurple).Fill().Bind(self.coloredBack),
-                           kit::Sunburst("Shine", 520).At(Align::kLeft, {0, 0}, {180, -10}),
-                           kit::Title("Title", 56).At(Align::kTop, {900, 80}, {0, -20}).Bind(self.titleText),
-                           kit::Row("Cells", {.spacing = 30}, std::move(cells)).At(Align::kLeft, {620, 200}, {30, -40}),
-                           kit::PriceButton("Buy", kit::Role::Confirm)
-                               .At(Align::kRight, {300, 140}, {-30, -40})
-                               .OnClick(self, &OfferSection::OnButtonClick)
-                               .Bind(self.priceText, "Price")
-                               .Bind(self.priceIcon, "PriceIcon")};
-               })
-        .Size(1000, 340);
-}
-
-View SimpleBankMenu::Layout() {
-    return kit::Window<SimpleBankMenu>("SimpleBankMenu", [](SimpleBankMenu& self) -> Views {
-        Views crystals;
-        for (int i = 0; i < kCrystalCells; ++i)
-            crystals.push_back(
-                CrystalCellBehaviour::Layout("CrystalPack" + std::to_string(i + 1)).Bind(self.CrystalsSection.cells));
-        const View panel = kit::Card(
-            "Panel",
-            {kit::Ribbon("Header", palette::kBlue).Term("BankCrystalsTitle").At(Align::kTop, {900, 110}, {0, -30}),
-             kit::Label("Hint", 40).Term("SimpleBankHint").At(Align::kTop, {940, 60}, {0, -150}),
-             kit::Row("Cells", {.spacing = 20}, std::move(crystals))
-                 .At(Align::kTop, {1040, 440}, {0, -230})
-                 .Bind(self.CrystalsSection.section),
-             kit::CloseButton("Exit").At(Align::kTopRight, {112, 116}, {10, 20}).Bind(self.exitBtn)},
-            palette::kPanel);
-        return {kit::Backdrop(), kit::Column("Lines", {.spacing = 20},
-                                             {OfferSection::Layout("StarterOffer").Hidden().Bind(self.StarterOffer),
-                                              panel.Size(1060, 720)})
-                                     .At(Align::kCenter, {1060, 1080}, {0, -350})};
     });
 }
 

@@ -36,8 +36,6 @@ using protocol::BattlePassGrade;
 
 constexpr int64_t kOneMinute = 60;
 
-Ref<BattlePassWindow> theWindow;
-
 controllers::BattlePassController& Controller() {
     return GameRegister::Get<controllers::BattlePassController>();
 }
@@ -64,7 +62,7 @@ void BattlePassRewardCell::Init(int tier, BattlePassGrade rewardGrade, const std
     button->SetListener({});
     if (isTaken || isLocked) return;
     button->SetListener({this, [this] {
-                             if (BattlePassWindow* window = BattlePassWindow::Find())
+                             if (BattlePassWindow* window = AppMenu::Main().battlePassWindow.Get())
                                  window->SendBattlePassRewardRequest(tierIx, static_cast<int>(grade));
                          }});
 }
@@ -92,12 +90,7 @@ void BattlePassTierItem::Hide() {
 
 // The window.
 
-BattlePassWindow* BattlePassWindow::Find() {
-    return theWindow.Get();
-}
-
 void BattlePassWindow::OnCreated() {
-    theWindow = Ref<BattlePassWindow>(*this);
     Controller().RewardsPushed.Subscribe(this, &BattlePassWindow::OnBattlePassRewardNotification);
 }
 
@@ -236,7 +229,7 @@ void BattlePassPanel::OnClick() {
     GameRegister::Get<controllers::CheckInController>().SyncIfNeedAndThen(
         {this,
          [] {
-             if (BattlePassWindow* window = BattlePassWindow::Find()) window->Show();
+             if (BattlePassWindow* window = AppMenu::Main().battlePassWindow.Get()) window->Show();
          }},
         {this, [](net::ErrorEnum) {}}, false, true);
 }

@@ -60,7 +60,6 @@ public:
     static constexpr float kScrollSeconds = 0.3f;
 
     static View Layout();
-    static BattlePassWindow* Find();
     /// Awards of the same kind and item add up, except equipment, which stays one award an item.
     static protocol::Awards StackRewards(const std::vector<protocol::BattlePassReward>& rewards);
     /// Where the list rests with `completed` tiers done; none when everything fits.

@@ -21,9 +21,11 @@
 #include "net/monitor/network_monitor.h"
 #include "net/monitor/ping_controller.h"
 #include "protocol/profile/handshake.h"
+#include "ui/core/app_menu.h"
 #include "ui/core/bank_message.h"
 #include "ui/core/notification_label.h"
 #include "ui/core/view.h"
+#include "ui/menus/main_menu.h"
 
 namespace zarn::ui {
 namespace {
@@ -34,8 +36,6 @@ constexpr float kClosedPingPeriod = 15;
 constexpr int kMaxUnread = 20;
 /// The time and the id, quieter than the name and still plain on the chat's dark well.
 constexpr const char* kStampColor = "9FC4E8FF";
-
-Ref<ChatMenu> theChat;
 
 struct OwnerColors {
     const char* name;
@@ -89,12 +89,7 @@ void MessageCell::Init(int id, const std::string& name, const std::string& text,
 
 // The window.
 
-ChatMenu* ChatMenu::Find() {
-    return theChat.Get();
-}
-
 void ChatMenu::OnCreated() {
-    theChat = Ref<ChatMenu>(*this);
     // Other players' lines come with any answer from the start, long before the chat's button is first shown.
     GameRegister::Get<controllers::ChatController>().MessageReceived.Subscribe(
         this, [this](const protocol::ChatMessage& line) {
@@ -235,7 +230,7 @@ namespace zarn::ui {
 
 void ChatButton::OnStarted() {
     if (!countsUnread) return badge->SetActive(false);
-    if (ChatMenu* chat = ChatMenu::Find()) chat->Init(badge.Get());
+    if (ChatMenu* chat = AppMenu::Main().chatMenu.Get()) chat->Init(badge.Get());
 }
 
 void ChatButton::Open() {
@@ -243,7 +238,7 @@ void ChatButton::Open() {
     // The lines come and go through the server, so without it the window would only look broken.
     if (!GameRegister::Get<net::NetworkMonitor>().IsServerReachable())
         return BankMessage::ShowNetworkNotReachablePopup();
-    if (ChatMenu* chat = ChatMenu::Find()) chat->Show();
+    if (ChatMenu* chat = AppMenu::Main().chatMenu.Get()) chat->Show();
 }
 
 }  // namespace zarn::ui

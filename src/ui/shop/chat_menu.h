@@ -57,7 +57,6 @@ public:
     static constexpr size_t MESSAGE_MAX_SIZE = 160;
 
     static View Layout();
-    static ChatMenu* Find();
 
     void Init(NotificationLabel* label);
     void InitHistory(const std::vector<protocol::ChatMessage>& globalHistory);

@@ -15,7 +15,9 @@
 #include "foundation/pools/object_pool.h"
 #include "foundation/timing/server_time_synchronization.h"
 #include "foundation/timing/time_utils.h"
+#include "ui/core/app_menu.h"
 #include "ui/core/notification_label.h"
+#include "ui/menus/main_menu.h"
 #include "ui/menus/rewarding_popup.h"
 
 namespace zarn::ui {
@@ -23,9 +25,6 @@ namespace {
 
 constexpr int64_t kOneMinute = 60;
 constexpr int64_t kMillisecondsInSecond = 1000;
-
-Ref<InboxPopup> theInbox;
-Ref<InboxLetterPopup> theLetter;
 
 controllers::InboxController& Controller() {
     return GameRegister::Get<controllers::InboxController>();
@@ -94,17 +93,12 @@ void InboxLetterCell::OnClick() {
     Audio::Play("Click");
     const protocol::InboxMessageStructure letter = inboxMsg;
     if (!letter.read) Controller().MarkAsRead(letter.id);
-    if (InboxLetterPopup* popup = InboxLetterPopup::Find()) popup->Show(letter);
+    if (InboxLetterPopup* popup = AppMenu::Main().inboxLetterPopup.Get()) popup->Show(letter);
 }
 
 // The list.
 
-InboxPopup* InboxPopup::Find() {
-    return theInbox.Get();
-}
-
 void InboxPopup::OnCreated() {
-    theInbox = Ref<InboxPopup>(*this);
     Controller().Changed.Subscribe(this, [this] {
         if (!IsOpen()) return;
         if (Controller().Inbox().empty()) {
@@ -153,14 +147,6 @@ void InboxPopup::ReadAll() {
 }
 
 // One letter.
-
-InboxLetterPopup* InboxLetterPopup::Find() {
-    return theLetter.Get();
-}
-
-void InboxLetterPopup::OnCreated() {
-    theLetter = Ref<InboxLetterPopup>(*this);
-}
 
 void InboxLetterPopup::Show(const protocol::InboxMessageStructure& letter) {
     inboxMsg = letter;

@@ -53,7 +53,6 @@ public:
 class InboxPopup final : public PopupWindow {
 public:
     static View Layout();
-    static InboxPopup* Find();
 
     void Show();
     void Hide();
@@ -77,7 +76,6 @@ public:
     static constexpr int kCells = 4;
 
     static View Layout();
-    static InboxLetterPopup* Find();
 
     void Show(const protocol::InboxMessageStructure& letter);
     void Hide();
@@ -90,9 +88,6 @@ public:
     Ref<GameObject> rewardsRow;
     std::vector<Ref<CommonRewardCell>> cells;
     protocol::InboxMessageStructure inboxMsg;
-
-protected:
-    void OnCreated() override;
 };
 
 /// The letters' button on the campaign and runner pages, with the count of unread ones.

@@ -1,7 +1,9 @@
 #include "engine/widgets/text.h"
 #include "foundation/pools/object_pool.h"
+#include "ui/core/app_menu.h"
 #include "ui/core/kit.h"
 #include "ui/core/notification_label.h"
+#include "ui/menus/main_menu.h"
 #include "ui/menus/rewarding_popup.h"
 #include "ui/shop/inbox_popup.h"
 
@@ -112,7 +114,8 @@ View LetterButton::Layout() {
                                                    .OnClick({self,
                                                              [] {
                                                                  Audio::Play("Click");
-                                                                 if (InboxPopup* inbox = InboxPopup::Find())
+                                                                 if (InboxPopup* inbox =
+                                                                         AppMenu::Main().inboxPopup.Get())
                                                                      inbox->Show();
                                                              }})
                                                    .Add({NotificationLabel::Layout().Bind(self.badge)})})

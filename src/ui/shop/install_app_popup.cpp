@@ -24,8 +24,6 @@
 namespace zarn::ui {
 namespace {
 
-Ref<InstallAppPopup> thePopup;
-
 std::string Lowered(std::string_view appName) {
     return ToLower(appName);
 }
@@ -60,7 +58,7 @@ void InstallAppsRewardService::InitAppsReward(const OrderedMap<std::string, bool
 }
 
 void InstallAppsRewardService::ShowInstallAppRewardPopup(const std::string& appName) {
-    if (InstallAppPopup* popup = InstallAppPopup::Find()) popup->Show(appName, {});
+    if (InstallAppPopup* popup = AppMenu::Main().installAppPopup.Get()) popup->Show(appName, {});
 }
 
 void InstallAppsRewardService::InstallApplication(const std::string& appName) {
@@ -82,14 +80,6 @@ void InstallAppsRewardService::InstallApplication(const std::string& appName) {
 }
 
 // The popup.
-
-InstallAppPopup* InstallAppPopup::Find() {
-    return thePopup.Get();
-}
-
-void InstallAppPopup::OnCreated() {
-    thePopup = Ref<InstallAppPopup>(*this);
-}
 
 void InstallAppPopup::Show(const std::string& appName, Action onCloseAction) {
     description->SetText(ReplaceAll(Localization::Translate("AlsoOurGame"), "{appName}", appName));

@@ -46,7 +46,6 @@ private:
 class InstallAppPopup final : public SheetWindow {
 public:
     static View Layout();
-    static InstallAppPopup* Find();
 
     void Show(const std::string& appName, Action onCloseAction);
     void Hide();
@@ -56,9 +55,6 @@ public:
     Ref<Text> description;
     Ref<Text> rewardAmount;
     std::vector<Ref<GameObject>> images;
-
-protected:
-    void OnCreated() override;
 
 private:
     std::string appName_;

@@ -18,7 +18,9 @@
 #include "foundation/game_register.h"
 #include "foundation/timing/server_time_synchronization.h"
 #include "foundation/timing/time_utils.h"
+#include "ui/core/app_menu.h"
 #include "ui/core/notification_label.h"
+#include "ui/menus/main_menu.h"
 #include "ui/menus/rewarding_popup.h"
 #include "ui/shop/bank_menu.h"
 
@@ -31,24 +33,32 @@ constexpr int64_t kOneMinute = 60;
 constexpr float kPanelBase = 300;  // The frame, the title and the countdown.
 constexpr float kPanelStep = 354;  // One offer and the space under it.
 
-Ref<OffersPopup> thePopup;
-
 /// Days, hours and minutes, and seconds only in the last minute.
 std::string TimeLeftText(int64_t seconds) {
     return TimeUtils::LongStringTime(seconds, {.showSeconds = seconds < kOneMinute});
 }
 
 void TakeInBank(const BankProduct& product, Vector2 position) {
-    if (BankMenu* bank = BankMenu::Find()) bank->OnCellClick(product, position);
+    if (BankMenu* bank = AppMenu::Main().bankMenu.Get()) bank->OnCellClick(product, position);
 }
 
 }  // namespace
+
+std::optional<std::vector<config::PaymentResource::RewardParam>> ReadOfferRewards(const std::string& paymentKey,
+                                                                                  std::string_view paymentParams) {
+    try {
+        return config::PaymentHelper::ExtractPaymentParams(paymentParams, 1);
+    } catch (const std::exception& error) {
+        Console::LogError("Offer " + paymentKey + " cannot be read: " + error.what());
+        return std::nullopt;
+    }
+}
 
 std::vector<config::SpecialOfferResource> ActiveOffers(const std::optional<protocol::SpecialOffersStructure>& offers) {
     std::vector<config::SpecialOfferResource> active;
     if (!offers) return active;
     for (const protocol::OfferStructure& offer : offers->offers) {
-        if (!offer.isActive) continue;
+        if (!offer.isActive || !ReadOfferRewards(offer.paymentKey, offer.paymentParams)) continue;
         try {
             active.emplace_back(offer);
         } catch (const std::exception& error) {
@@ -61,13 +71,19 @@ std::vector<config::SpecialOfferResource> ActiveOffers(const std::optional<proto
 void FillOfferPanels(const std::vector<Ref<Offer>>& panels, const std::vector<config::SpecialOfferResource>& offers,
                      const BuyCallback& buyCallback) {
     for (const Ref<Offer>& panel : panels) panel->Node().SetActive(false);
-    for (size_t i = 0; i < offers.size(); ++i) {
-        if (i == panels.size()) {
+    size_t filled = 0;
+    for (const config::SpecialOfferResource& offer : offers) {
+        if (filled == panels.size()) {
             Console::LogWarning(Format("{0} offers have come, and only {1} show", offers.size(), panels.size()));
             break;
         }
-        panels[i]->Node().SetActive(true);
-        panels[i]->Init(offers[i], buyCallback);
+        Offer& panel = *panels[filled];
+        panel.Node().SetActive(true);
+        if (panel.Init(offer, buyCallback)) {
+            ++filled;
+        } else {
+            panel.Node().SetActive(false);
+        }
     }
 }
 
@@ -93,7 +109,9 @@ size_t Offer::BackIndexOf(ResourceRarity rarity) {
     return index >= 0 && index < kBacks ? static_cast<size_t>(index) : 0;
 }
 
-void Offer::Init(const config::SpecialOfferResource& resource, BuyCallback buyCallback) {
+bool Offer::Init(const config::SpecialOfferResource& resource, BuyCallback buyCallback) {
+    const auto params = ReadOfferRewards(resource.paymentKey, resource.paymentParams);
+    if (!params) return false;
     buyCallback_ = std::move(buyCallback);
     resource_ = resource;
     InitBackByRarity(resource.value);
@@ -110,10 +128,9 @@ void Offer::Init(const config::SpecialOfferResource& resource, BuyCallback buyCa
     Button->SetListener({this, [this] { OnButtonClick(); }});
 
     for (const Ref<CommonRewardCell>& cell : Cells) cell->Node().SetActive(false);
-    const auto params = config::PaymentHelper::ExtractPaymentParams(resource.paymentParams, 1);
     Console::Log("res: " + resource.paymentParams);
     size_t filled = 0;
-    for (const config::PaymentResource::RewardParam& param : params) {
+    for (const config::PaymentResource::RewardParam& param : *params) {
         if (filled == Cells.size()) {
             Console::LogWarning("Offer " + resource.paymentKey + " holds more rewards than its panel shows");
             break;
@@ -125,6 +142,7 @@ void Offer::Init(const config::SpecialOfferResource& resource, BuyCallback buyCa
             Console::LogWarning("Offer " + resource.paymentKey + ": no such reward as " + param.Key);
         }
     }
+    return true;
 }
 
 void Offer::OnButtonClick() {
@@ -152,12 +170,7 @@ void Offer::setVisibleRedLabel(bool value) {
 
 // The popup.
 
-OffersPopup* OffersPopup::Find() {
-    return thePopup.Get();
-}
-
 void OffersPopup::OnCreated() {
-    thePopup = Ref<OffersPopup>(*this);
     // The first offers come with the first check-in, long before anyone opens the popup.
     GameRegister::Get<controllers::OffersController>().PopupOffersReceived.Subscribe(
         this, [this](const std::optional<protocol::SpecialOffersStructure>& offers) { InitByNotify(offers); });
@@ -171,7 +184,7 @@ void OfferPopupTimer::Update() {
     refreshIntervalCounter -= Time::UnscaledDeltaTime();
     if (refreshIntervalCounter > 0) return;
     refreshIntervalCounter = REFRESH_INTERVAL;
-    if (OffersPopup* popup = OffersPopup::Find()) popup->UpdateTimers();
+    if (OffersPopup* popup = AppMenu::Main().offersPopup.Get()) popup->UpdateTimers();
 }
 
 void OffersPopup::InitByNotify(const std::optional<protocol::SpecialOffersStructure>& specialOffers) {

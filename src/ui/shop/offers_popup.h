@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,9 @@ public:
     /// The colour of the plates under the rewards' counts, which match the offer's own plate.
     static Color LabelBackColorOf(size_t backIndex);
 
-    /// Rewards beyond the panel's cells, and those that cannot be read, are left out and logged.
-    void Init(const config::SpecialOfferResource& resource, BuyCallback buyCallback);
+    /// Rewards beyond the panel's cells, and those that cannot be read, are left out and logged. False, with nothing
+    /// shown, for an offer whose text cannot be read at all.
+    bool Init(const config::SpecialOfferResource& resource, BuyCallback buyCallback);
     void OnButtonClick();
     void InitBackByRarity(protocol::ResourceRarity rarity);
     /// Shows the count plate of the offer's rarity in one reward cell, by the same rule as its plate.
@@ -64,9 +66,13 @@ private:
     BuyCallback buyCallback_;
 };
 
+/// The rewards of an offer's text, or nothing, logged, when the text cannot be read.
+std::optional<std::vector<config::PaymentResource::RewardParam>> ReadOfferRewards(const std::string& paymentKey,
+                                                                                  std::string_view paymentParams);
 /// The active offers of a push, in order. One that cannot be read is left out and logged.
 std::vector<config::SpecialOfferResource> ActiveOffers(const std::optional<protocol::SpecialOffersStructure>& offers);
-/// Fills the panels in order and hides the rest; offers beyond the panels are left out and logged.
+/// Fills the panels in order and hides the rest; offers beyond the panels, and those that cannot be read, are left out
+/// and logged.
 void FillOfferPanels(const std::vector<Ref<Offer>>& panels, const std::vector<config::SpecialOfferResource>& offers,
                      const BuyCallback& buyCallback);
 
@@ -77,7 +83,6 @@ public:
     static constexpr int kPanels = 3;
 
     static View Layout();
-    static OffersPopup* Find();
 
     void InitByNotify(const std::optional<protocol::SpecialOffersStructure>& specialOffers);
     void Show();

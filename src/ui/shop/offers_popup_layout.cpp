@@ -1,6 +1,8 @@
 #include "engine/widgets/particle_graphic.h"
+#include "ui/core/app_menu.h"
 #include "ui/core/kit.h"
 #include "ui/core/notification_label.h"
+#include "ui/menus/main_menu.h"
 #include "ui/menus/rewarding_popup.h"
 #include "ui/shop/offers_popup.h"
 
@@ -110,7 +112,8 @@ View OffersButton::Layout() {
                                            .OnClick({self,
                                                      [] {
                                                          Audio::Play("Click");
-                                                         if (OffersPopup* popup = OffersPopup::Find()) popup->Show();
+                                                         if (OffersPopup* popup = AppMenu::Main().offersPopup.Get())
+                                                             popup->Show();
                                                      }})
                                            .Add({NotificationLabel::Layout().Bind(self.badge)}),
                                        kit::Pill("Timer", {kit::Label("Time", 30).Fill({8, 2, 8, 2}).Bind(self.timer)})

@@ -9,7 +9,7 @@
 #include "engine/widgets/particle_graphic.h"
 #include "foundation/game_register.h"
 #include "ui/core/kit.h"
-#include "ui/shop/award_cell.h"
+#include "ui/menus/rewarding_popup.h"
 
 namespace zarn::ui {
 namespace {
@@ -67,7 +67,7 @@ View OpenChestRewardCell::Layout(std::string name, float size) {
                    for (const ResourceRarity rarity : EnumValues<ResourceRarity>())
                        effects.push_back(RarityEffect(rarity, size).Hidden().Bind(self.rarityEffects));
                    return {kit::Group("RarityEffects", std::move(effects)).Fill(),
-                           AwardCell::Layout("Prize", size)
+                           CommonRewardCell::NamedLayout("Prize", size)
                                .Fill()
                                .Bind(self.commonRewardCell)
                                .Bind(self.descriptionLabel, "Name")};

@@ -12,7 +12,7 @@ class Text;
 
 namespace zarn::ui {
 
-class AwardCell;
+class CommonRewardCell;
 class View;
 
 /// One prize of a bunch of chests, lit from behind in its rarity's light so that the rare ones stand out.
@@ -24,7 +24,7 @@ public:
     /// Puts the lights out.
     void Hide();
 
-    Ref<AwardCell> commonRewardCell;
+    Ref<CommonRewardCell> commonRewardCell;
     /// The item's name, in its rarity's colour.
     Ref<Text> descriptionLabel;
     /// One for each rarity, from the commonest up.

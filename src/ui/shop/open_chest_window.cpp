@@ -23,10 +23,11 @@
 #include "ui/core/bank_message.h"
 #include "ui/core/palette.h"
 #include "ui/menus/main_menu.h"
+#include "ui/menus/rewarding_popup.h"
 #include "ui/menus/top_menu.h"
-#include "ui/shop/award_cell.h"
 #include "ui/shop/bank_menu.h"
 #include "ui/shop/open_chest_reward_cell.h"
+#include "ui/shop/simple_bank_menu.h"
 
 namespace zarn::ui {
 namespace {
@@ -61,8 +62,6 @@ Opening OpeningOf(std::string_view trigger) {
     return {.glow = palette::kCard, .shakes = 1, .punch = 0.25f};
 }
 
-Ref<OpenChestWindow> theWindow;
-
 controllers::ProductReceivingService& Receiving() {
     return GameRegister::Get<controllers::ProductReceivingService>();
 }
@@ -78,15 +77,6 @@ bool HasDescription(AwardKindEnum kind) {
 }
 
 }  // namespace
-
-OpenChestWindow& OpenChestWindow::Get() {
-    if (!theWindow) throw Error("The main menu has no chest window");
-    return *theWindow;
-}
-
-void OpenChestWindow::OnCreated() {
-    theWindow = Ref<OpenChestWindow>(*this);
-}
 
 void OpenChestWindow::InitCommon(const BankProduct& product, WithdrawKindEnum prevPriceKind,
                                  BuyByKindCallback buyCallback) {
@@ -144,7 +134,7 @@ void OpenChestWindow::InitChest(const BankProduct& product, WithdrawKindEnum pre
     const config::CurrencyResource* item =
         award.itemId != 0 ? &GameRegister::Get<config::ResourceManager>().GetCurrencyResource(award.itemId) : nullptr;
     productCell->Init(award);
-    productCell->caption->Node().SetActive(false);
+    productCell->Caption->Node().SetActive(false);
     InitCommon(product, prevPriceKind, std::move(buyCallback));
 
     const int left = GameRegister::Get<model::UserProfile>().GetGuaranteedEpicAwardCountsLeft(product.namePayment);
@@ -320,7 +310,7 @@ void OpenChestWindow::OnGetButtonClick() {
         return;
     }
     BankMessage::ShowNotEnoughPopup(WithdrawKindEnum::CREDITS);
-    if (SimpleBankMenu* bank = SimpleBankMenu::Find()) {
+    if (SimpleBankMenu* bank = AppMenu::Main().simpleBankMenu.Get()) {
         bank->Show({this, [this] {
                         if (Receiving().IsEnoughMoneyInProfile(resource_)) OnGetButtonClick();
                     }});

@@ -17,7 +17,7 @@ class Text;
 
 namespace zarn::ui {
 
-class AwardCell;
+class CommonRewardCell;
 class OpenChestRewardCell;
 class View;
 
@@ -30,8 +30,6 @@ public:
     static constexpr Color DEFAULT_ICON_GLOW_COLOR = kWhite;
 
     static View Layout();
-    /// The one of the main menu.
-    static OpenChestWindow& Get();
 
     void InitChest(const BankProduct& product, protocol::WithdrawKindEnum prevPriceKind,
                    const protocol::GenericAwardStructure& award, BuyByKindCallback buyCallback);
@@ -60,7 +58,7 @@ public:
     Ref<Image> chestIcon;
     Ref<GameObject> shine;
     Ref<GameObject> single;
-    Ref<AwardCell> productCell;
+    Ref<CommonRewardCell> productCell;
     /// The light that swirls behind the one prize, in its rarity's glow.
     Ref<ParticleSystem> IconGlowParticles;
     Ref<GameObject> bunch;
@@ -76,9 +74,6 @@ public:
     Ref<Text> DefaultPriceText;
     Ref<Button> closeButton;
     Ref<Image> back;
-
-protected:
-    void OnCreated() override;
 
 private:
     void SetIconGlow(Color color);

@@ -1,7 +1,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/particle_graphic.h"
 #include "ui/core/kit.h"
-#include "ui/shop/award_cell.h"
+#include "ui/menus/rewarding_popup.h"
 #include "ui/shop/open_chest_reward_cell.h"
 #include "ui/shop/open_chest_window.h"
 
@@ -51,11 +51,12 @@ View OpenChestWindow::Layout() {
                 .At(Align::kCenter, Vector2(900), {0, 260})
                 .Bind(self.shine),
             kit::Icon("Chest", {}, 480).At(Align::kCenter, {0, 200}).Bind(self.chestIcon),
-            kit::Group("Single", {kit::Group("IconGlow")
-                                      .At(Align::kCenter, Vector2(10))
-                                      .With<ParticleGraphic>(kIconGlow)
-                                      .Bind(self.IconGlowParticles),
-                                  AwardCell::Layout("Prize", 300).Bind(self.productCell).At(Align::kCenter, {0, 0})})
+            kit::Group("Single",
+                       {kit::Group("IconGlow")
+                            .At(Align::kCenter, Vector2(10))
+                            .With<ParticleGraphic>(kIconGlow)
+                            .Bind(self.IconGlowParticles),
+                        CommonRewardCell::NamedLayout("Prize", 300).Bind(self.productCell).At(Align::kCenter, {0, 0})})
                 .At(Align::kCenter, {400, 400}, {0, 260})
                 .Bind(self.single),
             kit::Grid("Bunch", {.cellSize = {210, 262}, .spacing = {6, 12}, .columns = 5}, bunchCells)

@@ -116,12 +116,20 @@ void RateAppRewardButton::OnEnabled() {
     StartRoutine(Follow());
 }
 
+// Until the server has given the profile, nobody knows whether the reward was taken.
+bool RateAppRewardButton::IsWanted() {
+    return GameRegister::Get<model::UserProfile>().id > 0 &&
+           GameRegister::Get<net::NetworkMonitor>().IsServerReachable() &&
+           GameRegister::Get<RateApplicationService>().IsRewardAvailable();
+}
+
+void RateAppRewardButton::Refresh() {
+    SetVisible(IsWanted());
+}
+
 Routine RateAppRewardButton::Follow() {
-    // Until the server has given the profile, nobody knows whether the reward was taken.
     while (true) {
-        const bool known = GameRegister::Get<model::UserProfile>().id > 0;
-        SetVisible(known && GameRegister::Get<net::NetworkMonitor>().IsServerReachable() &&
-                   GameRegister::Get<RateApplicationService>().IsRewardAvailable());
+        Refresh();
         co_await RealSeconds(1);
     }
 }
@@ -131,9 +139,8 @@ void RateAppRewardButton::SetVisible(bool value) {
 }
 
 void RateAppRewardButton::RefreshAll() {
-    const bool available = GameRegister::Get<RateApplicationService>().IsRewardAvailable();
     for (RateAppRewardButton* button : Scene::FindAllComponents<RateAppRewardButton>(Inactive::Include))
-        button->SetVisible(available);
+        button->Refresh();
 }
 
 }  // namespace zarn::ui

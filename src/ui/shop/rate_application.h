@@ -61,7 +61,9 @@ private:
 class RateAppRewardButton final : public Component {
 public:
     static View Layout();
-    void SetVisible(bool value);
+    /// Once the server has given the profile and can be reached, for as long as the reward has not been taken.
+    static bool IsWanted();
+    void Refresh();
     /// Hides every such button once the reward is taken.
     static void RefreshAll();
 
@@ -69,6 +71,7 @@ protected:
     void OnEnabled() override;
 
 private:
+    void SetVisible(bool value);
     Routine Follow();
 };
 

@@ -22,14 +22,17 @@
 #include "services/analytics/statistic_events_utils.h"
 #include "ui/core/app_menu.h"
 #include "ui/core/bank_message.h"
+#include "ui/menus/campaign_menu.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/rewarding_popup.h"
 
 namespace zarn::ui {
 namespace {
 
-Ref<UnlockChestRewardPopup> thePopup;
-Ref<RewardChestSlots> theSlots;
+/// The row on the campaign page, which follows the profile's chests.
+void RebindSlots() {
+    if (RewardChestSlots* slots = AppMenu::Main().campaignMenu->rewardChestCells.Get()) slots->Rebind();
+}
 
 int64_t ServerNow() {
     return GameRegister::Get<ServerTimeSynchronization>().GetCurrentServerTime();
@@ -57,7 +60,7 @@ void StoreChest(const protocol::ChestItem& chest, int serverTime) {
     if (chest.index >= 0 && chest.index < static_cast<int>(profile.chests.size()))
         profile.chests[static_cast<size_t>(chest.index)] = chest;
     GameRegister::Get<ServerTimeSynchronization>().Init(serverTime);
-    if (theSlots) theSlots->Rebind();
+    RebindSlots();
 }
 
 }  // namespace
@@ -112,7 +115,7 @@ void RewardChestCell::ShowStartOpeningPopup() {
     if (!chestItem_) return;
     const bool another = std::ranges::any_of(
         Profile().chests, [](const std::optional<protocol::ChestItem>& chest) { return chest && IsOpening(*chest); });
-    UnlockChestRewardPopup& popup = UnlockChestRewardPopup::Get();
+    UnlockChestRewardPopup& popup = *AppMenu::Main().unlockChestRewardPopup;
     popup.Init(*chestResource_, *chestItem_, GetTimeFromConfig(),
                another ? UnlockChestPopupState::AnotherOneIsOpening : UnlockChestPopupState::StartOpening);
     popup.Show();
@@ -120,7 +123,7 @@ void RewardChestCell::ShowStartOpeningPopup() {
 
 void RewardChestCell::ShowUnlockPopup() {
     if (!chestItem_) return;
-    UnlockChestRewardPopup& popup = UnlockChestRewardPopup::Get();
+    UnlockChestRewardPopup& popup = *AppMenu::Main().unlockChestRewardPopup;
     popup.Init(*chestResource_, *chestItem_, timeInSec_, UnlockChestPopupState::SpeedUp);
     popup.Show();
 }
@@ -143,13 +146,12 @@ void RewardChestCell::OnSuccesCollectChest(const protocol::Awards& awards) {
         {Owner::Forever(), [awards] { GameRegister::Get<controllers::ProductReceivingService>().InitProfile(awards); }},
         true);
     services::StatisticEventsUtils::TrySendEarnVirtualCurrencyEvent(awards);
-    if (theSlots) theSlots->Rebind();
+    RebindSlots();
 }
 
 // The row.
 
 void RewardChestSlots::OnEnabled() {
-    theSlots = Ref<RewardChestSlots>(*this);
     if (!subscribed_) {
         subscribed_ = true;
         Chests().TimersDue.Subscribe(this, &RewardChestSlots::OnTimersDue);
@@ -192,19 +194,11 @@ RewardChestCell* RewardChestSlots::CellOf(int index) const {
 
 void RewardChestSlots::OnTimersDue() {
     for (const Ref<RewardChestCell>& cell : cells) cell->UpdateTime(false);
-    if (thePopup && thePopup->IsOpen()) thePopup->UpdateTime();
+    if (AppMenu::Main().unlockChestRewardPopup && AppMenu::Main().unlockChestRewardPopup->IsOpen())
+        AppMenu::Main().unlockChestRewardPopup->UpdateTime();
 }
 
 // The popup.
-
-UnlockChestRewardPopup& UnlockChestRewardPopup::Get() {
-    if (!thePopup) throw Error("The main menu has no chest popup");
-    return *thePopup;
-}
-
-void UnlockChestRewardPopup::OnCreated() {
-    thePopup = Ref<UnlockChestRewardPopup>(*this);
-}
 
 void UnlockChestRewardPopup::InitByResource(const config::ChestResource& chestResource) {
     icon->SetSprite(chestResource.iconKey);

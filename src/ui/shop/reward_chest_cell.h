@@ -94,7 +94,6 @@ public:
     static constexpr float kHeight = 860;
 
     static View Layout();
-    static UnlockChestRewardPopup& Get();
 
     void Init(const config::ChestResource& chestResource, const protocol::ChestItem& chestItem, int timeInSec,
               UnlockChestPopupState state);
@@ -121,9 +120,6 @@ public:
     Ref<Image> priceIcon;
     Ref<GameObject> warning;
     int priceValue = 0;
-
-protected:
-    void OnCreated() override;
 
 private:
     void OnStartOpeningButtonClick();

@@ -9,6 +9,8 @@
 #include "ui/core/app_menu.h"
 #include "ui/menus/main_menu.h"
 #include "ui/shop/bank_menu.h"
+#include "ui/shop/offer_cell_behaviour.h"
+#include "ui/shop/offer_section.h"
 #include "ui/shop/open_chest_window.h"
 
 namespace zarn::test {
@@ -28,7 +30,7 @@ protected:
     static const config::PaymentResource& Product(std::string_view key) {
         return *controllers::ProductPrices::FindProduct(key);
     }
-    ui::BankMenu& Bank() { return *ui::BankMenu::Find(); }
+    ui::BankMenu& Bank() { return *ui::AppMenu::Main().bankMenu.Get(); }
     model::UserProfile& Profile() { return GameRegister::Get<model::UserProfile>(); }
 };
 

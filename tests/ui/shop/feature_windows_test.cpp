@@ -4,6 +4,7 @@
 #include "config/resources/resource_manager.h"
 #include "controllers/battle_pass_controller.h"
 #include "controllers/inbox_controller.h"
+#include "controllers/offers_controller.h"
 #include "controllers/product_prices.h"
 #include "controllers/rating_top_controller.h"
 #include "controllers/roles/shop_navigation.h"
@@ -24,13 +25,15 @@
 #include "ui/menus/campaign_menu.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/rewarding_popup.h"
-#include "ui/shop/award_cell.h"
 #include "ui/shop/bank_menu.h"
+#include "ui/shop/bank_top_menu.h"
 #include "ui/shop/battle_pass_window.h"
+#include "ui/shop/chest_section.h"
 #include "ui/shop/inbox_popup.h"
 #include "ui/shop/offers_popup.h"
 #include "ui/shop/open_chest_reward_cell.h"
 #include "ui/shop/open_chest_window.h"
+#include "ui/shop/special_offer_section.h"
 
 namespace zarn::test {
 namespace {
@@ -139,9 +142,9 @@ TEST_F(FeatureWindowsTest, AMalformedLetterShowsWithoutItsRewardsAndSparesTheOth
         player.inbox.push_back(Letter(52, "Unknown", "MOONBEAMS:3; COINS:7"));
     });
     Run("restart\nuntil RunnerPage/Play 30\nwait 1\nallow \"cannot be read\"\nallow \"MOONBEAMS\"");
-    ui::InboxPopup::Find()->Show();
+    ui::AppMenu::Main().inboxPopup.Get()->Show();
     Run("until InboxPopup/Letter\nwait 1");
-    const auto& cells = ui::InboxPopup::Find()->cells;
+    const auto& cells = ui::AppMenu::Main().inboxPopup.Get()->cells;
     ASSERT_EQ(cells.size(), GameRegister::Get<controllers::InboxController>().Inbox().size());
     const auto shown = [](const ui::InboxLetterCell& cell) {
         return std::ranges::count_if(cell.cells, [](const auto& each) { return each->Node().IsActive(); });
@@ -158,7 +161,7 @@ TEST_F(FeatureWindowsTest, AMalformedLetterShowsWithoutItsRewardsAndSparesTheOth
 // A reward may be a pack of random items, which says how many only when there are several, or one item or scroll of
 // its own, which shows as itself.
 TEST_F(FeatureWindowsTest, ARewardCountsItemsOnlyInPacksAndShowsANamedItemAsItself) {
-    const auto& cells = ui::InboxLetterPopup::Find()->cells;
+    const auto& cells = ui::AppMenu::Main().inboxLetterPopup.Get()->cells;
     ASSERT_GE(cells.size(), 4u);
     EXPECT_TRUE(ui::FillLetterRewards(
         Letter(60, "Items", "RANDOM_EQUIP: count:3; RANDOM_EQUIP: count:1; BELT_SCROLL: 5; BELT_GREEN_RARE: 1"),
@@ -187,7 +190,7 @@ TEST_F(FeatureWindowsTest, ARewardCountsItemsOnlyInPacksAndShowsANamedItemAsItse
 // Offers come from the server too: none at all hides the buttons, inactive ones are skipped, and more than the popup
 // has panels for leaves out only the surplus.
 TEST_F(FeatureWindowsTest, OffersShowWhatIsValidAndSkipTheRest) {
-    ui::OffersPopup& popup = *ui::OffersPopup::Find();
+    ui::OffersPopup& popup = *ui::AppMenu::Main().offersPopup.Get();
     const auto buttonShown = [] {
         return std::ranges::any_of(Scene::FindAllComponents<ui::OffersButton>(Inactive::Include),
                                    [](ui::OffersButton* button) { return button->body->IsActive(); });
@@ -236,9 +239,43 @@ TEST_F(FeatureWindowsTest, OffersShowWhatIsValidAndSkipTheRest) {
     EXPECT_FALSE(buttonShown());
 }
 
+// The server's texts are read as they are shown: an offer that cannot be read is left out of its push, the offers after
+// it still show, and a starter offer that cannot be read never stands in the way of the bank.
+TEST_F(FeatureWindowsTest, AnOfferThatCannotBeReadIsLeftOutAndTheRestOfItsPushShows) {
+    constexpr const char* kUnreadable = "COINS_BY_CHAPTER:start:99999999999";
+    protocol::SpecialOffersStructure offers;
+    offers.expireTime = Now() + 3600;
+    for (const auto& [id, params] : {std::pair{1, kUnreadable}, std::pair{2, "COINS:10; ENERGY:2"}}) {
+        offers.offers.push_back({.id = static_cast<int16_t>(id),
+                                 .paymentKey = "offer.test." + std::to_string(id),
+                                 .nameKey = "WelcomeOffer",
+                                 .priceString = "ADVERTISING:1",
+                                 .paymentParams = params,
+                                 .isActive = true});
+    }
+    const std::optional<ui::BankProduct>& starterBefore = ui::AppMenu::Main().bankMenu.Get()->StarterOfferResource();
+    ASSERT_TRUE(starterBefore);
+    const std::string starterParams = starterBefore->paymentParams;
+    protocol::OfferStructure starter{.paymentKey = starterBefore->paymentKey, .paymentParams = kUnreadable};
+
+    Run("allow \"cannot be read\"");
+    auto& pushed = GameRegister::Get<controllers::OffersController>();
+    pushed.PopupOffersReceived.Emit(offers);
+    pushed.SpecialOffersReceived.Emit(offers);
+    pushed.StarterOfferReceived.Emit(starter);
+
+    ui::OffersPopup& popup = *ui::AppMenu::Main().offersPopup.Get();
+    ASSERT_EQ(popup.offersResources.size(), 1u);
+    EXPECT_EQ(popup.offersResources[0].paymentKey, "offer.test.2");
+    EXPECT_EQ(ui::AppMenu::Main().bankMenu.Get()->StarterOfferResource()->paymentParams, starterParams);
+    Run("tap Bank\nuntil CrystalPack1/Buy\nwait 1\nexpect StarterOffer/Buy");
+    Run("tap Runner\nuntil RunnerPage/OffersButton/Offers\ntap RunnerPage/OffersButton/Offers\nuntil "
+        "OffersPopup/Offer1/Button\nabsent OffersPopup/Offer2/Button");
+}
+
 // Offers that run out between two of the popup's own minutely refreshes go as soon as the menus refresh themselves.
 TEST_F(FeatureWindowsTest, OffersThatRunOutGoWithTheMenusNextRefresh) {
-    ui::OffersPopup& popup = *ui::OffersPopup::Find();
+    ui::OffersPopup& popup = *ui::AppMenu::Main().offersPopup.Get();
     protocol::SpecialOffersStructure offers;
     offers.expireTime = Now() + 3;
     offers.offers.push_back({.id = 1,
@@ -260,7 +297,7 @@ TEST_F(FeatureWindowsTest, AChestCellKeepsOneTimerHoweverOftenTheBankRefreshes) 
     const config::PaymentResource& product = *controllers::ProductPrices::FindProduct("chest.free.1");
     Profile().advertisingPurchases[product.namePayment] = Now() + 3;
     Run("tap Bank\nuntil ChestTab/Button\ntap ChestTab/Button\nuntil FreeChest\nwait 1");
-    ui::FreeChestCellBehaviour& cell = *ui::BankMenu::Find()->chestSection->freeChest;
+    ui::FreeChestCellBehaviour& cell = *ui::AppMenu::Main().bankMenu.Get()->chestSection->freeChest;
     int refreshes = 0;
     for (int i = 0; i < 5; ++i) cell.Init(product, {}, {Owner::Forever(), [&refreshes] { ++refreshes; }});
     Run("wait 5");
@@ -275,7 +312,7 @@ TEST_F(FeatureWindowsTest, ThePassGlidesToItsLastFinishedTierWithRowsOnlyForTheT
     Server().Grant("pass", 105);  // Eight tiers and a little of the ninth.
     Run("restart\nuntil RunnerPage/Play 30\nwait 1");
     ASSERT_EQ(GameRegister::Get<controllers::BattlePassController>().GetUnlockedTiersCount(), 8);
-    ui::BattlePassWindow& window = *ui::BattlePassWindow::Find();
+    ui::BattlePassWindow& window = *ui::AppMenu::Main().battlePassWindow.Get();
     window.Show();
     RecyclingList& list = *window.infinityScrollView;
     Run("wait 0.1");
@@ -308,9 +345,9 @@ TEST_F(FeatureWindowsTest, ThePassSaysWhenItsSeasonHasLessThanAMinuteLeft) {
     const int end = GameRegister::Get<controllers::BattlePassController>().GetSeasonEndTime();
     Server().SkipTime(end - Now() - 30);
     Run("restart\nuntil RunnerPage/Play 30\nwait 1");
-    ui::BattlePassWindow::Find()->Show();
+    ui::AppMenu::Main().battlePassWindow.Get()->Show();
     Run("until BattlePassWindow/TakeAll\nwait 1");
-    EXPECT_EQ(ui::BattlePassWindow::Find()->description->VisibleText(),
+    EXPECT_EQ(ui::AppMenu::Main().battlePassWindow.Get()->description->VisibleText(),
               Localization::Translate("SeasonTimeRemaining") + " " + Localization::Translate("LessThanMinute"));
 }
 
@@ -329,7 +366,7 @@ TEST_F(FeatureWindowsTest, ALeaderboardThatCannotBeFetchedAgainShowsNoOldRows) {
 // Offers whose time is up are closed, and stay closed when the bank rebuilds its screens.
 TEST_F(FeatureWindowsTest, ExpiredOffersStayClosedInTheBank) {
     Run("tap Bank\nuntil CrystalPack1/Buy\nwait 1");
-    ui::BankMenu& bank = *ui::BankMenu::Find();
+    ui::BankMenu& bank = *ui::AppMenu::Main().bankMenu.Get();
     protocol::SpecialOffersStructure offers;
     offers.expireTime = Now() + 3;
     protocol::OfferStructure offer;
@@ -353,7 +390,7 @@ TEST_F(FeatureWindowsTest, ExpiredOffersStayClosedInTheBank) {
 // The section of special offers is as tall as the offers it shows, and closes with the last of them.
 TEST_F(FeatureWindowsTest, TheSpecialSectionGrowsWithItsOffersAndClosesWithTheLast) {
     Run("tap Bank\nuntil CrystalPack1/Buy\nwait 1");
-    ui::SpecialOfferSection& section = *ui::BankMenu::Find()->specialOfferSection;
+    ui::SpecialOfferSection& section = *ui::AppMenu::Main().bankMenu.Get()->specialOfferSection;
     protocol::SpecialOffersStructure offers;
     offers.expireTime = Now() + 3600;
     for (int id = 1; id <= 3; ++id) {
@@ -383,7 +420,7 @@ TEST_F(FeatureWindowsTest, TheSpecialSectionGrowsWithItsOffersAndClosesWithTheLa
 // Each item of a bunch is lit in its own rarity's light, and what has no rarity is not lit; closing puts them out.
 TEST_F(FeatureWindowsTest, AChestAnswerWithFewerAwardsShowsWhatCameEachInItsLight) {
     Run("tap Bank\nuntil CrystalPack1/Buy\nwait 1\nallow \"brought no awards\"");
-    ui::BankMenu& bank = *ui::BankMenu::Find();
+    ui::BankMenu& bank = *ui::AppMenu::Main().bankMenu.Get();
     const config::PaymentResource& bunch = *controllers::ProductPrices::FindProduct("chest.epic.10");
     bank.ShowAward(bunch, {}, Vector2(0), protocol::WithdrawKindEnum::CREDITS, {});
     Run("wait 2\nabsent OpenChestWindow/Close");
@@ -394,7 +431,7 @@ TEST_F(FeatureWindowsTest, AChestAnswerWithFewerAwardsShowsWhatCameEachInItsLigh
                     Award(AwardKindEnum::EQUIPMENT, 1, 11000)},
                    Vector2(0), protocol::WithdrawKindEnum::CREDITS, {});
     Run("until OpenChestWindow/Close 15\nwait 1");
-    const auto& cells = ui::OpenChestWindow::Get().RewardCells;
+    const auto& cells = ui::AppMenu::Main().openChestWindow->RewardCells;
     EXPECT_EQ(std::ranges::count_if(cells, [](const auto& cell) { return cell->Node().IsActive(); }), 3);
     EXPECT_GT(cells.size(), 3u);
     const auto lit = [&](size_t cell) {
@@ -416,8 +453,8 @@ TEST_F(FeatureWindowsTest, AChestAnswerWithFewerAwardsShowsWhatCameEachInItsLigh
 // The light behind a single prize takes its rarity's glow, and plain white for what has no rarity.
 TEST_F(FeatureWindowsTest, TheGlowBehindAPrizeTakesItsRarity) {
     Run("tap Bank\nuntil CrystalPack1/Buy\nwait 1");
-    ui::BankMenu& bank = *ui::BankMenu::Find();
-    ui::OpenChestWindow& window = ui::OpenChestWindow::Get();
+    ui::BankMenu& bank = *ui::AppMenu::Main().bankMenu.Get();
+    ui::OpenChestWindow& window = *ui::AppMenu::Main().openChestWindow;
     const config::PaymentResource& chest = *controllers::ProductPrices::FindProduct("chest.epic.1");
     const struct {
         GenericAwardStructure award;
@@ -450,7 +487,7 @@ TEST_F(FeatureWindowsTest, AWonChestAppearsInItsSlotAsItLands) {
 TEST_F(FeatureWindowsTest, TheBanksBarHidesWithOneScreenAndTheSectionsTakeItsRoom) {
     using enum ui::BankMenuScreenIndex;
     Run("tap Bank\nuntil CrystalPack1/Buy\nwait 1");
-    ui::BankTopMenu& bar = *ui::BankMenu::Find()->bankTopMenu;
+    ui::BankTopMenu& bar = *ui::AppMenu::Main().bankMenu.Get()->bankTopMenu;
     bar.SetActiveButton(CHEST, true);
     bar.UpdateTabs();
     Run("wait 0.5\nuntil ChestTab/Button");
@@ -468,7 +505,7 @@ TEST_F(FeatureWindowsTest, ShortOfRunesThePlayerLandsOnTheRunePacks) {
     Run("tap Campaign\nuntil CampaignPage/Play\nwait 1\nabsent RunePack1/Buy");
     GameRegister::Get<controllers::IShopNavigation>().GoToRunes();
     Run("until RunePack1/Buy\nwait 0.5\nexpect RunePack3/Buy/Price \"240\"\nexpect RunePack3 \"80\"");
-    EXPECT_EQ(ui::BankMenu::Find()->ScreenIndex(), ui::BankMenuScreenIndex::CURRENCY);
+    EXPECT_EQ(ui::AppMenu::Main().bankMenu.Get()->ScreenIndex(), ui::BankMenuScreenIndex::CURRENCY);
 }
 
 // The starter pack sells once: it leaves the bank when bought, and the server leaves it out of its next push.
@@ -491,7 +528,7 @@ TEST_F(FeatureWindowsTest, TheStarterPackSellsOnce) {
     EXPECT_EQ(Profile().coins, coins + 1500);
     EXPECT_TRUE(Server().Profile().adsAndOffersStructure->offerPayments.contains("starter.pack.1"));
     Run("restart\nuntil RunnerPage/Play 30\nwait 1\ntap Bank\nuntil CrystalPack1/Buy\nwait 1\nabsent StarterOffer/Buy");
-    EXPECT_FALSE(ui::BankMenu::Find()->StarterOfferResource());
+    EXPECT_FALSE(ui::AppMenu::Main().bankMenu.Get()->StarterOfferResource());
 }
 
 }  // namespace

@@ -1,0 +1,61 @@
+#include "ui/shop/chest_section.h"
+
+#include <functional>
+
+#include "controllers/product_prices.h"
+#include "engine/core/console.h"
+#include "engine/core/format.h"
+#include "services/analytics/statistic_events_utils.h"
+#include "ui/core/app_menu.h"
+#include "ui/menus/main_menu.h"
+#include "ui/menus/rewarding_popup.h"
+#include "ui/shop/chest_cell.h"
+
+namespace zarn::ui {
+namespace {
+
+using protocol::WithdrawKindEnum;
+using Prices = controllers::ProductPrices;
+
+}  // namespace
+
+void ChestSection::Init(const std::vector<BankProduct>& products, BuyCallback buyCallback, BuyByKindCallback buyByKind,
+                        Action refreshBank) {
+    for (const BankProduct& product : products) {
+        if (Prices::IsDefaultGoldChestResource(product)) {
+            goldChest->Init(product, ChestCellBehaviour::ChestType::Gold, buyByKind);
+        } else if (Prices::IsDefaultEpicChestResource(product)) {
+            epicChest->Init(product, ChestCellBehaviour::ChestType::Epic, buyByKind);
+        } else if (Prices::IsDefaultEpicChestBunchResource(product)) {
+            chestsBunch->Init(product, buyCallback);
+        } else if (Prices::IsDefaultFreeChestResource(product)) {
+            freeChest->Init(product, buyByKind, refreshBank);
+        }
+    }
+    isInited_ = true;
+}
+
+void ChestSection::RefreshAdsInfo() {
+    if (!isInited_) return;
+    goldChest->RefreshByAdsInfo();
+    epicChest->RefreshByAdsInfo();
+    freeChest->RefreshByAdsInfo();
+}
+
+void ChestSection::UpdateEverySecond() {
+    freeChest->UpdateEverySecond();
+}
+
+void ChestSection::OpenEpicChestByKey(protocol::Awards keysAwards) {
+    keysAwards_ = std::move(keysAwards);
+    epicChest->BuyByPriceKind(WithdrawKindEnum::EPIC_CHEST_KEY,
+                              {this, std::bind_front(&ChestSection::OnBuyFail, this)});
+}
+
+void ChestSection::OnBuyFail(net::ErrorEnum error) {
+    Console::LogWarning(Format("ChestSection: the chest by key failed with {0}; the keys are shown", error));
+    AppMenu::Main().rewardingPopup->Show(keysAwards_, "PurchaseTitle", true, {}, true);
+    services::StatisticEventsUtils::TrySendEarnVirtualCurrencyEvent(keysAwards_);
+}
+
+}  // namespace zarn::ui
