@@ -39,10 +39,14 @@ namespace {
 /// The purchase layer's messages, as the controllers ask for them.
 class BankMessages final : public Object, public controllers::IBankMessages {
 public:
-    void ShowError(net::ErrorEnum code, const std::string& details, Callback<void(const std::string&)> log) override {
-        ui::BankMessage::ShowError(code, details, [log](const std::string& text) {
-            if (log) log(text);
-        });
+    void ShowError(net::ErrorEnum code, const std::string& details, Callback<void(const std::string&)> log,
+                   std::string_view unknownErrorNameKey, bool forceShowNetworkError) override {
+        ui::BankMessage::ShowError(
+            code, details,
+            [log](const std::string& text) {
+                if (log) log(text);
+            },
+            unknownErrorNameKey, forceShowNetworkError);
     }
     void ShowNotEnoughPopup(protocol::WithdrawKindEnum kind) override { ui::BankMessage::ShowNotEnoughPopup(kind); }
     void ShowNetworkNotReachablePopup() override { ui::BankMessage::ShowNetworkNotReachablePopup(); }
