@@ -17,6 +17,7 @@
 #include "net/command/service_messages.h"
 #include "net/connection/connection_identity.h"
 #include "net/connection/main_connection.h"
+#include "runner/episodes/level_sequences.h"
 #include "scene/runner/adventure_abilities_controller.h"
 #include "scene/runner/adventure_level_up_controller.h"
 #include "scene/runner/game_context.h"
@@ -184,6 +185,8 @@ void BindRoles() {
     GameRegister::Bind<net::ILoadingIndicator, ui::LoadingPopup>();
     GameRegister::Bind<controllers::ISyncListener, PostInitializeService>();
     GameRegister::Bind<controllers::IChapterLauncher, ChapterLauncher>();
+    // A chapter lost for good ends as a match does, on the same result screen and the same way home.
+    GameRegister::Bind<battle::IChapterRunEnd, runner::LevelFinishSequence>();
     // The save point asks for it only if it is there.
     GameRegister::Set<controllers::IRunningChapter>(GameRegister::Get<RunningChapter>());
     // Windows and races ask for these only if they are there, so they are made at once: a role made on its first

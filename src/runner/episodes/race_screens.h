@@ -46,6 +46,8 @@ public:
     virtual void ShowFortuneWheel(protocol::FortuneWheelType type, bool withAdsOption, Action onClose) = 0;
     /// The match's result: a place, or 0 for a defeat. The closing says whether an advertisement was shown from it.
     virtual void ShowMatchResult(int place, Callback<void(bool isAdsShowed)> onClose) = 0;
+    /// The result of the chapter run in the profile, on the same screen; opening it reports the run.
+    virtual void ShowChapterResult(Callback<void(bool isAdsShowed)> onClose) = 0;
     /// A one-button box with the text of `code`, network failures included, falling back to `kConnectionLostKey`.
     virtual void ShowRoundError(net::ErrorEnum code, Action onClose) = 0;
 

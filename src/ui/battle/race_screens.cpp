@@ -308,6 +308,10 @@ void RaceScreens::ShowMatchResult(int place, Callback<void(bool)> onClose) {
                                                  place);
 }
 
+void RaceScreens::ShowChapterResult(Callback<void(bool)> onClose) {
+    SceneMenu::Current().ShowChapterResult(std::move(onClose));
+}
+
 void RaceScreens::ShowRoundError(net::ErrorEnum code, Action onClose) {
     GameRegister::Get<net::IDialogs>().Demand(
         Localization::Translate("Attention"),
