@@ -114,7 +114,7 @@ void LocalGameRunner::InitSceneObjects() {
     sceneObjects.vfxPoolContainer = container_.vfxPoolContainer;
     if (container_.vfxPoolContainer) {
         container_.vfxPoolContainer->Init();
-        Vfx::SetPoolContainer(container_.vfxPoolContainer.Get());
+        Vfx::SetPoolContainer(Ref<IObjectPoolContainer>(container_.vfxPoolContainer));
     }
     sceneObjects.objectPoolContainer = container_.pickupPoolContainer;
     if (container_.pickupPoolContainer) container_.pickupPoolContainer->Init();

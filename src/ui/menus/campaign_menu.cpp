@@ -18,6 +18,7 @@
 #include "foundation/game_register.h"
 #include "foundation/logging/debug_utils.h"
 #include "model/profile/user_profile.h"
+#include "scene/runner/adventure_abilities_controller.h"
 #include "scene/runner/adventure_level_up_controller.h"
 #include "scene/runner/local_game_runner.h"
 #include "scene/runner/scene_loader.h"
@@ -232,6 +233,8 @@ void CampaignMenu::OnChapterLoaded(bool ok, int chapterNumber, services::Chapter
     GameRegister::Get<controllers::EnterSceneController>().EnterToScene(
         chapter ? chapter->id : 0, params.resumeFromSavePoint, model::GameState::draskel);
     GameRegister::Get<battle::AdventureLevelUpController>().OnNewGameStart(params.resumeFromSavePoint);
+    // Only now does the run exist whose hero decides which abilities it may be offered.
+    GameRegister::Get<battle::AdventureAbilitiesController>().OnNewGameStart(params.resumeFromSavePoint);
     LoadInterstitialIfNeeded();
     if (auto* runner = Scene::FindComponent<battle::AbstractGameRunner>()) {
         SceneMenu::Current().gameOverMenu->OnStartGame();
