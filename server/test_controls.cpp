@@ -68,6 +68,14 @@ void TestControls::PostChat(std::string_view name, std::string_view text, int32_
     });
 }
 
+void TestControls::OfferInterstitials() {
+    game_.EditHandshake([](protocol::HandshakeNotification& handshake) {
+        handshake.interstitialEnabled = true;
+        handshake.interstitialOnExitEnabled = true;
+        handshake.interstitialLevelStart = 2;
+    });
+}
+
 void TestControls::SkipTime(int32_t seconds) {
     game_.SkipTime(seconds);
 }

@@ -101,6 +101,8 @@ void LocalGame::AddCommands(Driver& driver) {
             Http::SetVirtualDelay(arguments[1].Number());
         } else if (what == "chat" && arguments.size() == 3) {
             Server().Controls().PostChat(arguments[1].text, arguments[2].text);
+        } else if (what == "interstitials" && arguments.size() == 1) {
+            Server().Controls().OfferInterstitials();
         } else if (what == "skip" && arguments.size() == 2) {
             Server().Controls().SkipTime(static_cast<int32_t>(arguments[1].Number()));
         } else if (what == "runs" && arguments.size() == 2) {
@@ -113,9 +115,9 @@ void LocalGame::AddCommands(Driver& driver) {
             FindRequest(arguments[1].text).refuse(Server().Controls(), *code);
         } else {
             throw Error(
-                "use: server down, server up, server grant WHAT N, server chat NAME TEXT, server skip SECONDS, "
-                "server runs N, server refuse REQUEST CODE, server drop [REQUEST], server corrupt or server delay "
-                "SECONDS");
+                "use: server down, server up, server grant WHAT N, server chat NAME TEXT, server interstitials, "
+                "server skip SECONDS, server runs N, server refuse REQUEST CODE, server drop [REQUEST], server corrupt "
+                "or server delay SECONDS");
         }
     });
     driver.AddCommand("synced", [this](Driver::Arguments) { CheckSynced(); });

@@ -12,7 +12,6 @@
 #include "engine/core/localization.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
-#include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "foundation/game_register.h"
@@ -24,7 +23,6 @@
 #include "scene/runner/scene_loader.h"
 #include "ui/battle/game_over_menu.h"
 #include "ui/battle/scene_menu.h"
-#include "ui/campaign/chapter_selection_window.h"
 #include "ui/campaign/new_chapter_unblocked_window.h"
 #include "ui/core/app_menu.h"
 #include "ui/core/bank_message.h"
@@ -39,10 +37,6 @@
 namespace zarn::ui {
 namespace {
 
-// A waiting milestone's button shakes a little and often, and for good.
-constexpr Vector3 kStageRewardShake{2, 2, 1};
-constexpr float kStageRewardShakeSeconds = 5;
-constexpr int kStageRewardShakeVibrato = 4;
 /// A won chest flies in at the latest this many seconds after the menu is back, whatever covers it then.
 constexpr float kChestFlightPatience = 15;
 
@@ -55,6 +49,7 @@ void CampaignMenu::Init() {
     InitChapter();
     playBtn->clicked.Subscribe(this, &CampaignMenu::OnPlayBtnClick);
     stageRewardLabel->FindChild("Count")->Get<Text>().SetLiteralText("!");
+    AddRewardAnimator();
     // Shown once the first check-in has said whether fast battles are allowed.
     SetVisibleFastBattleButton(false);
     UpdateMenu();
@@ -67,21 +62,8 @@ void CampaignMenu::UpdateStageReward() {
     if (next)
         stageRewardText->SetLiteralText(
             Format("{0} {1}-{2}", Localization::Translate("Reach"), next->chapter, next->stage));
-    const bool waiting = rewards.GetAvailableRewardsCount() > 0;
-    stageRewardLabel->SetActive(waiting);
-    GameObject& button = *stageRewardBtn;
-    if (waiting && !stageRewardShakes_) {
-        stageRewardShakes_ = true;
-        stageRewardRest_ = button.LocalPosition();
-        Tweens::ShakePosition(button, kStageRewardShake, kStageRewardShakeSeconds, kStageRewardShakeVibrato)
-            .SetEase(Ease::InElastic)
-            .SetLoops(kLoopForever)
-            .Unscaled();
-    } else if (!waiting && stageRewardShakes_) {
-        stageRewardShakes_ = false;
-        Tweens::Kill(button);
-        button.SetLocalPosition(stageRewardRest_);
-    }
+    stageRewardLabel->SetActive(rewards.GetAvailableRewardsCount() > 0);
+    ShowWaitingRewards();
 }
 
 void CampaignMenu::SetVisibleFastBattleButton(bool value) {
@@ -192,11 +174,6 @@ void CampaignMenu::OnPlayBtnClick() {
              BankMessage::ShowError(error);
          }},
         true, false);
-}
-
-void CampaignMenu::OnSelectChapterClick() {
-    Audio::Play("Click");
-    AppMenu::Main().chapterSelectionWindow->Show();
 }
 
 void CampaignMenu::TryLoadDraskelScene() {
