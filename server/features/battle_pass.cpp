@@ -73,11 +73,20 @@ void ShowPass(Call& call, const BattlePassInfoRequest&, BattlePassInfoResponse& 
 
 void RenewPass(Call& call) {
     if (call.now < call.player.pass.seasonEndTime) return;
+    // What the ended season owed the player is given on the server's own account, and the game is told so.
+    const std::vector<BattlePassReward> owed =
+        call.player.pass.seasonId.empty() ? std::vector<BattlePassReward>{} : TakeAllOpen(call);
     const int32_t joined = call.Profile().regDate;
     const int32_t number = (call.now - joined) / call.rules.seasonDuration + 1;
     call.player.pass = {.seasonId = Format("{0}.{1}", call.rules.season.id, number),
                         .seasonEndTime = joined + number * call.rules.seasonDuration,
                         .grade = BattlePassGrade::GOLD};
+    if (owed.empty()) return;
+    const auto pushed = std::make_shared<BattlePassRewardNotification>();
+    pushed->pass = call.player.pass;
+    pushed->rewards = owed;
+    // Before the answer: a check-in's profile already holds the rewards, and must not be added to once more.
+    call.pushesBefore.push_back(pushed);
 }
 
 BattleSeason SeasonOf(const Call& call) {

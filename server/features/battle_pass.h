@@ -4,7 +4,8 @@
 
 namespace zarn::server {
 
-/// Gives the player a fresh pass when a new season has begun.
+/// Gives the player a fresh pass when a new season has begun, with the rewards that the old one still held, which
+/// go out in a push ahead of the answer.
 void RenewPass(Call& call);
 /// The season of the player's pass.
 protocol::BattleSeason SeasonOf(const Call& call);

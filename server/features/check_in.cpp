@@ -88,7 +88,7 @@ void CheckIn(Call& call, const CheckInRequest& request, CheckInResponse& respons
 
     if (request.handshake) {
         profile.loginTime = call.now;
-        call.pushesBefore = {HandshakeFor(call)};
+        call.pushesBefore.insert(call.pushesBefore.begin(), HandshakeFor(call));
         call.pushesAfter = {OffersFor(call), InboxOf(call)};
     }
     response.userProfile = profile;

@@ -2,6 +2,7 @@
 
 #include "engine/core/format.h"
 #include "foundation/record/json_codec.h"
+#include "protocol/profile/retired_items.h"
 
 namespace zarn::server {
 namespace {
@@ -40,7 +41,9 @@ void PlayerStore::Add(Player& player) {
 Player PlayerStore::Load(int32_t id) const {
     Rows rows = database_.Query("SELECT state FROM players WHERE id = ?", id);
     if (!rows.Next()) throw Error(Format("There is no player {0}", id));
-    return FromJson<Player>(rows.Text(0));
+    Player player = FromJson<Player>(rows.Text(0));
+    protocol::ReplaceRetiredItems(player);
+    return player;
 }
 
 void PlayerStore::Save(const Player& player) {

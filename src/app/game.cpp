@@ -62,7 +62,7 @@ void StartGame(const std::string& serverOrigin) {
     content::RegisterCampaign();
     content::RegisterChapterScenes();
     GameRegister::Set<battle::ILevelBuilder>(std::make_shared<battle::SceneLevelBuilder>());
-    GameRegister::Set<services::IHeroStandingSource>(battle::GameContext::Current());
+    GameRegister::Bind<services::IHeroStandingSource, battle::GameContext>();
     RegisterFirstScene();
     if (!SceneManager::Load(kFirstSceneName)) throw Error("the first scene could not be built");
 }

@@ -17,6 +17,7 @@
 #include "net/command/service_messages.h"
 #include "net/connection/connection_identity.h"
 #include "net/connection/main_connection.h"
+#include "runner/episodes/level_sequences.h"
 #include "scene/runner/adventure_abilities_controller.h"
 #include "scene/runner/adventure_level_up_controller.h"
 #include "scene/runner/game_context.h"
@@ -41,10 +42,14 @@ namespace {
 /// The purchase layer's messages, as the controllers ask for them.
 class BankMessages final : public Object, public controllers::IBankMessages {
 public:
-    void ShowError(net::ErrorEnum code, const std::string& details, Callback<void(const std::string&)> log) override {
-        ui::BankMessage::ShowError(code, details, [log](const std::string& text) {
-            if (log) log(text);
-        });
+    void ShowError(net::ErrorEnum code, const std::string& details, Callback<void(const std::string&)> log,
+                   std::string_view unknownErrorNameKey, bool forceShowNetworkError) override {
+        ui::BankMessage::ShowError(
+            code, details,
+            [log](const std::string& text) {
+                if (log) log(text);
+            },
+            unknownErrorNameKey, forceShowNetworkError);
     }
     void ShowNotEnoughPopup(protocol::WithdrawKindEnum kind) override { ui::BankMessage::ShowNotEnoughPopup(kind); }
     void ShowNetworkNotReachablePopup() override { ui::BankMessage::ShowNetworkNotReachablePopup(); }
@@ -182,6 +187,8 @@ void BindRoles() {
     GameRegister::Bind<net::ILoadingIndicator, ui::LoadingPopup>();
     GameRegister::Bind<controllers::ISyncListener, PostInitializeService>();
     GameRegister::Bind<controllers::IChapterLauncher, ChapterLauncher>();
+    // A chapter lost for good ends as a match does, on the same result screen and the same way home.
+    GameRegister::Bind<battle::IChapterRunEnd, runner::LevelFinishSequence>();
     // The save point asks for it only if it is there.
     GameRegister::Set<controllers::IRunningChapter>(GameRegister::Get<RunningChapter>());
     // Windows and races ask for these only if they are there, so they are made at once: a role made on its first

@@ -62,6 +62,7 @@ void StartUpServices::OnCreated() {
     GameRegister::Build<ui::AppMenu>();
     GameRegister::Build<ui::DisplayWindowManager>();
     GameRegister::Build<battle::SceneObjects>();
+    GameRegister::Build<battle::GameContext>();
     GameRegister::Build<controllers::FuseEquipmentController>();
     GameRegister::Build<controllers::ProductReceivingService>();
     GameRegister::Build<battle::TargetMarker>();

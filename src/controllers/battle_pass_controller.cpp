@@ -12,6 +12,7 @@ using protocol::BattlePassGrade;
 BattlePassController::BattlePassController() {
     connection_.Listen<protocol::BattlePassRewardNotification>(
         {this, [this](const protocol::BattlePassRewardNotification& pushed) {
+             MobileLogger::log("=0= BattlePassRewardNotification: " + pushed.ToString());
              battlePass = pushed.pass;
              RewardsPushed.Emit(pushed);
          }});

@@ -1,7 +1,9 @@
 #include "engine/platform/http.h"
 #include "foundation/game_register.h"
 #include "model/profile/user_profile.h"
+#include "protocol/race/race_messages.h"
 #include "server/local_server.h"
+#include "server/test_controls.h"
 #include "tests/app/game_fixture.h"
 #include "ui/core/app_menu.h"
 #include "ui/menus/episode_starter.h"
@@ -22,6 +24,31 @@ public:
 
     std::vector<bool> starts;
 };
+
+// Through the real menus: a refused match says so in a box with one button; a match whose answer is lost names the
+// network, and neither leaves the player anywhere but on the runner page.
+TEST_F(GameFixture, AMatchThatCannotStartSaysWhy) {
+    StartAtMenus();
+    Server().RefuseNext<protocol::MatchmakeRequest>(net::ErrorEnum::ERROR);
+    Run(R"(
+        tap RunnerPage/Play
+        until MessageBox/Ok 30
+        expect MessageBox/Message "The connection to the server was lost."
+        absent MessageBox/Cancel
+        tap MessageBox/Ok
+        until RunnerPage/Play 10
+    )");
+    Server().DropNext<protocol::MatchmakeRequest>();
+    Run(R"(
+        allow "HTTP FAILED"
+        allow "NetworkMonitor: ServerPingResult"
+        tap RunnerPage/Play
+        until "Can't reach the server. Check your connection." 30
+        until RunnerPage/Play 10
+        absent MessageBox/Ok
+        logged "BankMessage.ShowError($NET_" 1
+    )");
+}
 
 class RunnerPlayTest : public GameFixture {
 protected:

@@ -1,6 +1,9 @@
+#include <mutex>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/core/console.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/protected_store.h"
 #include "engine/widgets/text.h"
@@ -54,6 +57,49 @@ TEST_P(FirstAnswerTest, ANewInstallationFollowsTheServersChapterOnlyAfterAQuickO
 }
 
 INSTANTIATE_TEST_SUITE_P(Delays, FirstAnswerTest, testing::Values(std::pair{"9", 1}, std::pair{"11", 0}));
+
+TEST_F(GameFixture, StartUpMakesItsCoreServicesInTheirOrder) {
+    constexpr std::string_view kMade = " singleton instance created..";
+    std::mutex lock;
+    std::vector<std::string> made;
+    const Console::Subscription watch = Console::Listen([&](const ConsoleMessage& message) {
+        if (!message.text.ends_with(kMade)) return;
+        const std::string_view type = std::string_view(message.text).substr(0, message.text.size() - kMade.size());
+        const std::scoped_lock guard(lock);
+        made.emplace_back(type.substr(type.rfind(':') + 1));
+    });
+    game.Start();
+    Run(std::string(kToTheMenu));
+
+    const std::vector<std::string> core = {"ServerTimeSynchronization",
+                                           "CurrencyRegister",
+                                           "Intro",
+                                           "PopupMessage",
+                                           "TickEngine",
+                                           "MessageBox",
+                                           "LoadingPopup",
+                                           "ResourceManager",
+                                           "ChapterRunDao",
+                                           "UserProfileDao",
+                                           "SavePointDao",
+                                           "UserProfile",
+                                           "MainConnection",
+                                           "AppMenu",
+                                           "DisplayWindowManager",
+                                           "SceneObjects",
+                                           "GameContext",
+                                           "FuseEquipmentController",
+                                           "ProductReceivingService",
+                                           "TargetMarker",
+                                           "StatisticEventService",
+                                           "PingController"};
+    // Each is made once, and none early at someone else's request, whatever else their constructors make meanwhile.
+    const std::scoped_lock guard(lock);
+    std::vector<std::string> coreMade;
+    std::ranges::copy_if(made, std::back_inserter(coreMade),
+                         [&](const std::string& type) { return std::ranges::find(core, type) != core.end(); });
+    EXPECT_EQ(coreMade, core);
+}
 
 TEST_F(GameFixture, TheNextStartUsesTheTokenItWasGiven) {
     game.Start();

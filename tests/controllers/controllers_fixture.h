@@ -38,7 +38,8 @@ struct SyncSpy : Object, controllers::ISyncListener, controllers::IBankMessages 
     void OnConfigurationReceived(const protocol::HandshakeNotification& handshake) override {
         handshakes.push_back(handshake);
     }
-    void ShowError(net::ErrorEnum code, const std::string&, Callback<void(const std::string&)>) override {
+    void ShowError(net::ErrorEnum code, const std::string&, Callback<void(const std::string&)>, std::string_view,
+                   bool) override {
         errors.push_back(code);
     }
     void ShowNotEnoughPopup(protocol::WithdrawKindEnum) override {}

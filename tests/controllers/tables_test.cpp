@@ -332,6 +332,38 @@ TEST_F(ProfileTable, AnItemOfAnUnknownKindGoesToTheBackpack) {
     EXPECT_EQ(profile.backpack, std::vector{unknown});
 }
 
+TEST_F(ProfileTable, ItemsOfRetiredFamiliesAreReadAsTheirStandInsOfTheSameGrade) {
+    const auto retired = [](int id) { return static_cast<CurrencyType>(id); };
+    UserProfileStructure record = Record();
+    record.backpack = {EquipmentItem(retired(8403), 2), EquipmentItem(CurrencyType::RING_EYE, 1)};
+    record.equipment = {EquipmentItem(retired(8705), 4), std::nullopt, std::nullopt, std::nullopt};
+    ChestItem chest;
+    chest.awards = {{.awardKind = AwardKindEnum::EQUIPMENT, .count = 1, .itemId = 8601},
+                    {.awardKind = AwardKindEnum::COINS, .count = 8601}};
+    record.chests = {chest};
+    WriteTable("profile.db", EmptyHeader(), std::vector{record, record});
+    ChapterRun run;
+    run.drops = {{.stage = 1, .currency = 8500, .level = 1}, {.stage = 2, .currency = 8205, .level = 1}};
+    WriteTable("runs.db", ChapterRunHeader(), std::vector{run});
+
+    UserProfileDao& table = Get<UserProfileDao>();
+    table.Load();
+    const std::vector expected = {EquipmentItem(CurrencyType::POTION_BLUE_EPIC, 2),
+                                  EquipmentItem(CurrencyType::RING_EYE, 1)};
+    EXPECT_EQ(profile.backpack, expected);
+    EXPECT_EQ(profile.equipments.at(0), EquipmentItem(CurrencyType::POTION_PURPLE_LEGENDARY, 4));
+    // What the next check-in tells the server names only items that the server knows.
+    const UserProfileStructure& reported = table.LastSyncStruct();
+    EXPECT_EQ(reported.backpack, expected);
+    ASSERT_EQ(reported.chests.size(), 1u);
+    EXPECT_EQ(reported.chests[0]->awards[0].itemId, 8201);
+    EXPECT_EQ(reported.chests[0]->awards[1].count, 8601) << "only an item's id is an item";
+    ChapterRunDao& runs = Get<ChapterRunDao>();
+    ASSERT_EQ(runs.RowCount(), 1);
+    EXPECT_EQ(runs.Item(0).drops[0].currency, 8100);
+    EXPECT_EQ(runs.Item(0).drops[1].currency, 8205);
+}
+
 TEST_F(ProfileTable, ASyncBeforeTheTableIsOpenIsNotUndoneByOpeningIt) {
     WriteTable("profile.db", EmptyHeader(), std::vector(2, Record()));
     UserProfileStructure later = Record();

@@ -1,12 +1,29 @@
 #include "protocol/records.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
+
+#include "protocol/profile/retired_items.h"
 
 namespace zarn::protocol {
 namespace {
 
 ItemProperty Property(int16_t id, int16_t value) {
     return {.id = id, .value = value};
+}
+
+// Servers know these and no others, so a family of the game's own would be an item that no server can keep.
+TEST(CurrencyType, IsTheProtocolsListAndRetiredFamiliesHaveStandIns) {
+    const auto values = EnumValues<CurrencyType>();
+    EXPECT_EQ(values.size(), 126u);
+    EXPECT_EQ(CurrencyTypeX::Id(CurrencyType::AMULET_FANG_LEGENDARY), 11305);
+    EXPECT_EQ(static_cast<int>(CurrencyType::RING_RUBY_EPIC), 9009);
+    EXPECT_TRUE(std::ranges::none_of(values, [](CurrencyType type) {
+        return ReplaceRetiredCurrency(static_cast<int>(type)) != static_cast<int>(type);
+    }));
+    const std::pair<int, int> standIns[] = {{8400, 8000}, {8403, 8003}, {8705, 8305}, {8406, 8406}, {8800, 8800}};
+    for (const auto& [retired, standIn] : standIns) EXPECT_EQ(ReplaceRetiredCurrency(retired), standIn) << retired;
 }
 
 TEST(EquipmentItem, HashesItsPropertiesAsTheServerDoes) {

@@ -124,6 +124,17 @@ TEST_F(CheckIns, TheDeviceMovesItemsButCannotInventThem) {
               std::tuple(2, 12, "Ann"));
 }
 
+TEST_F(CheckIns, AStoredItemOfARetiredFamilyIsServedAsItsStandIn) {
+    controls.Edit([](Player& player) {
+        player.profile.backpack.push_back(EquipmentItem(static_cast<CurrencyType>(8502), 3));
+        player.profile.backpack.push_back(EquipmentItem(static_cast<CurrencyType>(8400), 1));
+    });
+    const std::vector<EquipmentItem> standIns = {EquipmentItem(CurrencyType::POTION_GREEN_RARE, 3),
+                                                 EquipmentItem(CurrencyType::POTION_BLUE, 1)};
+    EXPECT_THAT(CheckIn().backpack, testing::IsSupersetOf(standIns));
+    EXPECT_THAT(Profile().backpack, testing::IsSupersetOf(standIns));
+}
+
 TEST_F(CheckIns, GrantedEnergyOutlivesTheDevicesReport) {
     controls.Grant("energy", 5);
     EXPECT_EQ(CheckIn().energy, 40);

@@ -99,6 +99,38 @@ TEST_F(Rewards, ThePassPaysEachFinishedTierOnceASeason) {
     ExpectRefusal<BattlePassRewardResponse>(all, NOT_ENOUGH_PROGRESS);
 }
 
+TEST_F(Rewards, ASeasonThatEndsPaysWhatWasLeftInAPushAheadOfTheAnswer) {
+    controls.Grant("pass", rules.season.tiers[0].amount + rules.season.tiers[1].amount);
+    ExpectOk<BattlePassRewardResponse>(Make<BattlePassRewardRequest>(0, 1));
+    const UserProfileStructure before = Profile();
+    controls.SkipTime(rules.seasonDuration);
+
+    const Commands answer = Put(device, BodyOf(CheckInFrom(device)));
+    ASSERT_EQ(answer.size(), 2u);
+    const auto* pushed = dynamic_cast<const BattlePassRewardNotification*>(answer[0].get());
+    const auto* checkIn = dynamic_cast<const CheckInResponse*>(answer[1].get());
+    ASSERT_TRUE(pushed && checkIn);
+    // The two finished tiers' three grades each, but the one already taken.
+    EXPECT_EQ(pushed->rewards.size(), 5u);
+    EXPECT_EQ(pushed->pass, checkIn->battlePass);
+    EXPECT_TRUE(pushed->pass->awardsTaken.empty());
+    int coins = 0, credits = 0;
+    for (const BattlePassReward& reward : pushed->rewards) {
+        for (const GenericAwardStructure& award : reward.awards) {
+            if (award.awardKind == AwardKindEnum::COINS) coins += award.count;
+            if (award.awardKind == AwardKindEnum::CREDITS) credits += award.count;
+        }
+    }
+    ASSERT_GT(coins + credits, 0);
+    EXPECT_EQ(checkIn->userProfile->coins, before.coins + coins);
+    EXPECT_EQ(checkIn->userProfile->credits, before.credits + credits);
+
+    // Paid once: the new season owes nothing yet, and an answer to ask for the pass brings no push either.
+    device.profile = *checkIn->userProfile;
+    EXPECT_EQ(Put(device, BodyOf(CheckInFrom(device))).size(), 1u);
+    EXPECT_EQ(Put(device, BodyOf(BattlePassInfoRequest())).size(), 1u);
+}
+
 TEST_F(Rewards, ALettersGiftIsTakenOnce) {
     EXPECT_FALSE(Ask<InboxNotification>(GetInboxRequest()).inbox.at(0).read);
     EXPECT_TRUE(

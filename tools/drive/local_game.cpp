@@ -17,6 +17,7 @@
 #include "foundation/game_register.h"
 #include "model/profile/user_profile.h"
 #include "protocol/features/upgrades.h"
+#include "protocol/race/race_messages.h"
 #include "server/local_server.h"
 #include "server/test_controls.h"
 #include "services/settings/user_settings.h"
@@ -29,13 +30,32 @@
 namespace zarn::drive {
 namespace {
 
-/// The requests that a script may have the server refuse once, by the words it uses for them.
-void RefuseNext(server::TestControls& controls, std::string_view request, net::ErrorEnum code) {
-    if (request == "upgrade") return controls.RefuseNext<protocol::UpgradeEquipRequest>(code);
-    if (request == "fuse") return controls.RefuseNext<protocol::FuseEquipRequest>(code);
-    if (request == "disassemble") return controls.RefuseNext<protocol::DisassembleEquipRequest>(code);
-    if (request == "reroll") return controls.RefuseNext<protocol::RerollItemPropertiesRequest>(code);
-    throw Error(fmt::format("the server can refuse upgrade, fuse, disassemble or reroll, not \"{}\"", request));
+/// A request that a script may name, by the word it uses for it, with what it may do to the next one.
+struct NamedRequest {
+    std::string_view word;
+    void (*refuse)(server::TestControls&, net::ErrorEnum);
+    void (*drop)(server::TestControls&);
+};
+
+template <class Request>
+constexpr NamedRequest Named(std::string_view word) {
+    return {word, [](server::TestControls& controls, net::ErrorEnum code) { controls.RefuseNext<Request>(code); },
+            [](server::TestControls& controls) { controls.DropNext<Request>(); }};
+}
+
+constexpr NamedRequest kNamedRequests[] = {
+    Named<protocol::UpgradeEquipRequest>("upgrade"),
+    Named<protocol::FuseEquipRequest>("fuse"),
+    Named<protocol::DisassembleEquipRequest>("disassemble"),
+    Named<protocol::RerollItemPropertiesRequest>("reroll"),
+    Named<protocol::MatchmakeRequest>("match"),
+};
+
+const NamedRequest& FindRequest(std::string_view word) {
+    const auto* found = std::ranges::find(kNamedRequests, word, &NamedRequest::word);
+    if (found == std::end(kNamedRequests))
+        throw Error(fmt::format("the server knows upgrade, fuse, disassemble, reroll or match, not \"{}\"", word));
+    return *found;
 }
 
 }  // namespace
@@ -73,6 +93,8 @@ void LocalGame::AddCommands(Driver& driver) {
             Server().Controls().Grant(arguments[1].text, static_cast<int32_t>(arguments[2].Number()));
         } else if (what == "drop" && arguments.size() == 1) {
             Server().Controls().DropNext();
+        } else if (what == "drop" && arguments.size() == 2) {
+            FindRequest(arguments[1].text).drop(Server().Controls());
         } else if (what == "corrupt" && arguments.size() == 1) {
             Server().Controls().CorruptNext();
         } else if (what == "delay" && arguments.size() == 2) {
@@ -90,12 +112,12 @@ void LocalGame::AddCommands(Driver& driver) {
         } else if (what == "refuse" && arguments.size() == 3) {
             const auto code = TryParseEnum<net::ErrorEnum>(arguments[2].text);
             if (!code) throw Error(fmt::format("\"{}\" is no error code", arguments[2].text));
-            RefuseNext(Server().Controls(), arguments[1].text, *code);
+            FindRequest(arguments[1].text).refuse(Server().Controls(), *code);
         } else {
             throw Error(
-                "use: server down, server up, server grant WHAT N, server chat NAME TEXT, server interstitials, server "
-                "skip SECONDS, "
-                "server runs N, server refuse REQUEST CODE, server drop, server corrupt or server delay SECONDS");
+                "use: server down, server up, server grant WHAT N, server chat NAME TEXT, server interstitials, "
+                "server skip SECONDS, server runs N, server refuse REQUEST CODE, server drop [REQUEST], server corrupt "
+                "or server delay SECONDS");
         }
     });
     driver.AddCommand("synced", [this](Driver::Arguments) { CheckSynced(); });

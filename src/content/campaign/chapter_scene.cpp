@@ -87,8 +87,7 @@ constexpr float kLootTextSize = 0.26f;  ///< Under the menus, whose windows open
 
 /// The hero's shots: the runner pools only that of the weapon the hero carries.
 constexpr std::string_view kPhantomBlade = "PhantomBlade";
-constexpr std::string_view kHeroShots[] = {"HeroPebble",   "HeroBubble",     "HeroFireball",   "HeroBoomerang",
-                                           "HeroSunburst", "HeroFrostShard", "HeroNightshade", kPhantomBlade};
+constexpr std::string_view kHeroShots[] = {"HeroPebble", "HeroBubble", "HeroFireball", "HeroBoomerang", kPhantomBlade};
 
 bool IsHeroShot(std::string_view name) {
     return std::ranges::any_of(kHeroShots,
@@ -425,31 +424,6 @@ void BuildPickup(GameObject& pickup, const Shape& look, battle::PickupType type)
     }
 }
 
-// A shot flies along +z.
-
-/// A small sun: a hot core in a crown of rays, flat to the ground so that it reads from above.
-Shape SunburstShot() {
-    const Shape ray = Shape::Cone(0.055f, 0.17f, Color::Hex(0xFFF27A), 4).Turned(0, 0, -90).At(0.22f, 0, 0);
-    return Shape::Ball(0.13f, Color::Hex(0xFFB81F), 8).Glowing(1) + ray.Around(8).Glowing(0.9f) +
-           Shape::Ring(0.16f, 0.21f, Color::Hex(0xFFE066), 16).Glowing(0.7f);
-}
-
-/// A long crystal of ice, point first, with two splinters at its sides.
-Shape IceShardShot() {
-    const Paint ice = Color::Hex(0xC8F4FF), deep = Color::Hex(0x6FCBFF);
-    const Shape splinter = Shape::Rod({0.06f, 0, -0.02f}, {0.16f, 0, 0.14f}, 0.04f, 0, deep, 4);
-    return Shape::Rod({0, 0, 0}, {0, 0, 0.38f}, 0.09f, 0, ice, 4).Glowing(0.5f) +
-           Shape::Rod({0, 0, 0}, {0, 0, -0.16f}, 0.09f, 0, deep, 4).Glowing(0.3f) + splinter.Paired().Glowing(0.4f);
-}
-
-/// A dark berry under a leafy cap, in a ring of poison that glows.
-Shape NightshadeShot() {
-    return Shape::Ball(0.15f, Color::Hex(0x3B1752), 8).Smooth() +
-           Shape::Ball(0.045f, Color::Hex(0xC9A3E8), 5).At(-0.06f, 0.07f, 0.1f) +
-           Shape::Star(0.12f, 0.04f, Color::Hex(0x3FAE4A), 5).Turned(90, 0, 0).At(0, 0.15f, 0) +
-           Shape::Torus(0.22f, 0.035f, Color::Hex(0x8CFF4A), 14).Glowing(0.9f);
-}
-
 /// A zone of the hero's special attacks: a warning on the ground, then a burst that strikes in its radius with the
 /// hero's own damage.
 void BuildHeroStrikeZone(GameObject& zone, Color color) {
@@ -513,9 +487,6 @@ void RegisterChapterPieces() {
         {kHeroShots[1], Shape::Ball(0.18f, Color::Hex(0x8FE3FF), 8).Glowing(0.5f)},
         {kHeroShots[2], Shape::Ball(0.2f, Color::Hex(0xFF8A2B), 8).Glowing(0.9f)},
         {kHeroShots[3], Shape::Block({0.5f, 0.06f, 0.14f}, 0.03f, Color::Hex(0xC98B4B))},
-        {kHeroShots[4], SunburstShot().Scaled(1.25f)},
-        {kHeroShots[5], IceShardShot().Scaled(1.4f)},
-        {kHeroShots[6], NightshadeShot().Scaled(1.35f)},
     };
     for (const auto& [name, look] : shots) {
         Templates::Register(std::string(TemplateFolders::kMissiles) + std::string(name),

@@ -53,10 +53,6 @@ constexpr Flask kFlasks[] = {
     {"PotionGreen", Color::Hex(0x39D16B), Color::Hex(0x8A5636)},
     {"PotionRed", Color::Hex(0xF5424E), Color::Hex(0xC98B4B)},
     {"PotionPurple", Color::Hex(0xB07BFF), Color::Hex(0xFFD23F)},
-    {"PotionYellow", Color::Hex(0xFFD23F), Color::Hex(0xFF8A2B)},
-    {"PotionOrange", Color::Hex(0xFF8A2B), Color::Hex(0x8A5636)},
-    {"PotionWhite", Color::Hex(0xDDF6FF), Color::Hex(0x6FCBFF)},
-    {"PotionBlack", Color::Hex(0x3B1752), Color::Hex(0x8CFF4A)},
 };
 
 /// Lays a flask built upright with its neck along +z, gripped at its middle.

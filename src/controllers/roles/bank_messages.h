@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/callback.h"
 #include "net/command/error_enum.h"
@@ -13,9 +14,11 @@ class IBankMessages {
 public:
     virtual ~IBankMessages() = default;
 
-    /// `log`, when set, is first given the text that the player will see.
+    /// `log`, when set, is first given the text that the player will see. `unknownErrorNameKey` is the term for codes
+    /// without a text of their own; `forceShowNetworkError` names a network failure that would otherwise stay unsaid.
     virtual void ShowError(net::ErrorEnum code, const std::string& details = {},
-                           Callback<void(const std::string&)> log = {}) = 0;
+                           Callback<void(const std::string&)> log = {}, std::string_view unknownErrorNameKey = {},
+                           bool forceShowNetworkError = false) = 0;
     virtual void ShowNotEnoughPopup(protocol::WithdrawKindEnum kind) = 0;
     virtual void ShowNetworkNotReachablePopup() = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "controllers/tables/abstract_dao.h"
 #include "foundation/record/json_codec.h"
+#include "protocol/profile/retired_items.h"
 
 namespace zarn::controllers {
 
@@ -17,6 +18,7 @@ void AbstractDao<HeaderRecord, Row>::Load() {
             return;
         }
         table_ = FromJson<DaoTable<HeaderRecord, Row>>(file.Read());
+        protocol::ReplaceRetiredItems(*table_);
     } catch (const std::exception& error) {
         ReportTableError("Error loading table " + file.Name() + ":", error);
         file.SetAside(error.what());

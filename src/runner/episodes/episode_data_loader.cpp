@@ -7,6 +7,7 @@
 #include "engine/core/error.h"
 #include "engine/core/format.h"
 #include "engine/core/random_source.h"
+#include "engine/platform/application.h"
 #include "foundation/game_register.h"
 #include "foundation/game_settings.h"
 #include "foundation/random/random.h"
@@ -70,7 +71,8 @@ std::vector<std::string> EpisodeDataLoader::NextRotatingSet() {
 }
 
 std::vector<std::string> EpisodeDataLoader::SelectLevelsForRun(int episodeId, int playerLevel, bool isTutorial) {
-    if (GameSettings::Current().SERVER_MAIN.IsTest()) return NextRotatingSet();
+    // Test servers and development builds race the newest courses in turn, so that each is met soon after it lands.
+    if (GameSettings::Current().SERVER_MAIN.IsTest() || Application::IsDevelopmentBuild()) return NextRotatingSet();
     if (isTutorial) {
         Console::Log("EpisodeDataLoader.GetLevelsByIndex: TutorialLevels=" + Join(TutorialLevels()));
         return TutorialLevels();

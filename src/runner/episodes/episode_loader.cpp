@@ -47,7 +47,10 @@ void EpisodeLoader::OnRequestMatchResult(net::ErrorEnum error, std::optional<Epi
     HideLoadingScreen();
     if (callback) callback(error);
     if (error == net::ErrorEnum::OK) return;
-    if (auto* bank = GameRegister::Find<controllers::IBankMessages>()) bank->ShowError(error);
+    // Even a network failure is named here, since the player tapped Play and waits; any other refusal says that the
+    // race could not be reached.
+    if (auto* bank = GameRegister::Find<controllers::IBankMessages>())
+        bank->ShowError(error, {}, {}, kConnectionLostKey, true);
 }
 
 int EpisodeLoader::GetQualificationCount() const {

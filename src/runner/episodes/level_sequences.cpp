@@ -169,6 +169,12 @@ void LevelFinishSequence::ProcessFinishRun() {
                              {this, [this](bool isAdsShowed) { OnCloseVictoryMenu(isAdsShowed); }});
 }
 
+void LevelFinishSequence::ProcessFinishRunDraskelo() {
+    auto* screens = GameRegister::Find<IRaceScreens>();
+    if (!screens) return ApplyRewards();
+    screens->ShowChapterResult({this, [this](bool isAdsShowed) { OnCloseVictoryMenu(isAdsShowed); }});
+}
+
 void LevelFinishSequence::OnCloseVictoryMenu(bool isAdsShowed) {
     const int64_t interval = GameSettings::Current().InterstitialInterval * int64_t{1000};
     if (isAdsShowed || GameRegister::Get<services::AdvertisingBehaviour>().AdsDelayPassed(interval))

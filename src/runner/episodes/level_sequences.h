@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "protocol/profile/item_kinds.h"
+#include "scene/runner/run_end.h"
 
 namespace zarn::runner {
 
@@ -23,9 +24,9 @@ private:
     static void CountdownBreak(RaceLevelRunner& runner);
 };
 
-/// What follows a course: its result, a replay, a wheel, the round's report; and at a match's end its result, the
-/// rewards and the way home. Get it from the registry.
-class LevelFinishSequence : public Object {
+/// What follows a course: its result, a replay, a wheel, the round's report; and at a match's end, or a chapter run's
+/// lost end, its result, the rewards and the way home. Get it from the registry.
+class LevelFinishSequence : public Object, public battle::IChapterRunEnd {
 public:
     static constexpr const char* QualifyByAds = "qualify_by_ads";
 
@@ -38,6 +39,8 @@ public:
     void RestartLevel();
 
     void ProcessFinishRun();
+    /// A chapter run lost for good: its result, which reports the run as it opens, then the same way home as a match.
+    void ProcessFinishRunDraskelo() override;
     void OnCloseVictoryMenu(bool isAdsShowed);
     /// Pays out the match from the profile's run, then goes home.
     void ApplyRewards();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/callback.h"
 #include "net/command/error_enum.h"
@@ -8,6 +9,9 @@
 #include "protocol/profile/items.h"
 
 namespace zarn::runner {
+
+/// The term that a match's failures fall back on when their code has no text of its own.
+inline constexpr std::string_view kConnectionLostKey = "ConnectionLost";
 
 /// The count before a race.
 class ICountDownPopup {
@@ -42,7 +46,9 @@ public:
     virtual void ShowFortuneWheel(protocol::FortuneWheelType type, bool withAdsOption, Action onClose) = 0;
     /// The match's result: a place, or 0 for a defeat. The closing says whether an advertisement was shown from it.
     virtual void ShowMatchResult(int place, Callback<void(bool isAdsShowed)> onClose) = 0;
-    /// A message box with the text of `code`, falling back to "ConnectionLost".
+    /// The result of the chapter run in the profile, on the same screen; opening it reports the run.
+    virtual void ShowChapterResult(Callback<void(bool isAdsShowed)> onClose) = 0;
+    /// A one-button box with the text of `code`, network failures included, falling back to `kConnectionLostKey`.
     virtual void ShowRoundError(net::ErrorEnum code, Action onClose) = 0;
 
     /// Once the home scene is there.

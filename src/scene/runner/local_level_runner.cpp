@@ -325,7 +325,7 @@ void LocalLevelRunner::OnGameLost() {
         return;
     }
     Shutdown();
-    Service<IChapterRunEnd>().ProcessFinishRun();
+    Service<IChapterRunEnd>().ProcessFinishRunDraskelo();
 }
 
 void LocalLevelRunner::OnRevivedByWastedLife() {

@@ -7,7 +7,7 @@ class IChapterRunEnd {
 public:
     virtual ~IChapterRunEnd() = default;
 
-    virtual void ProcessFinishRun() = 0;
+    virtual void ProcessFinishRunDraskelo() = 0;
 };
 
 }  // namespace zarn::battle

@@ -308,10 +308,14 @@ void RaceScreens::ShowMatchResult(int place, Callback<void(bool)> onClose) {
                                                  place);
 }
 
+void RaceScreens::ShowChapterResult(Callback<void(bool)> onClose) {
+    SceneMenu::Current().ShowChapterResult(std::move(onClose));
+}
+
 void RaceScreens::ShowRoundError(net::ErrorEnum code, Action onClose) {
     GameRegister::Get<net::IDialogs>().Demand(
         Localization::Translate("Attention"),
-        BankMessage::GetErrorMessage(code, "ConnectionLost").value_or(Localization::Translate("ConnectionLost")),
+        BankMessage::GetErrorMessage(code, runner::kConnectionLostKey, true).value_or(""),
         Localization::Translate("ok"), std::move(onClose));
 }
 

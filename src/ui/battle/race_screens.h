@@ -112,6 +112,7 @@ public:
                          Action onRestartByCreditsOrLife) override;
     void ShowFortuneWheel(protocol::FortuneWheelType type, bool withAdsOption, Action onClose) override;
     void ShowMatchResult(int place, Callback<void(bool isAdsShowed)> onClose) override;
+    void ShowChapterResult(Callback<void(bool isAdsShowed)> onClose) override;
     void ShowRoundError(net::ErrorEnum code, Action onClose) override;
     bool IsRunnerTabActive() override;
     void ShowMainMenu(bool runnerPage) override;

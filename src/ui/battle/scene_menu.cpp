@@ -10,6 +10,7 @@
 #include "model/profile/user_profile.h"
 #include "net/monitor/network_monitor.h"
 #include "runner/episodes/episode_loader.h"
+#include "runner/episodes/level_sequences.h"
 #include "scene/runner/game_context.h"
 #include "scene/runner/scene_loader.h"
 #include "services/advertising/advertising_behaviour.h"
@@ -62,7 +63,6 @@ void SceneMenu::Init() {
     });
     GameRegister::Set<battle::ILevelWindows>(*this);
     GameRegister::Set<battle::IMerchantWindow>(*this);
-    GameRegister::Set<battle::IChapterRunEnd>(*this);
     // Off until a level runs.
     SetEnabled(false);
 }
@@ -94,10 +94,10 @@ void SceneMenu::OnExit() {
 
 void SceneMenu::ShowReviveMenu(Action onRevivedByWastedLife, Action onRevivedByPurchasedLife, Action onRejected) {
     revive_.Renew();
-    const Action reject{revive_, [this, onRejected = std::move(onRejected)] {
+    const Action reject{revive_, [onRejected = std::move(onRejected)] {
                             MobileLogger::logWarning("SceneMenu.ShowReviveMenu: revive rejected");
                             if (onRejected) onRejected();
-                            ProcessFinishRun();
+                            GameRegister::Get<runner::LevelFinishSequence>().ProcessFinishRunDraskelo();
                         }};
     if (!GameRegister::Get<net::NetworkMonitor>().IsServerReachable()) return reject();
     Wait::ForSeconds(kShowMenuDelay, {revive_, [this, reject, onRevivedByWastedLife, onRevivedByPurchasedLife] {
@@ -138,10 +138,12 @@ void SceneMenu::ShowVictoryMenu() {
                       }});
 }
 
-void SceneMenu::ProcessFinishRun() {
+void SceneMenu::ShowChapterResult(Callback<void(bool)> onClose) {
     runEnded_ = true;
-    victoryMenu->ShowDraskelo({this, [this](bool, const config::ChapterResource* unlocked, const EarnedThings& earned) {
-                                   OnVictoryMenuClosed(unlocked, earned);
+    victoryMenu->ShowDraskelo({this, [this, onClose = std::move(onClose)](
+                                         bool isAdsShowed, const config::ChapterResource*, const EarnedThings&) {
+                                   runEnded_ = false;
+                                   onClose(isAdsShowed);
                                }});
 }
 

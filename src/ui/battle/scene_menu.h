@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/callback.h"
 #include "scene/runner/level_windows.h"
-#include "scene/runner/run_end.h"
 #include "ui/menus/main_menu_tab.h"
 
 namespace zarn::config {
@@ -24,10 +24,7 @@ class View;
 
 /// The interface of a running level: it owns the overlay and the windows that open over the level and the floating
 /// numbers over its creatures, and takes the player back to the main menu when the run ends or is left.
-class SceneMenu final : public Component,
-                        public battle::ILevelWindows,
-                        public battle::IMerchantWindow,
-                        public battle::IChapterRunEnd {
+class SceneMenu final : public Component, public battle::ILevelWindows, public battle::IMerchantWindow {
 public:
     /// Seconds of game time between a death and the revive window.
     static constexpr float kShowMenuDelay = 1;
@@ -57,8 +54,8 @@ public:
     void StopAbilityChoiceSpin() override;
     void SetAbilityChoiceCinematic() override;
     void ShowMerchant(int merchantIx, Action onHide) override;
-    /// A run lost for good: its result on the victory screen, which reports it, and then the way home.
-    void ProcessFinishRun() override;
+    /// A run lost for good: its result on the victory screen, which reports it. No pick opens over it.
+    void ShowChapterResult(Callback<void(bool isAdsShowed)> onClose);
 
     Ref<BattleUI> battleUI;
     Ref<PauseMenu> pauseMenu;

@@ -53,6 +53,9 @@ void PopupMessage::Init(PopupMessageBehaviour* behaviour) {
 }
 
 void PopupMessage::Show(std::string msg, Color color, PopupPriority priority) {
+    // A failure is often named both by the connection and by the window that waited for it.
+    if (msg == lastMsg_ && Time::RealTime() < lastMsgGoneTime_) return;
+    if (std::ranges::any_of(msgQueue_, [&msg](const PopupMessageRecord& queued) { return queued.msg == msg; })) return;
     PopupMessageRecord record{std::move(msg), color, priority};
     if (msgQueue_.empty() && Time::RealTime() > nextMsgTime_) return Launch(record);
     const auto firstLower =
@@ -82,6 +85,8 @@ void PopupMessage::Launch(const PopupMessageRecord& record) {
         .Unscaled()
         .OnComplete({toast, [&toast] { toast.Get<PooledObject>().Return(); }});
     nextMsgTime_ = Time::RealTime() + kSecondsPerLine * text.LineCount();
+    lastMsg_ = record.msg;
+    lastMsgGoneTime_ = Time::RealTime() + kLifeSeconds;
 }
 
 Text& PopupMessage::TakeText(const std::string& msg, Color color, GameObject& parent, float y) {

@@ -38,6 +38,7 @@ class PopupMessage : public Object, public ITickable, public net::IToasts {
 public:
     void Init(PopupMessageBehaviour* behaviour);
 
+    /// A text that is already waiting, or that the last toast still shows, is not told twice.
     void Show(std::string msg, Color color = MessageColor::White, PopupPriority priority = PopupPriority::Low);
     /// Stands still for `duration` seconds of game time, outside the queue.
     void ShowStaticTextAtBottom(std::string msg, Color color, float duration);
@@ -62,6 +63,8 @@ private:
     Ref<GameObject> rising_;
     bool liftedOverBox_ = false;
     double nextMsgTime_ = -1;
+    std::string lastMsg_;
+    double lastMsgGoneTime_ = -1;
     std::deque<PopupMessageRecord> msgQueue_;  // Highest priority first.
 };
 

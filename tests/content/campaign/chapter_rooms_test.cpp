@@ -221,7 +221,7 @@ TEST_F(ChapterRoomsTest, TheHeroCarriesEveryWeaponWhoseShotLooksLikeNoOtherAndWe
         EXPECT_TRUE(Templates::Find(std::string(battle::TemplateFolders::kMissiles) + shot)) << shot;
         EXPECT_TRUE(shots.insert(shot).second) << family << " throws the same as another weapon: " << shot;
     }
-    EXPECT_EQ(shots.size(), 6u) << "six of the eight weapons throw";
+    EXPECT_EQ(shots.size(), 3u) << "three of the four weapons throw";
 
     const auto* effects = hero.FindInChildren<battle::HeroEffects>(Inactive::Include);
     ASSERT_NE(effects, nullptr);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "config/resources/resource_manager.h"
+#include "engine/platform/application.h"
 #include "foundation/game_settings.h"
 #include "runner/episodes/episode_data_loader.h"
 #include "tests/support/foundation_fixture.h"
@@ -129,6 +130,18 @@ TEST_F(LevelChoiceTest, ATutorialIsTheSameForAPlayerAndATestServerRotatesThrough
         expected.push_back(EpisodeDataLoader::NewLevels[(start + i) % EpisodeDataLoader::NewLevels.size()]);
     EXPECT_THAT(rotation, ElementsAreArray(expected));
     EXPECT_TRUE(EpisodeDataLoader::GetMockRivalsForRun(-1).empty());
+}
+
+TEST_F(LevelChoiceTest, ADevelopmentBuildRotatesOnAProductionServerToo) {
+    UseLevels({Level("One", "Short", "Easy"), Level("Two", "Short", "Easy"), Level("Three", "Short", "Easy")});
+    ApplicationSettings& settings = Application::Settings();
+    const bool wasDevelopment = std::exchange(settings.isDevelopmentBuild, true);
+    const int start = loader.CurrentNewLevelIndex();
+    const std::vector<std::string> levels = loader.SelectLevelsForRun(1, 1, false);
+    settings.isDevelopmentBuild = wasDevelopment;
+    EXPECT_THAT(levels, ElementsAre(EpisodeDataLoader::NewLevels[start], EpisodeDataLoader::NewLevels[start + 1],
+                                    EpisodeDataLoader::NewLevels[(start + 2) % EpisodeDataLoader::NewLevels.size()]));
+    EXPECT_THAT(loader.SelectLevelsForRun(1, 1, false), testing::Each(testing::AnyOf("One", "Two", "Three")));
 }
 
 }  // namespace

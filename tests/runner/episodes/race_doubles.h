@@ -41,6 +41,10 @@ struct ScreensSpy : Object, runner::IRaceScreens, runner::ICountDownPopup {
         results.push_back(place);
         onClose(true);
     }
+    void ShowChapterResult(Callback<void(bool)> onClose) override {
+        ++chapterResults;
+        onClose(false);
+    }
     void ShowRoundError(net::ErrorEnum code, Action onClose) override {
         roundErrors.push_back(code);
         onClose();
@@ -58,6 +62,7 @@ struct ScreensSpy : Object, runner::IRaceScreens, runner::ICountDownPopup {
     std::vector<net::ErrorEnum> roundErrors;
     std::vector<bool> homes;
     int ratingAsks = 0;
+    int chapterResults = 0;
     bool replayNextForAds = false;
 };
 

@@ -81,7 +81,7 @@ TEST_F(ModelKeepersTest, APooledCopyShowsTheWeaponThatTheHeroOfTheMomentCarries)
     GameObject& phantom = GameObject::Create("Phantom");
     phantom.SetActive(false);
     auto& selector = phantom.Add<CurrentHeroWeaponSelector>();
-    for (const char* name : {"PotionBlue", "PotionRed", "PotionBlack"})
+    for (const char* name : {"PotionBlue", "PotionRed", "PotionPurple"})
         selector.weapons.emplace_back(phantom.AddChild(name));
 
     phantom.SetActive(true);

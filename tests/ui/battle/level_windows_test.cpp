@@ -32,6 +32,7 @@
 #include "ui/battle/merchant_event_popup.h"
 #include "ui/battle/new_ability_window.h"
 #include "ui/battle/pause_menu.h"
+#include "ui/battle/race_screens.h"
 #include "ui/battle/scene_menu.h"
 #include "ui/battle/trainer_event_popup.h"
 #include "ui/battle/victory_menu.h"
@@ -83,6 +84,8 @@ protected:
         GameRegister::Get<ui::MessageBox>().Init(
             ui::MessageBoxBehaviour::Layout().Build(&canvas.Node()).Node().Get<ui::MessageBoxBehaviour>());
         menu->Init();
+        // A run lost for good shows its result through the race's screens, as a match's end does.
+        ui::BindRaceRoles();
         menu->SetEnabled(true);
         RunFrames();
     }

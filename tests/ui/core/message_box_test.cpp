@@ -127,6 +127,19 @@ TEST_F(MessageBoxTest, AToastToldAsABoxOpensRisesClearOfTheBoxAndComesBackOnceIt
     const Text& later = rising.Children().back()->FindChild("Text")->Get<Text>();
     const auto [low, high] = LettersSpan(later);
     EXPECT_TRUE(low < boxHigh && high > boxLow) << "the toast spans " << low << " to " << high;
+
+    // News told again while its toast still shows, or while it waits, is not told twice.
+    toasts.ShowGoodNews("Level up!");
+    toasts.ShowBadNews("Not enough crystals");
+    toasts.ShowBadNews("Not enough crystals");
+    driver.Run("wait 3");
+    const auto shown = [&rising](std::string_view text) {
+        return std::ranges::count_if(rising.Children(), [text](const GameObject* toast) {
+            return toast->IsActive() && toast->FindChild("Text")->Get<Text>().GetText() == text;
+        });
+    };
+    EXPECT_EQ(shown("Level up!"), 1);
+    EXPECT_EQ(shown("Not enough crystals"), 1);
 }
 
 }  // namespace
