@@ -169,6 +169,7 @@ GameServer::Commands GameServer::Run(const Handler& handler, const BasicCommand&
         const CommandPtr answer = handler.newAnswer();
         handler.handle(call, command, answer.get());
         if (answer) handler.describe(call, *answer);
+        if (answer && amend_) amend_(*answer, call.player);
         players_.Save(call.player);
         transaction.Commit();
 

@@ -50,6 +50,9 @@ public:
     /// Asked before each command is carried out; a code refuses it. For tests only.
     using Veto = std::function<std::optional<net::ErrorEnum>(std::type_index)>;
     void SetVeto(Veto veto) { veto_ = std::move(veto); }
+    /// Given each answer once its command is carried out, with the player as the command left them. For tests only.
+    using Amendment = std::function<void(net::BasicCommand& answer, const Player& player)>;
+    void SetAmendment(Amendment amendment) { amend_ = std::move(amendment); }
 
 private:
     using Commands = std::vector<net::CommandPtr>;
@@ -72,6 +75,7 @@ private:
     PlayerStore players_{database_};
     AccountStore accounts_;
     Veto veto_;
+    Amendment amend_;
 };
 
 }  // namespace zarn::server

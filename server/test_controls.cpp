@@ -41,6 +41,7 @@ void GrantTo(Call& call, std::string_view what, int32_t amount) {
 
 TestControls::TestControls(GameServer& game) : game_(game) {
     game_.SetVeto([this](std::type_index request) { return TakeRefusalFor(request); });
+    game_.SetAmendment([this](net::BasicCommand& answer, const Player& player) { Amend(answer, player); });
 }
 
 void TestControls::Grant(std::string_view what, int32_t amount, int32_t playerId) {
@@ -89,6 +90,7 @@ void TestControls::ClearFaults() {
     const std::scoped_lock lock(lock_);
     faults_.clear();
     refusals_.clear();
+    amendments_.clear();
 }
 
 TestControls::Fault TestControls::TakeFaultFor(std::type_index request) {
@@ -109,6 +111,19 @@ std::optional<net::ErrorEnum> TestControls::TakeRefusalFor(std::type_index reque
     const net::ErrorEnum code = found->second;
     refusals_.erase(found);
     return code;
+}
+
+void TestControls::Amend(net::BasicCommand& answer, const Player& player) {
+    std::function<void(net::BasicCommand&, const Player&)> change;
+    {
+        const std::scoped_lock lock(lock_);
+        const auto found = std::ranges::find_if(
+            amendments_, [&](const PlannedAmendment& planned) { return planned.answer == typeid(answer); });
+        if (found == amendments_.end()) return;
+        change = std::move(found->change);
+        amendments_.erase(found);
+    }
+    change(answer, player);
 }
 
 void TestControls::Note(std::vector<std::string>& notes, std::string text) {

@@ -41,7 +41,18 @@ public:
     void DelayNext(double seconds) {
         Plan(typeid(Request), {Fault::Kind::Delay, seconds});
     }
-    /// Forgets the faults and refusals that no answer has taken yet, so that the server answers faithfully again.
+    /// The next `Answer` is changed by `change`, which sees the player as the command left them: an answer as another
+    /// server might give it.
+    template <class Answer>
+    void AmendNext(std::function<void(Answer&, const Player&)> change) {
+        const std::scoped_lock lock(lock_);
+        amendments_.push_back(
+            {typeid(Answer), [change = std::move(change)](net::BasicCommand& answer, const Player& player) {
+                 change(static_cast<Answer&>(answer), player);
+             }});
+    }
+    /// Forgets the faults, refusals and amendments that no answer has taken yet, so that the server answers
+    /// faithfully again.
     void ClearFaults();
     /// The next `Request` is not carried out, and its answer carries `code`, as a handler's refusal would.
     template <class Request>
@@ -77,15 +88,22 @@ private:
         Fault fault;
     };
 
+    struct PlannedAmendment {
+        std::type_index answer;
+        std::function<void(net::BasicCommand&, const Player&)> change;
+    };
+
     void Plan(std::type_index request, Fault fault);
     Fault TakeFaultFor(std::type_index request);
     std::optional<net::ErrorEnum> TakeRefusalFor(std::type_index request);
+    void Amend(net::BasicCommand& answer, const Player& player);
     void Note(std::vector<std::string>& notes, std::string text);
 
     GameServer& game_;
     mutable std::mutex lock_;
     std::vector<PlannedFault> faults_;
     std::vector<std::pair<std::type_index, net::ErrorEnum>> refusals_;
+    std::vector<PlannedAmendment> amendments_;
     std::vector<std::string> events_;
     std::vector<std::string> reports_;
 };

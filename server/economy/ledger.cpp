@@ -86,7 +86,7 @@ void GiveOne(Call& call, const GenericAwardStructure& award) {
     } else if (award.awardKind == AwardKindEnum::EXPERIENCE) {
         GiveExperience(call, award.count);
     } else if (award.awardKind == AwardKindEnum::SKIN) {
-        profile.unlockedSkins->insert(award.itemId);
+        UnlockedSkins(profile).insert(award.itemId);
         profile.skin = profile.currentHeroId = award.itemId;
     } else if (award.awardKind == AwardKindEnum::RUN_CHEST) {
         GiveChest(call, award.itemId);
@@ -120,6 +120,11 @@ void PayScrolls(Call& call, CurrencyType scroll, int32_t amount) {
 int32_t BonusCount(const UserProfileStructure& profile, BonusType bonus) {
     const auto found = std::ranges::find(profile.bonuses, bonus, &BonusItem::bonus);
     return found == profile.bonuses.end() ? 0 : found->count;
+}
+
+std::set<int16_t>& UnlockedSkins(UserProfileStructure& profile) {
+    Require(profile.unlockedSkins.has_value(), ErrorEnum::ERROR, "The stored profile lists no heroes");
+    return *profile.unlockedSkins;
 }
 
 int32_t SaturatedSum(int32_t balance, int64_t change) {

@@ -15,6 +15,9 @@ void PayScrolls(Call& call, protocol::CurrencyType scroll, int32_t amount);
 
 int32_t BonusCount(const protocol::UserProfileStructure& profile, protocol::BonusType bonus);
 
+/// The heroes the player owns. A stored profile without the list no longer fits and is refused.
+std::set<int16_t>& UnlockedSkins(protocol::UserProfileStructure& profile);
+
 /// Never below 0, and never wrapping around.
 int32_t SaturatedSum(int32_t balance, int64_t change);
 

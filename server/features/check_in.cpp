@@ -45,7 +45,7 @@ void TakeDeviceState(Call& call, const CheckInRequest& request) {
     UserProfileStructure& profile = call.Profile();
     TakeEquipment(call, request.equipment);
     const auto hero = static_cast<int16_t>(request.currentSkin);
-    if (hero == request.currentSkin && profile.unlockedSkins->contains(hero))
+    if (hero == request.currentSkin && UnlockedSkins(profile).contains(hero))
         profile.skin = profile.currentHeroId = hero;
     profile.energy = request.energy;
     if (call.player.unseenEnergy != 0) profile.energy = SaturatedSum(request.energy, call.player.unseenEnergy);

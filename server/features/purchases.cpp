@@ -126,7 +126,7 @@ Awards BuyProduct(Call& call, const PurchaseRequest& request) {
     Awards awards = RollAwards(call, product.paymentParams);
     for (const GenericAwardStructure& award : awards) {
         const bool isOwnedHero =
-            award.awardKind == AwardKindEnum::SKIN && call.Profile().unlockedSkins->contains(award.itemId);
+            award.awardKind == AwardKindEnum::SKIN && UnlockedSkins(call.Profile()).contains(award.itemId);
         Require(!isOwnedHero, ErrorEnum::ALREADY_REWARDED, "The player has that hero");
     }
     ApplyEpicGuarantee(call, product.namePayment, awards);

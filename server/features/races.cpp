@@ -226,7 +226,7 @@ Awards AwardsFor(const Call& call, int round, int place, bool isVictory) {
     const config::RunLevelRewardResource* row = call.tables.GetRunLevelRewards(round + 1, isVictory, rowPlace);
     if (!row) return {};
     Awards awards;
-    const int coins = static_cast<int>(row->GetCoinsFromRange(std::max(place, 1), std::max(qualification, 1)));
+    const int coins = static_cast<int>(row->GetCoinsFromRange(std::max(place, 1), qualification));
     if (coins > 0) awards.push_back({.awardKind = AwardKindEnum::COINS, .count = coins});
     for (const GenericAwardStructure& award : row->awards) awards.push_back(award);
     if (row->maxChestId > 0 && isVictory)

@@ -42,7 +42,9 @@ void RepeatLevelUpAwards(Call& call, const RepeatLevelUpAwardRequest& request, R
     Require(!request.levels.empty(), ErrorEnum::REPEAT_AWARDS_ERROR);
     for (const int32_t level : request.levels) {
         Require(call.player.repeatableLevels.erase(level) == 1, ErrorEnum::REPEAT_AWARDS_ERROR);
-        std::ranges::copy(call.tables.GetExpResource(level - 1)->awards, std::back_inserter(response.awards));
+        const config::LevelExpResource* row = call.tables.GetExpResource(level - 1);
+        Require(row != nullptr, ErrorEnum::REPEAT_AWARDS_ERROR, Format("The level table has no level {0}", level - 1));
+        std::ranges::copy(row->awards, std::back_inserter(response.awards));
     }
     Give(call, response.awards);
 }

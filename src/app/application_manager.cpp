@@ -133,8 +133,9 @@ void ApplicationManager::LoadResources() {
 }
 
 void ApplicationManager::RestoreSettings() {
-    GameRegister::Get<controllers::GameSettingsDao>().RestoreGameSettings();
-    const auto& handshake = GameSettings::Current().LastSessionHandshake;
+    auto& table = GameRegister::Get<controllers::GameSettingsDao>();
+    table.RestoreGameSettings();
+    const auto& handshake = table.LastSessionHandshake;
     if (!handshake) return;
     auto& resources = GameRegister::Get<config::ResourceManager>();
     resources.UpdateDropParamsFromServer(handshake->roundRewardsConfig, handshake->currencyCategoryFactors);

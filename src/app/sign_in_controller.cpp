@@ -6,6 +6,7 @@
 #include "engine/core/console.h"
 #include "engine/core/format.h"
 #include "engine/core/localization.h"
+#include "engine/platform/http.h"
 #include "engine/platform/protected_store.h"
 #include "foundation/game_register.h"
 #include "model/profile/user_profile.h"
@@ -80,6 +81,10 @@ void SignInController::OnLinkAnswer(const net::AbstractResponse& answer) {
     // A refused link changes nothing: neither the profile, nor the credentials, nor the token.
     const auto* linked = dynamic_cast<const LinkProfileResponse*>(&answer);
     if (!linked || !linked->IsOk()) return logError(answer);
+    // Kept, a token that no header can carry would make every later request fail before it leaves.
+    if (!Http::IsHeaderValue(linked->token)) {
+        return Console::LogError("SignInController: the linked profile's token can't be sent, so the link is refused");
+    }
     if (newProfile_ && newProfile_->id != profile_.id) {
         HandleLinkedProfileChange();
     } else {

@@ -81,8 +81,9 @@ void HandshakeController::HandleNotification(const protocol::HandshakeNotificati
     settings.PvpServerUrl = n.pvpServerUrl;
     settings.FailedReplayUploadPercent = n.failedReplayUploadPercent;
 
-    settings.LastSessionHandshake = std::make_shared<const protocol::HandshakeNotification>(n);
-    Get<GameSettingsDao>().StoreGameSettings();
+    auto& table = Get<GameSettingsDao>();
+    table.LastSessionHandshake = std::make_shared<const protocol::HandshakeNotification>(n);
+    table.StoreGameSettings();
     Get<ISyncListener>().OnConfigurationReceived(n);
     if (Application::IsDevelopmentBuild()) Console::Log(Format("HANDSHAKE COMPLETED: {0}", n.ToString()));
 }

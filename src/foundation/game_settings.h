@@ -6,10 +6,6 @@
 #include <string_view>
 #include <vector>
 
-namespace zarn::protocol {
-struct HandshakeNotification;
-}
-
 namespace zarn::inline foundation {
 
 /// Where a game server listens.
@@ -61,7 +57,6 @@ struct GameSettings {
     static constexpr float PING_PERIOD_IN_CHAT = 1.5f;  ///< Seconds.
     std::string DraskDevAuthKey;                        ///< For self-tests; never built into the client.
     std::string login;                                  ///< Replaces the generated login on a desktop.
-    std::shared_ptr<const protocol::HandshakeNotification> LastSessionHandshake;
 
     // Interface
 

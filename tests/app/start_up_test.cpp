@@ -119,6 +119,20 @@ TEST_F(LinkTest, UnansweredLinkKeepsTheGuestAndItsToken) {
     EXPECT_EQ(ProtectedStore::Get(net::kUserTokenKey), guestToken);
 }
 
+TEST_F(LinkTest, ALinkWhoseTokenNoHeaderCouldCarryIsRefusedAndTheGuestPlaysOn) {
+    GuestOnSecondDevice();
+    const std::string guestToken = ProtectedStore::Get(net::kUserTokenKey);
+    Server().AmendNext<protocol::LinkProfileResponse>(
+        [](protocol::LinkProfileResponse& answer, const server::Player&) { answer.token += "\r\nx-drk-platform: 9"; });
+    SignInAndAgree("allow \"the link is refused\"\n");
+    EXPECT_EQ(GameRegister::Get<model::UserProfile>().id, 2);
+    EXPECT_EQ(ProtectedStore::Get(net::kUserTokenKey), guestToken);
+
+    // The guest still reaches the server: the next start brings what it granted meanwhile.
+    Server().Grant("coins", 50, 2);
+    Run("account none\nrestart\n" + std::string(kToTheMenu) + "wait 3\nsynced");
+}
+
 TEST_F(LinkTest, RefusedLinkKeepsTheGuestItsTokenAndItsCredentials) {
     GuestOnSecondDevice();
     const std::string guestToken = ProtectedStore::Get(net::kUserTokenKey);

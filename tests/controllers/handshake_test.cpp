@@ -55,14 +55,15 @@ TEST_F(Handshake, TheServersSettingsHoldFromTheNextStartOn) {
     EXPECT_EQ(sync.handshakes[0].installAppsReward.at("puzzle"), true);
 
     GameSettings::Current() = GameSettings();
-    GameSettingsDao().RestoreGameSettings();
+    GameSettingsDao restarted;
+    restarted.RestoreGameSettings();
     EXPECT_EQ(std::tuple(settings.AutoShowBattlePassPopupPeriodSeconds, settings.InterstitialLevelStart,
                          settings.MinUserLevelForPVP),
               std::tuple(86400, 4, 3));
     EXPECT_EQ(std::tuple(settings.InterstitialInterval, settings.PvpServerUrl), std::tuple(120, ""))
         << "these wait for the next handshake";
-    ASSERT_TRUE(settings.LastSessionHandshake);
-    EXPECT_EQ(ToJson(*settings.LastSessionHandshake), ToJson(handshake));
+    ASSERT_TRUE(restarted.LastSessionHandshake);
+    EXPECT_EQ(ToJson(*restarted.LastSessionHandshake), ToJson(handshake));
 }
 
 }  // namespace

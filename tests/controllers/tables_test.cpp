@@ -160,9 +160,12 @@ protected:
             Get<GameSettingsDao>().Persist();
         }
         GameSettings::Current() = GameSettings();
-        GameSettingsDao().RestoreGameSettings();
+        restarted.emplace().RestoreGameSettings();
         return GameSettings::Current();
     }
+
+    /// The table as the last start found it.
+    std::optional<GameSettingsDao> restarted;
 };
 
 TEST_F(SettingsTable, KeepsTheServersValuesAndTheWholeHandshake) {
@@ -178,7 +181,7 @@ TEST_F(SettingsTable, KeepsTheServersValuesAndTheWholeHandshake) {
     HandshakeNotification handshake;
     handshake.pvpServerUrl = "https://here/race";
     handshake.qualificationCountPerStage = {{12, 8, 4, 1}};
-    settings.LastSessionHandshake = std::make_shared<HandshakeNotification>(handshake);
+    Get<GameSettingsDao>().LastSessionHandshake = std::make_shared<HandshakeNotification>(handshake);
 
     const GameSettings restored = StoreAndRestore();
     EXPECT_EQ(std::tuple(restored.MainHttpTimeout, restored.ServerPingEnabled, restored.InterstitialStagesCoeff,
@@ -186,8 +189,8 @@ TEST_F(SettingsTable, KeepsTheServersValuesAndTheWholeHandshake) {
                          restored.OneGameExp),
               std::tuple(31000, true, 0.5f, 0.7, "https://here/report", false, 300));
     EXPECT_EQ(restored.PvpServerUrl, "") << "the next handshake names the race server";
-    ASSERT_TRUE(restored.LastSessionHandshake);
-    EXPECT_EQ(ToJson(*restored.LastSessionHandshake), ToJson(handshake));
+    ASSERT_TRUE(restarted->LastSessionHandshake);
+    EXPECT_EQ(ToJson(*restarted->LastSessionHandshake), ToJson(handshake));
 }
 
 TEST_F(SettingsTable, LeavesBuiltInValuesWhereTheStoredOnesCannotBeUsed) {
@@ -207,7 +210,7 @@ TEST_F(SettingsTable, LeavesBuiltInValuesWhereTheStoredOnesCannotBeUsed) {
     for (const auto& [what, edit] : cases) {
         const GameSettings restored = StoreAndRestore(edit);
         EXPECT_EQ(std::tuple(restored.OneGameExp, restored.NetworkMonitorInterval, restored.ServerPingTimeout,
-                             restored.NetIncomeCoeff, restored.LastSessionHandshake),
+                             restored.NetIncomeCoeff, restarted->LastSessionHandshake),
                   std::tuple(builtIn.OneGameExp, builtIn.NetworkMonitorInterval, builtIn.ServerPingTimeout,
                              builtIn.NetIncomeCoeff, nullptr))
             << what;
@@ -231,7 +234,7 @@ TEST_F(SettingsTable, AHandshakeThatNoLongerParsesCostsNothingElse) {
                 testing::ElementsAre(testing::StartsWith(
                     "Failed to deserialize last session handshake, maybe format changed between versions: ")));
     EXPECT_EQ(restored.MainHttpTimeout, 31000);
-    EXPECT_FALSE(restored.LastSessionHandshake);
+    EXPECT_FALSE(restarted->LastSessionHandshake);
 }
 
 class ProfileTable : public Tables {

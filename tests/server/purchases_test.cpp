@@ -90,6 +90,18 @@ TEST_F(Purchases, GiftsOffersAndHeroesComeOnce) {
     EXPECT_TRUE(Pick<OffersNotification>(pushes).specialOffers->offers.empty());
 }
 
+TEST_F(Purchases, StoredDataThatNoLongerFitsIsRefusedWithAnError) {
+    // A level that the table no longer reaches.
+    controls.Edit([](Player& player) { player.repeatableLevels.insert(10'000); });
+    ExpectRefusal<RepeatAwardResponse>(Make<RepeatLevelUpAwardRequest>(std::vector{10'000}), REPEAT_AWARDS_ERROR);
+
+    // A profile that lists no heroes, as one stored before the list was kept.
+    controls.Grant("credits", 100'000);
+    controls.Edit([](Player& player) { player.profile.unlockedSkins.reset(); });
+    ExpectRefusal<CheckInResponse>(CheckInFrom(device), ERROR);
+    Refused(Buying(tables->GetHeroResource(3)->purchaseKey, Kind::CREDITS), ERROR);
+}
+
 TEST_F(Purchases, AWheelPaysOneOfItsSectors) {
     controls.Grant("credits", 100'000);
     for (const auto& [key, kind, type] :

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/error.h"
 #include "foundation/game_register.h"
 #include "net/connection/player_feedback.h"
 
@@ -25,7 +26,10 @@ struct FeedbackSpy : Object, net::ILoadingIndicator, net::IToasts, net::IDialogs
     bool Visible() const override { return loading; }
     void Show() override { loading = true; }
     void Hide() override { loading = false; }
-    void ShowBadNews(const std::string& text) override { toasts.push_back(text); }
+    void ShowBadNews(const std::string& text) override {
+        if (toastsBreak) throw Error("The toast broke");
+        toasts.push_back(text);
+    }
     void ShowGoodNews(const std::string& text) override { toasts.push_back(text); }
     void Inform(const std::string&, const std::string& text, Dismissal) override { dialogs.push_back({text}); }
     void Demand(const std::string&, const std::string& text, const std::string&, Action onPress) override {
@@ -37,6 +41,7 @@ struct FeedbackSpy : Object, net::ILoadingIndicator, net::IToasts, net::IDialogs
     }
 
     bool loading = false;
+    bool toastsBreak = false;
     std::vector<std::string> toasts;
     std::vector<Dialog> dialogs;
 };

@@ -52,8 +52,8 @@ struct CreatureDef : SoundGroup {
     int coins = 0;
     float healDrop = 0.05f;  ///< Hearts: the whole part always, the fraction as a chance.
     std::optional<AiClass> aiType;
-    /// Never null. Shared with copies, so a copy's overrides reach its source too.
-    std::shared_ptr<CfgRecord> aiParams = std::make_shared<CfgRecord>();
+    /// A copy has its own, so that its overrides leave its source alone.
+    CfgRecord aiParams;
     CreatureTag tags{};
 
     float EffectiveStrength() const { return baseHpLevel + effStrengthAddend; }

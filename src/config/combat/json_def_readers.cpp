@@ -97,7 +97,7 @@ void PopulateMissile(const CfgRecord& rec, SkillDef& skill, const ConfigReposito
     Override(rec, "returning", def.returning);
     Override(rec, "prefabOnDestroy", def.prefabOnDestroy);
     Override(rec, "movementType", def.movementType);
-    Override(rec, "movementParams", *def.movementParams);
+    Override(rec, "movementParams", def.movementParams);
     PopulateSkillList(rec, {"overrideRefSkillsOnDestroy", "skillsOnDestroy"}, def.prefab, def.skillsOnDestroy, repo);
     MakeInstant(def.skillsOnDestroy);
 }
@@ -161,7 +161,7 @@ void PopulateAi(const CfgRecord& rec, CreatureDef& def) {
         if (!def.aiType)
             throw Error(Format("Ai type {0}{1} not found for json record {2}", kAiClassPrefix, name, def.id));
     }
-    Override(rec, "aiParams", *def.aiParams);
+    Override(rec, "aiParams", def.aiParams);
 }
 
 void PopulateCreatureBody(const CfgRecord& rec, CreatureDef& def, const ConfigRepository& repo) {

@@ -40,8 +40,8 @@ struct MissileDef {
     bool returning = false;
     std::string prefabOnDestroy;  ///< A damage zone left where the missile ends.
     std::string movementType;     ///< Empty for straight flight.
-    /// Never null. Shared with copies, so a copy's overrides reach its source too.
-    std::shared_ptr<CfgRecord> movementParams = std::make_shared<CfgRecord>();
+    /// A copy has its own, so that its overrides leave its source alone.
+    CfgRecord movementParams;
     SkillDefs skillsOnDestroy;
 };
 

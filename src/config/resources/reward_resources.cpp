@@ -66,7 +66,8 @@ void RunLevelRewardResource::Init() {
 float RunLevelRewardResource::GetCoinsFromRange(int finishPlace, int qualificationCount) const {
     if (!coinsRange) return 0;
     const auto [least, most] = *coinsRange;
-    const float behind = static_cast<float>(finishPlace - 1) / static_cast<float>(qualificationCount);
+    // A round that qualifies nobody, as a careless table may say, spreads the coins over one place.
+    const float behind = static_cast<float>(finishPlace - 1) / static_cast<float>(std::max(qualificationCount, 1));
     return static_cast<float>(least) + static_cast<float>(most - least) * (1 - behind);
 }
 

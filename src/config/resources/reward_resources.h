@@ -54,7 +54,8 @@ struct RunLevelRewardResource {
     explicit RunLevelRewardResource(const protocol::RunLevelRewardResource& transport);
 
     void Init();
-    /// The most for first place, falling to the least just past the last qualifying one. 0 without a usable range.
+    /// The most for first place, falling to the least just past the last qualifying one. 0 without a usable range. A
+    /// count below 1 counts as 1.
     float GetCoinsFromRange(int finishPlace, int qualificationCount) const;
     bool IsVictory() const { return place >= 0; }
 };

@@ -315,14 +315,14 @@ void BuildHero(GameObject& hero) {
     }
 }
 
-void BuildHeroShot(GameObject& missile, const Shape& look, float radius) {
+void BuildHeroShot(GameObject& missile, const Shape& look, float radius, float bodyHeight = kShotHeight) {
     missile.SetLayer(Layers::kHeroMissile);
     GameObject& model = missile.AddChild("Model");
     model.SetLocalPosition({0, kShotHeight, 0});
     model.Add<MeshRenderer>(look);
     AddAttackGlows(missile, model, kShotTrailScale);
     missile.Add<Rigidbody>(BodyType::Kinematic);
-    missile.Add<SphereCollider>(radius, Vector3(0, kShotHeight, 0)).SetTrigger(true);
+    missile.Add<SphereCollider>(radius, Vector3(0, bodyHeight, 0)).SetTrigger(true);
     missile.Add<battle::MissileBehaviour>();
 }
 
@@ -436,12 +436,15 @@ void RegisterChapterPieces() {
         Templates::Register(std::string(TemplateFolders::kMissiles) + std::string(name),
                             [look](GameObject& missile) { BuildHeroShot(missile, look, 0.22f); });
     }
-    // A phantom blade is a ghostly copy of the weapon that the hero carries, with a wisp behind it.
+    // A phantom blade is a ghostly copy of the weapon that the hero carries, with a wisp behind it. It flies over
+    // walls, so its look rises and falls on its arc while its body keeps to the height it hovers at, where the
+    // monsters are.
     Templates::Register(std::string(TemplateFolders::kMissiles) + std::string(kPhantomBlade), [](GameObject& missile) {
         BuildHeroShot(missile, Shape::Cone(0.05f, 0.35f, Color::Hex(0xB07BFF), 4).Turned(-90, 0, 0).Glowing(0.8f),
-                      0.22f);
+                      0.22f, 0);
         GameObject& model = *missile.FindChild("Model");
         model.Add<battle::CurrentHeroWeaponSelector>().weapons = AddWeaponModels(model, true);
+        missile.Get<battle::MissileBehaviour>().missileTransform = Leased(model);
     });
     const std::tuple<const char*, Shape, battle::PickupType> pickups[] = {
         {"Coin", Shape::Cylinder(0.18f, 0.05f, Color::Hex(0xFFD23F), 10).Turned(90, 0, 0).Glowing(0.3f),

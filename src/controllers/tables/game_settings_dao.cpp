@@ -77,7 +77,7 @@ void GameSettingsDao::RestoreGameSettings() {
     if (record.lastSessionHandshake.empty()) return;
     try {
         auto handshake = FromJson<std::optional<protocol::HandshakeNotification>>(record.lastSessionHandshake);
-        settings.LastSessionHandshake =
+        LastSessionHandshake =
             handshake ? std::make_shared<const protocol::HandshakeNotification>(std::move(*handshake)) : nullptr;
     } catch (const std::exception& error) {
         Console::LogError(
@@ -99,7 +99,7 @@ void GameSettingsDao::StoreGameSettings() {
     record.netIncomeCoeff = settings.NetIncomeCoeffAsString();
     try {
         record.lastSessionHandshake =
-            settings.LastSessionHandshake ? ToJson(*settings.LastSessionHandshake, TableFile::JsonSettings()) : "null";
+            LastSessionHandshake ? ToJson(*LastSessionHandshake, TableFile::JsonSettings()) : "null";
     } catch (const std::exception& error) {
         Console::LogError(std::string("Failed to serialize last session handshake: ") + error.what());
     }

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "controllers/tables/abstract_dao.h"
+
+namespace zarn::protocol {
+struct HandshakeNotification;
+}
 
 namespace zarn::controllers {
 
@@ -60,6 +65,9 @@ public:
     /// What another protocol version stored is discarded.
     void RestoreGameSettings();
     void StoreGameSettings();
+
+    /// The last handshake received, stored with the settings; none before the first.
+    std::shared_ptr<const protocol::HandshakeNotification> LastSessionHandshake;
 };
 
 }  // namespace zarn::controllers

@@ -55,7 +55,15 @@ std::vector<Console::Subscription> LiveListeners() {
 void Console::Write(LogType type, std::string_view text, std::string_view trace) {
     const ConsoleMessage message{type, text, trace};
     Print(message);
-    for (const Subscription& listener : LiveListeners()) (*listener)(message);
+    for (const Subscription& listener : LiveListeners()) {
+        // A listener's failure can't go to the console, where it would meet the listener again.
+        try {
+            (*listener)(message);
+        } catch (...) {
+            constexpr std::string_view kFailure = "error: a console listener failed\n";
+            std::fwrite(kFailure.data(), 1, kFailure.size(), stderr);
+        }
+    }
 }
 
 Console::Subscription Console::Listen(Listener listener) {

@@ -17,7 +17,8 @@ struct ConsoleMessage {
 /// The engine's log. Any thread may write to it.
 class Console {
 public:
-    /// Called on the writing thread with no lock held, so it may write to the console itself.
+    /// Called on the writing thread with no lock held, so it may write to the console itself. What it throws is
+    /// dropped, so that writing never fails and the other listeners still hear the message.
     using Listener = std::function<void(const ConsoleMessage&)>;
     /// The listener hears messages for as long as this is kept.
     using Subscription = std::shared_ptr<const Listener>;

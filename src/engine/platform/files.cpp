@@ -109,6 +109,33 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view con
     throw Failure("write", file, code);
 }
 
+void AppendToFile(const std::filesystem::path& file, std::string_view contents) {
+    std::error_code reportedByOpen;
+    std::filesystem::create_directories(file.parent_path(), reportedByOpen);
+
+    const OpenFile output{open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666)};
+    if (output.descriptor < 0) throw Failure("append to", file, errno);
+    const off_t sizeBefore = lseek(output.descriptor, 0, SEEK_END);
+    if (sizeBefore < 0) throw Failure("append to", file, errno);
+    if (IsDiskFull(file)) {
+        errno = ENOSPC;
+    } else if (WriteAndSync(output.descriptor, contents)) {
+        return;
+    }
+
+    const int code = errno;
+    // What went in before the failure would be taken for the start of a next entry.
+    if (ftruncate(output.descriptor, sizeBefore) != 0)
+        Console::LogWarning("Cannot undo a failed append to " + file.string());
+    throw Failure("append to", file, code);
+}
+
+void TruncateFile(const std::filesystem::path& file, uintmax_t size) {
+    std::error_code failure;
+    std::filesystem::resize_file(file, size, failure);
+    if (failure) throw Failure("cut", file, failure.value());
+}
+
 void SetFullDiskForTests(std::function<bool(const std::filesystem::path& file)> isFull) {
     auto replacement =
         isFull ? std::make_shared<const std::function<bool(const std::filesystem::path&)>>(std::move(isFull)) : nullptr;

@@ -277,6 +277,11 @@ int Http::ExchangesInFlight() {
     return pump ? pump->InFlight() : 0;
 }
 
+bool Http::IsHeaderValue(std::string_view text) {
+    using namespace std::string_view_literals;
+    return text.find_first_of("\r\n\0"sv) == std::string_view::npos;
+}
+
 std::string Http::EscapeUrl(std::string_view text) {
     std::string escaped;
     for (const unsigned char byte : text) {

@@ -80,6 +80,9 @@ public:
     static int ExchangesInFlight();
     /// Percent-encodes a value for a query.
     static std::string EscapeUrl(std::string_view text);
+    /// Whether a header can carry the text: a line break or a NUL in it would end the header, and no request with
+    /// such a header is made.
+    static bool IsHeaderValue(std::string_view text);
 };
 
 }  // namespace zarn::inline engine

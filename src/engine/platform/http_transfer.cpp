@@ -14,7 +14,7 @@ constexpr std::string_view kLineBreakers = "\r\n\0"sv;
 /// The value stays out of the message, since it may be a token.
 std::string HeaderLine(const std::string& name, const std::string& value) {
     if (name.empty() || name.find_first_of("\r\n\0 :;"sv) != std::string::npos) throw Error("Invalid header name");
-    if (value.find_first_of(kLineBreakers) != std::string::npos) throw Error("Invalid value of the header " + name);
+    if (!Http::IsHeaderValue(value)) throw Error("Invalid value of the header " + name);
     return IsBlank(value) ? name + ";" : name + ": " + value;
 }
 

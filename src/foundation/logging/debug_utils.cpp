@@ -104,22 +104,31 @@ void DebugUtils::reportBug(const std::string& subject, const std::string& messag
 
 void DebugUtils::HandleLogThreaded(const ConsoleMessage& message) {
     if (!ShouldReportMessage(message.type)) return;
-    const std::string_view prefix = message.type == LogType::Assert ? "ASSERT" : "EXCEPTION";
-    const std::string trace = sendingReports && IsBlank(message.trace) ? Error("").Trace() : std::string(message.trace);
-    reportBug(BuildSubject(prefix, message.trace), BuildErrMessage(prefix, message.text, trace));
-    MobileLogger::logError(Format("{0}\n{1}", message.text, trace));
+    // It runs inside every console write, on every thread, so nothing may escape it.
+    try {
+        const std::string_view prefix = message.type == LogType::Assert ? "ASSERT" : "EXCEPTION";
+        const std::string trace =
+            sendingReports && IsBlank(message.trace) ? Error("").Trace() : std::string(message.trace);
+        reportBug(BuildSubject(prefix, message.trace), BuildErrMessage(prefix, message.text, trace));
+        MobileLogger::logError(Format("{0}\n{1}", message.text, trace));
+    } catch (...) {
+    }
 }
 
 void DebugUtils::HandleAssertionFailed(std::string_view stackTrace, std::string_view message) {
     if (!ShouldReportMessage(LogType::Assert)) return;
-    constexpr std::string_view kPrefix = "ASSERT";
-    const std::string_view firstLine = FirstLine(stackTrace);
-    const size_t at = firstLine.find(" at ");
-    reportBug(at == firstLine.npos
-                  ? BuildSubject(kPrefix, stackTrace)
-                  : Format("{0} at: {1} ({2})", kPrefix, firstLine.substr(0, at), PlaceOf(firstLine.substr(at + 4))),
-              BuildErrMessage(kPrefix, message, stackTrace));
-    MobileLogger::logError(Format("ASSERT FAILED: {0}\n{1}", message, stackTrace));
+    // The assertion's own exception follows; a failure to report it must not take its place.
+    try {
+        constexpr std::string_view kPrefix = "ASSERT";
+        const std::string_view firstLine = FirstLine(stackTrace);
+        const size_t at = firstLine.find(" at ");
+        reportBug(at == firstLine.npos ? BuildSubject(kPrefix, stackTrace)
+                                       : Format("{0} at: {1} ({2})", kPrefix, firstLine.substr(0, at),
+                                                PlaceOf(firstLine.substr(at + 4))),
+                  BuildErrMessage(kPrefix, message, stackTrace));
+        MobileLogger::logError(Format("ASSERT FAILED: {0}\n{1}", message, stackTrace));
+    } catch (...) {
+    }
 }
 
 std::string DebugUtils::BuildSubject(std::string_view prefix, std::string_view stackTrace) {

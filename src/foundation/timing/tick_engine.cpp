@@ -1,7 +1,9 @@
 #include "foundation/timing/tick_engine.h"
 
+#include "engine/core/error.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/core/type_name.h"
 #include "foundation/logging/debug_utils.h"
 
 namespace zarn::inline foundation {
@@ -14,10 +16,14 @@ void TickBehaviour::Add(ITickable& tickable) {
 void TickBehaviour::Update() {
     // By index, because a tick may add to the list.
     for (size_t i = 0, count = ticked_.size(); i < count; ++i) {
+        ITickable* tickable = ticked_[i].Get();
+        if (!tickable) continue;
         try {
-            if (ITickable* tickable = ticked_[i].Get()) tickable->Tick(Time::DeltaTime());
+            tickable->Tick(Time::DeltaTime());
         } catch (const std::exception& exception) {
             DebugUtils::reportBug(exception, true);
+        } catch (...) {
+            DebugUtils::reportBug(Error(TypeName(typeid(*tickable)) + " threw something that is no exception"), true);
         }
     }
 }

@@ -24,7 +24,7 @@ void AiCreature::InitCombatParams(const LevelParams& levelParams) {
 
 void AiCreature::SetSkills(Skills list) {
     // The current skill is one of the old list, which goes now.
-    StopCurrentSkill();
+    HaltCurrentSkillIfActive();
     currentSkill = nullptr;
     skills = std::move(list);
     UpdateSkillsSpeed();
@@ -40,12 +40,16 @@ void AiCreature::UpdateSkillsSpeed() {
 
 void AiCreature::SelectSkill(int index) {
     if (index < 0 || index >= static_cast<int>(skills.size())) return;
-    StopCurrentSkill();
+    HaltCurrentSkillIfActive();
     currentSkill = skills[static_cast<size_t>(index)].get();
 }
 
 void AiCreature::StopCurrentSkill() {
-    if (currentSkill && currentSkill->IsActive()) currentSkill->Halt();
+    if (currentSkill) currentSkill->Halt();
+}
+
+void AiCreature::HaltCurrentSkillIfActive() {
+    if (IsCurrentSkillActive()) currentSkill->Halt();
 }
 
 void AiCreature::StartPassiveSkills() {
@@ -61,7 +65,7 @@ void AiCreature::StartCollisionSkills() {
 }
 
 void AiCreature::HandleSkillsOnDeath() {
-    StopCurrentSkill();
+    HaltCurrentSkillIfActive();
     for (const SkillPtr& skill : passiveSkills) {
         if (skill && skill->IsActive()) skill->Halt();
     }

@@ -34,6 +34,7 @@ public:
     /// An index out of range is ignored.
     void SelectSkill(int index);
     bool IsCurrentSkillActive() const { return currentSkill && currentSkill->IsActive(); }
+    /// Halts the current skill, running or idle, as a stun does: an idle skill that acts at its halt acts then.
     void StopCurrentSkill();
     void StartPassiveSkills();
     void StartCollisionSkills();
@@ -58,6 +59,7 @@ public:
 
 private:
     void InitCombatParams(const LevelParams& levelParams);
+    void HaltCurrentSkillIfActive();
 };
 
 /// Fights on the hero's side.

@@ -31,7 +31,8 @@ public:
     virtual void EnableControls(bool enabled) = 0;
     /// Whether the hero can walk to the point.
     virtual bool CanReach(const DVector3& point) const = 0;
-    /// Where to land on the way to `target`, `approachRange` short of it along the walkable path.
+    /// Where to land on the way to `target`: `approachRange` from it along the walkable path, and ahead of it when it
+    /// runs at the hero. On it when there is no such path.
     virtual DVector3 LeapLandingPoint(const Creature& target, float approachRange) const = 0;
     /// Along an arc `height` high; `landed` runs at the end.
     virtual void Jump(const DVector3& to, float height, float seconds, Callback<void()> landed) = 0;

@@ -55,6 +55,8 @@ public:
     int hitCount = 0;
     std::string hitVfx;     ///< Shown where it hits, instead of its template's.
     std::string trailName;  ///< Empty for its template's own trail.
+    /// Turns a second about the vertical while it waits to move; it faces its way again once it moves.
+    float waitingSpin = 0;
     std::shared_ptr<MissileMovement> movement;
     Ref<Creature> target;  ///< Whom it homes in on, or returns to.
     Components<MissileComponent> components;

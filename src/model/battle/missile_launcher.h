@@ -23,7 +23,7 @@ public:
                                    int baseDamage, bool ownerIsHero, CreatureSkill* ownerSkill) = 0;
     /// Sends it off along its direction, with the lifetime, components and target that have been set.
     virtual void Launch(Missile& missile) = 0;
-    /// Places a missile that has been made but not yet launched.
+    /// Places a missile that has not begun to fly: it sets off from there, launched or not.
     virtual void MoveTo(Missile& missile, const DVector3& position) = 0;
 };
 

@@ -168,8 +168,10 @@ void BreathSkill::CreateBreathZone() {
     if (!def_.missileDef) return;
     ZoneMaker& maker = ZoneMaker::Current();
     const DVector3 at = followBarrelPoint_ ? owner_.GetBarrelPoint() : owner_.pos;
-    zone_ = maker.CreateZone(def_.missileDef->prefab, at);
-    if (zone_) maker.PlaceZone(*zone_, at, attackDir_);
+    IDamageZone* zone = maker.CreateZone(def_.missileDef->prefab, at);
+    if (!zone) return;
+    zone_ = Leased(*zone);
+    maker.PlaceZone(*zone, at, attackDir_);
 }
 
 void BreathSkill::Update(float dTime) {
@@ -184,7 +186,7 @@ void BreathSkill::Update(float dTime) {
 
 void BreathSkill::Halt() {
     TargetedWeaponSkill::Halt();
-    if (IDamageZone* zone = std::exchange(zone_, nullptr)) ZoneMaker::Current().ReturnZone(*zone);
+    if (IDamageZone* zone = std::exchange(zone_, nullptr).Get()) ZoneMaker::Current().ReturnZone(*zone);
 }
 
 BurningStepSkill::BurningStepSkill(const SkillDef& def, Creature& owner)

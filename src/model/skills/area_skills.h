@@ -79,7 +79,8 @@ protected:
 
     const bool followBarrelPoint_;
     DVector3 attackDir_;
-    IDamageZone* zone_ = nullptr;
+    /// Empty once the zone has gone back to its pool, whoever sent it there.
+    Ref<IDamageZone> zone_;
 };
 
 /// Leaves a burning footprint wherever the monster walks.

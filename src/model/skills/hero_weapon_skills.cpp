@@ -14,6 +14,7 @@ constexpr float kFrontPairOffset = 0.3f;
 constexpr double kBladeHeight = 0.8;
 constexpr double kBladeScatter = 2;
 constexpr float kBladeReach = 20;
+constexpr float kBladeSpin = 2;  // Turns a second while it hovers.
 
 }  // namespace
 
@@ -114,6 +115,7 @@ Missile& PhantomWeaponSkill::CreateMissile(DVector3 dir, bool isFrontShot) {
     DVector3 place = blade.pos + DVector3(scatter.x, 0, scatter.z) * kBladeScatter;
     place.y = kBladeHeight;
     MissileLauncher::Current().MoveTo(blade, place);
+    blade.waitingSpin = kBladeSpin;
     blade.OnStartMove.Subscribe(this, [this](Missile& started) { OnBladeStartMove(started); });
     missiles_.emplace_back(blade);
     SoundGroupEx::PlaySound(&def_, SoundKey::AttackStart, blade);

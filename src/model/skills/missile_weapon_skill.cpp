@@ -199,17 +199,19 @@ void MissileRowSkill::ShootMissile(DVector3 dir) {
     const DVector3 side = Turned(shotDir_, 90);
     MissileLauncher& launcher = MissileLauncher::Current();
     const Agent* soundSource = &owner_;
-    if (!noFrontShot_) {
-        Missile& missile = CreateMissile(dir, true);
-        launcher.MoveTo(missile, start);
-        soundSource = &missile;
-    }
+    // The row shares one direction, so that each missile's spread turns it on from where the last one left it.
+    const auto fire = [&](bool isFrontShot, const DVector3& at) -> Missile& {
+        Missile& missile = CreateMissile(dir, isFrontShot);
+        dir = missile.direction;
+        launcher.MoveTo(missile, at);
+        return missile;
+    };
+    if (!noFrontShot_) soundSource = &fire(true, start);
     for (int i = -diagonalShots; i <= diagonalShots; ++i) {
         if (i == 0) continue;
         double offset = static_cast<double>(shotsOffset_) * i;
         if (noFrontShot_) offset -= static_cast<double>(shotsOffset_) * 0.5 * Sign(i);
-        Missile& missile = CreateMissile(dir, false);
-        launcher.MoveTo(missile, start + side * offset);
+        Missile& missile = fire(false, start + side * offset);
         if (noFrontShot_ && i == 1) soundSource = &missile;
     }
     PlayShotSounds(*soundSource);

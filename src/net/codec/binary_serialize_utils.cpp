@@ -5,7 +5,7 @@
 namespace zarn::net {
 
 void BinarySerializeUtils::writeUTF(ChannelBuffer& buffer, std::string_view text) {
-    if (text.size() > UINT16_MAX) throw Error(Format("encoded string too long: {0} bytes", text.size()));
+    if (text.size() > kLargestCount) throw Error(Format("encoded string too long: {0} bytes", text.size()));
     writeCount(buffer, text.size());
     buffer.writeBytes({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
 }
@@ -19,7 +19,7 @@ void BinarySerializeUtils::skipUTF(ChannelBuffer& buffer) {
 }
 
 void BinarySerializeUtils::writeCount(ChannelBuffer& buffer, size_t count) {
-    if (count > UINT16_MAX) throw Error(Format("collection too long: {0} elements", count));
+    if (count > kLargestCount) throw Error(Format("collection too long: {0} elements", count));
     buffer.write(static_cast<uint16_t>(count));
 }
 

@@ -7,6 +7,9 @@ namespace zarn::net {
 
 /// Texts, counts and byte ranges on the wire, beside the log text of values.
 struct BinarySerializeUtils : LogText {
+    /// The most elements of a collection, or bytes of a text, that one count can carry.
+    static constexpr size_t kLargestCount = UINT16_MAX;
+
     /// A 16-bit byte count, then the bytes. A longer text is refused.
     static void writeUTF(ChannelBuffer& buffer, std::string_view text);
     static std::string readUTF(ChannelBuffer& buffer);

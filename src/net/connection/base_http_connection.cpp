@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/console.h"
+#include "engine/core/error.h"
 #include "engine/core/format.h"
 #include "engine/core/localization.h"
 #include "engine/core/time.h"
@@ -41,6 +42,8 @@ void InvokeErrorCallback(const ErrorCallback& callback, ErrorEnum error) {
         callback(error);
     } catch (const std::exception& e) {
         MobileLogger::logError(Format("Error callback failed: {0}", ExceptionText(e)));
+    } catch (...) {
+        MobileLogger::logError("Error callback failed: it threw something that is no exception");
     }
 }
 
@@ -255,21 +258,29 @@ bool BaseHttpConnection::HandleResponse(const BasicCommand& cmd, const Parcel& p
 void BaseHttpConnection::HandleError(const Parcel& parcel, const Outcome& outcome, Elapsed elapsed) {
     const bool transportFailed = !IsOK(outcome.httpError);
     const bool foreground = IsForeground(*parcel.command);
+    // Each step is guarded on its own: whatever fails among them, every waiting sender still hears of its failure.
     if (transportFailed) {
-        GameRegister::Get<NetworkMonitor>().OnResult(false, elapsed.milliseconds,
-                                                     Format("{0} ({1})", outcome.httpError, outcome.details), false);
+        Guarded([&] {
+            GameRegister::Get<NetworkMonitor>().OnResult(
+                false, elapsed.milliseconds, Format("{0} ({1})", outcome.httpError, outcome.details), false);
+        });
     }
     if (foreground || LogsBackgroundFailures()) {
-        MobileLogger::logError(
-            Format("{0} HTTP FAILED: error {1}, http error {2}, details {3}, elapsed {4} ms / {5} frames", LogName(),
-                   outcome.error, outcome.httpError, outcome.details, elapsed.milliseconds, elapsed.frames),
-            true);
+        Guarded([&] {
+            MobileLogger::logError(
+                Format("{0} HTTP FAILED: error {1}, http error {2}, details {3}, elapsed {4} ms / {5} frames",
+                       LogName(), outcome.error, outcome.httpError, outcome.details, elapsed.milliseconds,
+                       elapsed.frames),
+                true);
+        });
     }
     // Taken out first, so that what the callbacks send is not cancelled with the rest.
     std::deque<Parcel> cancelled;
     if (IsSevere(outcome.httpError)) cancelled.swap(queue_);
-    if (foreground) GameRegister::Get<IToasts>().ShowBadNews(Localization::Translate("NetworkError"));
-    if (transportFailed) GameRegister::Get<ConnectionReportService>().ReportConnectionError(outcome.httpError);
+    if (foreground) Guarded([] { GameRegister::Get<IToasts>().ShowBadNews(Localization::Translate("NetworkError")); });
+    if (transportFailed) {
+        Guarded([&] { GameRegister::Get<ConnectionReportService>().ReportConnectionError(outcome.httpError); });
+    }
 
     InvokeErrorCallback(parcel.networkErrorCallback, outcome.error);
     for (const Parcel& dropped : cancelled) InvokeErrorCallback(dropped.networkErrorCallback, ErrorEnum::NET_CANCELED);

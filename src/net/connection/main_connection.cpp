@@ -6,6 +6,7 @@
 #include "engine/core/type_name.h"
 #include "engine/platform/application.h"
 #include "engine/platform/device.h"
+#include "engine/platform/http.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/protected_store.h"
 #include "foundation/game_register.h"
@@ -51,7 +52,10 @@ void MainConnection::InitializeAuthenticator() {
     headers->Set(AuthHeader::DEVICE_MODEL, UnlessEmpty(Device::Model()));
     headers->Set(AuthHeader::DEVICE_OS, UnlessEmpty(Device::OperatingSystem()));
     headers->Set(AuthHeader::VERSION, ToText(NetworkUtils::versionFromString(GameSettings::PROTOCOL_VERSION)));
-    headers->Set(AuthHeader::USER_AUTH_TOKEN, UnlessEmpty(ProtectedStore::Get(kUserTokenKey)));
+    // A stored token that no header can carry is left out, so that the server hands out a new one.
+    std::optional<std::string> token = UnlessEmpty(ProtectedStore::Get(kUserTokenKey));
+    if (token && !Http::IsHeaderValue(*token)) token.reset();
+    headers->Set(AuthHeader::USER_AUTH_TOKEN, std::move(token));
     SetPlatformCredentials(*headers);
     SetAuthenticator(headers);
 }

@@ -1,5 +1,7 @@
 #include "net/http/header_authenticator.h"
 
+#include "engine/core/console.h"
+#include "engine/platform/http.h"
 #include "engine/platform/protected_store.h"
 #include "net/command/command.h"
 #include "net/connection/connection_identity.h"
@@ -33,7 +35,14 @@ RequestHeaders HeaderAuthenticator::GetRawAuthHeaders(const BasicCommand& comman
 void HeaderAuthenticator::UpdateAuthHeaders(const std::map<std::string, std::string>& rawHeaders) {
     const std::optional<std::string> previous = Get(AuthHeader::USER_AUTH_TOKEN);
     for (const auto& [name, value] : rawHeaders) {
-        if (const std::optional<AuthHeader> header = AuthHeaderX::HeaderFor(name)) Set(*header, value);
+        const std::optional<AuthHeader> header = AuthHeaderX::HeaderFor(name);
+        if (!header) continue;
+        // Taken, it would make every later request fail before it is sent. The value may be a secret.
+        if (!Http::IsHeaderValue(value)) {
+            Console::LogWarning("An answer's " + name + " can't be sent back, and is ignored");
+            continue;
+        }
+        Set(*header, value);
     }
     const std::optional<std::string> token = Get(AuthHeader::USER_AUTH_TOKEN);
     if (token && token != previous) ProtectedStore::Set(kUserTokenKey, *token);

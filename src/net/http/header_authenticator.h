@@ -22,7 +22,8 @@ public:
 
     /// The headers of one request. `command` is the caller's own, not its envelope.
     RequestHeaders GetRawAuthHeaders(const BasicCommand& command) const;
-    /// Takes over those of an answer. A new user token is remembered for the next run.
+    /// Takes over those of an answer. A new user token is remembered for the next run. A value that no header could
+    /// carry back is ignored.
     void UpdateAuthHeaders(const std::map<std::string, std::string>& rawHeaders);
 
 private:

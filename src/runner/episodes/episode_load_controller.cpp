@@ -4,11 +4,13 @@
 #include "controllers/user_progress_controller.h"
 #include "engine/core/console.h"
 #include "engine/core/error.h"
+#include "engine/core/format.h"
 #include "engine/core/random_source.h"
 #include "foundation/game_register.h"
 #include "foundation/game_settings.h"
 #include "foundation/logging/debug_utils.h"
 #include "model/profile/user_profile.h"
+#include "net/codec/binary_serialize_utils.h"
 #include "net/connection/pvp_connection.h"
 #include "net/connection/reliable_messenger.h"
 #include "runner/episodes/episode_data_loader.h"
@@ -90,6 +92,9 @@ RunRecordPtr EpisodeLoadController::RivalRunFromStruct(const protocol::RunStruct
 protocol::RunStructure EpisodeLoadController::RivalRunToStruct(const RunRecord& record) {
     protocol::RunStructure run;
     run.recordData = PackRecord(record);
+    // Larger, it could not be written, and the whole round report would be lost with it.
+    if (run.recordData.size() > net::BinarySerializeUtils::kLargestCount)
+        throw Error(Format("The run packs into {0} bytes, more than a message can carry", run.recordData.size()));
     protocol::RunRecordMetaStructure meta;
     meta.serialVersion = GameSettings::PvpSerializerVersion;
     meta.spawnPosition = record.Meta.startIndex;

@@ -37,7 +37,7 @@ public:
     /// Skips, and reports, a run that can't be read; the others keep their order.
     static std::vector<RunRecordPtr> ReadRivalRuns(const std::vector<protocol::RunStructure>& runs);
     static RunRecordPtr RivalRunFromStruct(const protocol::RunStructure& run);
-    /// Throws `Error` when the run cannot be encoded.
+    /// Throws `Error` when the run cannot be encoded, or is too large to travel.
     static protocol::RunStructure RivalRunToStruct(const RunRecord& record);
 
     /// The race connection; the registry's by default.

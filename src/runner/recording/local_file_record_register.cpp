@@ -11,14 +11,21 @@ int AnyOf(const std::vector<int>& values) {
     return values.at(RandomSource::Shared().Range(0, static_cast<int>(values.size())));
 }
 
+/// The player needs a start place, however few a level claims to have.
+int PlacesFor(int maxPlayers) {
+    return std::max(maxPlayers, 1);
+}
+
 }  // namespace
 
 LocalFileRecordRegister::LocalFileRecordRegister(std::string_view sceneName, int sceneVersion, int playerCount,
                                                  int maxPlayers)
-    : serializer_(sceneName, sceneVersion), linesByIndex_(maxPlayers), playerCount_(std::min(playerCount, maxPlayers)) {
+    : serializer_(sceneName, sceneVersion),
+      linesByIndex_(PlacesFor(maxPlayers)),
+      playerCount_(std::min(playerCount, PlacesFor(maxPlayers))) {
     const std::vector<RunRecordMeta> metas = serializer_.ReadMetas();
     for (int line = 0; line < std::ssize(metas); ++line) {
-        if (metas[line].startIndex < maxPlayers) linesByIndex_[metas[line].startIndex].push_back(line);
+        if (metas[line].startIndex < std::ssize(linesByIndex_)) linesByIndex_[metas[line].startIndex].push_back(line);
     }
 }
 

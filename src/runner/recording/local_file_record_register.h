@@ -8,7 +8,8 @@ namespace zarn::runner {
 /// The register of stand-alone play: every run is added to the level's files, and earlier ones come back as rivals.
 class LocalFileRecordRegister : public IRecordRegister {
 public:
-    /// Rivals are drawn for the first `playerCount` of the level's `maxPlayers` start indexes.
+    /// Rivals are drawn for the first `playerCount` of the level's `maxPlayers` start indexes. A level is taken to have
+    /// at least one, the player's.
     LocalFileRecordRegister(std::string_view sceneName, int sceneVersion, int playerCount, int maxPlayers);
 
     /// One of the start indexes with the fewest runs.

@@ -1,5 +1,6 @@
 #include "runner/recording/record_serializer.h"
 
+#include "engine/core/console.h"
 #include "engine/core/error.h"
 #include "engine/core/format.h"
 #include "engine/platform/application.h"
@@ -14,8 +15,16 @@ Bytes ReadOrEmpty(const std::filesystem::path& file) {
     return {contents.begin(), contents.end()};
 }
 
-void Write(const std::filesystem::path& file, const Bytes& bytes) {
-    WriteFileAtomically(file, std::string(bytes.begin(), bytes.end()));
+void Append(const std::filesystem::path& file, const Bytes& bytes) {
+    AppendToFile(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+/// Cuts the file down to `keep` bytes when it holds more.
+void CutTo(const std::filesystem::path& file, size_t keep, size_t size) {
+    if (keep == size) return;
+    Console::LogWarning(
+        Format("{0} held {1} bytes past its last whole run, which are cut off", file.string(), size - keep));
+    TruncateFile(file, keep);
 }
 
 }  // namespace
@@ -45,12 +54,35 @@ std::vector<RunRecordPtr> RecordSerializer::ReadRecords(const std::vector<int>& 
 }
 
 void RecordSerializer::AppendRecord(const RunRecord& record) const {
-    Bytes metas = ReadOrEmpty(metaFileName);
-    Bytes records = ReadOrEmpty(dataFileName);
-    WriteMeta(metas, record.Meta);
-    WriteRecord(records, record);
-    Write(metaFileName, metas);
-    Write(dataFileName, records);
+    Bytes meta;
+    Bytes data;
+    WriteMeta(meta, record.Meta);
+    WriteRecord(data, record);
+    CutToLastGoodPair();
+    // The record goes first: nothing counts it until its meta follows, so a failure in between costs only this run.
+    Append(dataFileName, data);
+    Append(metaFileName, meta);
+}
+
+void RecordSerializer::CutToLastGoodPair() const {
+    const Bytes metas = ReadOrEmpty(metaFileName);
+    const Bytes records = ReadOrEmpty(dataFileName);
+    ByteSpan metasLeft = metas;
+    ByteSpan recordsLeft = records;
+    while (!metasLeft.empty() && !recordsLeft.empty()) {
+        ByteSpan nextMetas = metasLeft;
+        ByteSpan nextRecords = recordsLeft;
+        try {
+            ReadMeta(nextMetas);
+            ReadRecord(nextRecords);
+        } catch (const std::exception&) {
+            break;
+        }
+        metasLeft = nextMetas;
+        recordsLeft = nextRecords;
+    }
+    CutTo(metaFileName, metas.size() - metasLeft.size(), metas.size());
+    CutTo(dataFileName, records.size() - recordsLeft.size(), records.size());
 }
 
 }  // namespace zarn::runner

@@ -20,6 +20,7 @@
 #include "scene/agents/pickup_maker.h"
 #include "scene/agents/vfx.h"
 #include "scene/ai/fsm.h"
+#include "scene/ai/movement_utils.h"
 #include "scene/ai/navigation.h"
 #include "scene/controls/scanner.h"
 #include "scene/runner/game_context.h"
@@ -66,7 +67,6 @@ void AiCreatureBehaviour::InitOnStart() {
 
 void AiCreatureBehaviour::UpdateState() {
     const float dTime = Time::DeltaTime();
-    if (jump_ && CanUpdate()) UpdateJump(dTime);
     CreatureBehaviour::UpdateState();
     if (!CanUpdate() || aiCreature == nullptr || aiCreature->frozen || aiCreature->stunned || hero == nullptr) return;
     // A monster whose machine could not be built stands and fights with its passive and collision skills only.
@@ -135,6 +135,8 @@ void AiCreatureBehaviour::PlayTakeDamageSound(const DamageInstance& instance) {
 }
 
 void AiCreatureBehaviour::OnDisposed() {
+    // One that dies in the air falls where it is, and its landing never wakes its walking again.
+    MovementUtils::StopJump(Node(), false);
     CreatureBehaviour::OnDisposed();
     if (aiCreature == nullptr) return;
     aiCreature->HandleSkillsOnDeath();
@@ -154,7 +156,7 @@ void AiCreatureBehaviour::OnDisposed() {
 
 void AiCreatureBehaviour::ResetToPreInitialState() {
     drops.clear();
-    jump_.reset();
+    MovementUtils::StopJump(Node(), false);
     StopIdleSound();
     CreatureBehaviour::ResetToPreInitialState();
     aiCreature = nullptr;
@@ -181,25 +183,22 @@ DVector3 AiCreatureBehaviour::ProbeWalkable(const DVector3& from, const DVector3
     return hit.hit ? ToDVector3(hit.position) : to;
 }
 
-void AiCreatureBehaviour::Jump(const DVector3& to, float height, float seconds, const std::string& /*ease*/,
-                               float /*jumpDistance*/, Callback<void()> landed) {
-    jump_ = PendingJump{Node().Position(), Ground(ToVector3(to)), height, std::max(seconds, 0.f), 0, std::move(landed)};
-    if (jump_->seconds == 0) UpdateJump(0);
-}
-
-void AiCreatureBehaviour::UpdateJump(float dTime) {
-    PendingJump& jump = *jump_;
-    jump.elapsed += dTime;
-    const float t = jump.seconds > 0 ? std::min(jump.elapsed / jump.seconds, 1.f) : 1.f;
-    Vector3 at = jump.from + (jump.to - jump.from) * t;
-    at.y = 4 * jump.height * t * (1 - t);
-    Node().SetPosition(at);
-    if (t < 1) return;
-    Callback<void()> landed = std::move(jump.landed);
-    const Vector3 to = jump.to;
-    jump_.reset();
-    if (creature) creature->Place(to.x, to.z);
-    if (landed) landed();
+void AiCreatureBehaviour::Jump(const DVector3& to, float height, float seconds, const std::string& ease,
+                               float jumpDistance, Callback<void()> landed) {
+    const std::optional<Ease> curve = ParseEase(ease);
+    if (!curve) Console::LogWarning("Unknown ease " + ease + " of a jump, which goes evenly instead");
+    Action land{Leased(*this), [this, landed = std::move(landed)] {
+                    TransferPositionToEngine();
+                    landed();
+                }};
+    const Vector3 target = Ground(ToVector3(to));
+    const float duration = std::max(seconds, 0.f);
+    if (navMeshAgent) {
+        MovementUtils::Jump(*navMeshAgent, target, height, duration, curve.value_or(Ease::Linear), jumpDistance,
+                            std::move(land));
+    } else {
+        MovementUtils::Jump(Node(), target, height, duration, curve.value_or(Ease::Linear), std::move(land));
+    }
 }
 
 void AiCreatureBehaviour::BounceCreature() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,20 +63,9 @@ protected:
     void ResetToPreInitialState() override;
 
 private:
-    void UpdateJump(float dTime);
     void StopIdleSound();
 
-    struct PendingJump {
-        Vector3 from;
-        Vector3 to;
-        float height = 0;
-        float seconds = 0;
-        float elapsed = 0;
-        Callback<void()> landed;
-    };
-
     Voice idleSound_;
-    std::optional<PendingJump> jump_;
     float navMeshAgentRadius_ = 0;
     bool defaultObstacleAvoidance_ = true;
 };

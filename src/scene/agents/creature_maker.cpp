@@ -131,7 +131,7 @@ void CreatureMaker::InitMonster(GameObject& object, const std::shared_ptr<AiCrea
 
     try {
         if (!def.aiType) throw std::runtime_error("no AI is named");
-        std::shared_ptr<BotFsmController> fsm = MakeMonsterAi(*def.aiType, *def.aiParams);
+        std::shared_ptr<BotFsmController> fsm = MakeMonsterAi(*def.aiType, def.aiParams);
         if (!fsm) throw std::runtime_error("the AI cannot be made");
         creature->fsm = fsm;
         fsm->Init(behaviour, *creature, navigation);

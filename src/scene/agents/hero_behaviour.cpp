@@ -2,9 +2,11 @@
 
 #include "engine/core/random_source.h"
 #include "engine/core/time.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collider.h"
 #include "foundation/game_register.h"
 #include "foundation/game_settings.h"
+#include "foundation/numbers/geom_utils.h"
 #include "model/battle/ai_creature.h"
 #include "model/battle/damage_controller.h"
 #include "model/battle/sound_group_ex.h"
@@ -18,6 +20,8 @@
 #include "scene/agents/hero_effects.h"
 #include "scene/agents/sphere_handlers.h"
 #include "scene/agents/vfx.h"
+#include "scene/ai/monster_ai.h"
+#include "scene/ai/movement_utils.h"
 #include "scene/ai/navigation.h"
 #include "scene/controls/scanner.h"
 #include "scene/controls/target_marker.h"
@@ -32,8 +36,43 @@ namespace {
 
 constexpr float kReviveImmunity = 2;  // Seconds.
 
+/// Of a target that runs at the hero, the leap aims this far ahead of it, in seconds of its walk.
+constexpr float kChaseLeadSeconds = 0.5f;
+
 CreatureBehaviour* BehaviourOf(const Creature& creature) {
     return creature.behaviour ? dynamic_cast<CreatureBehaviour*>(creature.behaviour.Get()) : nullptr;
+}
+
+bool IsWholePath(const NavMeshPath& path) {
+    return path.status == PathStatus::Complete && path.corners.size() >= 2;
+}
+
+/// Where a chasing monster will be a moment from now, relative to where it is; none for any other target.
+std::optional<Vector3> ChaseLead(const Creature& target) {
+    const auto* monster = dynamic_cast<const AiCreature*>(&target);
+    const CreatureBehaviour* body = BehaviourOf(target);
+    if (monster == nullptr || body == nullptr || !dynamic_cast<const FsmChaser*>(monster->fsm.get())) return {};
+    const Navigation* navigation = body->GetNavigation();
+    const std::optional<Vector3> heading = navigation ? navigation->GetDirection() : std::nullopt;
+    if (!heading) return {};
+    return Vector3(heading->x, 0, heading->z) * kChaseLeadSeconds;
+}
+
+/// The first point along the path's legs, each taken as an endless line, that lies `reach` from `aim`: of two on one
+/// leg, the one nearer the path's start. `aim` itself when no leg comes that close.
+Vector3 FirstReachOnPath(const std::vector<Vector3>& corners, Vector3 aim, float reach) {
+    const Vector3 start = corners.front();
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vector3 end = i + 1 < corners.size() ? corners[i + 1] : aim;
+        const std::vector<Vector3> meets = GeomUtils::LineSphereIntersections(corners[i], end, aim, reach);
+        if (meets.size() == 1) return meets.front();
+        if (meets.size() == 2) {
+            const Vector3 apart0 = meets[0] - start;
+            const Vector3 apart1 = meets[1] - start;
+            return glm::dot(apart0, apart0) < glm::dot(apart1, apart1) ? meets[0] : meets[1];
+        }
+    }
+    return aim;
 }
 
 }  // namespace
@@ -83,7 +122,6 @@ void HeroBehaviour::SetObstacleAvoidance(bool enabled) {
 }
 
 void HeroBehaviour::UpdateState() {
-    UpdateJump();
     CreatureBehaviour::UpdateState();
     if (!CanUpdate()) return;
     UpdateTarget();
@@ -234,7 +272,7 @@ void HeroBehaviour::Clear() {
     creature = nullptr;
     agent = nullptr;
     targetObject_ = nullptr;
-    jump_.reset();
+    MovementUtils::StopJump(Node(), false);
     if (heroEffects) heroEffects->Reset();
 }
 
@@ -250,35 +288,24 @@ bool HeroBehaviour::CanReach(const DVector3& point) const {
 }
 
 DVector3 HeroBehaviour::LeapLandingPoint(const Creature& target, float approachRange) const {
-    const Vector3 from = Node().Position();
-    Vector3 to = ToVector3(target.pos);
-    Vector3 along = to - from;
-    along.y = 0;
-    const float length = glm::length(along);
-    if (length <= approachRange || length < 1e-5f) return ToDVector3(from);
-    return ToDVector3(from + along * ((length - approachRange) / length));
+    const CreatureBehaviour* body = BehaviourOf(target);
+    const Vector3 at = body ? body->Node().Position() : ToVector3(target.pos);
+    NavMeshPath path = NavMesh::CalculatePath(Node().Position(), at);
+    if (!IsWholePath(path)) return ToDVector3(at);
+    Vector3 aim = at;
+    if (const std::optional<Vector3> lead = ChaseLead(target)) {
+        NavMeshPath led = NavMesh::CalculatePath(Node().Position(), at + *lead);
+        if (IsWholePath(led)) {
+            aim = at + *lead;
+            path = std::move(led);
+        }
+    }
+    return ToDVector3(FirstReachOnPath(path.corners, aim, approachRange));
 }
 
 void HeroBehaviour::Jump(const DVector3& to, float height, float seconds, Callback<void()> landed) {
     ClearNavigationTarget();
-    jump_ = PendingJump{.from = Node().Position(),
-                        .to = ToVector3(to),
-                        .height = height,
-                        .seconds = seconds,
-                        .landed = std::move(landed)};
-}
-
-void HeroBehaviour::UpdateJump() {
-    if (!jump_) return;
-    jump_->elapsed += Time::DeltaTime();
-    const float t = jump_->seconds > 0 ? std::min(jump_->elapsed / jump_->seconds, 1.0f) : 1.0f;
-    Vector3 at = jump_->from + (jump_->to - jump_->from) * t;
-    at.y = jump_->from.y + (jump_->to.y - jump_->from.y) * t + jump_->height * 4 * t * (1 - t);
-    Node().SetPosition(at);
-    if (t < 1) return;
-    Callback<void()> landed = std::move(jump_->landed);
-    jump_.reset();
-    if (landed) landed();
+    MovementUtils::Jump(Node(), ToVector3(to), height, seconds, Ease::Linear, std::move(landed));
 }
 
 void HeroBehaviour::ClearNavigationTarget() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 
 #include "engine/core/callback.h"
 #include "engine/physics/contact_listener.h"
@@ -80,18 +79,6 @@ private:
     void TakeLastChance();
     void CheckCreatureCollision(Collider& other);
 
-    void UpdateJump();
-
-    struct PendingJump {
-        Vector3 from;
-        Vector3 to;
-        float height = 0;
-        float seconds = 0;
-        float elapsed = 0;
-        Callback<void()> landed;
-    };
-
-    std::optional<PendingJump> jump_;
     CreatureBehaviour* targetObject_ = nullptr;
 };
 

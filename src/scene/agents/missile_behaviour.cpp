@@ -60,7 +60,8 @@ void MissileBehaviour::ReInitMissile() {
     if (missile == nullptr) return;
     GameObject& model = missileTransform ? *missileTransform : Node();
     originalMissilePos_ = model.LocalPosition();
-    vertMovement_.emplace(*missile, model.Position().y);
+    // Its height starts where its first frame finds it, since a skill may still place it after launching it.
+    vertMovement_.reset();
     rig_ = Node().Find<Rigidbody>();
     collider_ = Node().Find<Collider>();
     originalKinematic_ = rig_ && rig_->kinematic;
@@ -105,12 +106,11 @@ GameObject& MissileBehaviour::Model() const {
 }
 
 void MissileBehaviour::Fly(float dTime) {
-    if (vertMovement_) {
-        vertMovement_->Update(dTime);
-        GameObject& model = Model();
-        const Vector3 at = model.Position();
-        model.SetPosition({at.x, vertMovement_->Height(), at.z});
-    }
+    GameObject& model = Model();
+    if (!vertMovement_) vertMovement_.emplace(*missile, model.Position().y);
+    vertMovement_->Update(dTime);
+    const Vector3 at = model.Position();
+    model.SetPosition({at.x, vertMovement_->Height(), at.z});
     if (timeToMoveStart_ > 0) {
         timeToMoveStart_ -= dTime;
         return;
@@ -118,6 +118,7 @@ void MissileBehaviour::Fly(float dTime) {
     if (!missile->movement) return;
     if (!moveStarted_) {
         moveStarted_ = true;
+        if (missile->waitingSpin != 0) Node().SetRotation(Quaternion(1, 0, 0, 0));
         ShowTrail();
         OnStartMove.Emit(*this);
         missile->OnStartMove.Emit(*missile);
@@ -130,6 +131,10 @@ void MissileBehaviour::Fly(float dTime) {
 void MissileBehaviour::UpdateRotation(float dTime) {
     if (missile == nullptr) return;
     if (moveStarted_ && missile->movement && missile->movement->IsUpdatingRotation()) return;
+    if (!moveStarted_ && missile->waitingSpin != 0) {
+        Node().SetRotation(glm::angleAxis(glm::radians(dTime * 360 * missile->waitingSpin), kUp) * Node().Rotation());
+        return;
+    }
     const Vector3 heading(static_cast<float>(missile->direction.x), 0, static_cast<float>(missile->direction.z));
     if (glm::length(heading) > 1e-6f) Node().SetForward(heading);
     if (spinSpeed != 0 && missileTransform) {

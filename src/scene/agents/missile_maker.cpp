@@ -101,10 +101,7 @@ MissileBehaviour* MissileMaker::BehaviourOf(const Missile& missile) const {
 }
 
 void MissileMaker::Launch(Missile& missile) {
-    if (MissileBehaviour* behaviour = BehaviourOf(missile)) {
-        flights_.erase(missile.id);
-        behaviour->Launch();
-    }
+    if (MissileBehaviour* behaviour = BehaviourOf(missile)) behaviour->Launch();
 }
 
 void MissileMaker::MoveTo(Missile& missile, const DVector3& position) {

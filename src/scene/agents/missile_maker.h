@@ -43,7 +43,8 @@ private:
 
     DraskelGame& game_;
     Ref<GameObject> root_;
-    std::map<int, Ref<MissileBehaviour>> flights_;  ///< By missile id, until each is launched.
+    /// By missile id, for as long as each flies: skills place some of their missiles after launching them.
+    std::map<int, Ref<MissileBehaviour>> flights_;
 };
 
 }  // namespace zarn::battle

@@ -22,7 +22,7 @@ constexpr float kDefaultTurnSpeed = 21600;  // Degrees a second.
 constexpr float kCircleHeight = 1;
 
 const config::CfgRecord& Params(const Missile& missile) {
-    return *missile.def.movementParams;
+    return missile.def.movementParams;
 }
 
 Vector3 Flat(Vector3 v) {

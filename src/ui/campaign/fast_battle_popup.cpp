@@ -172,8 +172,8 @@ void FastBattlePopup::OnClickButton(const fast_battle::Offer& offer) {
 }
 
 void FastBattlePopup::OnFastBattleResponse(const protocol::FastBattleResponse& response) {
-    if (response.userProfile) GameRegister::Get<controllers::UserProfileDao>().OnSync(*response.userProfile, true);
     if (!response.IsOk()) {
+        if (response.userProfile) GameRegister::Get<controllers::UserProfileDao>().OnSync(*response.userProfile, true);
         SetBusy(false);
         BankMessage::ShowError(static_cast<net::ErrorEnum>(response.errCode), {},
                                [message = response.errMessage](const std::string& text) {
@@ -187,10 +187,14 @@ void FastBattlePopup::OnFastBattleResponse(const protocol::FastBattleResponse& r
     descriptionText->SetActive(false);
     std::vector<protocol::Awards> loots;
     for (const protocol::BattleLoot& battle : response.loots) loots.push_back(battle.loot);
-    StartRoutine(ShowLoot(std::move(loots)));
+    StartRoutine(
+        ShowLoot(std::move(loots), response.userProfile
+                                       ? std::make_shared<const protocol::UserProfileStructure>(*response.userProfile)
+                                       : nullptr));
 }
 
-Routine FastBattlePopup::ShowLoot(std::vector<protocol::Awards> loots) {
+Routine FastBattlePopup::ShowLoot(std::vector<protocol::Awards> loots,
+                                  std::shared_ptr<const protocol::UserProfileStructure> answered) {
     for (size_t i = 0; i < loots.size(); ++i) {
         if (i > 0) co_await Seconds(REWARD_ITEM_SHOW_DELAY);
         Audio::Play("Coins");
@@ -223,6 +227,9 @@ Routine FastBattlePopup::ShowLoot(std::vector<protocol::Awards> loots) {
         Format("{0}.{1}", "fast_battle", spentOffer_.count),
         config::Price{.components = {{.priceKind = spentOffer_.kind, .amount = spentOffer_.amount}}});
     receiving.InitProfile(all, {.updateCredits = true, .sendEarnVirtualCurrencyEventByExp = true, .updateCoins = true});
+    // A profile that came with the loot already holds it and the price. It replaces the local sums only now, so that
+    // the player sees the loot and its level-ups as with an answer without it, and it is counted once either way.
+    if (answered) GameRegister::Get<controllers::UserProfileDao>().OnSync(*answered, true);
     services::StatisticEventsUtils::TrySendEarnVirtualCurrencyEvent(all);
     AppMenu::Main().topMenu->UpdateAllParameters(true, true);
     SetBusy(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "config/resources/price.h"
@@ -10,7 +11,8 @@
 
 namespace zarn::protocol {
 struct FastBattleResponse;
-}
+struct UserProfileStructure;
+}  // namespace zarn::protocol
 
 namespace zarn::inline engine {
 class Button;
@@ -87,7 +89,9 @@ private:
     void OnFastBattleResponse(const protocol::FastBattleResponse& response);
     void ClearLoot();
     void SetBusy(bool busy);
-    Routine ShowLoot(std::vector<protocol::Awards> loots);
+    /// `answered` is the profile that came with the loot, if one did.
+    Routine ShowLoot(std::vector<protocol::Awards> loots,
+                     std::shared_ptr<const protocol::UserProfileStructure> answered);
 
     std::vector<Ref<FastBattleRewardItem>> rewardItems_;
     fast_battle::Offer spentOffer_;

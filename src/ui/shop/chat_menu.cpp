@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "controllers/chat_controller.h"
+#include "controllers/tables/game_settings_dao.h"
 #include "engine/audio/audio.h"
 #include "engine/core/format.h"
 #include "engine/core/game_object.h"
@@ -14,7 +15,6 @@
 #include "engine/widgets/text.h"
 #include "engine/widgets/text_layout.h"
 #include "foundation/game_register.h"
-#include "foundation/game_settings.h"
 #include "foundation/timing/date_time_utils.h"
 #include "foundation/timing/server_time_synchronization.h"
 #include "model/profile/user_profile.h"
@@ -106,7 +106,7 @@ void ChatMenu::OnCreated() {
 void ChatMenu::Init(NotificationLabel* label) {
     notificationLabel_ = label ? Ref<NotificationLabel>(*label) : Ref<NotificationLabel>();
     if (!history_) {
-        if (const auto& handshake = GameRegister::Get<GameSettings>().LastSessionHandshake)
+        if (const auto& handshake = GameRegister::Get<controllers::GameSettingsDao>().LastSessionHandshake)
             InitHistory(handshake->chatMessages);
     }
     UpdateNotify();

@@ -81,19 +81,22 @@ TEST_F(CombatDefsTest, AMonsterAddsSkillsAfterThoseItInherits) {
                 HasSubstr("Creature id is missing in json record!"));
 }
 
-TEST_F(CombatDefsTest, ACopiedMonsterSharesItsAiParameters) {
-    const CreatureDef& wolf = AddCreature(R"({"id": 5, "prefab": "Wolf", "ai": "Chaser", "aiParams": {"pack": 2},
-        "skills": [{"skillType": "MeleeWeaponSkill"}]})");
+TEST_F(CombatDefsTest, ACopiedMonsterOrMissileMergesIntoItsOwnParametersAndLeavesItsSourceAlone) {
+    const CreatureDef& wolf = AddCreature(R"({"id": 5, "prefab": "Wolf", "ai": "Chaser",
+        "aiParams": {"pack": 2, "howl": 1}, "skills": [{"skillType": "MeleeWeaponSkill"}]})");
     const CreatureDef cub = Creature(R"({"ref": "Wolf", "id": 6, "prefab": "Cub", "aiParams": {"pack": 5}})");
-    EXPECT_EQ(cub.aiParams, wolf.aiParams);
-    EXPECT_EQ(Cfg::GetInt(*wolf.aiParams, "pack"), 5);
+    EXPECT_EQ(Cfg::GetInt(cub.aiParams, "pack"), 5);
+    EXPECT_EQ(Cfg::GetInt(cub.aiParams, "howl"), 1);
+    EXPECT_EQ(Cfg::GetInt(wolf.aiParams, "pack"), 2);
 
     const SkillDef& spit = AddWeapon(R"({"id": 8300, "name": "Spit", "skillType": "MissileWeaponSkill",
-        "missile": {"prefab": "Glob", "movementParams": {"arc": 1}}})");
+        "missile": {"prefab": "Glob", "movementParams": {"arc": 1, "wobble": 4}}})");
     const SkillDef copy = JsonSkillHelper::MakeSkillDef(
         JsonConfigLoader::LoadRecFromString(R"({"refId": 8300, "missile": {"movementParams": {"arc": 3}}})"),
         repository);
-    EXPECT_EQ(Cfg::GetInt(*spit.missileDef->movementParams, "arc"), 3);
+    EXPECT_EQ(Cfg::GetInt(copy.missileDef->movementParams, "arc"), 3);
+    EXPECT_EQ(Cfg::GetInt(copy.missileDef->movementParams, "wobble"), 4);
+    EXPECT_EQ(Cfg::GetInt(spit.missileDef->movementParams, "arc"), 1);
     EXPECT_EQ(copy.missileDef->prefab, "Glob");
 }
 

@@ -46,6 +46,11 @@ TEST(ProgressionResources, RoundCoinsFallFromTheMostToTheLeast) {
     EXPECT_EQ(row.GetCoinsFromRange(1, 30), 200);
     EXPECT_EQ(row.GetCoinsFromRange(16, 30), 150);
     EXPECT_EQ(row.GetCoinsFromRange(31, 30), 100);
+    // A round that qualifies nobody pays its first place the most and the next the least, as if one qualified.
+    for (const int nobody : {0, -3}) {
+        EXPECT_EQ(row.GetCoinsFromRange(1, nobody), 200) << nobody;
+        EXPECT_EQ(row.GetCoinsFromRange(2, nobody), 100) << nobody;
+    }
 }
 
 TEST(ProgressionResources, ARoundWithoutAUsableCoinRangeGivesNoCoins) {

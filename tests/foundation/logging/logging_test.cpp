@@ -116,12 +116,14 @@ protected:
 
     void SendBugReport(const std::string& subject, const std::string& body) override {
         if (offline) throw Error("offline");
+        if (throwsNoException) throw 7;
         reports.emplace_back(subject, body);
     }
     PlayerFacts GetPlayerFacts() override { return facts.value(); }
 
     std::optional<PlayerFacts> facts;
     bool offline = false;
+    bool throwsNoException = false;
     std::vector<std::pair<std::string, std::string>> reports;
 };
 
@@ -171,6 +173,38 @@ TEST_F(BugReportTest, AJammedTickUsesUpBothReportsWhileTheOthersGoOnTicking) {
     EXPECT_THAT(reports, ElementsAre(jammedReport, jammedReport));
     EXPECT_THAT(console.TakeErrors(), ElementsAre("jammed"));
     EXPECT_THAT(Split(Logged(), "\n"), Contains(HasSubstr("  ERROR: ")).Times(2));
+}
+
+TEST_F(BugReportTest, ATickThatThrowsWhatIsNoExceptionIsReportedAndTheOthersStillTick) {
+    struct Odd : ITickable {
+        void Tick(float) override { throw 42; }
+    } odd;
+    struct Counter : ITickable {
+        void Tick(float) override { ++ticks; }
+        int ticks = 0;
+    } after;
+    TickEngine& tickEngine = GameRegister::Get<TickEngine>();
+    tickEngine.Add(odd);
+    tickEngine.Add(after);
+    RunFrames(2);
+    EXPECT_EQ(after.ticks, 2);
+    EXPECT_THAT(reports, Contains(Pair(_, HasSubstr("Odd threw something that is no exception"))));
+    console.TakeErrors();
+}
+
+TEST_F(BugReportTest, AReporterThatFailsOddlyEndsNoConsoleWriteAndSilencesNoListener) {
+    throwsNoException = true;
+    EXPECT_NO_THROW(DebugUtils::HandleLogThreaded({LogType::Exception, "broken", "at hero.cpp:1"}));
+    EXPECT_NO_THROW(DebugUtils::HandleAssertionFailed("Run at here.cpp:2", "wrong"));
+
+    const Console::Subscription careless = Console::Listen([](const ConsoleMessage&) { throw 7; });
+    std::vector<std::string> heard;
+    const Console::Subscription later =
+        Console::Listen([&](const ConsoleMessage& message) { heard.emplace_back(message.text); });
+    EXPECT_NO_THROW(Console::LogWarning("still heard"));
+    std::jthread([] { Console::LogWarning("from afar"); }).join();
+    EXPECT_THAT(heard, ElementsAre("still heard", "from afar"));
+    console.TakeErrors();
 }
 
 TEST_F(BugReportTest, DebugModeLogsEverythingAndSendsNothing) {

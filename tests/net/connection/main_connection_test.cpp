@@ -6,6 +6,7 @@
 #include "engine/platform/http.h"
 #include "engine/platform/protected_store.h"
 #include "net/command/service_messages.h"
+#include "net/http/header_authenticator.h"
 #include "protocol/features/inbox.h"
 #include "protocol/profile/profile_link.h"
 #include "tests/net/connection/scripted_server_fixture.h"
@@ -76,6 +77,22 @@ TEST_F(MainConnectionTest, ATokenReplacesTheCredentialsUntilTheServerRefusesIt) 
     EXPECT_EQ(LastHeaderNames(), everything);
     EXPECT_EQ(server.Requests().back().get_header_value("x-drk-platform-token"), "guest-key+");
     EXPECT_THAT(console.Text(), AllOf(Not(HasSubstr("user-secret")), Not(HasSubstr("guest-key"))));
+}
+
+TEST_F(MainConnectionTest, ATokenThatNoHeaderCouldCarryIsNeitherTakenNorSent) {
+    HandOutToken();
+    HeaderAuthenticator& headers = *Main().Authenticator();
+    headers.UpdateAuthHeaders({{"x-drk-user-token", "forged\r\nx-drk-platform: 9"}});
+    EXPECT_EQ(headers.Get(AuthHeader::USER_AUTH_TOKEN), "user-secret");
+    EXPECT_EQ(ProtectedStore::Get(kUserTokenKey), "user-secret");
+
+    // One stored before is left out, and the request goes with the platform's credentials instead.
+    ProtectedStore::Set(kUserTokenKey, "stored\nsecret");
+    Main().InitializeAuthenticator();
+    Ask(1);
+    Settle();
+    EXPECT_THAT(outcomes, ElementsAre("1: OK"));
+    EXPECT_THAT(LastHeaderNames(), HasSubstr("platform-token"));
 }
 
 TEST_F(MainConnectionTest, RequestsGoOutOneAtATimeAndInOrder) {
@@ -243,6 +260,23 @@ TEST_F(MainConnectionTest, ASevereFailureCancelsTheQueueButNotWhatItsCallbackSen
     EXPECT_TRUE(shown.toasts.empty());
     EXPECT_THAT(server.Requests(), Contains(testing::Field(&httplib::Request::target,
                                                            "/error?code=401&version=1.2.2.5&platform=11&env=PROD")));
+}
+
+TEST_F(MainConnectionTest, EveryWaitingSenderHearsOfASevereFailureThoughTheToastBreaks) {
+    settings.ConnectionReportUrl = server.Origin();
+    shown.toastsBreak = true;
+    ScriptRaw(401);
+    Ask(1);
+    Ask(2);
+    Ask(3);
+    Settle();
+    EXPECT_THAT(outcomes, ElementsAre("1: NET_CONNECT_ERROR", "2: NET_CANCELED", "3: NET_CANCELED"));
+    const auto reported = [&] {
+        return std::ranges::any_of(server.Requests(),
+                                   [](const auto& sent) { return sent.target.find("code=401") != std::string::npos; });
+    };
+    EXPECT_TRUE(RunUntil(reported, 5));
+    EXPECT_THAT(console.TakeErrors(), Contains(HasSubstr("The toast broke")));
 }
 
 TEST_F(MainConnectionTest, ABadEnvelopeOrAThrowingCallbackSpoilsNothingElse) {

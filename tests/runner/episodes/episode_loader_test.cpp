@@ -1,5 +1,9 @@
 #include "runner/episodes/episode_loader.h"
 
+#include <random>
+
+#include <gmock/gmock.h>
+
 #include "content/figures/skins.h"
 #include "content/race/course.h"
 #include "content/race/race_scene.h"
@@ -212,6 +216,29 @@ TEST_F(EpisodeLoaderTest, AMatchEndsWhenItCanGoNoFurther) {
         EXPECT_EQ(Loader().RunInfo(), nullptr);
         console.TakeErrors();
     }
+}
+
+TEST_F(EpisodeLoaderTest, ARunTooLargeToTravelLeavesTheRoundReportedWithoutIt) {
+    ASSERT_EQ(Start(Match({"E1L33", "E1L34"})), ErrorEnum::OK);
+    ASSERT_TRUE(RunStarted());
+    // A long wander at random, each state within what one step can encode of the last, hardly compresses.
+    RunRecord& record = *GameRegister::Get<RaceLevelRunner>().GetRecord();
+    StateRec state = record.States.empty() ? StateRec{} : record.States.back();
+    std::mt19937 noise(7);
+    std::uniform_real_distribution<float> step(-30, 30);
+    for (int i = 0; i < 8000; ++i) {
+        state.time += 0.25f;
+        state.pos += Vector3(step(noise), step(noise), step(noise));
+        state.velocity = {step(noise), step(noise), step(noise)};
+        record.AddState(state);
+    }
+    ASSERT_GT(PackRecord(record).size(), 65535u);
+
+    GameRegister::Get<RaceLevelRunner>().Mode()->HandlePlayerFinish();
+    const auto& report = connection.Last<protocol::FinishRoundRequest>();
+    EXPECT_EQ(report.roundIndex, 0);
+    EXPECT_FALSE(report.run.has_value());
+    EXPECT_THAT(console.TakeErrors(), testing::Contains("Failed to create optimized run record structure!"));
 }
 
 TEST_F(EpisodeLoaderTest, ALevelWithoutRewardRowsShowsNothingEarned) {

@@ -106,6 +106,34 @@ TEST_F(RecordFormatTest, ARunThatCannotBeEncodedLeavesTheFilesAligned) {
     EXPECT_EQ(records[0]->Meta.startIndex, files.ReadMetas()[1].startIndex);
 }
 
+TEST_F(RecordFormatTest, ASaveThatFailsAtEitherWriteLeavesTheLastGoodPair) {
+    const RecordSerializer files("Level", 0);
+    files.AppendRecord(SampleRun(0));
+    for (int failing = 0; failing < 2; ++failing) {
+        SCOPED_TRACE(failing);
+        int writes = 0;
+        SetFullDiskForTests([&](const std::filesystem::path&) { return writes++ == failing; });
+        EXPECT_THROW(files.AppendRecord(SampleRun(1)), Error);
+        SetFullDiskForTests({});
+        ASSERT_EQ(files.ReadMetas().size(), 1u);
+        EXPECT_EQ(files.ReadRecords({0}).at(0)->Meta.startIndex, 0);
+    }
+
+    // The next save goes where its meta says, and the files are the two that saving both runs alone would make.
+    files.AppendRecord(SampleRun(2));
+    const auto records = files.ReadRecords({0, 1});
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[1]->Meta.startIndex, 2);
+    Bytes metas;
+    Bytes data;
+    for (const RunRecord& run : {SampleRun(0), SampleRun(2)}) {
+        WriteMeta(metas, run.Meta);
+        WriteRecord(data, run);
+    }
+    EXPECT_EQ(ReadFile(files.metaFileName), std::string(metas.begin(), metas.end()));
+    EXPECT_EQ(ReadFile(files.dataFileName), std::string(data.begin(), data.end()));
+}
+
 TEST_F(RecordFormatTest, TheLocalRegisterFillsTheLeastRecordedStartAndDrawsOneRunForEach) {
     const RecordSerializer files("Level", 0);
     for (const RunRecord& run : {SampleRun(0, 10), SampleRun(9), SampleRun(0, 20), SampleRun(1)})
@@ -126,6 +154,15 @@ TEST_F(RecordFormatTest, TheLocalRegisterFillsTheLeastRecordedStartAndDrawsOneRu
     local.SaveRun(SampleRun());
     local.SaveRun(SampleRun());
     EXPECT_EQ(files.ReadMetas().size(), 5u);
+}
+
+TEST_F(RecordFormatTest, ALevelThatClaimsNoStartPlacesStillHasThePlayers) {
+    RecordSerializer("Level", 0).AppendRecord(SampleRun(0));
+    for (const int places : {0, -2}) {
+        LocalFileRecordRegister local("Level", 0, places, places);
+        EXPECT_EQ(local.GetPlayerIndex(), 0) << places;
+        EXPECT_TRUE(local.GetRivalRecords().empty()) << places;
+    }
 }
 
 }  // namespace

@@ -108,8 +108,8 @@ TEST_F(MissileBehaviourTest, AMonstersMissilePassesMonstersBy) {
 TEST_F(MissileBehaviourTest, AWavingMissileHoldsStillWhileThePauseLasts) {
     MissileDef def = Arrow(2);
     def.movementType = "WaveMissileMovement";
-    def.movementParams->Set("frequency", 3.0);
-    def.movementParams->Set("amplitude", 2.0);
+    def.movementParams.Set("frequency", 3.0);
+    def.movementParams.Set("amplitude", 2.0);
     def.maxLifetime = 10;
     MissileBehaviour& arrow = Fire(def);
     RunFor(0.5);

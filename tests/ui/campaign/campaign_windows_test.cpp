@@ -2,6 +2,7 @@
 
 #include "engine/widgets/text.h"
 #include "model/profile/user_profile.h"
+#include "protocol/features/purchases.h"
 #include "tests/app/game_fixture.h"
 #include "ui/campaign/time_reward_popup.h"
 #include "ui/core/app_menu.h"
@@ -28,6 +29,14 @@ protected:
     static int Price() { return std::stoi(Popup().price->GetText()); }
     /// The coins come first among the awards.
     static int GatheredCoins() { return std::stoi(Popup().rewardCells.at(0)->label->GetText().substr(1)); }
+    /// One fast battle from the campaign page; its loot has been shown and credited at the end.
+    void FightOnce() {
+        const int coins = ServerCoins();
+        Run("tap CampaignPage/FastBattleButton\nuntil FastBattlePopup/FastBattleX1\nwait 0.5\n"
+            "tap FastBattlePopup/FastBattleX1\nuntil FastBattlePopup/FastBattleRewardItem 10\nwait 3");
+        EXPECT_GT(ServerCoins(), coins);
+    }
+
     int ServerCoins() { return Server().Profile().coins; }
     int ServerCredits() { return Server().Profile().credits; }
 };
@@ -69,6 +78,22 @@ TEST_F(CampaignWindowsTest, FastBattlesThePlayerHasNoCrystalsForLeadToTheBankAnd
         "expect Toast \"Not enough crystals*\"\ngone FastBattlePopup/FastBattleX1 5\nwait 1\nexpect BankPage");
     EXPECT_EQ(ServerCoins(), coins);
     EXPECT_EQ(Server().Profile().energy, energy);
+}
+
+TEST_F(CampaignWindowsTest, AFastBattleAnsweredWithoutTheProfileIsCreditedByTheGame) {
+    StartWithCrystals(100);
+    FightOnce();
+    Run("synced");
+}
+
+TEST_F(CampaignWindowsTest, AFastBattleAnsweredWithTheProfileIsCreditedOnce) {
+    StartWithCrystals(100);
+    Server().AmendNext<protocol::FastBattleResponse>(
+        [](protocol::FastBattleResponse& answer, const server::Player& player) {
+            answer.userProfile = player.profile;
+        });
+    FightOnce();
+    Run("synced");
 }
 
 }  // namespace
