@@ -100,6 +100,11 @@ void GameServer::WithPlayer(int32_t playerId, const std::function<void(Call&)>& 
     transaction.Commit();
 }
 
+void GameServer::EditHandshake(const std::function<void(protocol::HandshakeNotification&)>& change) {
+    const std::scoped_lock lock(turn_);
+    change(rules_.handshake);
+}
+
 void GameServer::SkipTime(int32_t seconds) {
     const std::scoped_lock lock(turn_);
     database_.Run("INSERT INTO skipped_time VALUES (?)", seconds);

@@ -46,6 +46,8 @@ public:
     void WithPlayer(int32_t playerId, const std::function<void(Call&)>& change);
     /// Puts the server's clock forward for good.
     void SkipTime(int32_t seconds);
+    /// Changes the settings that every handshake from now on carries. For tests only.
+    void EditHandshake(const std::function<void(protocol::HandshakeNotification&)>& change);
     int32_t Now();
     /// Asked before each command is carried out; a code refuses it. For tests only.
     using Veto = std::function<std::optional<net::ErrorEnum>(std::type_index)>;
@@ -65,7 +67,7 @@ private:
     Call CallFor(Player player, const std::string& origin = {});
 
     std::recursive_mutex turn_;
-    const Rules rules_;
+    Rules rules_;
     const std::unique_ptr<const config::ResourceManager> tables_;
     const Frames frames_;
     HandlerTable handlers_;

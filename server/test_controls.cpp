@@ -1,5 +1,6 @@
 #include "server/test_controls.h"
 
+#include "config/resources/resource_manager.h"
 #include "engine/core/text.h"
 #include "net/command/service_messages.h"
 #include "server/economy/ledger.h"
@@ -32,6 +33,10 @@ void GrantTo(Call& call, std::string_view what, int32_t amount) {
         call.Profile().currentChapter = static_cast<int16_t>(amount);
     } else if (EqualsIgnoreCase(what, "stage")) {
         call.Profile().currentStage = static_cast<int16_t>(amount);
+    } else if (EqualsIgnoreCase(what, "shortoflevel")) {
+        // The player stands so much experience short of the next level, at the level it has.
+        UserProfileStructure& profile = call.Profile();
+        profile.exp = std::max(call.tables.GetExperience(profile.level) - amount, 0);
     } else {
         throw Error("The server has no \"" + std::string(what) + "\" to grant");
     }
@@ -60,6 +65,14 @@ void TestControls::PostChat(std::string_view name, std::string_view text, int32_
     game_.WithPlayer(0, [&](Call& call) {
         call.database.Run("INSERT INTO chat (player, name, message, time) VALUES (?, ?, ?, ?)", authorId,
                           std::string(name), std::string(text), call.now);
+    });
+}
+
+void TestControls::OfferInterstitials() {
+    game_.EditHandshake([](protocol::HandshakeNotification& handshake) {
+        handshake.interstitialEnabled = true;
+        handshake.interstitialOnExitEnabled = true;
+        handshake.interstitialLevelStart = 2;
     });
 }
 

@@ -72,6 +72,8 @@ public:
     /// A line from a player who plays elsewhere; the games hear of it with their next ping.
     void PostChat(std::string_view name, std::string_view text, int32_t authorId = kVisitorId);
     static constexpr int32_t kVisitorId = 90'001;
+    /// Every handshake from now on offers interstitials, after games and when a level is left, from level 2 on.
+    void OfferInterstitials();
     /// Moves the server's clock alone; the game follows when an answer next tells it the time.
     void SkipTime(int32_t seconds);
     int32_t Now() const;

@@ -31,6 +31,7 @@
 #include "ui/menus/level_up_popup.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/rewarding_popup.h"
+#include "ui/menus/settings_menu.h"
 #include "ui/shop/bank_menu.h"
 
 namespace zarn::app {
@@ -187,6 +188,8 @@ void BindRoles() {
     GameRegister::Set<controllers::IBankMessages>(GameRegister::Get<BankMessages>());
     GameRegister::Set<controllers::IRewardPresenter>(GameRegister::Get<RewardPresenter>());
     GameRegister::Set<controllers::IShopNavigation>(GameRegister::Get<ShopNavigation>());
+    GameRegister::AddFactory<services::ISoundSwitches>(
+        []() -> services::ISoundSwitches& { return *ui::AppMenu::Main().settingsMenu; });
     GameRegister::AddFactory<controllers::IMainMenuView>(
         []() -> controllers::IMainMenuView& { return ui::AppMenu::Main(); });
 }

@@ -13,6 +13,7 @@
 #include "net/connection/main_connection.h"
 #include "protocol/profile/profile_link.h"
 #include "services/platform/abstract_platform_dependent.h"
+#include "ui/battle/scene_menu.h"
 #include "ui/core/app_menu.h"
 #include "ui/core/intro.h"
 #include "ui/core/message_box.h"
@@ -57,11 +58,11 @@ void SignInController::OnProfileAnswer(const net::AbstractResponse& answer) {
     }
     newProfile_ = found->profileStructure;
     GameRegister::Get<ui::Intro>().HideIfShown();
-    auto& box = GameRegister::Get<ui::MessageBox>();
-    box.Show(Localization::Translate("AccountAlreadyExists"),
-             Format(Localization::Translate("AccountAlreadyExistsDescription"), newProfile_->level),
-             {this, [this] { SendLink(newProfile_->id); }});
-    box.DisableCloseByBackground();
+    // The box may wait behind another one, so it is marked as it is queued: a tap beside it would confirm the link.
+    GameRegister::Get<ui::MessageBox>().Demand(
+        Localization::Translate("AccountAlreadyExists"),
+        Format(Localization::Translate("AccountAlreadyExistsDescription"), newProfile_->level), {},
+        {this, [this] { SendLink(newProfile_->id); }});
 }
 
 void SignInController::SendLink(int32_t profileId) {
@@ -98,9 +99,24 @@ void SignInController::OnLinkAnswer(const net::AbstractResponse& answer) {
 void SignInController::HandleLinkedProfileChange() {
     GameRegister::Get<controllers::UserProfileDao>().OnSync(*newProfile_, true);
     GameRegister::Get<PostInitializeService>().OnProfileSyncedWithServer(true, true);
+    const bool inLevel = IsInLevel();
+    if (inLevel) {
+        // The other profile's chapter can only be offered at the main menu, so the level is left first; its run is
+        // over then, reported as left.
+        ui::SceneMenu::Current().QuitToMainMenu({this, [this] {
+                                                     profile_.sceneData =
+                                                         model::SceneData(model::SceneData::MainMenuSceneId);
+                                                     RestoreChapter();
+                                                 }});
+    }
     GameRegister::Get<ui::GuiInstructorController>().FinishTutorial();
     if (auto* battlePass = GameRegister::Find<controllers::BattlePassController>()) battlePass->RefreshBattlePassInfo();
-    RestoreChapter();
+    if (!inLevel) RestoreChapter();
+}
+
+// The profile keeps its last run after the player has come back, so the menu's absence tells that a level runs.
+bool SignInController::IsInLevel() const {
+    return !profile_.sceneData.AtMainMenu() && !ui::AppMenu::Main().IsShowed();
 }
 
 void SignInController::RestoreChapter() {

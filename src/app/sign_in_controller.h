@@ -24,6 +24,7 @@ private:
     void SendLink(int32_t profileId);
     void OnLinkAnswer(const net::AbstractResponse& answer);
     void HandleLinkedProfileChange();
+    bool IsInLevel() const;
     void RestoreChapter();
     void Continue();
 

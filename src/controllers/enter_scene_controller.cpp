@@ -95,6 +95,9 @@ void EnterSceneController::EnterToScene(int16_t sceneId, bool resumeFromSavePoin
         GenerateDropLayout(profile_.sceneData, profile_.level);
         if (gameState == model::GameState::draskel) GenerateMerchantPlan(profile_.sceneData);
     }
+    // The run's offers follow its own hero. A save point does not keep the id, so a resumed run takes it again.
+    model::SceneData& run = profile_.sceneData;
+    run.batteHeroId = run.hero ? run.hero->id : profile_.currentHeroId;
     callback(true);
 }
 

@@ -1,6 +1,7 @@
 #include "services/services.h"
 
 #include "foundation/game_register.h"
+#include "services/advertising/advertising_behaviour.h"
 #include "services/platform/android_platform.h"
 #include "services/settings/main_server_data.h"
 #include "services/stand_ins/local_ad_mediation.h"
@@ -18,6 +19,11 @@ void RegisterServices(const std::string& serverOrigin) {
 
     GameRegister::Bind<ISignInProvider, LocalSignIn>();
     GameRegister::Bind<IAdMediation, LocalAdMediation>();
+    // The behaviour registers its own when it is made; a lookup that comes first makes it.
+    GameRegister::AddFactory<Interstitial>(
+        []() -> Interstitial& { return GameRegister::Get<AdvertisingBehaviour>().interstitial; });
+    GameRegister::AddFactory<OfferWall>(
+        []() -> OfferWall& { return GameRegister::Get<AdvertisingBehaviour>().offerWall; });
     GameRegister::Bind<IAdvertisingIdSource, LocalAdvertisingId>();
     GameRegister::Bind<ISocialEvents, LocalSocialEvents>();
     GameRegister::Bind<IAnalyticsBackend, LocalAnalytics>();

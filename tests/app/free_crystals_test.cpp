@@ -1,6 +1,12 @@
+#include "engine/audio/audio.h"
+#include "engine/platform/preferences.h"
+#include "engine/widgets/toggle.h"
 #include "foundation/game_register.h"
 #include "server/local_server.h"
 #include "tests/app/game_fixture.h"
+#include "ui/core/app_menu.h"
+#include "ui/menus/main_menu.h"
+#include "ui/menus/settings_menu.h"
 
 namespace zarn::test {
 namespace {
@@ -34,6 +40,42 @@ TEST_F(GameFixture, FreeCrystalsForAVideoOnBothPlayPages) {
         wait 1
         absent RunnerPage/FreeCrystals
     )");
+}
+
+// The player has turned the sound off and kept the music; a video turns the music off too, and gives back exactly that.
+TEST_F(GameFixture, AVideoTurnsTheSoundSwitchesOffWhileItPlaysAndBackAsTheyWere) {
+    StartAtMenus();
+    const ui::SettingsMenu& settings = *ui::AppMenu::Main().settingsMenu;
+    const auto expectSwitches = [&](bool sound, bool music) {
+        EXPECT_EQ(settings.soundBtn->IsChecked(), sound);
+        EXPECT_EQ(settings.musicBtn->IsChecked(), music);
+        EXPECT_EQ(Audio::IsSoundEnabled(), sound);
+        EXPECT_EQ(Audio::IsMusicEnabled(), music);
+        EXPECT_EQ(Preferences::GetString("SoundSettings"), sound ? "on" : "off");
+        // Never stored until the music is turned once: the scene starts with it on.
+        EXPECT_EQ(Preferences::GetString("MusicSettings", "on"), music ? "on" : "off");
+    };
+    Run(R"(
+        tap Settings
+        until SettingsMenu/Close
+        wait 0.5
+        tap SettingsMenu/Sound
+        tap SettingsMenu/Close
+        gone SettingsMenu/Close
+        wait 1
+    )");
+    // Closing the window leaves the music playing.
+    expectSwitches(false, true);
+    Run(R"(
+        tap Campaign
+        until CampaignPage/Play
+        wait 1
+        tap CampaignPage/FreeCrystalsButton/Button
+        wait 1
+    )");
+    expectSwitches(false, false);
+    Run("wait 5\nexpect RewardingPopup/Count \"x10\"");
+    expectSwitches(false, true);
 }
 
 }  // namespace

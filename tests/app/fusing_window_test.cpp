@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "engine/widgets/widget.h"
 #include "tests/app/game_fixture.h"
 #include "ui/core/app_menu.h"
+#include "ui/hero/equipment_cell.h"
 #include "ui/hero/fuse_equipment_menu.h"
 #include "ui/menus/main_menu.h"
+#include "ui/menus/top_menu.h"
 
 namespace zarn::test {
 namespace {
@@ -26,6 +31,17 @@ protected:
             tap EquipmentPage/FuseButton
             until FuseEquipmentMenu/FuseButton
             wait 0.5
+        )");
+    }
+
+    /// The three green belts go into the slots and are fused; the result window has begun to open.
+    void FuseTheGreenBelts() {
+        Run(R"(
+            tap FuseEquipmentMenu/FuseItem#1
+            tap FuseEquipmentMenu/AutoPut
+            wait 0.5
+            tap FuseEquipmentMenu/FuseButton
+            until FuseResultWindow/Close
         )");
     }
 };
@@ -51,18 +67,62 @@ TEST_F(FusingWindowTest, TheFirstSlotFliesBackWithTheOthersAndNothingFusesUntilT
 }
 
 TEST_F(FusingWindowTest, TheResultCannotBeTappedAwayBeforeItHasComeIn) {
-    Run(R"(
-        tap FuseEquipmentMenu/FuseItem#1
-        tap FuseEquipmentMenu/AutoPut
-        wait 0.5
-        tap FuseEquipmentMenu/FuseButton
-        until FuseResultWindow/Close
-    )");
+    FuseTheGreenBelts();
     ui::FuseResultWindow& result = *ui::AppMenu::Main().fuseResultWindow;
     ASSERT_FALSE(result.IsRevealed());
     Run("tap FuseResultWindow/Close\nwait 0.5\nexpect FuseResultWindow/Close");
     ASSERT_TRUE(driver.RunUntil([&] { return result.IsRevealed(); }, 5));
     Run("tap FuseResultWindow/Close\ngone FuseResultWindow/Close");
+}
+
+TEST_F(FusingWindowTest, TakingOutAMiddleSlotLeavesItEmptyAndTheNextItemFillsIt) {
+    Run(R"(
+        tap FuseEquipmentMenu/FuseItem#1
+        tap FuseEquipmentMenu/AutoPut
+        wait 0.5
+        tap FuseEquipmentMenu/FuseSlot#2
+        wait 0.5
+        expect FuseEquipmentMenu/FuseItem#1/Count "1 / 3"
+        expect FuseEquipmentMenu/FuseSlot#1/Level
+        absent FuseEquipmentMenu/FuseSlot#2/Level
+        expect FuseEquipmentMenu/FuseSlot#3/Level
+        expect FuseEquipmentMenu/AutoPut
+        tap FuseEquipmentMenu/FuseItem#1
+        wait 0.5
+        expect FuseEquipmentMenu/FuseSlot#2/Level
+        expect FuseEquipmentMenu/FuseItem#1/Count "0 / 3"
+        absent FuseEquipmentMenu/AutoPut
+    )");
+}
+
+// While the result stands, the fuse window and the top bar wait behind it; the kind before and after is shown at the
+// result's level, and the rows of what grew hang one under another from the top of their list.
+TEST_F(FusingWindowTest, TheResultStandsAloneAndListsWhatGrewRowByRow) {
+    ui::MainMenu& menu = ui::AppMenu::Main();
+    ui::FuseResultWindow& result = *menu.fuseResultWindow;
+    FuseTheGreenBelts();
+    ASSERT_TRUE(driver.RunUntil([&] { return result.IsRevealed(); }, 5));
+    Run("wait 0.5\nshot fuse_result_rows.png");
+    EXPECT_FALSE(menu.fuseEquipmentMenu->Node().IsActive());
+    EXPECT_FALSE(menu.topMenu->Node().IsActive());
+    EXPECT_EQ(result.beforeCell->level->GetText(), result.afterCell->level->GetText());
+    EXPECT_EQ(result.afterCell->level->GetText(), result.resultCell->level->GetText());
+
+    const std::vector<ui::FusedItemFeatureCell*> rows =
+        result.featuresCellContainer->Node().FindAllInChildren<ui::FusedItemFeatureCell>();
+    ASSERT_GE(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->featureName->GetText(), "Top level");
+    float top = -60;
+    for (const ui::FusedItemFeatureCell* row : rows) {
+        const Widget& widget = Widget::Of(row->Node());
+        EXPECT_FLOAT_EQ(widget.AnchoredPosition().y, top) << row->featureName->GetText();
+        EXPECT_FLOAT_EQ(row->Node().LocalScale().x, 1);
+        top -= widget.Height();
+    }
+    EXPECT_FLOAT_EQ(result.featuresCellContainer->Height(), 50 - top);
+
+    Run("tap FuseResultWindow/Close\ngone FuseResultWindow/Close\nexpect FuseEquipmentMenu/Close\nexpect Coins");
+    EXPECT_TRUE(menu.topMenu->Node().IsActive());
 }
 
 TEST_F(FusingWindowTest, GoingToAnotherPageClosesTheWindow) {

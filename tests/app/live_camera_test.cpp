@@ -1,5 +1,7 @@
+#include "engine/core/scene.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "scene/runner/player_camera.h"
 #include "scene/runner/scene_objects.h"
 #include "tests/app/live_level_fixture.h"
 
@@ -12,6 +14,20 @@ protected:
     static float ScreenHeight(float z) { return Camera::Main()->WorldToViewportPoint({0, 0, z}).y; }
 
     static Bounds Room() { return battle::SceneObjects::Current().walkArea->WorldBounds(); }
+    static Vector3 Eye() { return Camera::Main()->Node().Position(); }
+    /// In steps short enough that the camera follows rather than jumps.
+    void WalkTo(Vector3 to) {
+        for (Vector3 at = Player().Position(); at != to; driver.RunFrame()) {
+            const Vector3 left = to - at;
+            at += glm::length(left) < kStep ? left : glm::normalize(left) * kStep;
+            Player().SetPosition(at);
+        }
+        driver.RunFor(3);
+    }
+
+    static constexpr float kStep = 0.1f;
+    /// Where a point of the ground shows across the screen, from 0 at the left to 1 at the right.
+    static float ScreenSide(float x) { return Camera::Main()->WorldToViewportPoint({x, 0, Eye().z + 8}).x; }
 };
 
 // A stage starts with the hero by the room's near edge: the view shows the room above it, with no more than a strip of
@@ -28,6 +44,40 @@ TEST_F(LiveCameraTest, TheViewKeepsToTheRoomAndFollowsTheHeroToTheGate) {
     EXPECT_LT(ScreenHeight(Room().max.z), 0.95f) << "the gate is in view";
     EXPECT_GT(ScreenHeight(Player().Position().z), 0.3f);
     EXPECT_LT(ScreenHeight(Player().Position().z), 0.7f);
+}
+
+// The view is narrower than a room with its borders: it slides after a hero by a side until that side's border shows,
+// and no further, and the bounds box that says how far is out of sight.
+TEST_F(LiveCameraTest, TheViewSlidesToARoomsSideUntilItsBorderShows) {
+    const auto& bounds = *Scene::FindComponent<battle::PlayerCamera>()->cameraBounds;
+    EXPECT_FALSE(bounds.IsActive());
+    const float z = Player().Position().z + 3;
+    for (const float side : {-1.f, 1.f}) {
+        WalkTo({side * (Room().Size().x / 2 - 0.4f), 0, z});
+        EXPECT_GT(Eye().x * side, 0.8f) << "side " << side;
+        // The border stands 0.5 wide outside the room, and the view shows a little of the ground beyond it.
+        const float outerBorder = ScreenSide(side * (Room().Size().x / 2 + 0.5f));
+        EXPECT_GT(side < 0 ? outerBorder : 1 - outerBorder, 0) << "side " << side;
+        EXPECT_LT(side < 0 ? outerBorder : 1 - outerBorder, 0.1f) << "side " << side;
+        WalkTo({0, 0, z});
+    }
+    EXPECT_NEAR(Eye().x, 0, 0.2f);
+}
+
+// A step shorter than a jump is followed at the camera's pace, also when the view's middle stands at x = 0.
+TEST_F(LiveCameraTest, AStepIsFollowedSmoothlyWhereverTheViewStands) {
+    driver.RunFor(1);
+    ASSERT_NEAR(Eye().x, 0, 1e-3f);
+    const Vector3 before = Eye();
+    Player().SetPosition(Player().Position() + Vector3(1.2f, 0, 1.2f));
+    driver.RunFrame();
+    const Vector3 moved = Eye() - before;
+    EXPECT_GT(moved.z, 0);
+    EXPECT_LT(moved.z, 0.5f) << "the camera jumped with the hero";
+    EXPECT_GT(moved.x, 0);
+    EXPECT_LT(moved.x, 0.5f);
+    driver.RunFor(3);
+    EXPECT_NEAR(Eye().z - before.z, 1.2f, 0.02f);
 }
 
 }  // namespace

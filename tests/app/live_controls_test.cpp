@@ -18,19 +18,6 @@ protected:
         return {to.x - from.x, to.z - from.z};
     }
 
-    /// A finger on the stick, moved by `offset` pixels and held there.
-    void HoldStick(Vector2 offset) {
-        const Vector2 from = Camera::Main()->PixelSize() * Vector2(0.5f, 0.3f);
-        Input::Push(TouchEvent{.id = 1, .phase = TouchPhase::Began, .position = from});
-        for (int frame = 1; frame <= kMoveFrames; ++frame) {
-            driver.RunFrame();
-            const float along = static_cast<float>(frame) / kMoveFrames;
-            Input::Push(TouchEvent{.id = 1, .phase = TouchPhase::Moved, .position = from + offset * along});
-        }
-        driver.RunFor(kHold);
-        Input::Push(TouchEvent{.id = 1, .phase = TouchPhase::Ended, .position = from + offset});
-    }
-
     /// The mouse button held over the ground `aside` metres to the hero's side, wherever the stick lies.
     void HoldMouseBeside(float aside) {
         const Vector3 at = Camera::Main()->WorldToScreenPoint(Player().Position() + Vector3(aside, 0, 0));
@@ -55,7 +42,6 @@ protected:
 
     static constexpr float kSome = 0.5f;  ///< Metres.
     static constexpr double kHold = 0.8;  ///< Seconds.
-    static constexpr int kMoveFrames = 6;
 };
 
 TEST_F(LiveControlsTest, KeysStickAndMouseSteerTheHeroInTheFirstFightAndInTheStageAfterIt) {

@@ -4,6 +4,8 @@
 
 #include "config/combat/config_repository.h"
 #include "engine/core/scene.h"
+#include "engine/platform/input.h"
+#include "engine/render/camera.h"
 #include "foundation/game_register.h"
 #include "model/battle/ai_creature.h"
 #include "model/battle/draskel_game.h"
@@ -83,6 +85,19 @@ protected:
     static GameObject& Player() { return *Context().playerObject; }
     static model::SceneData& RunState() { return GameRegister::Get<model::UserProfile>().sceneData; }
 
+    /// A finger on the stick, moved by `offset` pixels over a few frames and held there for `hold` seconds.
+    void HoldStick(Vector2 offset, double hold = kStickHold) {
+        const Vector2 from = Camera::Main()->PixelSize() * Vector2(0.5f, 0.3f);
+        Input::Push(TouchEvent{.id = 1, .phase = TouchPhase::Began, .position = from});
+        for (int frame = 1; frame <= kStickMoveFrames; ++frame) {
+            driver.RunFrame();
+            const float along = static_cast<float>(frame) / kStickMoveFrames;
+            Input::Push(TouchEvent{.id = 1, .phase = TouchPhase::Moved, .position = from + offset * along});
+        }
+        driver.RunFor(hold);
+        Input::Push(TouchEvent{.id = 1, .phase = TouchPhase::Ended, .position = from + offset});
+    }
+
     /// So that no test ends with the hero's death.
     static void MakeHeroHardy() {
         Hero().hp.SetMaxValue(kHardy, false, false);
@@ -113,6 +128,8 @@ protected:
     static constexpr int kHardy = 1'000'000;
     static constexpr int kMostPicks = 5;
     static constexpr float kTough = 200;
+    static constexpr double kStickHold = 0.8;  ///< Seconds.
+    static constexpr int kStickMoveFrames = 6;
 
 private:
     template <class T, class Live>

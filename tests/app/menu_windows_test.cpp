@@ -6,6 +6,7 @@
 
 #include "app/post_initialize_service.h"
 #include "controllers/roles/shop_navigation.h"
+#include "engine/render/animator.h"
 #include "engine/widgets/widget.h"
 #include "foundation/game_register.h"
 #include "model/profile/user_profile.h"
@@ -111,10 +112,38 @@ TEST_F(MenuWindowsTest, AButtonThatShakesFromTheStartKeepsItsPlace) {
     Run("expect CampaignPage/StageRewardButton/Waiting");
     const GameObject& column = *Menu().campaignMenu->Node().FindChild("Content/RewardButtons");
     const Rect stage = Menu().campaignMenu->stageRewardBtn->Get<Widget>().ScreenRect();
-    for (const char* neighbour : {"ChaptersButton", "TimeRewardButton", "FastBattleButton"}) {
+    for (const char* neighbour : {"ChaptersButton", "TimeRewardHolder/TimeRewardButton", "FastBattleButton"}) {
         const Rect other = column.FindChild(neighbour)->Get<Widget>().ScreenRect();
         EXPECT_TRUE(stage.Intersection(other).IsEmpty()) << "over the " << neighbour;
     }
+}
+
+// The runner page has the campaign's way to the chapters and the milestones; its milestone button shakes and glows
+// while one waits, however often the page refreshes, and stops where it stood.
+TEST_F(MenuWindowsTest, TheRunnerPageOpensTheChaptersAndTheMilestonesAndMarksOneThatWaits) {
+    Run("tap RunnerPage/ChaptersButton\nuntil ChapterSelectionWindow/SelectButton\nwait 0.5");
+    Run("tap ChapterSelectionWindow/Close\ngone ChapterSelectionWindow/Close\nwait 0.5");
+    ui::RunnerMenu& page = *Menu().runnerMenu;
+    GameObject& button = *page.stageRewardBtn;
+    const GameObject& glow = *page.Node().FindChild("Content/RewardButtons/StageRewardHolder/StageRewardGlow");
+    const Vector3 rest = button.LocalPosition();
+    Run("wait 1");
+    EXPECT_EQ(glow.LocalScale().x, 0);
+
+    GameRegister::Get<model::UserProfile>().chapterProgress = 10;
+    for (int i = 0; i < 3; ++i) page.UpdateMenu();
+    Run("wait 2\nshot runner_milestone_waiting.png");
+    EXPECT_NE(button.LocalPosition(), rest) << "it shakes";
+    EXPECT_GT(glow.LocalScale().x, 0.5f);
+    EXPECT_TRUE(page.animator->GetBool(ui::PlayTab::kHasStageReward));
+    Run("tap RunnerPage/StageRewardButton\nuntil ChapterRewardWindow/Close\nwait 1\ntap "
+        "ChapterRewardWindow/Close\nwait 1");
+
+    GameRegister::Get<model::UserProfile>().chapterProgress = 0;
+    page.UpdateMenu();
+    Run("wait 1");
+    EXPECT_EQ(button.LocalPosition(), rest);
+    EXPECT_EQ(glow.LocalScale().x, 0);
 }
 
 // On both chapter carousels the middle card is whole; the next one is smaller and off the line, chapters above it and

@@ -159,5 +159,47 @@ TEST_F(LinkTest, SecondDeviceTakesTheLinkedProfileAndItsToken) {
     Run("logged \"SendTutorialCompleteEvent\" 1");
 }
 
+// The guest is back in a chapter it had left when the account's profile comes in: the level is left for the main
+// menu, and there the other profile's chapter is offered. The box waits behind the offer to resume, and a tap beside
+// it links nothing.
+TEST_F(LinkTest, ALinkMadeInAChapterLeavesItAndOffersTheOtherProfilesChapter) {
+    GuestOnSecondDevice();
+    Server().Grant("chapter", 2, 1);
+    Run(R"(
+        allow "CreatePet is disabled!"
+        tap Campaign
+        until CampaignPage/Play
+        wait 0.5
+        autoplay on
+        tap CampaignPage/Play
+        wait 45
+        autoplay off
+        key Escape
+        until PauseMenu/Resume 10
+        wait 3
+        account alice
+        restart
+        until MessageBox/Ok 30
+        expect MessageBox/Title "Attention"
+        tap MessageBox/Ok
+        gone MessageBox/Ok
+        until MessageBox/Ok 30
+        expect MessageBox/Title "Account found"
+        tap MessageBox/Backdrop
+        wait 1
+        expect MessageBox/Ok
+    )");
+    EXPECT_EQ(GameRegister::Get<model::UserProfile>().id, 2);
+    Run(R"(
+        tap MessageBox/Ok
+        until CampaignPage/Play 40
+        wait 1
+        absent Controls/MovementStick
+        logged "MapMenu.RestoreChapterOnReinstall: changing chapters 1 -> 2" 1
+        expect CampaignPage/ChapterName "2. *"
+    )");
+    EXPECT_EQ(GameRegister::Get<model::UserProfile>().id, 1);
+}
+
 }  // namespace
 }  // namespace zarn::test

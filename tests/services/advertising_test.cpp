@@ -1,6 +1,7 @@
+#include <type_traits>
+
 #include <gmock/gmock.h>
 
-#include "engine/audio/audio.h"
 #include "engine/core/localization.h"
 #include "engine/core/scene.h"
 #include "engine/platform/input.h"
@@ -10,6 +11,7 @@
 #include "engine/widgets/widget.h"
 #include "model/profile/user_profile.h"
 #include "services/advertising/advertising_behaviour.h"
+#include "services/advertising/sound_switches.h"
 #include "tests/support/services_fixture.h"
 
 namespace zarn::test {
@@ -18,9 +20,21 @@ namespace {
 using namespace services;
 using testing::ElementsAre;
 
+/// The settings window's switches, as far as a video turns them.
+class SoundSwitches final : public ISoundSwitches {
+public:
+    void TemporaryMute(bool mute) override { calls.push_back(mute); }
+    bool IsMuted() const { return !calls.empty() && calls.back(); }
+
+    std::vector<bool> calls;
+};
+
 class AdvertisingTest : public ServicesFixture {
 protected:
-    AdvertisingTest() { ads.InitByUserId("7"); }
+    AdvertisingTest() {
+        GameRegister::Set<ISoundSwitches>(switches);
+        ads.InitByUserId("7");
+    }
 
     Action Note(std::string outcome) {
         return {Owner::Forever(), [this, outcome] { outcomes.push_back(outcome); }};
@@ -29,13 +43,13 @@ protected:
         ads.ShowRewardedVideo(Placement::WHEEL, Note("success"), Note("fail"), checkServer);
     }
     void OfferInterstitial() {
-        ads.interstitial.ShowInterstitialIfNecessary(kDefaultInterstitial, Note("success"), Note("fail"));
+        interstitial.ShowInterstitialIfNecessary(kDefaultInterstitial, Note("success"), Note("fail"));
     }
 
     void LoadDueInterstitial() {
         GameSettings::Current().IsInterstitialEnabled = true;
         profile.level = 2;
-        ads.interstitial.LoadInterstitial();
+        interstitial.LoadInterstitial();
         RunFrames();
     }
 
@@ -47,6 +61,10 @@ protected:
         RunFrames(3);
     }
 
+    SoundSwitches switches;
+    // Looked up as the game's windows do, before the behaviour that owns them is asked for.
+    Interstitial& interstitial = GameRegister::Get<Interstitial>();
+    OfferWall& offerWall = GameRegister::Get<OfferWall>();
     AdvertisingBehaviour& ads = GameRegister::Get<AdvertisingBehaviour>();
     IAdMediation& service = GameRegister::Get<IAdMediation>();
     model::UserProfile& profile = GameRegister::Get<model::UserProfile>();
@@ -57,13 +75,14 @@ TEST_F(AdvertisingTest, AWatchedVideoMutesUnmutesAndRewardsOnceEvenWhileTheGameI
     Time::SetScale(0);
     ShowVideo();
     RunFor(2.5);
-    EXPECT_TRUE(Audio::IsMuted() && ads.IsAdsShowInProgress() && outcomes.empty());
+    EXPECT_TRUE(switches.IsMuted() && ads.IsAdsShowInProgress() && outcomes.empty());
 
     RunFor(1);
     service.video.closed.Emit();
     EXPECT_THAT(outcomes, ElementsAre("success"));
-    EXPECT_FALSE(Audio::IsMuted() || ads.IsAdsShowInProgress() || Scene::Find("AdScreen"));
+    EXPECT_FALSE(switches.IsMuted() || ads.IsAdsShowInProgress() || Scene::Find("AdScreen"));
     EXPECT_EQ(ads.RewardPlacement()->placementName, "WheelAds");
+    EXPECT_THAT(switches.calls, ElementsAre(true, false));
 }
 
 TEST_F(AdvertisingTest, AVideoClosedEarlyGivesNothingEvenAfterAWatchedOne) {
@@ -71,14 +90,14 @@ TEST_F(AdvertisingTest, AVideoClosedEarlyGivesNothingEvenAfterAWatchedOne) {
     RunFor(4);
     ShowVideo();
     TapClose();
-    EXPECT_FALSE(Audio::IsMuted() || ads.RewardPlacement());
+    EXPECT_FALSE(switches.IsMuted() || ads.RewardPlacement());
 
     ShowVideo();
     RunFor(1);
     Input::Push(KeyEvent{Key::Escape, true});
     Input::Push(KeyEvent{Key::Escape, false});
     RunFrames(2);
-    EXPECT_FALSE(Audio::IsMuted() || ads.IsAdsShowInProgress() || Scene::Find("AdScreen"));
+    EXPECT_FALSE(switches.IsMuted() || ads.IsAdsShowInProgress() || Scene::Find("AdScreen"));
     RunFor(4);
     EXPECT_THAT(outcomes, ElementsAre("success", "fail", "fail"));
 }
@@ -117,14 +136,14 @@ TEST_F(AdvertisingTest, AVideoWaitsWhileTheApplicationIsInTheBackground) {
 TEST_F(AdvertisingTest, AFailedVideoFailsOnceAndIsNoLongerInProgress) {
     ShowVideo();
     service.video.showFailed.Emit("broken");
-    EXPECT_FALSE(ads.IsAdsShowInProgress() || Audio::IsMuted());
+    EXPECT_FALSE(ads.IsAdsShowInProgress() || switches.IsMuted());
     RunFor(4);
     EXPECT_THAT(outcomes, ElementsAre("fail"));
 }
 
 TEST_F(AdvertisingTest, ARefusedVideoIsNotInProgressAndCostsAPlayingOneNothing) {
-    ads.offerWall.SetAuthorized();
-    ads.offerWall.ShowOfferwall(kDefaultOfferWall, {});
+    offerWall.SetAuthorized();
+    offerWall.ShowOfferwall(kDefaultOfferWall, {});
     ShowVideo();
     EXPECT_FALSE(ads.IsAdsShowInProgress());
     EXPECT_THAT(feedback.toasts, ElementsAre(Localization::Translate("AdsNotAvailable")));
@@ -148,7 +167,7 @@ TEST_F(AdvertisingTest, OfflineOnlyVideosThatNeedNoServerAreShown) {
 TEST_F(AdvertisingTest, AVideoMayStartTheNextFromItsCallback) {
     ads.ShowRewardedVideo(Placement::COINS, {Owner::Forever(), [this] { ShowVideo(); }});
     RunFor(4);
-    EXPECT_TRUE(Audio::IsMuted() && ads.IsAdsShowInProgress());
+    EXPECT_TRUE(switches.IsMuted() && ads.IsAdsShowInProgress());
     RunFor(3);
     EXPECT_THAT(outcomes, ElementsAre("success"));
 }
@@ -181,11 +200,24 @@ TEST_F(AdvertisingTest, AnInterstitialThatIsNotDueFailsAtOnceAndQuietly) {
     EXPECT_TRUE(feedback.toasts.empty());
 }
 
+TEST_F(AdvertisingTest, EveryLookupFindsTheBehavioursOwnInterstitialAndOfferWall) {
+    EXPECT_EQ(&interstitial, &ads.interstitial);
+    EXPECT_EQ(&GameRegister::Get<Interstitial>(), &ads.interstitial);
+    EXPECT_EQ(&offerWall, &ads.offerWall);
+    EXPECT_EQ(&GameRegister::Get<OfferWall>(), &ads.offerWall);
+    static_assert(!std::is_default_constructible_v<Interstitial> && !std::is_default_constructible_v<OfferWall>,
+                  "the registry must not be able to make copies that listen to the service beside the owned ones");
+}
+
 TEST_F(AdvertisingTest, AShownInterstitialSucceedsAndOneThatFailsToShowFailsOnce) {
     LoadDueInterstitial();
     OfferInterstitial();
     TapClose();
+    EXPECT_EQ(RequestsContaining(R"("eventType":"Interstitial")"), 1);
     EXPECT_EQ(RequestsContaining(R"("eventType":"Interstitial","PlacementName":"DefaultInterstitial")"), 1);
+    for (const char* destination : {"social", "analytics", "attribution"})
+        EXPECT_THAT(Journal(destination), ElementsAre(R"("interstitial_watched","ad_type":"exit_from_battle")"))
+            << destination;
 
     OfferInterstitial();
     EXPECT_THAT(outcomes, ElementsAre("success", "fail"));
@@ -197,7 +229,7 @@ TEST_F(AdvertisingTest, AShownInterstitialSucceedsAndOneThatFailsToShowFailsOnce
 TEST_F(AdvertisingTest, AnInterstitialThatIsNotLoadedIsRefusedOnce) {
     GameSettings::Current().IsInterstitialEnabled = true;
     profile.level = 2;
-    EXPECT_FALSE(ads.interstitial.IsInterstitialReady());
+    EXPECT_FALSE(interstitial.IsInterstitialReady());
     OfferInterstitial();
     EXPECT_FALSE(ads.IsCoveringScreen());
     EXPECT_THAT(feedback.toasts, ElementsAre(Localization::Translate("AdsNotAvailable")));
@@ -208,20 +240,20 @@ TEST_F(AdvertisingTest, AnInterstitialThatIsNotLoadedIsRefusedOnce) {
 TEST_F(AdvertisingTest, TheOfferWallWaitsForAuthorisationAndAsksForTheInboxWhenItCloses) {
     Connect();
     RunFrames();
-    ads.offerWall.ShowOfferwall(kDefaultOfferWall, Note("credited"), Note("refused"));
-    ads.offerWall.SetAuthorized();
-    ads.offerWall.ShowOfferwall(kDefaultOfferWall, Note("credited"), Note("refused"));
+    offerWall.ShowOfferwall(kDefaultOfferWall, Note("credited"), Note("refused"));
+    offerWall.SetAuthorized();
+    offerWall.ShowOfferwall(kDefaultOfferWall, Note("credited"), Note("refused"));
     RunFor(4);
     EXPECT_THAT(outcomes, ElementsAre("refused", "credited"));
     EXPECT_EQ(server.Requests().size(), 1u);
 }
 
 TEST_F(AdvertisingTest, AnOfferWallThatCannotOpenFailsOnceAndLeavesThePlayingVideoAlone) {
-    ads.offerWall.SetAuthorized();
+    offerWall.SetAuthorized();
     RunFrames();
     ShowVideo();
-    ads.offerWall.ShowOfferwall(kDefaultOfferWall, Note("credited"), Note("refused"));
-    EXPECT_FALSE(ads.offerWall.IsAdsShowInProgress());
+    offerWall.ShowOfferwall(kDefaultOfferWall, Note("credited"), Note("refused"));
+    EXPECT_FALSE(offerWall.IsAdsShowInProgress());
     EXPECT_TRUE(feedback.toasts.empty());
     RunFor(4);
     EXPECT_THAT(outcomes, ElementsAre("refused", "success"));

@@ -40,17 +40,6 @@ protected:
 
     HeroStanding GetHeroStanding() override { return hero; }
 
-    /// What one service has been told: each line from its event's name on, without the closing brace.
-    std::vector<std::string> Journal(const std::string& service) const {
-        const std::string opening = R"("service":")" + service + R"(","event":)";
-        std::vector<std::string> events;
-        for (const std::string& line : Split(ReadFile(dataFolder / EventJournal::kFile).value_or(""), "}")) {
-            if (const size_t at = line.find(opening); at != line.npos)
-                events.push_back(line.substr(at + opening.size()));
-        }
-        return events;
-    }
-
     void ClearStage(StageType type) {
         config::ChapterStagesDef stages;
         stages.stageType = type;

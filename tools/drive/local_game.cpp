@@ -83,6 +83,8 @@ void LocalGame::AddCommands(Driver& driver) {
             Http::SetVirtualDelay(arguments[1].Number());
         } else if (what == "chat" && arguments.size() == 3) {
             Server().Controls().PostChat(arguments[1].text, arguments[2].text);
+        } else if (what == "interstitials" && arguments.size() == 1) {
+            Server().Controls().OfferInterstitials();
         } else if (what == "skip" && arguments.size() == 2) {
             Server().Controls().SkipTime(static_cast<int32_t>(arguments[1].Number()));
         } else if (what == "runs" && arguments.size() == 2) {
@@ -95,7 +97,8 @@ void LocalGame::AddCommands(Driver& driver) {
             RefuseNext(Server().Controls(), arguments[1].text, *code);
         } else {
             throw Error(
-                "use: server down, server up, server grant WHAT SUM, server chat NAME TEXT, server skip SECONDS, "
+                "use: server down, server up, server grant WHAT SUM, server chat NAME TEXT, server interstitials, "
+                "server skip SECONDS, "
                 "server runs N, server refuse REQUEST CODE, server drop, server corrupt or server delay SECONDS");
         }
     });

@@ -45,6 +45,22 @@ void AddSaw(GameObject& object, const ChapterLook& look, int length, int damage)
     blade.SetLocalPosition(blade.LocalPosition() - saw.targetMovement / 2.f);
 }
 
+/// A blade that runs towards the gate and back, turning round at each end: the track across the room, turned.
+void AddVerticalSaw(GameObject& object, const ChapterLook& look, int length, int damage) {
+    GameObject& track = object.AddChild("Track");
+    track.SetLocalEulerAngles({0, 90, 0});
+    GameObject& blade = BuildSawTrack(track, look, length);
+    blade.Add<battle::Spikes>().damage = damage;
+    const float run = length * kCellSize - 2 * 0.42f;
+    // The track's x runs against the object's z, so the blade starts at the near end.
+    blade.SetLocalPosition(blade.LocalPosition() + Vector3(run / 2, 0, 0));
+    auto& saw = object.Add<battle::VerticalSaw>();
+    saw.sawObject = blade;
+    saw.targetMovement = {0, 0, run};
+    saw.speed = 2.2f;
+    saw.revertDelay = 0.4f;
+}
+
 void RegisterChapter(int chapter) {
     const ChapterLook& look = LookOfChapter(chapter);
     const int damage = kHazardDamage[chapter - 1];
@@ -61,6 +77,11 @@ void RegisterChapter(int chapter) {
     for (const int length : kSawTracks) {
         Templates::Register(TemplateName(chapter, "PeriodicFeatures", Id("Saw", {length, 1})),
                             [&look, length, damage](GameObject& object) { AddSaw(object, look, length, damage); });
+    }
+    for (const int length : kVerticalSawTracks) {
+        Templates::Register(
+            TemplateName(chapter, "PeriodicFeatures", Id("Saw", {1, length})),
+            [&look, length, damage](GameObject& object) { AddVerticalSaw(object, look, length, damage); });
     }
     Templates::Register(TemplateName(chapter, "PermanentFeatures", "Spikes1x1"), [&look, damage](GameObject& object) {
         BuildSpikes(object, look);

@@ -14,6 +14,8 @@ config::ChapterPrefabsRegistry CampaignRegistry(int chapter) {
     for (const Piece pool : kPools) registry.water.push_back(record("Water", Id("Water", pool), pool));
     for (const int length : kSawTracks)
         registry.periodicFeatures.push_back(record("PeriodicFeatures", Id("Saw", {length, 1}), {length, 1}));
+    for (const int length : kVerticalSawTracks)
+        registry.periodicFeatures.push_back(record("PeriodicFeatures", Id("Saw", {1, length}), {1, length}));
     registry.permanentFeatures.push_back(record("PermanentFeatures", "Spikes1x1", {1, 1}));
     return registry;
 }

@@ -12,22 +12,28 @@
 #include "content/campaign/chapter_scenery.h"
 #include "content/campaign/hero_gear.h"
 #include "content/figures/effects.h"
+#include "engine/audio/audio_listener.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/templates.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/platform/screen.h"
 #include "engine/render/blob_shadow.h"
 #include "engine/render/camera.h"
 #include "engine/render/follow_camera_2d.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/shape.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/widgets/canvas.h"
 #include "foundation/game_register.h"
+#include "foundation/game_settings.h"
 #include "model/battle/missile_components.h"
 #include "scene/agents/current_hero_weapon_selector.h"
 #include "scene/agents/damage_zone.h"
@@ -44,6 +50,9 @@
 #include "scene/runner/scene_loader.h"
 #include "scene/runner/scene_objects.h"
 #include "scene/visuals/animation_controllers.h"
+#include "scene/visuals/light_manager.h"
+#include "scene/visuals/mobile_shadow.h"
+#include "scene/visuals/terrain_baker.h"
 #include "ui/battle/level_controls.h"
 
 namespace zarn::content {
@@ -60,10 +69,21 @@ constexpr float kGateHalfWidth = 1.3f;
 constexpr float kGateDepth = 1.2f;
 constexpr float kCameraHeight = 12;
 constexpr float kCameraPitch = 56;  ///< Degrees below the horizon.
+/// Of the view's height, from the bottom: low enough to show the room ahead, high enough that a hero by the near edge
+/// stands above the thumb on the stick.
+constexpr float kHeroOnScreen = 0.31f;
+/// Half the view's width whatever the screen, as the camera is fitted to the width.
+constexpr float kViewHalfWidth = GameSettings::GUI_SCREEN_WIDTH * 0.5f / 100;
+constexpr float kCameraBorderView = 0.3f;  ///< Metres beyond a side border that show when the hero stands by it.
+constexpr float kShadowSliceDepth = 14;    ///< Metres.
+constexpr int kShadowFadeTexels = 64;
+constexpr float kShadowFadeShare = 0.12f;  ///< Of the shadow's square, on each side.
 constexpr float kShotHeight = 0.7f;
 constexpr float kShotTrailScale = 0.4f;  ///< Of the figure-sized glows.
 constexpr Color kAbilityGlow = Color::Hex(0xFFE066);
-constexpr int kControlsOrder = -10;  ///< Under the menus, whose windows open over a level.
+constexpr int kControlsOrder = -10;
+constexpr float kLootIconSize = 0.6f;   ///< Metres.
+constexpr float kLootTextSize = 0.26f;  ///< Under the menus, whose windows open over a level.
 
 /// The hero's shots: the runner pools only that of the weapon the hero carries.
 constexpr std::string_view kPhantomBlade = "PhantomBlade";
@@ -134,6 +154,15 @@ void BuildBounds(GameObject& root, const ChapterLook& look, battle::SceneObjectC
     ground.SetLayer(Layers::kGround);
     ground.SetPosition({0, -0.5f, -kGroundDepth / 2});
     container.fullGround = Leased(ground.Add<BoxCollider>(Vector3(2 * kLevelHalfWidth, 1, kGroundDepth)));
+
+    // How far the camera may slide sideways: a view narrower than a level shows its sides and borders as the hero goes.
+    GameObject& cameraBounds = root.AddChild("CameraBounds");
+    cameraBounds.SetPosition({0, 0, -kGroundDepth / 2});
+    const float roam = kLevelHalfWidth + kBorderThickness + kCameraBorderView - kViewHalfWidth;
+    cameraBounds
+        .Add<BoxCollider>(Vector3(2 * (kLevelHalfWidth + roam + battle::PlayerCamera::kBoundsMargin), 1, kGroundDepth))
+        .SetTrigger(true);
+    container.cameraBoundsObject = Leased(cameraBounds);
 }
 
 /// What lies beyond the gate and along the sides: the ground going on, and a wood of the chapter's colours, so that
@@ -165,8 +194,11 @@ void BuildSurroundings(GameObject& root, const ChapterLook& look) {
                      Shape::Cone(0.8f, 1.8f, look.wallTop, 7).At(x, 0.6f, z);
         }
     }
-    AddShape(far, "Ground", ground);
-    AddShape(far, "Trees", trees);
+    // Beyond the room nothing casts or takes a shadow: software GL would pay for every pixel of it.
+    far.SetLayer(Layers::kGround);
+    const MaterialPtr unshaded = MakeMaterial({.receiveShadows = false});
+    AddShape(far, "Ground", ground, unshaded);
+    AddShape(far, "Trees", trees, unshaded);
 }
 
 /// The exit: an arch with the stage's sign over it, bars while shut and a glow once open.
@@ -224,8 +256,35 @@ void BuildGate(GameObject& root, const ChapterLook& look, battle::SceneObjectCon
     container.bossArch = Leased(boss);
 }
 
-void BuildCameraAndLight(const ChapterLook& look) {
+/// Fades a shadow out over the outer part of its square.
+std::shared_ptr<Texture> ShadowFade() {
+    auto fade = std::make_shared<Texture>(kShadowFadeTexels, kShadowFadeTexels);
+    fade->Fill([](Vector2 uv) {
+        const Vector2 inside = glm::min(uv, 1.f - uv) / kShadowFadeShare;
+        const float f = Clamp01(std::min(inside.x, inside.y));
+        return Color(f, f, f, 1);
+    });
+    return fade;
+}
+
+/// The shadows of the camera, which the light manager gives the sun when the scene is entered.
+void AddShadows(GameObject& eye) {
+    auto& shadow = eye.Add<battle::MobileShadow>();
+    shadow.CastShadowLayers =
+        kAllLayers & ~(LayerBit(Layers::kGround) | LayerBit(Layers::kWater) | LayerBit(Layers::kZone));
+    shadow.ShadowFadeTexture = ShadowFade();
+    // The slice's middle is where the view's middle meets the ground, and it is thick enough that the shadow's square,
+    // turned under the sun, covers all of the ground in view.
+    const float toGround = kCameraHeight / std::sin(glm::radians(kCameraPitch));
+    shadow.ShadowDistance = toGround + kShadowSliceDepth / 2;
+    shadow.NearPlaneOffset = (toGround - kShadowSliceDepth / 2) / shadow.ShadowDistance;
+    shadow.ShadowOpacity = 0.85f;
+    shadow.BlurSize = 2;
+}
+
+battle::PlayerCamera& BuildCameraAndLight(const ChapterLook& look) {
     GameObject& sun = GameObject::Create("Sun");
+    sun.SetTag(battle::LightManager::kShadowLightTag);
     sun.SetLocalEulerAngles({55, -35, 0});
     auto& light = sun.Add<Light>();
     light.color = look.sun;
@@ -242,10 +301,17 @@ void BuildCameraAndLight(const ChapterLook& look) {
     eye.SetPosition({0, kCameraHeight, -kGroundDepth / 2});
     eye.SetLocalEulerAngles({kCameraPitch, 0, 0});
     eye.Add<battle::CameraFit>();
+    AddShadows(eye);
     auto& follow = eye.Add<battle::PlayerCamera>();
-    follow.offset = {0, 0, -kCameraHeight / std::tan(glm::radians(kCameraPitch)) + 1.5f};
+    // The depth of ground that the view's height covers on a phone of the usual shape.
+    const float pitch = glm::radians(kCameraPitch);
+    const float viewDepth =
+        2 * battle::CameraFit::OrthographicSize(Screen::kDefaultWidth, Screen::kDefaultHeight) / std::sin(pitch);
+    follow.offset = {0, 0, -kCameraHeight / std::tan(pitch) + (0.5f - kHeroOnScreen) * viewDepth};
+    follow.lockXAxis = false;
     // For trailers: it takes over from the two above when a chapter's cinematic settings ask for it.
     eye.Add<FollowCamera2D>(false);
+    return follow;
 }
 
 void BuildControls(GameObject& root, Collider& ground) {
@@ -261,7 +327,7 @@ void BuildControls(GameObject& root, Collider& ground) {
 
 void BuildChapterScene(int chapter) {
     const ChapterLook& look = LookOfChapter(chapter);
-    BuildCameraAndLight(look);
+    battle::PlayerCamera& follow = BuildCameraAndLight(look);
 
     // The chapter stays inactive until its parts are in place, so that the runner finds them when it starts.
     GameObject& root = GameObject::Create(look.name);
@@ -284,9 +350,16 @@ void BuildChapterScene(int chapter) {
 
     Templates::Get(fmt::format("Chapter{}/Floor", chapter)).Instantiate(&root);
     BuildBounds(root, look, container);
+    follow.cameraBounds = container.cameraBoundsObject;
     BuildGate(root, look, container);
     BuildSurroundings(root, look);
     BuildControls(root, *container.fullGround);
+    // Each level's still scenery is merged into a few meshes when it is set up.
+    root.AddChild("TerrainBaker").Add<battle::TerrainBaker>();
+    // Sounds are heard from where the hero stands rather than from the camera above.
+    GameObject& ear = root.AddChild("Listener");
+    ear.Add<AudioListener>();
+    ear.Add<battle::AudioFollower>();
     root.Add<battle::OnSceneLoaded>();
     root.Add<battle::LocalGameRunner>(container);
     root.SetActive(true);
@@ -334,7 +407,19 @@ void BuildPickup(GameObject& pickup, const Shape& look, battle::PickupType type)
     body.drag = 2;
     body.freezeRotation = true;
     if (type == battle::PickupType::Loot) {
-        pickup.Add<battle::LootPickupBehaviour>();
+        auto& loot = pickup.Add<battle::LootPickupBehaviour>();
+        // What it holds floats over it: the icon, and its name in its rarity's colour.
+        GameObject& label = pickup.AddChild("Label");
+        label.SetLocalPosition(loot.labelLift);
+        auto& icon = label.Add<SpriteRenderer>("", Vector2(kLootIconSize));
+        icon.faceCamera = true;
+        GameObject& name = label.AddChild("Name");
+        name.SetLocalPosition({0, -kLootIconSize * 0.75f, 0});
+        auto& text = name.Add<TextRenderer>("", kLootTextSize);
+        text.faceCamera = true;
+        loot.label = Leased(label);
+        loot.itemSprite = Leased(icon);
+        loot.itemText = Leased(text);
     } else {
         pickup.Add<battle::PickupBehaviour>(type);
     }

@@ -5,9 +5,11 @@
 #include "engine/core/error.h"
 #include "engine/physics/collider.h"
 #include "engine/render/blob_shadow.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shape.h"
 #include "scene/layers.h"
+#include "scene/visuals/move_uvs.h"
 
 namespace zarn::content {
 namespace {
@@ -19,6 +21,9 @@ constexpr float kRimWidth = 0.5f;
 constexpr float kUndersideFlank = 3;  // Metres beyond the rim at the sides.
 constexpr float kUndersideEnd = 4;    // And at either end.
 constexpr float kWaterDepth = 0.35f;
+constexpr float kWaveShade = 0.8f;
+constexpr float kWaveTiling = 1.2f;          ///< Waves a metre.
+constexpr Vector2 kWaterFlow{0.05f, 0.12f};  ///< Texture widths a second.
 constexpr float kBladeRadius = 0.42f;
 constexpr float kBladeHeight = 0.25f;
 constexpr float kHazardHeight = 0.6f;  ///< Of the trigger volumes: enough to catch a foot.
@@ -81,6 +86,7 @@ const ChapterLook& LookOfChapter(int chapter) {
 
 void BuildFloor(GameObject& parent, const ChapterLook& look, float width, float depth) {
     GameObject& floor = parent.AddChild("Floor");
+    floor.SetLayer(battle::Layers::kGround);  // takes shadows but casts none
     const int columns = static_cast<int>(std::ceil(width / kCellSize));
     const int rows = static_cast<int>(std::ceil(depth / kCellSize));
     Shape tiles;
@@ -128,7 +134,12 @@ void BuildWater(GameObject& parent, const ChapterLook& look, int width, int dept
     const Shape ripples =
         Shape::Ring(0.12f, 0.18f, look.water.Lighter(0.5f), 10).Glowing(0.6f).At(-size.x / 4, 0.06f, size.z / 5) +
         Shape::Ring(0.2f, 0.26f, look.water.Lighter(0.5f), 12).Glowing(0.6f).At(size.x / 5, 0.06f, -size.z / 6);
-    AddShape(parent, "Pool", rim.At(0, -0.02f, 0) + pool.At(0, 0.055f, 0) + ripples);
+    AddShape(parent, "Pool", rim.At(0, -0.02f, 0) + ripples);
+    // The surface drifts, so that water flows and lava creeps.
+    AddShape(
+        parent, "Surface", pool.At(0, 0.055f, 0),
+        MakeMaterial({.texture = PatternTexture(Pattern::Waves, kWaveShade), .textureScale = Vector2(kWaveTiling)}))
+        .Add<battle::MoveUVS>(kWaterFlow);
     AddBox(parent, {size.x, 1, size.z}, {0, 0.5f, 0}, Layers::kWater);
 }
 

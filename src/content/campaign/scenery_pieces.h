@@ -16,7 +16,8 @@ struct Piece {
 
 inline constexpr Piece kWalls[] = {{1, 1}, {2, 1}, {1, 2}, {2, 2}, {3, 1}, {1, 3}};
 inline constexpr Piece kPools[] = {{2, 1}, {2, 2}, {3, 2}, {2, 3}};
-inline constexpr int kSawTracks[] = {3, 5};
+inline constexpr int kSawTracks[] = {3, 5};       ///< Across the room.
+inline constexpr int kVerticalSawTracks[] = {3};  ///< Towards the gate.
 
 inline std::string Id(std::string_view kind, Piece piece) {
     return fmt::format("{}{}x{}", kind, piece.width, piece.depth);

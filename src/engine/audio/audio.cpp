@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_output.h"
 #include "engine/core/console.h"
 #include "engine/core/engine.h"
@@ -141,9 +142,10 @@ private:
     Vector2 GainsOf(const Playing& voice) const {
         const Vector2 gains(muted ? 0 : voice.volume);
         const Camera* camera = voice.placement.position ? Camera::Main() : nullptr;
-        if (!camera) return gains;
+        const std::optional<Vector3> listener = AudioListener::Position();
+        if (!camera || !listener) return gains;
 
-        const Vector3 offset = *voice.placement.position - camera->Node().Position();
+        const Vector3 offset = *voice.placement.position - *listener;
         if (!IsFinite(offset)) return {0, 0};
         const float nearness = kFullVolumeRange / std::max(kFullVolumeRange, Length(offset));
         const float pan = kWidestPan * glm::dot(Normalized(offset), camera->Node().Right());

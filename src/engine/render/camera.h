@@ -1,13 +1,16 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/render/light.h"
 
 namespace zarn::inline engine {
 
 class RenderTexture;
+class Texture;
 
 /// How a camera shows the `BlobShadow`s near it.
 struct ShadowSettings {
@@ -17,6 +20,19 @@ struct ShadowSettings {
     float opacity = 1;
     Color color = Color::Hex(0x9C9CCC);  ///< Multiplies the ground in full shadow.
     LayerMask casters = kAllLayers;
+};
+
+/// A shadow that another camera has drawn into a texture from the sun, for the meshes that this camera shows.
+struct ProjectedShadow {
+    /// The silhouettes of the casters, as a `Camera::silhouette` camera draws them. Empty for none.
+    std::shared_ptr<RenderTexture> texture;
+    /// From the world to the texture: x and y its coordinates, z the depth from the sun, from 0 to 1.
+    Matrix4 matrix{1};
+    float depthRange = 1;  ///< Metres of sunlight that the depth's 0 to 1 span.
+    float opacity = 1;
+    Color color = ShadowSettings().color;  ///< Multiplies the ground in full shadow.
+    /// The shadow takes away the sun's light only, so that a shaded side stays as the ambient light paints it.
+    bool directLightOnly = false;
 };
 
 /// Draws the world along its object's forward axis, on the screen or into a texture.
@@ -56,6 +72,16 @@ public:
     Color backgroundColor = kClear;
     Environment environment;
     ShadowSettings shadows;
+    ProjectedShadow projectedShadow;
+    /// Draws no colours, only where the solid meshes are and their depth, for a projected shadow: red 1 where a mesh
+    /// is, and the depth from 0 to 1 in green and a finer blue; 0 in all where there is none.
+    bool silhouette = false;
+    /// Its red channel scales what a `silhouette` camera draws, across the picture.
+    std::shared_ptr<Texture> silhouetteFade;
+    /// Takes the place of the projection that the fields above describe.
+    std::optional<Matrix4> customProjection;
+    /// Raised whenever the camera is about to be drawn, so that what it shows of other cameras can be drawn first.
+    Event<> willBeDrawn;
     /// Used whether or not it is enabled. When empty, the first enabled light is.
     Ref<Light> sun;
     std::shared_ptr<RenderTexture> targetTexture;

@@ -184,6 +184,7 @@ void DrawList::Finish() {
 // Reading the shadow map is half of what a shadowed pixel costs; a small mesh isn't worth a draw call of its own for
 // it.
 void DrawList::SkipShadowsThatMissLargeMeshes() {
+    if (camera_->projectedShadow.texture) return;
     for (MeshItem& item : meshItems_) {
         const Vector2 size = item.ground.Size();
         if (!item.state.shadowed || size.x * size.y < kLargeGround) continue;

@@ -46,10 +46,21 @@ void RenderSystem::DrawWorld() {
     if (!painter_) painter_ = std::make_unique<WorldPainter>();
     const int samples = AffordableSamples();
     for (const Camera* camera : CamerasInOrder()) {
+        camera->willBeDrawn.Emit();
         Gather(*camera);
         painter_->Draw(*camera, *list_, samples);
     }
     painter_->ForgetDeadMeshes();
+}
+
+void RenderSystem::Render(const Camera& camera) {
+    if (!painter_ || !camera.targetTexture) return;
+    Gather(camera);
+    painter_->Draw(camera, *list_, 0);
+}
+
+void RenderSystem::Blit(RenderTexture& source, RenderTexture& destination, const ImagePass& pass) {
+    if (painter_) painter_->Blit(source, destination, pass);
 }
 
 // The window may be destroyed before this system is.

@@ -11,7 +11,21 @@ class Camera;
 class DrawList;
 class Light;
 class Renderer;
+class RenderTexture;
+class Texture;
 class WorldPainter;
+
+/// A blur that turns one picture into another of the same size.
+struct ImagePass {
+    enum class Kind {
+        BlurAcross,  ///< Along x.
+        BlurDown,    ///< Along y.
+    };
+
+    Kind kind;
+    float blurSize = 1;       ///< Texels between the taps.
+    Texture* fade = nullptr;  ///< When set, its red channel scales every channel of the result.
+};
 
 /// What a frame of the world costs, over all cameras. Software GL keeps up within the budget.
 struct RenderStats {
@@ -34,6 +48,12 @@ public:
     RenderStats Measure();
     /// Whether the first camera to draw on the screen paints every pixel of it, so that nothing else need clear it.
     bool CoversScreen() const;
+    /// Draws a camera into its texture at once, whether or not it is enabled: a disabled one is drawn only so. Call it
+    /// from another camera's `willBeDrawn`; without drawing, as in tests, nothing happens.
+    void Render(const Camera& camera);
+    /// Copies one texture into another of the same size through a pass. Nothing happens without drawing. Every change
+    /// of target costs software GL a wait for all it has drawn, so passes are few.
+    void Blit(RenderTexture& source, RenderTexture& destination, const ImagePass& pass);
 
 private:
     friend class Camera;

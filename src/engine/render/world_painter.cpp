@@ -6,6 +6,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/multisample_target.h"
+#include "engine/render/texture.h"
 #include "engine/render/world_shaders_internal.h"
 
 namespace zarn::inline engine {
@@ -13,6 +14,9 @@ namespace {
 
 constexpr int kImageUnit = 0;
 constexpr int kShadowUnit = 1;
+/// Metres beyond a caster's surface, along the sunlight, where its shadow begins: the depth's steps and the map's
+/// texels would shade the caster itself nearer than that.
+constexpr float kProjectedShadowBias = 0.25f;
 
 Vector3 Rgb(Color color) {
     return {color.r, color.g, color.b};
@@ -46,6 +50,12 @@ void SetViewUniforms(const ShaderProgram& program, const Camera& camera, const D
     program.Set("shadowHeights", ShadowHeights(list));
     program.Set("shadowLoss", 1.f - Rgb(camera.shadows.color));
     program.Set("shadowMap", kShadowUnit);
+    const ProjectedShadow& projected = camera.projectedShadow;
+    if (!projected.texture) return;
+    program.Set("shadowMatrix", projected.matrix);
+    program.Set("shadowArea", Vector4(area.corner, 1 / area.side, projected.opacity));
+    program.Set("shadowLoss", 1.f - Rgb(projected.color));
+    program.Set("shadowDepthScale", projected.depthRange / kProjectedShadowBias);
 }
 
 }  // namespace
@@ -65,7 +75,9 @@ WorldPainter::WorldPainter()
     : skyProgram_(kQuadVertexShader, kQuadFragmentShader),
       effectProgram_(kQuadVertexShader, kQuadFragmentShader, "#define TEXTURED\n"),
       pictureProgram_(kQuadVertexShader, kQuadFragmentShader, "#define FIELDS\n"),
-      shadowProgram_(kShadowVertexShader, kShadowFragmentShader) {
+      shadowProgram_(kShadowVertexShader, kShadowFragmentShader),
+      silhouetteProgram_(kMeshVertexShader, kSilhouetteFragmentShader, "#define SILHOUETTE\n"),
+      blurProgram_(kImageVertexShader, kImageFragmentShader) {
     stream_.Bind();
     quadLayout_.Bind();
     VertexLayout::Floats(0, 3, sizeof(QuadVertex), offsetof(QuadVertex, position));
@@ -85,6 +97,16 @@ void WorldPainter::Draw(const Camera& camera, const DrawList& list, int samples)
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
     glGetIntegerv(GL_VIEWPORT, viewport);
     glDisable(GL_SCISSOR_TEST);
+    if (camera.silhouette && camera.targetTexture) {
+        glBindFramebuffer(GL_FRAMEBUFFER, camera.targetTexture->Framebuffer());
+        glViewport(0, 0, camera.targetTexture->Width(), camera.targetTexture->Height());
+        DrawSilhouettes(camera, list);
+        glBindFramebuffer(GL_FRAMEBUFFER, screen);
+        glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+        glDisable(GL_DEPTH_TEST);
+        glBindVertexArray(0);
+        return;
+    }
     DrawShadowMap(camera, list);
 
     const glm::ivec2 size = camera.PixelSize();
@@ -103,6 +125,38 @@ void WorldPainter::Draw(const Camera& camera, const DrawList& list, int samples)
     glDepthMask(GL_TRUE);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(0);
+}
+
+void WorldPainter::Blit(RenderTexture& source, RenderTexture& destination, const ImagePass& pass) {
+    GLint previous = 0, viewport[4];
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glBindFramebuffer(GL_FRAMEBUFFER, destination.Framebuffer());
+    glViewport(0, 0, destination.Width(), destination.Height());
+    for (const GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND, GL_SCISSOR_TEST}) glDisable(capability);
+    blurProgram_.Use();
+    blurProgram_.Set("source", kImageUnit);
+    blurProgram_.Set("fade", kShadowUnit);
+    source.Bind(kImageUnit);
+    FadeOrWhite(pass.fade).Bind(kShadowUnit);
+    const Vector2 texel = 1.f / Vector2(source.Width(), source.Height());
+    const bool across = pass.kind == ImagePass::Kind::BlurAcross;
+    blurProgram_.Set("blurStep", Vector2(across ? texel.x : 0, across ? 0 : texel.y) * pass.blurSize);
+    noVertices_.Bind();
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindFramebuffer(GL_FRAMEBUFFER, previous);
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+}
+
+Texture& WorldPainter::FadeOrWhite(Texture* fade) {
+    if (fade) return *fade;
+    if (!white_) {
+        white_ = std::make_unique<Texture>(1, 1);
+        white_->Fill([](Vector2) { return kWhite; });
+    }
+    return *white_;
 }
 
 void WorldPainter::ForgetDeadMeshes() {
@@ -136,6 +190,31 @@ void WorldPainter::DrawShadowMap(const Camera& camera, const DrawList& list) {
     shadowMap_->Bind(kShadowUnit);
 }
 
+// The nearest surface to the camera wins each pixel through the depth test; see-through meshes cast nothing.
+void WorldPainter::DrawSilhouettes(const Camera& camera, const DrawList& list) {
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    Upload(instances_, list.InstanceData());
+    silhouetteProgram_.Use();
+    silhouetteProgram_.Set("viewProjection", list.GetView().viewProjection);
+    silhouetteProgram_.Set("fade", kShadowUnit);
+    silhouetteProgram_.Set("targetSize", camera.PixelSize());
+    FadeOrWhite(camera.silhouetteFade.get()).Bind(kShadowUnit);
+    for (const DrawList::MeshBatch& batch : list.MeshBatches()) {
+        if (batch.state.blended) continue;
+        silhouetteProgram_.Set("stride", batch.stride);
+        instances_.BindRange(batch.firstVector * sizeof(Vector4), DrawList::kInstanceCapacity * sizeof(Vector4));
+        meshes_.try_emplace(batch.mesh, *batch.mesh).first->second.layout.Bind();
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch.mesh->Indices().size()), GL_UNSIGNED_INT,
+                                nullptr, batch.instances);
+    }
+}
+
 // The sky goes first and over every pixel, in place of clearing the colour: drawn last, where nothing covers it, it
 // costs a depth test on every pixel besides.
 void WorldPainter::DrawScene(const Camera& camera, const DrawList& list) {
@@ -164,10 +243,16 @@ void WorldPainter::DrawScene(const Camera& camera, const DrawList& list) {
 }
 
 void WorldPainter::DrawMeshes(const Camera& camera, const DrawList& list, bool blended) {
+    const Texture* shadowTexture = BindShadows(camera, list);
+    const ProjectedShadow& projected = camera.projectedShadow;
+    const Shadows shadows = !shadowTexture              ? Shadows::None
+                            : !projected.texture        ? Shadows::Blobs
+                            : projected.directLightOnly ? Shadows::ProjectedDirectOnly
+                                                        : Shadows::Projected;
     const ShaderProgram* current = nullptr;
     for (const DrawList::MeshBatch& batch : list.MeshBatches()) {
         if (batch.state.blended != blended) continue;
-        const ShaderProgram& program = MeshProgram(batch.state, batch.state.shadowed && !list.ShadowVertices().empty());
+        const ShaderProgram& program = MeshProgram(batch.state, batch.state.shadowed ? shadows : Shadows::None);
         if (std::exchange(current, &program) != &program) {
             program.Use();
             SetViewUniforms(program, camera, list);
@@ -181,6 +266,16 @@ void WorldPainter::DrawMeshes(const Camera& camera, const DrawList& list, bool b
                                 nullptr, batch.instances);
     }
     glDisable(GL_CULL_FACE);
+}
+
+const Texture* WorldPainter::BindShadows(const Camera& camera, const DrawList& list) {
+    if (RenderTexture* projected = camera.projectedShadow.texture.get()) {
+        projected->Bind(kShadowUnit);
+        return projected;
+    }
+    if (list.ShadowVertices().empty()) return nullptr;
+    shadowMap_->Bind(kShadowUnit);
+    return shadowMap_.get();
 }
 
 void WorldPainter::DrawSky(const DrawList& list) {
@@ -206,11 +301,13 @@ void WorldPainter::DrawQuads(const DrawList& list) {
     }
 }
 
-const ShaderProgram& WorldPainter::MeshProgram(const DrawList::MeshState& state, bool shadowed) {
+const ShaderProgram& WorldPainter::MeshProgram(const DrawList::MeshState& state, Shadows shadows) {
     std::string prelude;
     if (state.blended) prelude += "#define BLENDED\n";
     if (state.texture) prelude += "#define TEXTURED\n";
-    if (shadowed) prelude += "#define SHADOWED\n";
+    if (shadows == Shadows::Blobs) prelude += "#define SHADOWED\n";
+    if (shadows == Shadows::Projected || shadows == Shadows::ProjectedDirectOnly) prelude += "#define PROJECTED\n";
+    if (shadows == Shadows::ProjectedDirectOnly) prelude += "#define DIRECT_LIGHT_ONLY\n";
     return meshPrograms_.try_emplace(prelude, kMeshVertexShader, kMeshFragmentShader, prelude).first->second;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/gpu.h"
+#include "engine/render/render_system.h"
 
 namespace zarn::inline engine {
 
@@ -19,6 +20,8 @@ public:
 
     /// Draws into the camera's texture, or else the bound framebuffer. Leaves depth tests, culling and blending off.
     void Draw(const Camera& camera, const DrawList& list, int samples);
+    /// Leaves the bound framebuffer and viewport as they were.
+    void Blit(RenderTexture& source, RenderTexture& destination, const ImagePass& pass);
     void ForgetDeadMeshes();
 
 private:
@@ -31,11 +34,16 @@ private:
     };
 
     void DrawShadowMap(const Camera& camera, const DrawList& list);
+    void DrawSilhouettes(const Camera& camera, const DrawList& list);
+    Texture& FadeOrWhite(Texture* fade);
+    /// Binds the texture that the meshes' shadows come from; null for none.
+    const Texture* BindShadows(const Camera& camera, const DrawList& list);
     void DrawScene(const Camera& camera, const DrawList& list);
     void DrawMeshes(const Camera& camera, const DrawList& list, bool blended);
     void DrawSky(const DrawList& list);
     void DrawQuads(const DrawList& list);
-    const ShaderProgram& MeshProgram(const DrawList::MeshState& state, bool shadowed);
+    enum class Shadows { None, Blobs, Projected, ProjectedDirectOnly };
+    const ShaderProgram& MeshProgram(const DrawList::MeshState& state, Shadows shadows);
     MultisampleTarget& SmoothTarget(int width, int height, int samples, bool forTexture);
 
     std::map<std::string, ShaderProgram> meshPrograms_;
@@ -43,6 +51,10 @@ private:
     ShaderProgram effectProgram_;
     ShaderProgram pictureProgram_;
     ShaderProgram shadowProgram_;
+    ShaderProgram silhouetteProgram_;
+    ShaderProgram blurProgram_;
+    std::unique_ptr<Texture> white_;  ///< The fade of what has none.
+    VertexLayout noVertices_;
     GpuBuffer instances_{GpuBuffer::Kind::Uniforms};
     GpuBuffer stream_;
     VertexLayout quadLayout_;

@@ -17,6 +17,7 @@ uniform vec4 fogPlane;
 uniform vec3 toSun, sunColor, ambientAbove, ambientBelow;
 uniform vec4 shadowArea;
 uniform vec2 shadowHeights;
+uniform mat4 shadowMatrix;
 out vec4 vColor;
 out float vFog;
 #ifdef BLENDED
@@ -25,8 +26,14 @@ out float vCover;
 #ifdef TEXTURED
 out vec2 vUv;
 #endif
-#ifdef SHADOWED
+#if defined(SHADOWED) || defined(PROJECTED)
 out vec4 vShadow;
+#endif
+#ifdef DIRECT_LIGHT_ONLY
+out vec3 vSunLight;
+#endif
+#ifdef SILHOUETTE
+out float vDepth;
 #endif
 
 void main() {
@@ -36,6 +43,9 @@ void main() {
     vec4 local = vec4(position, 1.0);
     vec4 world = vec4(dot(r0, local), dot(r1, local), dot(r2, local), 1.0);
     gl_Position = viewProjection * world;
+#ifdef SILHOUETTE
+    vDepth = gl_Position.z * 0.5 + 0.5;
+#endif
 
     vec3 c0 = cross(r1.xyz, r2.xyz);
     vec3 n = vec3(dot(c0, normal), dot(cross(r2.xyz, r0.xyz), normal), dot(cross(r0.xyz, r1.xyz), normal));
@@ -48,6 +58,9 @@ void main() {
     vec2 glowAndAdditive = data[base + 3].xy;
     float glow = max(boneAndGlow.y, glowAndAdditive.x);
     vColor = color * data[base];
+#ifdef DIRECT_LIGHT_ONLY
+    vSunLight = vColor.rgb * sunColor * (0.44 * sun) * (1.0 - glow) * (1.0 - overlay.a);
+#endif
     vColor.rgb = mix(vColor.rgb * mix(light, vec3(1.0), glow), overlay.rgb, overlay.a);
     vFog = dot(fogPlane, world);
 #ifdef BLENDED
@@ -61,11 +74,16 @@ void main() {
     vShadow = vec4((world.xz - shadowArea.xy) * shadowArea.z, world.y - shadowHeights.x,
                    clamp(n.y * 2.0 - 0.4, 0.0, 1.0) * (1.0 - glow) * shadowArea.w);
 #endif
+#ifdef PROJECTED
+    // Faces turned from the sun are shaded already.
+    vShadow = vec4((shadowMatrix * world).xyz, clamp(dot(n, toSun) * 4.0, 0.0, 1.0) * (1.0 - glow) * shadowArea.w);
+#endif
 })";
 
 inline constexpr const char* kMeshFragmentShader = R"(
 uniform vec3 fogColor, shadowLoss;
 uniform vec2 shadowHeights;
+uniform float shadowDepthScale;
 uniform sampler2D image, shadowMap;
 in vec4 vColor;
 in float vFog;
@@ -75,18 +93,27 @@ in float vCover;
 #ifdef TEXTURED
 in vec2 vUv;
 #endif
-#ifdef SHADOWED
+#if defined(SHADOWED) || defined(PROJECTED)
 in vec4 vShadow;
+#endif
+#ifdef DIRECT_LIGHT_ONLY
+in vec3 vSunLight;
 #endif
 out vec4 pixel;
 
 void main() {
     vec3 rgb = vColor.rgb;
     float cover = 1.0;
+#ifdef DIRECT_LIGHT_ONLY
+    vec3 sunLight = vSunLight;
+#endif
 #ifdef TEXTURED
     vec4 texel = texture(image, vUv);
     rgb *= texel.rgb;
     cover = texel.a;
+#ifdef DIRECT_LIGHT_ONLY
+    sunLight *= texel.rgb;
+#endif
 #endif
 #ifdef SHADOWED
     // Darkness and caster height, of figures and of props. A shadow falls only on what is below its caster.
@@ -94,6 +121,18 @@ void main() {
     vec2 dark = blobs.xy * clamp((blobs.zw * shadowHeights.y - vShadow.z) * 4.0 + 2.0, 0.0, 1.0);
     // Weak channels lose more, so that shade is a richer colour rather than a greyer one.
     rgb *= 1.0 - shadowLoss * (1.5 - 0.8 * rgb) * (max(dark.x, dark.y) * vShadow.w);
+#endif
+#ifdef PROJECTED
+    // Only what lies further from the sun than the caster's own surface is in its shadow, so no caster shades itself.
+    // Empty texels hold nothing, so that one read by a caster's edge, or blurred, weighs its depth by its coverage.
+    vec4 caster = textureLod(shadowMap, vShadow.xy, 0.0);
+    float behind = (vShadow.z - (caster.g + caster.b / 255.0) / max(caster.r, 0.004)) * shadowDepthScale;
+    float shade = caster.r * clamp(behind - 1.0, 0.0, 1.0) * vShadow.w;
+#ifdef DIRECT_LIGHT_ONLY
+    rgb -= sunLight * shade;
+#else
+    rgb *= 1.0 - shadowLoss * (1.5 - 0.8 * rgb) * shade;
+#endif
 #endif
     float fog = clamp(vFog, 0.0, 1.0);
 #ifdef BLENDED
@@ -171,6 +210,42 @@ void main() {
     float height = (vLook.z - shadowHeights.x) / shadowHeights.y;
     vec2 kind = vec2(1.0 - vLook.w, vLook.w);
     pixel = vec4(kind * dark, kind * height);
+})";
+
+// Where the solid meshes are, and their depth in 16 bits, which bilinear reading interpolates as it would one number.
+// What no mesh covers stays 0 in every channel, and the fade scales them all.
+inline constexpr const char* kSilhouetteFragmentShader = R"(
+uniform sampler2D fade;
+uniform vec2 targetSize;
+in float vDepth;
+out vec4 pixel;
+
+void main() {
+    float depth = clamp(vDepth, 0.0, 0.9999);
+    float coarse = floor(depth * 255.0) / 255.0;
+    pixel = vec4(1.0, coarse, (depth - coarse) * 255.0, 1.0) * texture(fade, gl_FragCoord.xy / targetSize).r;
+})";
+
+// One triangle over the whole target, with no vertex data.
+inline constexpr const char* kImageVertexShader = R"(
+out vec2 vUv;
+
+void main() {
+    vUv = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+// Every channel alike, so that the depths stay weighted by the coverage.
+inline constexpr const char* kImageFragmentShader = R"(
+uniform sampler2D source, fade;
+uniform vec2 blurStep;
+in vec2 vUv;
+out vec4 pixel;
+
+void main() {
+    pixel = texture(source, vUv) * 0.40 + (texture(source, vUv + blurStep) + texture(source, vUv - blurStep)) * 0.245 +
+            (texture(source, vUv + 2.0 * blurStep) + texture(source, vUv - 2.0 * blurStep)) * 0.055;
+    pixel *= texture(fade, vUv).r;
 })";
 
 }  // namespace zarn::inline engine

@@ -12,9 +12,8 @@ namespace zarn::battle {
 
 class Creature;
 
-/// What the battle asks of whatever carries a creature in the world: the scene's behaviour in a level, a
-/// `PlainCreatureBody` in a battle without a scene. It is the only place where a creature takes a hit, and so where
-/// it dies.
+/// What the battle asks of whatever carries a creature in the world: the scene's behaviour in a level, or a test's
+/// stand-in without a scene. It is the only place where a creature takes a hit, and so where it dies.
 class CreatureBody {
 public:
     virtual ~CreatureBody() = default;
@@ -43,8 +42,10 @@ public:
     virtual void ToggleEffect(config::CreatureEffectType type, bool active) = 0;
     /// A named visual hung on the creature while an effect runs.
     virtual void ShowEffectVfx(std::string_view name, bool shown) = 0;
-    /// A word such as "miss" over the creature's head.
-    virtual void ShowText(std::string_view text) = 0;
+    /// The word for a blow that fell short, over the creature's head.
+    virtual void ShowMiss() = 0;
+    /// Says over the hero that its special attack has nothing to strike.
+    virtual void ShowNoAbilityTarget() = 0;
     /// A pooled visual played once at a place beside the creature, `scale` times its size.
     virtual void PlayEffect(std::string_view name, Vector3 position, float scale) = 0;
     virtual void EnableHealthBar(bool enabled) = 0;

@@ -23,7 +23,7 @@ struct SphereArms {
 };
 
 /// What the hero's leap and abilities ask of the hero's body besides what every creature's does: the scene's hero
-/// behaviour, or a `PlainCreatureBody`.
+/// behaviour, or a test's stand-in.
 class HeroBody {
 public:
     virtual ~HeroBody() = default;

@@ -11,7 +11,7 @@ namespace zarn::battle {
 class AiCreature;
 class IDamageZone;
 
-/// Brings monsters into the running level: the level's object maker in a scene, `PlainBattle` without one. Found in
+/// Brings monsters into the running level: the level's object maker in a scene, a test's stand-in without one. Found in
 /// the registry.
 class MonsterMaker {
 public:

@@ -9,8 +9,8 @@ class Agent;
 class CreatureSkill;
 class Missile;
 
-/// Makes and flies the missiles that skills fire. The level's object maker is the one in a scene; `PlainBattle` flies
-/// them itself. Found in the registry.
+/// Makes and flies the missiles that skills fire. The level's object maker is the one in a scene; a test's stand-in
+/// flies them itself. Found in the registry.
 class MissileLauncher {
 public:
     virtual ~MissileLauncher() = default;

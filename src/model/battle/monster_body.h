@@ -8,7 +8,7 @@
 namespace zarn::battle {
 
 /// What a monster's movement tricks and its AI ask of its body besides what every creature's does: the scene's monster
-/// behaviour with its navigation, or a `PlainCreatureBody`.
+/// behaviour with its navigation, or a test's stand-in.
 class MonsterBody {
 public:
     virtual ~MonsterBody() = default;

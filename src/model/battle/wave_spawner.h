@@ -17,7 +17,7 @@ class AiCreature;
 class DraskelGame;
 class MonsterMaker;
 
-/// What waves ask of the level they come into: the level runner in a scene, `PlainBattle` without one.
+/// What waves ask of the level they come into: the level runner in a scene, a test's stand-in without one.
 class WaveScene {
 public:
     virtual ~WaveScene() = default;

@@ -1,5 +1,6 @@
 #include "model/skills/active_skill.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -64,7 +65,7 @@ void ActiveSkill::Start() {
     if (!IsCharged()) return;
     Creature* target = owner_.target.Get();
     if (!target) {
-        if (CreatureBody* body = owner_.behaviour.Get()) body->ShowText("NoAbilityTarget");
+        if (CreatureBody* body = owner_.behaviour.Get()) body->ShowNoAbilityTarget();
         return;
     }
     SetCharge(0);
@@ -176,6 +177,8 @@ void FrozenSealSkill::Execute(Creature& target) {
     startShardsDrop_ = false;
     shardsToSpawn_ = shards_;
     nextShardTime_ = 0;
+    // A volley cut short by the next one leaves no seal behind.
+    ReturnSeal();
     if (ActiveSkillScene* scene = Scene())
         sealObject_ = scene->ShowVisual(sealPrefabName_, {damageCenter_.x, kSealHeight, damageCenter_.z});
     PlayAt(def, SoundKey::AttackStart, target.pos);
@@ -197,6 +200,7 @@ void FrozenSealSkill::Update(float dTime) {
     --shardsToSpawn_;
     nextShardTime_ = shardsSpawnDelay_;
     SpawnShard();
+    if (shardsToSpawn_ == 0) ReturnSeal();
 }
 
 void FrozenSealSkill::DealDamage() {
@@ -213,9 +217,15 @@ void FrozenSealSkill::DealDamage() {
     }
     if (shardsToSpawn_ > 0) {
         startShardsDrop_ = true;
-    } else if (Object* seal = sealObject_.Get(); seal && scene) {
-        scene->HideVisual(*seal);
+    } else {
+        ReturnSeal();
     }
+}
+
+void FrozenSealSkill::ReturnSeal() {
+    Object* seal = sealObject_.Get();
+    sealObject_ = {};
+    if (ActiveSkillScene* scene = Scene(); seal && scene) scene->HideVisual(*seal);
 }
 
 void FrozenSealSkill::SpawnShard() {
@@ -286,19 +296,25 @@ void StormCloudSkill::Execute(Creature& target) {
     clouds_.clear();
     shotsLeft_ = shots_;
     nextShotTime_ = shotsDelay_;
+    AddCloud(FirstCloudPoint(target));
+    for (int i = 0; i < additionalClouds_; ++i) {
+        if (const auto point = RandomSpawnPoint()) AddCloud(*point);
+    }
+}
+
+DVector3 StormCloudSkill::FirstCloudPoint(const Creature& target) {
     // Drawn a bounded number of times, so that a target beside the edge can't keep the draw going for ever.
     const LevelGround& ground = LevelGround::Current();
     for (int draw = 0; draw < kMaxCloudDraws; ++draw) {
         DVector3 point = target.pos + InsideSphere(kCloudScatter);
         point.y = 0;
-        if (ground.IsOnWalkSurface(point)) {
-            AddCloud(point);
-            break;
-        }
+        if (ground.IsOnWalkSurface(point)) return point;
     }
-    for (int i = 0; i < additionalClouds_; ++i) {
-        if (const auto point = RandomSpawnPoint()) AddCloud(*point);
-    }
+    // Then it comes down over the tile of the room nearest the target, so that the target still has its storm.
+    const DVector3 below(target.pos.x, 0, target.pos.z);
+    const std::vector<DVector3>& tiles = ground.AllTiles();
+    if (tiles.empty()) return below;
+    return *std::ranges::min_element(tiles, {}, [&](const DVector3& tile) { return tile.SqrDistance(below); });
 }
 
 void StormCloudSkill::AddCloud(const DVector3& at) {

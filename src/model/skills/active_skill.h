@@ -109,6 +109,8 @@ private:
     void Execute(Creature& target) override;
     void DealDamage();
     void SpawnShard();
+    /// The seal goes back to its pool once the last shard has fallen, or at once when none follows.
+    void ReturnSeal();
 
     const float radius_;
     const float damageDelay_;
@@ -163,6 +165,7 @@ public:
 
 private:
     void Execute(Creature& target) override;
+    static DVector3 FirstCloudPoint(const Creature& target);
     void AddCloud(const DVector3& at);
     void Shoot(const DVector3& cloud);
 

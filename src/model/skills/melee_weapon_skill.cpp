@@ -30,7 +30,7 @@ void MeleeWeaponSkill::PerformAttack() {
     // A target that stepped back during the wind-up is still hit within a little more than the reach.
     const double reach = static_cast<double>((Range() + target->radius) * MaxRangeModifier);
     if (owner_.pos.SqrDistance(target->pos) > reach * reach) {
-        if (CreatureBody* body = owner_.behaviour.Get()) body->ShowText("miss");
+        if (CreatureBody* body = owner_.behaviour.Get()) body->ShowMiss();
         return;
     }
     PlaySound(SoundKey::Attack);

@@ -94,10 +94,6 @@ void AiCreatureBehaviour::StartCurrentSkill() {
     if (Navigation* navigation = GetNavigation()) navigation->ClearTarget();
 }
 
-void AiCreatureBehaviour::HandleAttackAnimation(int typeId) {
-    if (animController) animController->HandleAttack(typeId);
-}
-
 void AiCreatureBehaviour::HandleSkillStage(int stage) {
     if (animController) animController->HandleAttackStage(stage);
 }

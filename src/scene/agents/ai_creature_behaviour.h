@@ -27,7 +27,6 @@ public:
     bool CanBePushed() const override { return !IsImmobile(); }
     bool IsWeaponActive() const override;
     void SetObstacleAvoidance(bool enabled) override;
-    void HandleAttackAnimation(int typeId) override;
 
     CreatureSkill* GetCurrentSkill() const { return aiCreature ? aiCreature->currentSkill : nullptr; }
     void SelectSkill(int index) override;

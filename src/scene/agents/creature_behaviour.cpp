@@ -159,8 +159,12 @@ void CreatureBehaviour::ShowEffectVfx(std::string_view name, bool shown) {
     }
 }
 
-void CreatureBehaviour::ShowText(std::string_view text) {
-    GetFloatingText().Show(text, TextColor::White);
+void CreatureBehaviour::ShowMiss() {
+    GetFloatingText().ShowMiss();
+}
+
+void CreatureBehaviour::ShowNoAbilityTarget() {
+    GetFloatingText().ShowNoAbilityTarget();
 }
 
 void CreatureBehaviour::PlayEffect(std::string_view name, Vector3 position, float scale) {
@@ -175,8 +179,9 @@ void CreatureBehaviour::EnableCollider(bool enabled) {
     if (collider) collider->SetEnabled(enabled);
 }
 
-// The animation controllers are not bound yet, so a creature strikes without its swing.
-void CreatureBehaviour::HandleAttackAnimation(int /*typeId*/) {}
+void CreatureBehaviour::HandleAttackAnimation(int typeId) {
+    if (animController) animController->HandleAttack(typeId);
+}
 
 void CreatureBehaviour::RemoveFromScene() {
     if (auto* pooled = Node().Find<PooledObject>()) {

@@ -48,7 +48,8 @@ public:
     void RemoveStun() override;
     void ToggleEffect(config::CreatureEffectType type, bool active) override;
     void ShowEffectVfx(std::string_view name, bool shown) override;
-    void ShowText(std::string_view text) override;
+    void ShowMiss() override;
+    void ShowNoAbilityTarget() override;
 
     void EnableHealthBar(bool enabled) override;
     void PlayEffect(std::string_view name, Vector3 position, float scale) override;

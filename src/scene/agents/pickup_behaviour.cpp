@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "config/resources/icon_keys.h"
+#include "config/resources/rarity_helper.h"
 #include "config/resources/resource_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/core/console.h"
@@ -10,6 +12,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "foundation/game_register.h"
 #include "foundation/localization_helper.h"
@@ -101,20 +104,32 @@ void LootPickupBehaviour::SetCurrencyResource(protocol::CurrencyType type, int a
     resource = &GameRegister::Get<config::ResourceManager>().GetCurrencyResource(type);
     bonusType.reset();
     count = amount;
+    if (itemSprite) itemSprite->sprite = resource->iconKey;
     if (!itemText) return;
     std::string text = LocalizationHelper::Localize(resource->nameKey);
     if (count > 1) text += " x" + std::to_string(count);
+    if (showRarity && !resource->IsScroll() && !resource->rarityKey.empty())
+        text += " (" + LocalizationHelper::Localize(resource->RarityNameKey()) + ")";
     itemText->SetText(std::move(text));
+    itemText->color = config::RarityHelper::GetTextColor(resource->rarity);
 }
 
 void LootPickupBehaviour::SetBonusType(protocol::BonusType type, int amount) {
     resource = nullptr;
     bonusType = type;
     count = amount;
+    if (itemSprite) itemSprite->sprite = config::SupplyHelper::GetIconKey(type);
     if (!itemText) return;
     std::string text = LocalizationHelper::Localize(EnumName(type));
     if (count >= 2) text += " x" + std::to_string(count);
     itemText->SetText(std::move(text));
+    itemText->color = kWhite;
+}
+
+void LootPickupBehaviour::LateUpdate() {
+    if (!label) return;
+    label->SetPosition(Node().Position() + labelLift);
+    label->SetRotation(Quaternion(1, 0, 0, 0));
 }
 
 Hero* PickupResolver::GetHero() const {

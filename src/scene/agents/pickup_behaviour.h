@@ -9,6 +9,7 @@
 
 namespace zarn::inline engine {
 class Rigidbody;
+class SpriteRenderer;
 class TextRenderer;
 }  // namespace zarn::inline engine
 
@@ -69,7 +70,8 @@ private:
     float consumeTime_ = 0;
 };
 
-/// A pickup that adds an item, scrolls or a bonus to the run.
+/// A pickup that adds an item, scrolls or a bonus to the run. It shows what it holds: the icon, and the name with its
+/// count and, for an item, its rarity in the rarity's colour.
 class LootPickupBehaviour final : public PickupBehaviour {
 public:
     LootPickupBehaviour() : PickupBehaviour(PickupType::Loot) {}
@@ -77,10 +79,18 @@ public:
     void SetCurrencyResource(protocol::CurrencyType type, int amount);
     void SetBonusType(protocol::BonusType type, int amount);
 
-    Ref<TextRenderer> itemText;  ///< Optional.
+    Ref<SpriteRenderer> itemSprite;  ///< Optional.
+    Ref<TextRenderer> itemText;      ///< Optional.
+    /// Kept upright this far above the pickup while it spins: the object that holds the icon and the name.
+    Ref<GameObject> label;
+    Vector3 labelLift{0, 0.7f, 0};
+    bool showRarity = true;
     const config::CurrencyResource* resource = nullptr;
     std::optional<protocol::BonusType> bonusType;
     int count = 0;
+
+private:
+    void LateUpdate() override;
 };
 
 /// Turns the pickups that reach the hero into the run's coins, experience, hit points and loot.

@@ -91,7 +91,8 @@ void HeroSkillScene::DropHeroZone(const std::string& name, const DVector3& at, f
 Ref<Object> HeroSkillScene::ShowVisual(const std::string& name, const DVector3& at) {
     GameObject& visual = Vfx::GetFromPool(name, ToVector3(at), HeroParent());
     if (auto* particles = visual.Find<ParticleSystem>()) particles->Play();
-    return Ref<Object>(visual);
+    // Empty once back in its pool, so that a late hide cannot take the effect from its next user.
+    return Ref<Object>(Leased(visual));
 }
 
 void HeroSkillScene::HideVisual(Object& visual) {

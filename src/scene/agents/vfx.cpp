@@ -16,25 +16,26 @@ namespace {
 /// Below this a requested scale counts as none.
 constexpr float kNoScale = 1e-5f;
 
-IObjectPoolContainer* poolContainer = nullptr;
+/// A handle, not a pointer: the pools live in the chapter's scene, which may have gone.
+Ref<IObjectPoolContainer> poolContainer;
 
 }  // namespace
 
-void Vfx::SetPoolContainer(IObjectPoolContainer* container) {
-    poolContainer = container;
+void Vfx::SetPoolContainer(Ref<IObjectPoolContainer> container) {
+    poolContainer = std::move(container);
 }
 
 GameObject& Vfx::GetFromPool(std::string_view name, Vector3 position, GameObject* parent, float scale) {
-    GameObject* effect = poolContainer ? poolContainer->GetObject(name) : nullptr;
+    IObjectPoolContainer* container = poolContainer.Get();
+    GameObject* effect = container ? container->GetObject(name) : nullptr;
     if (effect == nullptr) throw std::runtime_error("There is no effect " + std::string(name));
     // The template's own height is kept, so that an effect meant to float does.
     position.y += effect->Position().y;
     effect->SetParent(parent);
     effect->SetPosition(position);
     if (scale > kNoScale) effect->SetLocalScale(scale);
-    if (auto* pooled = effect->Find<PooledObject>()) {
-        pooled->OnReturn.Subscribe(Owner::Forever(), [](GameObject& returned) { ResetParticleSystem(returned); });
-    }
+    // Nothing to stop on its return: going back to its pool deactivates the effect, which stops and clears its
+    // particles, so that no listener is needed on every reuse.
     return *effect;
 }
 

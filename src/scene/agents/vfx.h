@@ -14,8 +14,8 @@ class CreatureBehaviour;
 /// Lends out the scene's pooled visual effects. An unknown name throws. To keep one, hold `Leased(effect)`.
 class Vfx {
 public:
-    /// The chapter's pools of effects; set at each chapter start.
-    static void SetPoolContainer(IObjectPoolContainer* container);
+    /// The chapter's pools of effects; set at each chapter start, and gone with the chapter's scene.
+    static void SetPoolContainer(Ref<IObjectPoolContainer> container);
 
     /// The template's own height is added to `position`; a scale of 0 keeps the template's.
     static GameObject& GetFromPool(std::string_view name, Vector3 position, GameObject* parent, float scale = 0);

@@ -40,7 +40,7 @@ public:
 
     /// Where the hero starts: at an edge or the middle of the walk area along z, or where it stands.
     static Vector3 GetPlayerPosition(PlayerAlignment alignment, const BoxCollider* walkArea, Vector3 current);
-    /// Switches off the monsters of the level's template.
+    /// Switches off the first event character under the level and the monsters of its template.
     static void DeactivateMonsters(GameObject& levelRoot);
     /// The spawner takes the loot that no monster of the level carries, if it can hold it.
     static void SetWaveSpawner(GameMaster& gm, std::shared_ptr<WaveSpawner> spawner, LootItems& pendingLevelDrop);

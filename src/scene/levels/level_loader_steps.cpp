@@ -1,6 +1,7 @@
 #include "engine/core/console.h"
 #include "engine/physics/collider.h"
 #include "scene/levels/level_loader.h"
+#include "scene/runner/event_interaction.h"
 #include "scene/runner/game_master.h"
 
 namespace zarn::battle {
@@ -23,6 +24,8 @@ Vector3 LevelLoader::GetPlayerPosition(PlayerAlignment alignment, const BoxColli
 }
 
 void LevelLoader::DeactivateMonsters(GameObject& levelRoot) {
+    // A resumed level was already met, so its character has had its say.
+    if (auto* character = levelRoot.FindInChildren<EventInteraction>()) character->Node().SetActive(false);
     GameObject* creatures = levelRoot.FindChild(CreaturesRootName);
     if (!creatures) return;
     for (GameObject* monster : creatures->Children()) {

@@ -13,7 +13,6 @@
 #include "model/skills/ability_resolver.h"
 #include "scene/runner/game_context.h"
 #include "scene/runner/game_master.h"
-#include "scene/runner/scene_loader.h"
 
 namespace zarn::battle {
 
@@ -46,7 +45,6 @@ model::UserProfile& Profile() {
 }  // namespace
 
 void AdventureAbilitiesController::Init() {
-    GameRegister::Get<SceneLoader>().OnChapterStarted.Subscribe(this, &AdventureAbilitiesController::OnNewGameStart);
     GameRegister::Set<AbilityOffers>(*this);
     GameRegister::Set<config::IAbilityPicker>(*this);
 }

@@ -19,7 +19,7 @@ namespace zarn::battle {
 using config::AbilityType;
 
 /// The abilities that a chapter run may still offer: one pool for level-ups and one for each character that hands
-/// them out. A service, rebuilt at every chapter start.
+/// them out. A service, rebuilt at every chapter start once the run, and so its hero, is in place.
 class AdventureAbilitiesController final : public Object, public AbilityOffers, public config::IAbilityPicker {
 public:
     /// Picks left of each ability; -1 for no limit.
@@ -29,8 +29,9 @@ public:
     static constexpr const char* TrainerNpcName = "Trainer";
     static constexpr const char* PetPrerequisiteName = "Pet";
 
-    /// Listens for chapter starts, and takes in the abilities that weapons grant.
+    /// Takes in the abilities that weapons grant.
     void Init();
+    /// Called by the campaign once the chapter's run has been entered: before, the profile holds the last run's hero.
     void OnNewGameStart(bool isResume);
     /// The picks of the saved run are used up again, without applying them a second time.
     void ResumeFromSavePoint();

@@ -7,6 +7,7 @@
 #include "config/resources/resource_manager.h"
 #include "controllers/save_point_service.h"
 #include "engine/core/console.h"
+#include "engine/core/scene.h"
 #include "engine/core/templates.h"
 #include "engine/render/figure.h"
 #include "model/profile/hero_structure_ex.h"
@@ -17,6 +18,7 @@
 #include "scene/runner/chapter_preloader.h"
 #include "scene/runner/cinematic_mode_controller.h"
 #include "scene/runner/level_windows.h"
+#include "scene/runner/player_camera.h"
 #include "scene/runner/scene_objects.h"
 #include "scene/visuals/animation_controllers.h"
 #include "services/analytics/statistic_events_utils.h"
@@ -76,6 +78,7 @@ void LocalGameRunner::StartGame(std::optional<services::ChapterStartParams> para
     stagePlan_ = std::make_unique<StagePlan>(*chapterDef_, run);
     levelRunner_ = std::make_unique<LocalLevelRunner>(container_);
     levelRunner_->Standalone = isStandalone;
+    if (auto* camera = Scene::FindComponent<PlayerCamera>()) camera->standalone = isStandalone;
     levelRunner_->onStageLoaded.Subscribe(this, &LocalGameRunner::OnStageLoaded);
     levelRunner_->onStageFinished.Subscribe(this, &LocalGameRunner::OnStageFinished);
     levelRunner_->onStageCompleted.Subscribe(this, &LocalGameRunner::OnStageCompleted);
@@ -114,7 +117,7 @@ void LocalGameRunner::InitSceneObjects() {
     sceneObjects.vfxPoolContainer = container_.vfxPoolContainer;
     if (container_.vfxPoolContainer) {
         container_.vfxPoolContainer->Init();
-        Vfx::SetPoolContainer(container_.vfxPoolContainer.Get());
+        Vfx::SetPoolContainer(Ref<IObjectPoolContainer>(container_.vfxPoolContainer));
     }
     sceneObjects.objectPoolContainer = container_.pickupPoolContainer;
     if (container_.pickupPoolContainer) container_.pickupPoolContainer->Init();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
@@ -14,22 +13,6 @@
 
 namespace zarn::battle {
 
-namespace {
-
-/// Keeps the edges of the level out of the view.
-constexpr float kBoundsMargin = 1.4f;
-/// The most of the view's height that may show the ground in front of the level's near edge: its hedge and enough
-/// below it that a hero by the edge stands above the thumb on the stick.
-constexpr float kNearGroundShare = 0.22f;
-
-/// Where a ray from a point meets the ground's plane, or nothing when it never does.
-std::optional<float> GroundZ(Vector3 from, Vector3 direction) {
-    if (direction.y >= 0) return std::nullopt;
-    return from.z + direction.z * (from.y / -direction.y);
-}
-
-}  // namespace
-
 void PlayerCamera::OnStarted() {
     if (Camera* main = Camera::Main()) cam_ = Leased(*main);
 }
@@ -37,20 +20,7 @@ void PlayerCamera::OnStarted() {
 Vector3 PlayerCamera::TargetPosition() const {
     const Vector3 at = cam_->Node().Position();
     const Vector3 hero = player_->Position();
-    return {lockXAxis ? at.x : hero.x + offset.x, at.y, std::max(hero.z + offset.z, NearestZ())};
-}
-
-float PlayerCamera::NearestZ() const {
-    const BoxCollider* walk = SceneObjects::Current().walkArea.Get();
-    if (walk == nullptr || !cam_->orthographic) return -INFINITY;
-    // The ground at the bottom and top edges of the view, as the camera stands now; moving it along z moves them alike.
-    const GameObject& eye = cam_->Node();
-    const Vector3 halfHeight = eye.Up() * cam_->orthographicSize;
-    const auto bottom = GroundZ(eye.Position() - halfHeight, eye.Forward());
-    const auto top = GroundZ(eye.Position() + halfHeight, eye.Forward());
-    if (!bottom || !top) return -INFINITY;
-    const float nearEdge = walk->WorldBounds().min.z;
-    return eye.Position().z + nearEdge - kNearGroundShare * (*top - *bottom) - *bottom;
+    return {lockXAxis ? at.x : hero.x + offset.x, at.y, hero.z + offset.z};
 }
 
 void PlayerCamera::LateUpdate() {
@@ -82,6 +52,7 @@ void PlayerCamera::Center() {
 
 void PlayerCamera::MeasureBounds() {
     cam_->Node().SetPosition(TargetPosition());
+    boundsMeasured_ = true;
     sceneCenterX_ = cam_->Node().Position().x;
     float halfWidth = -kBoundsMargin;
     const GameObject* bounds = cameraBounds.Get();
@@ -97,7 +68,7 @@ void PlayerCamera::MeasureBounds() {
 }
 
 void PlayerCamera::Follow() {
-    if (sceneCenterX_ == 0) MeasureBounds();
+    if (!boundsMeasured_) MeasureBounds();
     const Vector3 target = TargetPosition();
     Vector3 at = cam_->Node().Position();
     const float t = std::clamp(smoothing * Time::DeltaTime(), 0.0f, 1.0f);

@@ -8,6 +8,7 @@
 #include "engine/core/random_source.h"
 #include "engine/core/time.h"
 #include "engine/render/animator.h"
+#include "engine/render/figure_motions.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/tween/tweens.h"
@@ -145,6 +146,23 @@ void HeroAnimationController::Init(GameObject& unit, HeroBehaviour& behaviour) {
     AbstractAnimationController::Init(unit);
     bhvr_ = behaviour;
     effectController_ = behaviour.Node().FindInChildren<HeroEffectController>();
+    const AnimatorSetup* setup = Node().Find<AnimatorSetup>();
+    if (setup == nullptr || setup->animatorResourceName.empty() || !GetAnimator()) return;
+    if (AnimatorControllerPtr motions = AnimatorSetup::Find(setup->animatorResourceName)) {
+        GetAnimator()->SetController(std::move(motions));
+    } else {
+        Console::LogError("No motions named " + setup->animatorResourceName + " for the hero's model");
+    }
+}
+
+AnimatorControllerPtr AnimatorSetup::Find(std::string_view name) {
+    static constexpr std::pair<std::string_view, Gait> kGaits[] = {
+        {"Walk", Gait::Walk}, {"Trot", Gait::Trot},   {"Hop", Gait::Hop},
+        {"Fly", Gait::Fly},   {"Float", Gait::Float}, {"Rooted", Gait::Rooted},
+    };
+    for (const auto& [known, gait] : kGaits)
+        if (known == name) return FigureMotions(gait);
+    return {};
 }
 
 void HeroAnimationController::OnStarted() {

@@ -3,10 +3,12 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "config/ability_type.h"
 #include "engine/core/game_object.h"
+#include "engine/render/animator_controller.h"
 #include "engine/render/material.h"
 
 // What each creature's model shows: its walk, its attacks, its death, and which way it faces.
@@ -239,9 +241,13 @@ private:
     float dustTime_ = 0;
 };
 
-/// Names the animator controller of the hero's model. Figures bring their own motions, so nothing reads it yet.
+/// Gives the hero's model other motions than its figure brings, by the name of a gait ("Walk", "Fly"...). The hero's
+/// animation controller applies it when it is set up.
 class AnimatorSetup final : public Component {
 public:
+    /// Null for a name that no motions have.
+    static AnimatorControllerPtr Find(std::string_view name);
+
     std::string animatorResourceName;
 };
 

@@ -1,11 +1,13 @@
 #include "services/advertising/advertising_behaviour.h"
 
-#include "engine/audio/audio.h"
+#include <utility>
+
 #include "engine/core/format.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/application.h"
 #include "foundation/game_register.h"
 #include "foundation/timing/timers.h"
+#include "services/advertising/sound_switches.h"
 #include "services/settings/service_settings.h"
 #include "services/settings/user_settings.h"
 
@@ -29,6 +31,9 @@ AdvertisingBehaviour::AdvertisingBehaviour() : service_(GameRegister::Get<IAdMed
     events.availabilityChanged.Subscribe(this, &AdvertisingBehaviour::OnAvailabilityChanged);
     LogVideoEvents();
     AdPauseRelay::Instance();
+    // Every lookup must find these two: a second copy would hear every event of the service too.
+    GameRegister::Set<Interstitial>(interstitial);
+    GameRegister::Set<OfferWall>(offerWall);
 }
 
 void AdvertisingBehaviour::InitByUserId(const std::string& userId) {
@@ -85,10 +90,10 @@ void AdvertisingBehaviour::LogVideoEvents() {
     });
 }
 
-// Muting goes past the player's switches, so a game killed during a video doesn't start silent next time.
 void AdvertisingBehaviour::OnOpened() {
     LogAd("AdvertisingBehaiviour.RewardedVideoAdOpenedEvent");
-    Audio::SetMuted(true);
+    if (std::exchange(mutedForVideo_, true)) return;
+    GameRegister::Get<ISoundSwitches>().TemporaryMute(true);
 }
 
 void AdvertisingBehaviour::OnRewarded(const AdReward& reward) {
@@ -114,7 +119,8 @@ void AdvertisingBehaviour::OnAvailabilityChanged(bool available) {
 
 // The callback comes last, since it may throw or start the next video.
 void AdvertisingBehaviour::EndVideo() {
-    Audio::SetMuted(false);
+    // Only what this video turned off is turned back: the switches remember their states from its opening.
+    if (std::exchange(mutedForVideo_, false)) GameRegister::Get<ISoundSwitches>().TemporaryMute(false);
     adsShowInProgress_ = false;
     rewardPlacement_ ? request_.Succeed() : request_.Fail();
 }

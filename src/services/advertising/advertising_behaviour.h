@@ -53,6 +53,7 @@ private:
     IAdMediation& service_;
     bool isInited_ = false;
     bool adsShowInProgress_ = false;
+    bool mutedForVideo_ = false;
     AdRequest request_;
     std::optional<AdReward> rewardPlacement_;
     Event<bool> onRewardedVideoAvailable_;

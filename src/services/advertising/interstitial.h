@@ -6,13 +6,13 @@
 
 namespace zarn::services {
 
+class AdvertisingBehaviour;
 class IAdMediation;
 
-/// Full-screen advertisements between games. Each request runs exactly one of its callbacks.
+/// Full-screen advertisements between games. Each request runs exactly one of its callbacks. Only
+/// `AdvertisingBehaviour` makes one, since each listens to the mediation service: take it from the registry.
 class Interstitial final : public Object {
 public:
-    Interstitial();
-
     /// Fails at once, and quietly, when the profile, the settings or the service's cap says that none is due.
     void ShowInterstitialIfNecessary(const std::string& placementName, Action onSuccess, Action onFail,
                                      bool checkServerReachable = true);
@@ -25,6 +25,9 @@ public:
     bool IsAdsShowInProgress() const { return adsShowInProgress_; }
 
 private:
+    friend AdvertisingBehaviour;
+    Interstitial();
+
     bool IsDue(const std::string& placementName) const;
     void OnReady();
     void OnLoadFailed(const std::string& error);

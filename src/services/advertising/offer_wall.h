@@ -7,13 +7,13 @@
 
 namespace zarn::services {
 
+class AdvertisingBehaviour;
 class IAdMediation;
 
-/// Tasks done outside the game, whose rewards come as letters. It is offered once the server knows the player.
+/// Tasks done outside the game, whose rewards come as letters. It is offered once the server knows the player. Only
+/// `AdvertisingBehaviour` makes one, since each listens to the mediation service: take it from the registry.
 class OfferWall final : public Object {
 public:
-    OfferWall();
-
     void SetAuthorized();
     bool IsOfferwallAvailable();
     /// `onSuccess` runs when a task is credited, which may be long after the wall has closed, or never.
@@ -24,6 +24,9 @@ public:
     Event<bool> onOfferwallAvailableAction;
 
 private:
+    friend AdvertisingBehaviour;
+    OfferWall();
+
     void OnAvailabilityChanged(bool available);
     void OnCredited(int credits, int totalCredits);
     void OnCreditsFailed(const std::string& error);

@@ -147,8 +147,10 @@ void BattleUI::OnStageLoaded() {
     if (!gameContext_) return;
     if (bossHpBar) bossHpBar->UpdateBossHp(*gameContext_);
     UpdateActiveSkillBtn();
+    // A stage may load more than once for one hero: the button follows its charge once.
+    charge_.Renew();
     if (gameContext_->playerHero && gameContext_->playerHero->activeSkill)
-        gameContext_->playerHero->activeSkill->SetOnChangedEvent({level_, [this](int) { UpdateActiveSkillBtn(); }});
+        gameContext_->playerHero->activeSkill->SetOnChangedEvent({charge_, [this](int) { UpdateActiveSkillBtn(); }});
 }
 
 void BattleUI::LateUpdate() {

@@ -117,7 +117,8 @@ private:
 
     Ref<battle::GameContext> gameContext_;
     Ref<battle::LocalLevelRunner> followedRunner_;
-    Lifetime level_;  // The subscriptions of the current level.
+    Lifetime level_;   // The subscriptions of the current level.
+    Lifetime charge_;  // The one subscription to the hero's special attack's charge.
     Sequence tweenSequence_;
     float updateTime_ = UPDATE_PERIOD;
     float infoShowTime_ = -1;

@@ -1,7 +1,9 @@
 #include "ui/battle/level_controls.h"
 
+#include "engine/physics/collider.h"
 #include "engine/widgets/image.h"
 #include "runner/race/ccp_player_input_handler.h"
+#include "scene/controls/controls.h"
 
 namespace zarn::ui {
 namespace {
@@ -10,6 +12,7 @@ using runner::StickControls;
 
 constexpr float kSteeringShare = 0.55f;
 constexpr float kThumbHeight = 170;
+constexpr Color kArrowColor = Color::Hex(0xFFE066);
 
 Joystick& AddMovementStick(Widget& parent) {
     Widget& area =
@@ -21,6 +24,13 @@ Joystick& AddMovementStick(Widget& parent) {
                                      .color = Color::Hex(0x2B2350, 0.22f),
                                      .outline = 8,
                                      .outlineColor = kWhite.WithAlpha(0.7f)});
+    // An arrow on the ring, shown while the stick is held, turns to where the hero goes. It points up and to the right
+    // before it turns.
+    const IconArt arrow{.polygons = {{{0.9f, 0.9f}, {0.68f, 0.82f}, {0.82f, 0.68f}}}, .rounding = 0.04f};
+    auto& pointer = stick.Base()
+                        .AddChild("RoutePointer", Anchoring::Centered(Vector2(460)))
+                        .Add<Image>(arrow, kArrowColor.WithAlpha(0));
+    area.Add<battle::JoystickRoutePointer>(pointer);
     stick.Knob().Place(Anchoring::Centered(Vector2(140)));
     stick.Knob().Add<Image>(BoxStyle{
         .radius = BoxStyle::kRound, .color = kWhite, .bottomColor = Color::Hex(0xD8E2FF), .lip = 10, .shadow = 12});

@@ -17,7 +17,6 @@
 #include "services/analytics/statistic_events_utils.h"
 #include "ui/battle/angel_event_popup.h"
 #include "ui/battle/battle_ui.h"
-#include "ui/battle/damage_notifier.h"
 #include "ui/battle/fortune_wheel_event_popup.h"
 #include "ui/battle/game_over_menu.h"
 #include "ui/battle/merchant_event_popup.h"
@@ -39,34 +38,6 @@ namespace {
 
 Ref<SceneMenu> current;
 constexpr int64_t kMillisPerSecond = 1000;
-constexpr float kDamageFontSize = 44;
-
-Template DamageTextTemplate() {
-    return {"DamageText", [](GameObject& text) {
-                Widget::Of(text);
-                text.Add<Text>().SetFontSize(kDamageFontSize);
-            }};
-}
-
-Template DamageContainerTemplate() {
-    return {"DamageContainer", [](GameObject& container) {
-                Widget::Of(container).AddChild("Texts");
-                container.Add<ObjectPool>(DamageTextTemplate());
-                container.Add<DamageContainerBehaviour>();
-            }};
-}
-
-/// The floating numbers over the level, under the windows.
-void InitDamageNumbers(GameObject& menu) {
-    Widget& layer = Widget::Of(menu).AddChild("DamageNumbers");
-    layer.Node().SetSiblingIndex(0);
-    GameObject& containers = GameObject::Create("DamageContainers");
-    containers.KeepAcrossScenes();
-    auto& pool = containers.Add<ObjectPool>(DamageContainerTemplate());
-    auto notifier = std::make_shared<DamageNotifier>();
-    notifier->Init(layer.Node(), &pool);
-    GameRegister::Set<battle::IDamageNotifier>(std::move(notifier));
-}
 
 }  // namespace
 
@@ -92,7 +63,6 @@ void SceneMenu::Init() {
     GameRegister::Set<battle::ILevelWindows>(*this);
     GameRegister::Set<battle::IMerchantWindow>(*this);
     GameRegister::Set<battle::IChapterRunEnd>(*this);
-    InitDamageNumbers(Node());
     // Off until a level runs.
     SetEnabled(false);
 }
@@ -158,8 +128,9 @@ void SceneMenu::SetAbilityChoiceCinematic() {
 
 void SceneMenu::ShowVictoryMenu() {
     runEnded_ = true;
+    runEnd_.Renew();
     Wait::ForSeconds(kShowMenuDelay,
-                     {this, [this] {
+                     {runEnd_, [this] {
                           victoryMenu->ShowDraskelo(
                               {this, [this](bool, const config::ChapterResource* unlocked, const EarnedThings& earned) {
                                    OnVictoryMenuClosed(unlocked, earned);
@@ -251,6 +222,10 @@ MainMenuScreenIndex SceneMenu::GetSceneIndex() const {
 
 void SceneMenu::QuitToMainMenu(Action beforeMainMenu) {
     CancelRevive();
+    // A won level left in the second before its result takes that result with it: the run is reported as left, once,
+    // and the next run may pick again.
+    runEnd_.End();
+    runEnded_ = false;
     const model::SceneData& run = GameRegister::Get<model::UserProfile>().sceneData;
     const bool wasTutorial = run.isTutorialRun;
     if (run.AtDraskelMode()) {

@@ -78,6 +78,7 @@ private:
     void OnLoadedAfterQuit(bool loaded, Action beforeMainMenu, bool wasTutorial, MainMenuScreenIndex tab);
 
     Lifetime revive_;        // From a death to its outcome; leaving the level ends it.
+    Lifetime runEnd_;        // From a victory to its result window; leaving the level ends it.
     bool runEnded_ = false;  // From the result window's coming until it has closed: no more picks.
 };
 

@@ -94,6 +94,7 @@ void VictoryMenu::ShowDraskelo(CloseCallback closeCallback) {
     SetChapter(chapter.chapterNumber);
     // The big number is the stages cleared, which the line under it says.
     chapterText->SetLiteralText(WithCount(Localization::Translate("StagesCleared"), chapter.chapterNumber));
+    placeNumTop->SetLiteralText(std::to_string(progress));
     const int percent =
         ChapterCompletionPercent(chapter.prevChapterFinishRatio, chapter.finishRatio, progress, chapter.stages);
     std::string beat = Localization::Translate("YouBeat");
@@ -101,17 +102,15 @@ void VictoryMenu::ShowDraskelo(CloseCallback closeCallback) {
         beat.replace(at, 7, "<size=72>" + std::to_string(percent) + "%</size>");
     placeNumBottom->SetText(beat);
 
-    userLevel->SetLiteralText(std::to_string(Profile().level));
-    OpenPopup({this,
-               [this] {
-                   auto& progress = GameRegister::Get<controllers::UserProgressController>();
-                   const int earned = progress.GetEarnedExperience();
-                   // The profile holds the run already, so the bars start from where the player stood before it.
-                   PlayExpBars({.level = Profile().level, .experience = std::max(Profile().experience - earned, 0)},
-                               static_cast<int>(progress.GetExpFromRun()), earned);
-               }},
-              "NewLevel");
-    newChapterUnlocked_ = GameRegister::Get<controllers::UserProgressController>().ChapterRunCompleted(progress);
+    // Taken before the run is reported, which pays the experience and may raise the level: the bars start from
+    // where the player stood and cross every level that the run brings.
+    auto& progressController = GameRegister::Get<controllers::UserProgressController>();
+    const ExpBarGrowth before{.level = Profile().level, .experience = Profile().experience};
+    const int earned = progressController.GetEarnedExperience();
+    const int runExp = static_cast<int>(progressController.GetExpFromRun());
+    userLevel->SetLiteralText(std::to_string(before.level));
+    OpenPopup({this, [this, before, runExp, earned] { PlayExpBars(before, runExp, earned); }}, "NewLevel");
+    newChapterUnlocked_ = progressController.ChapterRunCompleted(progress);
 }
 
 void VictoryMenu::ShowRunner(CloseCallback closeCallback, int place) {
@@ -189,7 +188,9 @@ void VictoryMenu::InitLootPanel(int chestId) {
         chest.SetInactive(!Profile().HasFreeChestSlot());
         chestCell_ = chest;
     }
-    noLoot->SetActive(lootPanel->Children().empty());
+    const bool empty = lootPanel->Children().empty();
+    lootText->SetActive(!empty);
+    noLoot->SetActive(empty);
     CentreLoot();
 
     auto& progress = GameRegister::Get<controllers::UserProgressController>();
@@ -240,8 +241,9 @@ void VictoryMenu::OfferBonusCoins(int chapterNumber) {
     buyIcon->SetSprite("crystalIcon");
     const int chapterCoins = config::PaymentHelper::CreditsToCoins(params, chapterNumber, kCreditsWorth, creditsPrice);
     const std::string coins = Localization::Translate("Coins");
-    adsButtonDescription->SetLiteralText(runCoins_ < threshold ? coins + " x2"
-                                                               : coins + " +" + std::to_string(chapterCoins));
+    // Below the worth of a few crystals the doubling is too small to spell out: the button shows only its icon.
+    captionShown_ = runCoins_ >= threshold;
+    adsButtonDescription->SetLiteralText(captionShown_ ? coins + " +" + std::to_string(chapterCoins) : coins + " x2");
     const bool offer = GameRegister::Get<net::NetworkMonitor>().IsServerReachable() && runCoins_ > 0 &&
                        runCoins_ <= GameSettings::Current().BonusCoinsOfferLimit &&
                        Profile().repeatChapterAwardAttempts > 0;
@@ -264,6 +266,7 @@ void VictoryMenu::SetVisibleBonusBlock(bool visible) {
     tapToClose->SetActive(!visible);
     const bool video = visible && GameRegister::Get<services::AdvertisingBehaviour>().IsRewardedVideoAvailable();
     watchAdsBtn->Node().SetActive(video);
+    adsButtonDescription->Node().SetActive(video && captionShown_);
 }
 
 void VictoryMenu::OnWatchAds() {

@@ -37,8 +37,6 @@ using protocol::EquipmentItem;
 constexpr float kFlySeconds = 0.25f;
 /// Over the menus' canvas, under the toasts and message boxes.
 constexpr int kFlightLayer = 1;
-/// Each part of a fuse's result takes so long to come in.
-constexpr float kRevealStepSeconds = 0.3f;
 
 FuseEquipmentController& Fuser() {
     return GameRegister::Get<FuseEquipmentController>();
@@ -65,7 +63,7 @@ void FuseEquipmentMenu::Hide() {
 }
 
 void FuseEquipmentMenu::ClearSelected() {
-    selected_.clear();
+    slots_ = {};
     returning_ = 0;
     RestSlots();
     UpdateCells();
@@ -87,19 +85,35 @@ void FuseEquipmentMenu::UpdateBackpack() {
         resourceCellsPool->ReturnObject(cells_.back()->Node());
         cells_.pop_back();
     }
-    selected_.clear();
+    slots_ = {};
     returning_ = 0;
     RestSlots();
     UpdateCells();
 }
 
 int FuseEquipmentMenu::Uses(size_t entry) const {
-    return static_cast<int>(std::ranges::count(selected_, entry, &Selection::entry));
+    return static_cast<int>(
+        std::ranges::count_if(slots_, [entry](const auto& slot) { return slot && slot->entry == entry; }));
+}
+
+int FuseEquipmentMenu::FilledSlots() const {
+    return static_cast<int>(std::ranges::count_if(slots_, [](const auto& slot) { return slot.has_value(); }));
+}
+
+std::optional<int> FuseEquipmentMenu::FirstEmptySlot() const {
+    for (int slot = 0; slot < kSlots; ++slot) {
+        if (!slots_[slot]) return slot;
+    }
+    return std::nullopt;
+}
+
+std::optional<protocol::CurrencyType> FuseEquipmentMenu::SlotKind() const {
+    if (!slots_[0]) return std::nullopt;
+    return entries_[slots_[0]->entry].item.currency;
 }
 
 void FuseEquipmentMenu::UpdateCells() {
-    const auto kind = selected_.empty() ? std::optional<protocol::CurrencyType>()
-                                        : std::optional(entries_[selected_.front().entry].item.currency);
+    const std::optional<protocol::CurrencyType> kind = SlotKind();
     for (size_t i = 0; i < cells_.size() && i < entries_.size(); ++i) {
         EquipmentCell& cell = *cells_[i];
         const equipment::FuseEntry& entry = entries_[i];
@@ -120,8 +134,8 @@ void FuseEquipmentMenu::UpdateCells() {
     }
     for (int slot = 0; slot < kSlots; ++slot) {
         EquipmentCell& cell = *fusingCells[slot];
-        if (slot < static_cast<int>(selected_.size())) {
-            const equipment::FuseEntry& entry = entries_[selected_[slot].entry];
+        if (slots_[slot]) {
+            const equipment::FuseEntry& entry = entries_[slots_[slot]->entry];
             cell.SetItem(entry.item, entry.slot, 1);
             cell.SetListener({this, [this, slot] { OnUnselectClick(slot); }});
         } else if (kind) {
@@ -132,36 +146,44 @@ void FuseEquipmentMenu::UpdateCells() {
             cell.SetListener({});
         }
     }
-    autoPutBtn->SetActive(!selected_.empty() && selected_.size() < kSlots);
+    autoPutBtn->SetActive(kind && FilledSlots() < kSlots);
     fuseBtn->SetInteractable(!fusing_);
 }
 
 void FuseEquipmentMenu::OnSelectClick(size_t entry) {
-    if (fusing_ || returning_ > 0 || entry >= entries_.size() || selected_.size() >= kSlots) return;
-    const equipment::FuseEntry& chosen = entries_[entry];
-    if (!selected_.empty() && entries_[selected_.front().entry].item.currency != chosen.item.currency) return;
-    if (Uses(entry) >= chosen.count) return;
-    selected_.push_back({entry, protocol::EquipmentRef::To(chosen.item, chosen.slot)});
+    if (fusing_ || returning_ > 0 || entry >= entries_.size() || !FirstEmptySlot()) return;
+    const std::optional<protocol::CurrencyType> kind = SlotKind();
+    if (kind && *kind != entries_[entry].item.currency) return;
+    if (Uses(entry) >= entries_[entry].count) return;
     Audio::Play("Click");
+    SelectCell(entry);
+}
+
+void FuseEquipmentMenu::SelectCell(size_t entry) {
+    const int slot = *FirstEmptySlot();
+    const equipment::FuseEntry& chosen = entries_[entry];
+    slots_[slot] = Selection{entry, protocol::EquipmentRef::To(chosen.item, chosen.slot)};
     UpdateCells();
-    Fly(static_cast<int>(selected_.size()) - 1, entry, true, {});
+    Fly(slot, entry, true, {});
 }
 
 void FuseEquipmentMenu::OnUnselectClick(int slot) {
-    if (fusing_ || returning_ > 0 || slot >= static_cast<int>(selected_.size())) return;
+    if (fusing_ || returning_ > 0 || !slots_[slot]) return;
     Audio::Play("Click");
-    // The first slot decides the kind, so taking it out empties them all. The slots give their items up once they
-    // have flown back to the grid.
-    const int last = slot == 0 ? static_cast<int>(selected_.size()) : slot + 1;
-    returning_ = last - slot;
-    for (int leaving = slot; leaving < last; ++leaving) {
-        Fly(leaving, selected_[leaving].entry, false,
-            {this, [this, slot] {
-                 if (--returning_ > 0) return;
-                 selected_.erase(selected_.begin() + slot, slot == 0 ? selected_.end() : selected_.begin() + slot + 1);
-                 RestSlots();
-                 UpdateCells();
-             }});
+    // The first slot decides the kind, so taking it out empties them all; any other slot leaves only itself empty.
+    // The slots give their items up once they have flown back to the grid.
+    std::vector<int> leaving;
+    for (int each = slot; each < (slot == 0 ? kSlots : slot + 1); ++each) {
+        if (slots_[each]) leaving.push_back(each);
+    }
+    returning_ = static_cast<int>(leaving.size());
+    for (const int each : leaving) {
+        Fly(each, slots_[each]->entry, false, {this, [this, leaving] {
+                                                   if (--returning_ > 0) return;
+                                                   for (const int emptied : leaving) slots_[emptied].reset();
+                                                   RestSlots();
+                                                   UpdateCells();
+                                               }});
     }
 }
 
@@ -212,12 +234,12 @@ void FuseEquipmentMenu::RestSlots() {
 }
 
 void FuseEquipmentMenu::AutoPutClick() {
-    if (selected_.empty() || fusing_ || returning_ > 0) return;
-    const protocol::CurrencyType kind = entries_[selected_.front().entry].item.currency;
+    const std::optional<protocol::CurrencyType> kind = SlotKind();
+    if (!kind || fusing_ || returning_ > 0) return;
     std::vector<size_t> picks;
-    const size_t needed = kSlots - selected_.size();
+    const size_t needed = kSlots - FilledSlots();
     for (size_t i = 0; i < entries_.size() && picks.size() < needed; ++i) {
-        if (entries_[i].item.currency != kind) continue;
+        if (entries_[i].item.currency != *kind) continue;
         int free = entries_[i].count - Uses(i) - static_cast<int>(std::ranges::count(picks, i));
         while (free-- > 0 && picks.size() < needed) picks.push_back(i);
     }
@@ -225,18 +247,13 @@ void FuseEquipmentMenu::AutoPutClick() {
         Toast("NotEnoughItems");
         return;
     }
-    const int first = static_cast<int>(selected_.size());
-    for (const size_t i : picks)
-        selected_.push_back({i, protocol::EquipmentRef::To(entries_[i].item, entries_[i].slot)});
     Audio::Play("Click");
-    UpdateCells();
-    for (int slot = first; slot < static_cast<int>(selected_.size()); ++slot)
-        Fly(slot, selected_[slot].entry, true, {});
+    for (const size_t i : picks) SelectCell(i);
 }
 
 void FuseEquipmentMenu::OnFuseClick() {
     if (fusing_) return;
-    if (selected_.size() < kSlots || returning_ > 0) {
+    if (FilledSlots() < kSlots || returning_ > 0) {
         Toast("FuseNotEnoughItems");
         return;
     }
@@ -245,9 +262,9 @@ void FuseEquipmentMenu::OnFuseClick() {
     std::vector<protocol::EquipmentRef> refs;
     // The result window shows these; the slots may be emptied before the answer comes.
     std::vector<EquipmentItem> consumed;
-    for (const Selection& selection : selected_) {
-        refs.push_back(selection.ref);
-        consumed.push_back(entries_[selection.entry].item);
+    for (const std::optional<Selection>& slot : slots_) {
+        refs.push_back(slot->ref);
+        consumed.push_back(entries_[slot->entry].item);
     }
     Audio::Play("Click");
     Fuser().FuseItems(std::move(refs), {this, [this, consumed](const FuseEquipmentController::FusingResult& result) {
@@ -260,7 +277,8 @@ void FuseEquipmentMenu::OnFused(const FuseEquipmentController::FusingResult& res
     fusing_ = false;
     fuseBtn->SetInteractable(true);
     if (result.IsOk() && result.prevItem && result.nextItem) {
-        AppMenu::Main().fuseResultWindow->Show(*result.prevItem, *result.nextItem, consumed, result.refund);
+        AppMenu::Main().fuseResultWindow->Show(*result.prevItem, *result.nextItem, consumed, result.resultLevel,
+                                               result.refund);
         AppMenu::Main().topMenu->UpdateAllParameters(true, true);
     } else if (!result.IsOk()) {
         BankMessage::ShowRetryLaterPopup(result.result, true);
@@ -269,31 +287,63 @@ void FuseEquipmentMenu::OnFused(const FuseEquipmentController::FusingResult& res
     UpdateBackpack();
 }
 
+void FusedItemFeatureCell::Init(const std::string& feature, const std::string& prevVal, const std::string& nextVal,
+                                bool isNew) {
+    featureName->SetLiteralText(feature);
+    prevValue->SetLiteralText(prevVal);
+    nextValue->SetLiteralText(nextVal);
+    prevValue->Node().SetActive(!isNew);
+    arrow->SetActive(!isNew);
+}
+
+void FuseResultWindow::OnBuilt() {
+    bottomElementsDefaultPos = bottomElements->AnchoredPosition().y;
+}
+
 void FuseResultWindow::Show(const EquipmentItem& prevItem, const EquipmentItem& nextItem,
-                            const std::vector<EquipmentItem>& consumed, const protocol::Awards& refund) {
+                            const std::vector<EquipmentItem>& consumed, int resultLevel,
+                            const protocol::Awards& refund) {
     const auto& resources = GameRegister::Get<config::ResourceManager>();
-    for (size_t i = 0; i < consumedCells.size(); ++i) {
-        consumedCells[i]->Node().SetActive(i < consumed.size());
-        if (i < consumed.size()) consumedCells[i]->SetItem(consumed[i], protocol::EquipmentType::NONE, 1);
+    for (size_t i = 0; i < fusingCells.size(); ++i) {
+        fusingCells[i]->Node().SetActive(i < consumed.size());
+        if (i < consumed.size())
+            fusingCells[i]->SetItem(EquipmentItem(prevItem.currency, consumed[i].level), protocol::EquipmentType::NONE,
+                                    1);
     }
-    resultCell->SetItem(nextItem, protocol::EquipmentType::NONE, 1);
-    const config::CurrencyResource& before = resources.GetCurrencyResource(prevItem.currency);
+    // Before and after compare the kinds themselves, at the level that the fused item keeps.
+    beforeCell->SetItem(EquipmentItem(prevItem.currency, resultLevel), protocol::EquipmentType::NONE, 1);
+    afterCell->SetItem(EquipmentItem(nextItem.currency, resultLevel), protocol::EquipmentType::NONE, 1);
+    resultCell->SetItem(EquipmentItem(nextItem.currency, resultLevel), protocol::EquipmentType::NONE, 1);
     const config::CurrencyResource& after = resources.GetCurrencyResource(nextItem.currency);
     itemName->SetLiteralText(Localization::Translate(after.nameKey));
     itemRarity->SetText("<color=#" + config::RarityHelper::GetTextColor(after.rarity).ToHex() + ">" +
                         EscapeMarkup(Localization::Translate(after.RarityNameKey())) + "</color>");
+    tweenSequence.Kill();
+    revealed_ = false;
+    RebuildFeatures(prevItem, nextItem, refund);
+    OpenPopup({this,
+               [this] {
+                   AppMenu::Main().fuseEquipmentMenu->Node().SetActive(false);
+                   tweenSequence.Play();
+               }},
+              "Fuse");
+    AppMenu::Main().topMenu->Node().SetActive(false);
+}
 
+std::vector<FuseResultWindow::Row> FuseResultWindow::GrownFeatures(const EquipmentItem& prevItem,
+                                                                   const EquipmentItem& nextItem) {
+    const auto& resources = GameRegister::Get<config::ResourceManager>();
+    const config::CurrencyResource& before = resources.GetCurrencyResource(prevItem.currency);
+    const config::CurrencyResource& after = resources.GetCurrencyResource(nextItem.currency);
     // The numbers that grew, as the definitions store them.
-    std::vector<std::string> rows;
+    std::vector<Row> rows;
     const auto grew = [&rows](std::string_view term, double was, double now, bool percent) {
         if (!(was < now)) return;
         std::string name = Localization::Translate(term);
         std::erase(name, ':');
+        // Both sides carry the unit: "1.4 → 2%" would read as a number that fell.
         const std::string unit = percent ? "%" : "";
-        const std::string next = Format("{0:0.#}", now) + unit;
-        rows.push_back(
-            was == 0 ? Format("{0}: <color=#A6FF7A>{1}</color>", EscapeMarkup(name), next)
-                     : Format("{0}: {1:0.#}{2} → <color=#A6FF7A>{3}</color>", EscapeMarkup(name), was, unit, next));
+        rows.push_back({std::move(name), Format("{0:0.#}", was) + unit, Format("{0:0.#}", now) + unit, was == 0});
     };
     grew("LevelCap", config::RarityHelper::GetLevelCap(before.rarity), config::RarityHelper::GetLevelCap(after.rarity),
          false);
@@ -342,40 +392,107 @@ void FuseResultWindow::Show(const EquipmentItem& prevItem, const EquipmentItem& 
         grew("BossDamagePropDesc", a->bossDamageBonus, b->bossDamageBonus, true);
         grew("BossDamageResistPropDesc", a->bossDamageReduction, b->bossDamageReduction, true);
     }
-    // Last, what the new item does beyond its numbers.
-    if (std::string hint = after.GetSpecialEffectHint(); !hint.empty()) rows.push_back(EscapeMarkup(hint));
-    for (size_t i = 0; i < featureRows.size(); ++i) {
-        featureRows[i]->Node().SetActive(i < rows.size());
-        if (i < rows.size()) featureRows[i]->SetText(rows[i]);
-        featureRows[i]->Node().SetLocalScale(0);
-    }
-    reveal_.Kill();
-    revealed_ = false;
-    OpenPopup({this, [this, refund] { Reveal(refund); }}, "Fuse");
+    return rows;
 }
 
-void FuseResultWindow::Reveal(const protocol::Awards& refund) {
-    // The new item first, then what grew, one line after another; only then may the window be tapped away, and what
-    // the extra items had cost comes back.
-    reveal_ = Sequence(this);
-    reveal_.Append(Tweens::PunchScale(resultCell->Node(), Vector3(0.15f), 2 * kRevealStepSeconds, 5, 0.5f));
-    for (const Ref<Text>& row : featureRows) {
-        if (!row->Node().IsActive()) continue;
-        reveal_.Append(
-            WindowTweenHelper::AppearSound(Tweens::Scale(row->Node(), 1, kRevealStepSeconds).SetEase(Ease::OutBounce)));
+void FuseResultWindow::ReturnRows() {
+    for (const Ref<FusedItemFeatureCell>& cell : featuresCells) {
+        if (cell) featuresCellsPool->ReturnObject(cell->Node());
     }
-    reveal_.AppendCallback({this, [this, refund] {
-                                revealed_ = true;
-                                if (refund.empty()) return;
-                                AppMenu::Main().rewardingPopup->Show(refund, "RefundedResources", true, {}, true);
-                                services::StatisticEventsUtils::TrySendEarnVirtualCurrencyEvent(refund);
-                            }});
-    reveal_.Unscaled();
+    for (const Ref<FusedItemAttributeCell>& cell : attributeCells) {
+        if (cell) attributeCellsPool->ReturnObject(cell->Node());
+    }
+    featuresCells.clear();
+    attributeCells.clear();
+}
+
+void FuseResultWindow::RebuildFeatures(const EquipmentItem& prevItem, const EquipmentItem& nextItem,
+                                       const protocol::Awards& refund) {
+    ReturnRows();
+    for (const Row& row : GrownFeatures(prevItem, nextItem)) {
+        auto& cell = featuresCellsPool->GetObject(false).Get<FusedItemFeatureCell>();
+        cell.Init(row.name, row.prev, row.next, row.isNew);
+        featuresCells.emplace_back(cell);
+    }
+    const std::string hint =
+        GameRegister::Get<config::ResourceManager>().GetCurrencyResource(nextItem.currency).GetSpecialEffectHint();
+    if (!hint.empty()) {
+        auto& cell = attributeCellsPool->GetObject(false).Get<FusedItemAttributeCell>();
+        cell.description->SetLiteralText(hint);
+        attributeCells.emplace_back(cell);
+    }
+    LayOut(refund);
+}
+
+namespace {
+
+/// Rows hang from the top of their container, one under another.
+void PlaceRow(GameObject& row, Widget& container, float y) {
+    row.SetParent(&container.Node(), Keep::Local);
+    Widget& widget = Widget::Of(row);
+    widget.SetAnchors({0.5f, 1}, {0.5f, 1});
+    widget.SetPivot({0.5f, 1});
+    widget.SetAnchoredPosition({0, y});
+    row.SetActive(true);
+    row.SetLocalScale(0);
+}
+
+Tween Appear(GameObject& object) {
+    return Tweens::Scale(object, 1, FuseResultWindow::ELEMENTS_SHOW_SPEED).SetEase(Ease::OutBounce);
+}
+
+}  // namespace
+
+void FuseResultWindow::LayOut(const protocol::Awards& refund) {
+    // The first row stands a little below the container's top, and the container ends a little below the last.
+    constexpr float kFirstRowY = -60;
+    constexpr float kContainerBottomMargin = 50;
+    constexpr float kAttributeGap = 10;
+    tweenSequence = Sequence(this);
+    tweenSequence.Pause();
+    float y = kFirstRowY;
+    // The result lands first, with the list it heads.
+    featuresCellContainer->Node().SetLocalScale(0);
+    tweenSequence.Append(WindowTweenHelper::AppearSound(Appear(featuresCellContainer->Node())));
+    tweenSequence.Join(Tweens::PunchScale(resultCell->Node(), Vector3(0.15f), 2 * ELEMENTS_SHOW_SPEED, 5, 0.5f));
+    for (const Ref<FusedItemFeatureCell>& cell : featuresCells) {
+        PlaceRow(cell->Node(), *featuresCellContainer, y);
+        y -= Widget::Of(cell->Node()).Height();
+        tweenSequence.Append(Appear(cell->Node()));
+    }
+    bottomElements->Node().SetLocalScale(0);
+    closeText->Node().SetLocalScale(0);
+    featuresCellContainer->SetHeight(kContainerBottomMargin - y);
+    y += featuresCellContainer->AnchoredPosition().y;
+    for (const Ref<FusedItemAttributeCell>& cell : attributeCells) {
+        y -= kAttributeGap;
+        PlaceRow(cell->Node(), *finalStateContainer, y);
+        y -= Widget::Of(cell->Node()).Height();
+        tweenSequence.Append(Appear(cell->Node()));
+    }
+    bottomElements->SetAnchoredPosition({bottomElements->AnchoredPosition().x, std::min(y, bottomElementsDefaultPos)});
+    tweenSequence.Append(WindowTweenHelper::AppearSound(Appear(bottomElements->Node())));
+    tweenSequence.Append(Appear(closeText->Node()));
+    // Only once all has come in may the window be tapped away, and what the extra items had cost comes back.
+    tweenSequence.AppendCallback({this, [this, refund] {
+                                      revealed_ = true;
+                                      if (refund.empty()) return;
+                                      AppMenu::Main().rewardingPopup->Show(refund, "RefundedResources", true, {}, true);
+                                      services::StatisticEventsUtils::TrySendEarnVirtualCurrencyEvent(refund);
+                                  }});
+    tweenSequence.Unscaled();
 }
 
 void FuseResultWindow::Hide() {
-    if (!revealed_ || !ClosePopup()) return;
-    AppMenu::Main().equipmentMenu->UpdateMenu();
+    if (!revealed_ || !IsOpen()) return;
+    MainMenu& menu = AppMenu::Main();
+    menu.topMenu->Node().SetActive(true);
+    menu.equipmentMenu->UpdateMenu();
+    FuseEquipmentMenu& fuse = *menu.fuseEquipmentMenu;
+    fuse.ClearSelected();
+    fuse.UpdateBackpack();
+    fuse.Node().SetActive(true);
+    ClosePopup();
 }
 
 }  // namespace zarn::ui

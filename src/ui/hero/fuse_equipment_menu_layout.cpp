@@ -40,31 +40,91 @@ View FuseEquipmentMenu::Layout() {
     });
 }
 
+View FusedItemFeatureCell::Layout() {
+    using Self = FusedItemFeatureCell;
+    return kit::Part<Self>(
+               "FeatureRow",
+               [](Self& self) -> Views {
+                   return {
+                       kit::Row(
+                           "Body", {.spacing = 14},
+                           {kit::FittedLabel("Name", 38).TextAlign(Align::kLeft).Size(380, 56).Bind(self.featureName),
+                            kit::FittedLabel("Prev", 38).TextAlign(Align::kRight).Size(130, 56).Bind(self.prevValue),
+                            kit::Icon("Arrow", "iconArrowUp", 44).Turned(-90).Tint(palette::kGoldText).Bind(self.arrow),
+                            kit::FittedLabel("Next", 38)
+                                .TextAlign(Align::kLeft)
+                                .TextColor(palette::kGreen)
+                                .Size(150, 56)
+                                .Bind(self.nextValue)})
+                           .Fill()
+                           .Bind(self.body)};
+               })
+        .Size(760, 62);
+}
+
+View FusedItemAttributeCell::Layout() {
+    using Self = FusedItemAttributeCell;
+    return kit::Part<Self>("AttributeRow",
+                           [](Self& self) -> Views {
+                               return {kit::Card("Body", {kit::Label("Name", 34)
+                                                              .Term("FuseSpecialEffect")
+                                                              .TextColor(palette::kGoldText)
+                                                              .At(Align::kTop, {700, 44}, {0, -10})
+                                                              .Bind(self.attributeName),
+                                                          kit::Paragraph("Description", 32)
+                                                              .TextAlign(Align::kCenter)
+                                                              .Fill({20, 10, 20, 56})
+                                                              .Bind(self.description)})
+                                           .Fill()
+                                           .Bind(self.body)};
+                           })
+        .Size(760, 150);
+}
+
 View FuseResultWindow::Layout() {
     using Self = FuseResultWindow;
     return kit::Window<Self>("FuseResultWindow", [](Self& self) -> Views {
         Views consumed;
         for (int i = 0; i < FuseEquipmentMenu::kSlots; ++i) {
-            consumed.push_back(EquipmentCell::Layout("Consumed", 140).Bind(self.consumedCells));
+            consumed.push_back(EquipmentCell::Layout("Consumed", 120).Bind(self.fusingCells));
         }
-        Views rows;
-        for (int i = 0; i < 8; ++i) rows.push_back(kit::Label("Feature", 40).Size(0, 56).Bind(self.featureRows));
+        // The kind before and after, then the numbers that grew, then what the new item does; the rows are placed by
+        // code under the two containers.
+        const View finalState =
+            kit::Group("FinalState",
+                       {kit::Row("BeforeAfter", {.spacing = 30},
+                                 {EquipmentCell::Layout("BeforeCell", 140).Bind(self.beforeCell),
+                                  kit::Icon("Arrow", "iconArrowUp", 70).Turned(-90).Tint(palette::kGoldText),
+                                  EquipmentCell::Layout("AfterCell", 140).Bind(self.afterCell)})
+                            .At(Align::kTop, {800, 150}, {0, 0}),
+                        // It grows downwards with its rows.
+                        kit::Group("Features")
+                            .At(Align::kTop, {780, 100}, {0, -170})
+                            .Pivot({0.5f, 1})
+                            .With<ObjectPool>(FusedItemFeatureCell::Layout().AsTemplate())
+                            .Bind(self.featuresCellContainer)
+                            .Bind(self.featuresCellsPool),
+                        kit::Group("BottomElements", {kit::Label("CloseText", 34)
+                                                          .Term("TapToClose")
+                                                          .TextColor(palette::kSoftText)
+                                                          .Fill()
+                                                          .Bind(self.closeText)})
+                            .At(Align::kTop, {700, 60}, {0, -690})
+                            .Bind(self.bottomElements)})
+                .With<ObjectPool>(FusedItemAttributeCell::Layout().AsTemplate())
+                .Fill({40, 0, 40, 40})
+                .Bind(self.finalStateContainer)
+                .Bind(self.attributeCellsPool);
         const View body = kit::Column(
-            "Lines", {.spacing = 20, .align = Align::kTop, .stretch = true},
-            {kit::Row("Consumed", {.spacing = 16}, std::move(consumed)).Size(0, 150),
-             kit::Icon("Arrow", "iconArrowDown", 70).Tint(palette::kGoldText).Size(0, 70),
-             kit::Group("Result", {kit::Sunburst("Shine", 420).At(Align::kCenter),
-                                   EquipmentCell::Layout("ResultCell", 230).At(Align::kCenter).Bind(self.resultCell)})
-                 .Size(0, 260),
-             kit::Title("ItemName", 56).Size(0, 76).Bind(self.itemName),
-             kit::Label("Rarity", 44).Size(0, 56).Bind(self.itemRarity),
-             kit::Well(
-                 "Features",
-                 {kit::Column("List", {.spacing = 4, .align = Align::kTop, .stretch = true}, std::move(rows)).Fill(20)})
-                 .Size(0, 0)
-                 .Flexible()});
-        return {kit::Popup(self, {900, 1400}, {.title = "FuseResultTitle", .onClose = {self, [&self] { self.Hide(); }}},
-                           {body})};
+            "Lines", {.spacing = 12, .align = Align::kTop, .stretch = true},
+            {kit::Row("Consumed", {.spacing = 16}, std::move(consumed)).Size(0, 130),
+             kit::Group("Result", {kit::Sunburst("ResultGlow", 380).At(Align::kCenter).Bind(self.resultGlow),
+                                   EquipmentCell::Layout("ResultCell", 200).At(Align::kCenter).Bind(self.resultCell)})
+                 .Size(0, 220),
+             kit::Title("ItemName", 52).Size(0, 70).Bind(self.itemName),
+             kit::Label("Rarity", 42).Size(0, 52).Bind(self.itemRarity), finalState.Size(0, 0).Flexible()});
+        return {kit::Popup(self, {920, 1640}, {.title = "FuseResultTitle", .onClose = {self, [&self] { self.Hide(); }}},
+                           {body, kit::TapArea("CloseCollider").OnClick(self, &Self::Hide)})};
     });
 }
 

@@ -12,18 +12,17 @@
 #include "engine/core/localization.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
-#include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "foundation/game_register.h"
 #include "foundation/logging/debug_utils.h"
 #include "model/profile/user_profile.h"
+#include "scene/runner/adventure_abilities_controller.h"
 #include "scene/runner/adventure_level_up_controller.h"
 #include "scene/runner/local_game_runner.h"
 #include "scene/runner/scene_loader.h"
 #include "ui/battle/game_over_menu.h"
 #include "ui/battle/scene_menu.h"
-#include "ui/campaign/chapter_selection_window.h"
 #include "ui/campaign/new_chapter_unblocked_window.h"
 #include "ui/core/app_menu.h"
 #include "ui/core/bank_message.h"
@@ -38,10 +37,6 @@
 namespace zarn::ui {
 namespace {
 
-// A waiting milestone's button shakes a little and often, and for good.
-constexpr Vector3 kStageRewardShake{2, 2, 1};
-constexpr float kStageRewardShakeSeconds = 5;
-constexpr int kStageRewardShakeVibrato = 4;
 /// A won chest flies in at the latest this many seconds after the menu is back, whatever covers it then.
 constexpr float kChestFlightPatience = 15;
 
@@ -54,6 +49,7 @@ void CampaignMenu::Init() {
     InitChapter();
     playBtn->clicked.Subscribe(this, &CampaignMenu::OnPlayBtnClick);
     stageRewardLabel->FindChild("Count")->Get<Text>().SetLiteralText("!");
+    AddRewardAnimator();
     // Shown once the first check-in has said whether fast battles are allowed.
     SetVisibleFastBattleButton(false);
     UpdateMenu();
@@ -66,21 +62,8 @@ void CampaignMenu::UpdateStageReward() {
     if (next)
         stageRewardText->SetLiteralText(
             Format("{0} {1}-{2}", Localization::Translate("Reach"), next->chapter, next->stage));
-    const bool waiting = rewards.GetAvailableRewardsCount() > 0;
-    stageRewardLabel->SetActive(waiting);
-    GameObject& button = *stageRewardBtn;
-    if (waiting && !stageRewardShakes_) {
-        stageRewardShakes_ = true;
-        stageRewardRest_ = button.LocalPosition();
-        Tweens::ShakePosition(button, kStageRewardShake, kStageRewardShakeSeconds, kStageRewardShakeVibrato)
-            .SetEase(Ease::InElastic)
-            .SetLoops(kLoopForever)
-            .Unscaled();
-    } else if (!waiting && stageRewardShakes_) {
-        stageRewardShakes_ = false;
-        Tweens::Kill(button);
-        button.SetLocalPosition(stageRewardRest_);
-    }
+    stageRewardLabel->SetActive(rewards.GetAvailableRewardsCount() > 0);
+    ShowWaitingRewards();
 }
 
 void CampaignMenu::SetVisibleFastBattleButton(bool value) {
@@ -193,11 +176,6 @@ void CampaignMenu::OnPlayBtnClick() {
         true, false);
 }
 
-void CampaignMenu::OnSelectChapterClick() {
-    Audio::Play("Click");
-    AppMenu::Main().chapterSelectionWindow->Show();
-}
-
 void CampaignMenu::TryLoadDraskelScene() {
     if (!HasEnergyToPlay()) return LockPlay(false);
     GameRegister::Get<controllers::EnergyController>().SpendEnergy(ENERGY_PLAY_COST);
@@ -232,6 +210,8 @@ void CampaignMenu::OnChapterLoaded(bool ok, int chapterNumber, services::Chapter
     GameRegister::Get<controllers::EnterSceneController>().EnterToScene(
         chapter ? chapter->id : 0, params.resumeFromSavePoint, model::GameState::draskel);
     GameRegister::Get<battle::AdventureLevelUpController>().OnNewGameStart(params.resumeFromSavePoint);
+    // Only now does the run exist whose hero decides which abilities it may be offered.
+    GameRegister::Get<battle::AdventureAbilitiesController>().OnNewGameStart(params.resumeFromSavePoint);
     LoadInterstitialIfNeeded();
     if (auto* runner = Scene::FindComponent<battle::AbstractGameRunner>()) {
         SceneMenu::Current().gameOverMenu->OnStartGame();

@@ -36,7 +36,6 @@ public:
     /// One picture for each chapter, in chapter order.
     std::vector<Ref<GameObject>> chapters;
     Ref<GameObject> fastBattleBtn;
-    Ref<GameObject> stageRewardBtn;
     Ref<Text> stageRewardText;
     /// Marks that a reached milestone waits to be taken.
     Ref<GameObject> stageRewardLabel;
@@ -46,13 +45,10 @@ private:
     /// The next milestone on its button, which shakes while any reached one waits.
     void UpdateStageReward();
     void OnPlayBtnClick();
-    static void OnSelectChapterClick();
     void TryLoadDraskelScene();
     void OnChapterLoaded(bool ok, int chapterNumber, services::ChapterStartParams params, const Action& callback);
     Routine FlyChestsIn();
 
-    bool stageRewardShakes_ = false;
-    Vector3 stageRewardRest_{0};
     std::deque<protocol::ChestItem> arrivingChests_;
     /// The slot of the chest in the air, or none.
     std::optional<int> chestInFlight_;

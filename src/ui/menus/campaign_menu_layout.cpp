@@ -6,6 +6,7 @@
 #include "ui/menus/campaign_menu.h"
 #include "ui/menus/free_crystals_button.h"
 #include "ui/menus/main_menu.h"
+#include "ui/menus/play_tab_layout.h"
 #include "ui/shop/battle_pass_window.h"
 #include "ui/shop/chat_menu.h"
 #include "ui/shop/inbox_popup.h"
@@ -15,14 +16,6 @@
 #include "ui/shop/reward_chest_cell.h"
 
 namespace zarn::ui {
-namespace {
-
-/// What an icon-only button opens, under it.
-View Caption(std::string term) {
-    return kit::Label("Caption", 30).Term(std::move(term)).At(Align::kBottom, {200, 36}, {0, -30});
-}
-
-}  // namespace
 
 View CampaignMenu::Layout() {
     return kit::Part<CampaignMenu>("CampaignPage", [](CampaignMenu& self) -> Views {
@@ -60,26 +53,14 @@ View CampaignMenu::Layout() {
                  // The campaign's reward windows.
                  kit::Column(
                      "RewardButtons", {.spacing = 60},
-                     {kit::IconButton("ChaptersButton", "chapterWood", kit::Role::Neutral, 130)
-                          .Add({Caption("ChaptersTitle")})
-                          .OnClick({self, [] { OnSelectChapterClick(); }}),
-                      // The column places the holder, so that the button can shake about a place of its own.
-                      kit::Group(
-                          "StageRewardHolder",
-                          {kit::IconButton("StageRewardButton", "titlePrize", kit::Role::Main, 130)
-                               .Add({kit::Pill("Next", {kit::Label("Text", 30).Fill({8, 0}).Bind(self.stageRewardText)})
-                                         .At(Align::kBottom, {170, 48}, {0, -30}),
-                                     kit::Badge("Waiting").Hidden().Bind(self.stageRewardLabel)})
-                               .OnClick({self, [] { AppMenu::Main().chapterRewardWindow->Show(); }})
-                               .At(Align::kCenter)
-                               .Bind(self.stageRewardBtn)})
-                          .Size(130, 130),
-                      kit::IconButton("TimeRewardButton", "timeRewardIcon", kit::Role::Neutral, 130)
-                          .Add({Caption("TimeRewardCaption"),
-                                kit::Badge("Ready").Hidden().Bind(self.timeRewardNotificationLabel)})
-                          .OnClick({self, [] { OnTimeRewardBtnClick(); }}),
+                     {play_tab::ChaptersButton(self),
+                      play_tab::StageRewardButton(
+                          self, {kit::Pill("Next", {kit::Label("Text", 30).Fill({8, 0}).Bind(self.stageRewardText)})
+                                     .At(Align::kBottom, {170, 48}, {0, -30}),
+                                 kit::Badge("Waiting").Hidden().Bind(self.stageRewardLabel)}),
+                      play_tab::TimeRewardButton(self),
                       kit::IconButton("FastBattleButton", "fastBattleIcon", kit::Role::Confirm, 130)
-                          .Add({Caption("FastBattleTitle")})
+                          .Add({play_tab::Caption("FastBattleTitle")})
                           .OnClick({self, [] { AppMenu::Main().fastBattlePopup->Show(); }})
                           .Bind(self.fastBattleBtn)})
                      .At(Align::kRight, {170, 720}, {-24, 160}),

@@ -36,6 +36,7 @@ class ItemPropertiesPopup;
 class IntroBehaviour;
 class ItemSpecificationMenu;
 class LevelUpPopup;
+class RateApplicationPopup;
 class RewardingPopup;
 class LoadingScreen;
 class MessageBoxBehaviour;
@@ -127,6 +128,9 @@ public:
     Ref<NewChapterUnblockedWindow> newChapterUnblockedWindow;
     Ref<FastBattlePopup> fastBattlePopup;
     Ref<TimeRewardPopup> timeRewardPopup;
+    /// The rating's prompt after a game, and the same question behind the play pages' button.
+    Ref<RateApplicationPopup> rateApplicationPopup;
+    Ref<RateApplicationPopup> rateAppByRewardPopup;
 
     // Shared views that start-up gives to services.
     Ref<LoadingScreen> loadingScreen;

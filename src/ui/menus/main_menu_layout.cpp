@@ -82,7 +82,8 @@ View MainMenu::Layout() {
             OpenChestWindow::Layout(),
             UnlockChestRewardPopup::Layout(),
             ChatMenu::Layout(),
-            RateApplicationPopup::Layout(),
+            RateApplicationPopup::Layout().Bind(self.rateApplicationPopup),
+            RateApplicationPopup::RewardLayout().Bind(self.rateAppByRewardPopup),
             OffersPopup::Layout(),
             InboxPopup::Layout(),
             InstallAppPopup::Layout(),
@@ -127,6 +128,7 @@ View MainMenu::SharedLayout(MainMenu& menu) {
             MessageBoxBehaviour::Layout().Bind(menu.msgBox),
             LoadingPopup::Layout().Bind(menu.loadingPopup),
             PopupMessageBehaviour::Layout().Bind(menu.popupMessage),
+            SettingsMenu::AudioControllers(*menu.settingsMenu),
         });
 }
 

@@ -1,15 +1,20 @@
 #include "ui/menus/play_tab.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "config/resources/resource_manager.h"
 #include "controllers/product_receiving_service.h"
+#include "controllers/stage_reward_controller.h"
 #include "controllers/time_reward_controller.h"
 #include "engine/audio/audio.h"
 #include "engine/core/format.h"
 #include "engine/core/localization.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/animator.h"
+#include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "foundation/game_register.h"
@@ -17,6 +22,7 @@
 #include "net/monitor/network_monitor.h"
 #include "services/advertising/advertising_behaviour.h"
 #include "services/advertising/interstitial.h"
+#include "ui/campaign/chapter_selection_window.h"
 #include "ui/campaign/time_reward_popup.h"
 #include "ui/core/app_menu.h"
 #include "ui/core/bank_message.h"
@@ -28,6 +34,63 @@
 #include "ui/shop/rate_application.h"
 
 namespace zarn::ui {
+namespace {
+
+// A waiting milestone's button shakes a little and often, and for good.
+constexpr Vector3 kStageRewardShake{2, 2, 1};
+constexpr float kStageRewardShakeSeconds = 5;
+constexpr int kStageRewardShakeVibrato = 4;
+/// One breath of a waiting reward's glow, in seconds, and how far it swells and shrinks about its size.
+constexpr float kGlowBreathSeconds = 1.6f;
+constexpr float kGlowSwell = 0.12f;
+
+/// Each glow breathes while its bool holds and is gone otherwise.
+AnimatorControllerPtr RewardGlows() {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->clips.push_back(
+        {.name = "RewardGlows",
+         .length = kGlowBreathSeconds,
+         .loop = true,
+         .pose = [](AnimationPose& pose, const ClipTime& time) {
+             const float breath = 1 + kGlowSwell * std::sin(time.phase * 2 * std::numbers::pi_v<float>);
+             for (const auto [joint, parameter] : {std::pair{"StageRewardGlow", PlayTab::kHasStageReward},
+                                                   std::pair{"TimeRewardGlow", PlayTab::kHasTimeReward}})
+                 pose[joint].scale = Vector3(time.animator.GetBool(parameter) ? breath : 0);
+         }});
+    return controller;
+}
+
+}  // namespace
+
+void PlayTab::AddRewardAnimator() {
+    static const AnimatorControllerPtr glows = RewardGlows();
+    animator = Node().Add<Animator>(glows);
+    animator->unscaledTime = true;
+}
+
+void PlayTab::ShowWaitingRewards() {
+    const bool waiting = GameRegister::Get<controllers::StageRewardController>().GetAvailableRewardsCount() > 0;
+    GameObject& button = *stageRewardBtn;
+    if (waiting && !stageRewardShakes_) {
+        stageRewardShakes_ = true;
+        stageRewardRest_ = button.LocalPosition();
+        Tweens::ShakePosition(button, kStageRewardShake, kStageRewardShakeSeconds, kStageRewardShakeVibrato)
+            .SetEase(Ease::InElastic)
+            .SetLoops(kLoopForever)
+            .Unscaled();
+    } else if (!waiting && stageRewardShakes_) {
+        stageRewardShakes_ = false;
+        Tweens::Kill(button);
+        button.SetLocalPosition(stageRewardRest_);
+    }
+    animator->SetBool(kHasStageReward, waiting);
+    animator->SetBool(kHasTimeReward, GameRegister::Get<controllers::TimeRewardController>().HasRewards());
+}
+
+void PlayTab::OnSelectChapterClick() {
+    Audio::Play("Click");
+    AppMenu::Main().chapterSelectionWindow->Show();
+}
 
 void PlayTab::InitFreeCrystalsButton() {
     if (!freeCrystalsButton) return;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/core/math.h"
 #include "ui/menus/main_menu_tab.h"
 
 namespace zarn::inline engine {
+class Animator;
 class Button;
 class Text;
 }  // namespace zarn::inline engine
@@ -36,8 +38,15 @@ public:
     void SetVisibleRedLabelOnTimeRewardButton(bool value);
     /// What the time away has earned, which only the server can say.
     static void OnTimeRewardBtnClick();
+    static void OnSelectChapterClick();
+
+    /// Its bools "HasStageReward" and "HasTimeReward" light the glows behind those two buttons.
+    static constexpr const char* kHasStageReward = "HasStageReward";
+    static constexpr const char* kHasTimeReward = "HasTimeReward";
 
     Ref<Button> playBtn;
+    Ref<GameObject> stageRewardBtn;
+    Ref<Animator> animator;
     Ref<Text> chapterName;
     Ref<Text> curChapterProgress;
     Ref<FreeCrystalsButton> freeCrystalsButton;
@@ -52,6 +61,11 @@ protected:
     void ShowTitleAndProgress();
     /// Marks the time-reward button while a time reward waits.
     void ShowTimeRewardMark();
+    /// The milestone button shakes for good while a reached milestone waits, one shake however often this runs, and
+    /// both reward buttons glow while theirs wait.
+    void ShowWaitingRewards();
+    /// The page's animator, which plays the reward buttons' glows.
+    void AddRewardAnimator();
     void StoreSelectedChapter(int number);
     void LockPlay(bool locked);
     /// The button may be pressed only when this and `LockPlay` both allow it.
@@ -68,6 +82,8 @@ protected:
     bool freshInstall = false;
 
 private:
+    bool stageRewardShakes_ = false;
+    Vector3 stageRewardRest_{0};
     bool playLocked_ = false;
     bool playAvailable_ = true;
     bool waitsForVideo_ = false;

@@ -35,6 +35,7 @@ void RunnerMenu::Init() {
     Type = MainMenuScreenIndex::RUNNER;
     InitChapter();
     playBtn->clicked.Subscribe(this, &RunnerMenu::OnPlayBtnClick);
+    AddRewardAnimator();
     UpdateMenu();
     SetPrice(0, false);
 }
@@ -54,6 +55,7 @@ void RunnerMenu::UpdateMenu() {
         reachLevelText->SetLiteralText(text);
     }
     Pvp1ButtonContainer->RebuildLayout();
+    ShowWaitingRewards();
     ShowTimeRewardMark();
 }
 

@@ -4,6 +4,7 @@
 #include "ui/core/off_bounds_object_disabler.h"
 #include "ui/menus/free_crystals_button.h"
 #include "ui/menus/main_menu.h"
+#include "ui/menus/play_tab_layout.h"
 #include "ui/menus/runner_menu.h"
 #include "ui/shop/battle_pass_window.h"
 #include "ui/shop/chat_menu.h"
@@ -38,19 +39,18 @@ View RunnerMenu::Layout() {
                      .At(Align::kBottom, {560, 170}, {0, 90})
                      .Bind(self.playBtn),
                  RateAppRewardButton::Layout().At(Align::kTopRight, {-30, -30}).Bind(self.rateAppRewardButton),
-                 // What the time away has earned, as on the campaign page.
-                 kit::IconButton("TimeRewardButton", "timeRewardIcon", kit::Role::Neutral, 130)
-                     .Add({kit::Label("Caption", 30).Term("TimeRewardCaption").At(Align::kBottom, {200, 36}, {0, -30}),
-                           kit::Badge("Ready").Hidden().Bind(self.timeRewardNotificationLabel)})
-                     .OnClick({self, [] { OnTimeRewardBtnClick(); }})
-                     .At(Align::kRight, {130, 130}, {-40, 250}),
                  BattlePassPanel::Layout().At(Align::kTop, {440, 130}, {0, -180}),
                  ChatButton::Layout().At(Align::kTopLeft, {30, -30}),
                  kit::Column("FeatureButtons", {.spacing = 16, .align = Align::kTop},
                              {OffersButton::Layout(), LetterButton::Layout(), InstallAppRewardButton::Group()})
                      .At(Align::kTopLeft, {200, 572}, {5, -180}),
+                 // The chapter that the races count towards, its milestones, and what the time away has earned.
+                 kit::Column("RewardButtons", {.spacing = 60},
+                             {play_tab::ChaptersButton(self), play_tab::StageRewardButton(self),
+                              play_tab::TimeRewardButton(self)})
+                     .At(Align::kRight, {170, 530}, {-24, 160}),
                  FreeCrystalsButton::Layout()
-                     .At(Align::kRight, {150, 150}, {-30, 60})
+                     .At(Align::kLeft, {150, 150}, {30, -110})
                      .Bind(self.freeCrystalsButton, "FreeCrystalsButton"),
                  kit::Label("ReachLevel", 44).At(Align::kBottom, {900, 80}, {0, 130}).Bind(self.reachLevelText)})
                 .After([&self](Widget& content) { self.HideWhenAway(content.Node()); })};

@@ -5,6 +5,7 @@
 #include "engine/core/console.h"
 #include "engine/core/localization.h"
 #include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/platform/application.h"
@@ -37,10 +38,11 @@ struct QualityLevel {
     const char* name;
     int frameRate;
     battle::MobileShadow::Dimension shadowTexture;
+    bool softShadow;  ///< Blurred edges, which cost two passes over the shadow's texture.
     QualitySettings settings;
 };
 
-const QualityLevel kHigh{SettingsMenu::GRAPHIC_HIGH, 60, battle::MobileShadow::Dimension::x1024,
+const QualityLevel kHigh{SettingsMenu::GRAPHIC_HIGH, 60, battle::MobileShadow::Dimension::x1024, true,
                          QualitySettings{.pixelLightCount = 4,
                                          .masterTextureLimit = 0,
                                          .anisotropicFiltering = AnisotropicFiltering::ForcedOn,
@@ -50,35 +52,49 @@ const QualityLevel kHigh{SettingsMenu::GRAPHIC_HIGH, 60, battle::MobileShadow::D
                                          .billboardsFaceCameraPosition = true,
                                          .shadows = ShadowQuality::HardOnly,
                                          .shadowResolution = ShadowResolution::VeryHigh,
+                                         .shadowDistance = 20,
                                          .skinWeights = 4,
                                          .vSyncCount = 1,
                                          .lodBias = 2,
                                          .particleRaycastBudget = 4096}};
-const QualityLevel kMedium{SettingsMenu::GRAPHIC_MEDIUM, 60, battle::MobileShadow::Dimension::x512,
+const QualityLevel kMedium{SettingsMenu::GRAPHIC_MEDIUM, 60, battle::MobileShadow::Dimension::x512, false,
                            QualitySettings{.pixelLightCount = 1,
                                            .anisotropicFiltering = AnisotropicFiltering::On,
                                            .shadows = ShadowQuality::HardOnly,
                                            .shadowResolution = ShadowResolution::Medium,
+                                           .shadowDistance = 20,
                                            .skinWeights = 2,
                                            .vSyncCount = 1,
                                            .lodBias = 0.7f,
                                            .particleRaycastBudget = 64}};
-const QualityLevel kLow{SettingsMenu::GRAPHIC_LOW, 30, battle::MobileShadow::Dimension::x256,
+const QualityLevel kLow{SettingsMenu::GRAPHIC_LOW, 30, battle::MobileShadow::Dimension::x256, false,
                         QualitySettings{.pixelLightCount = 0,
                                         .masterTextureLimit = 1,
                                         .anisotropicFiltering = AnisotropicFiltering::Off,
                                         .shadows = ShadowQuality::None,
                                         .shadowResolution = ShadowResolution::Low,
+                                        .shadowDistance = 20,
                                         .skinWeights = 2,
                                         .vSyncCount = 2,
                                         .lodBias = 0.3f,
                                         .particleRaycastBudget = 4}};
 
+void ApplyShadows(const QualityLevel& level) {
+    if (auto* shadow = Scene::FindComponent<battle::MobileShadow>()) {
+        shadow->TextureSize = level.shadowTexture;
+        shadow->SoftShadow = level.softShadow;
+    }
+}
+
 void Apply(const QualityLevel& level) {
     Time::SetTargetFrameRate(level.frameRate);
     QualitySettings::Current() = level.settings;
-    if (auto* shadow = Scene::FindComponent<battle::MobileShadow>()) shadow->TextureSize = level.shadowTexture;
+    ApplyShadows(level);
     Preferences::SetString(SettingsMenu::GRAPHIC_OPTION, level.name);
+}
+
+const QualityLevel& ChosenLevel(const SettingsMenu& menu) {
+    return menu.highGraphicsBtn->IsChecked() ? kHigh : menu.mediumGraphicsBtn->IsChecked() ? kMedium : kLow;
 }
 
 std::string OnOff(bool on) {
@@ -109,6 +125,8 @@ void SettingsMenu::Init() {
         OnMusicSettingsChanged(false);
         OnMusicSettingsChanged(true);
     }
+    soundEnabledLastValue = soundBtn->IsChecked();
+    musicEnabledLastValue = musicBtn->IsChecked();
     SetupAppLanguage();
     soundBtn->changed.Subscribe(this, &SettingsMenu::OnSoundSettingsChanged);
     musicBtn->changed.Subscribe(this, &SettingsMenu::OnMusicSettingsChanged);
@@ -158,11 +176,12 @@ void SettingsMenu::InitGraphicsSettings() {
     mediumGraphicsBtn->SetCheckedSilently(stored == GRAPHIC_MEDIUM);
     lowGraphicsBtn->SetCheckedSilently(stored != GRAPHIC_HIGH && stored != GRAPHIC_MEDIUM);
     ReInitGraphicsSettings();
+    // A scene brings its shadows with it, which take the chosen quality when it is entered.
+    SceneManager::SceneLoaded().Subscribe(this, [this](const std::string&) { ApplyShadows(ChosenLevel(*this)); });
 }
 
 void SettingsMenu::ReInitGraphicsSettings() {
-    const QualityLevel& level = highGraphicsBtn->IsChecked() ? kHigh : mediumGraphicsBtn->IsChecked() ? kMedium : kLow;
-    Apply(level);
+    Apply(ChosenLevel(*this));
     Preferences::Save();
 }
 
@@ -214,6 +233,18 @@ void SettingsMenu::OnSoundSettingsChanged(bool on) {
     const bool musicOn = musicBtn->IsChecked();
     if (on && !musicOn) TouchMusicController(false);
     if (!on && musicOn) TouchMusicController(true);
+}
+
+void SettingsMenu::TemporaryMute(bool mute) {
+    if (mute) {
+        soundEnabledLastValue = soundBtn->IsChecked();
+        musicEnabledLastValue = musicBtn->IsChecked();
+        musicBtn->SetChecked(false);
+        soundBtn->SetChecked(false);
+    } else {
+        soundBtn->SetChecked(soundEnabledLastValue);
+        musicBtn->SetChecked(musicEnabledLastValue);
+    }
 }
 
 void SettingsMenu::TouchMusicController(bool musicIsOn) {

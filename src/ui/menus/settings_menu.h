@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "services/advertising/sound_switches.h"
 #include "ui/core/tweened_window.h"
 
 namespace zarn::inline engine {
@@ -33,7 +34,8 @@ private:
 
 /// Sound, music, language, graphics quality, the player's id and name, and links. Every choice applies at once and
 /// survives a restart.
-class SettingsMenu final : public Tweened<BaseUIWindow, WindowTweenType::DownUpBounce> {
+class SettingsMenu final : public Tweened<BaseUIWindow, WindowTweenType::DownUpBounce>,
+                           public services::ISoundSwitches {
 public:
     static constexpr const char* GRAPHIC_OPTION = "GraphicsSettings";
     static constexpr const char* GRAPHIC_HIGH = "high";
@@ -46,6 +48,9 @@ public:
     static constexpr const char* kPrivacyPolicyUrl = "https://zarnfolk.org/privacy";
 
     static View Layout();
+    /// The objects whose activity turns the sound and the music on. They stand apart from the window, which is
+    /// inactive while closed, so that a switch turned by a video takes effect and closing the window silences nothing.
+    static View AudioControllers(SettingsMenu& menu);
 
     void Init() override;
     void Show() override;
@@ -54,6 +59,8 @@ public:
     void InitId(int id, const std::optional<std::string>& socialPlatformId);
     void OnMusicSettingsChanged(bool on);
     void OnSoundSettingsChanged(bool on);
+    /// The switches themselves turn, so that their handlers keep the preferences and the audio in step.
+    void TemporaryMute(bool mute) override;
     void OnLanguageChanged(int index);
     void OnChangeNameBtnClick();
     static void OpenPage(const std::string& url, bool click);
@@ -82,6 +89,8 @@ private:
 
     std::map<std::string, int> languages_;
     std::vector<std::string> langs_;
+    bool soundEnabledLastValue = true;
+    bool musicEnabledLastValue = true;
     bool wasLangChanged_ = false;
     bool initialised_ = false;
 };

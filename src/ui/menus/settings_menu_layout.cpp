@@ -84,10 +84,15 @@ View SettingsMenu::Layout() {
              kit::Label("PlayerId", 40).TextColor(palette::kSoftText).Size(900, 56).Bind(self.uID),
              kit::Label("DebugInfo", 30).TextColor(palette::kSoftText).Size(900, 44).Bind(self.debugInfo)});
         const kit::Frame frame{.title = "Settings", .onClose = {self, [&self] { self.Hide(); }}};
-        return {kit::Sheet(self, frame, {body.Fill()}),
-                kit::Group("SoundController").With<AudioSwitch>(AudioSwitch::Kind::Sound).Bind(self.soundController),
-                kit::Group("MusicController").With<AudioSwitch>(AudioSwitch::Kind::Music).Bind(self.musicController)};
+        return {kit::Sheet(self, frame, {body.Fill()})};
     });
+}
+
+View SettingsMenu::AudioControllers(SettingsMenu& menu) {
+    return kit::Group(
+        "AudioControllers",
+        {kit::Group("SoundController").With<AudioSwitch>(AudioSwitch::Kind::Sound).Bind(menu.soundController),
+         kit::Group("MusicController").With<AudioSwitch>(AudioSwitch::Kind::Music).Bind(menu.musicController)});
 }
 
 }  // namespace zarn::ui

@@ -17,11 +17,6 @@
 #include "ui/menus/rewarding_popup.h"
 
 namespace zarn::ui {
-namespace {
-
-Ref<RateApplicationPopup> thePopup;
-
-}  // namespace
 
 int RateApplicationService::NextShowLevel(int from, int level) {
     for (const int each : SHOW_ON_LVLS) {
@@ -50,7 +45,7 @@ Routine RateApplicationService::ShowLater(Action onCloseAction) {
     co_await Seconds(1);
     const int level = GameRegister::Get<model::UserProfile>().level;
     SetShowLvl(NextShowLevel(Preferences::GetInt(kShowLevelKey, SHOW_ON_LVLS.front()), level));
-    if (RateApplicationPopup* popup = RateApplicationPopup::Find()) {
+    if (const Ref<RateApplicationPopup>& popup = AppMenu::Main().rateApplicationPopup) {
         popup->Show(std::move(onCloseAction));
     } else if (onCloseAction) {
         onCloseAction();
@@ -58,7 +53,7 @@ Routine RateApplicationService::ShowLater(Action onCloseAction) {
 }
 
 void RateApplicationService::ShowRateAppRewardPopup() {
-    if (RateApplicationPopup* popup = RateApplicationPopup::Find()) popup->Show({});
+    if (const Ref<RateApplicationPopup>& popup = AppMenu::Main().rateAppByRewardPopup) popup->Show({});
 }
 
 void RateApplicationService::SetShowLvl(int lvl) {
@@ -86,14 +81,6 @@ void RateApplicationService::ReceiveRateAppReward() {
              services::StatisticEventsUtils::TrySendEarnVirtualCurrencyEvent(answer.awards);
          }},
         {Owner::Forever(), [](net::ErrorEnum error) { BankMessage::ShowError(error); }});
-}
-
-RateApplicationPopup* RateApplicationPopup::Find() {
-    return thePopup.Get();
-}
-
-void RateApplicationPopup::OnCreated() {
-    thePopup = Ref<RateApplicationPopup>(*this);
 }
 
 void RateApplicationPopup::Show(Action onCloseAction) {

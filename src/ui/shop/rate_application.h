@@ -34,11 +34,14 @@ private:
     Routine ShowLater(Action onCloseAction);
 };
 
-/// The prompt, and the same question behind the campaign page's button.
+/// The question whether to rate the game. The main menu has two: the prompt after a game, which also offers never to
+/// ask again, and the one behind the play pages' button, which the player asked for.
 class RateApplicationPopup final : public SheetWindow {
 public:
+    /// The prompt after a game.
     static View Layout();
-    static RateApplicationPopup* Find();
+    /// The one behind the button.
+    static View RewardLayout();
 
     void Show(Action onCloseAction);
     void Hide();
@@ -48,10 +51,9 @@ public:
 
     Ref<Text> rewardAmount;
 
-protected:
-    void OnCreated() override;
-
 private:
+    static View Layout(std::string name, std::string title, std::string text, bool offersNever);
+
     Action onCloseAction_;
 };
 

@@ -24,6 +24,7 @@
 #include "scene/agents/hero_effects.h"
 #include "scene/agents/hero_maker.h"
 #include "scene/agents/missile_behaviour.h"
+#include "scene/agents/obstacles.h"
 #include "scene/agents/sphere_handlers.h"
 #include "scene/layers.h"
 #include "scene/runner/event_interaction.h"
@@ -306,6 +307,25 @@ TEST_F(ChapterRoomsTest, EverySpecialAttackFindsWhatItLeavesAndShowsInTheChapter
     }
     GameObject& meteor = Templates::Get("DraskelPrefabs/Missiles/HeroMeteor").Instantiate();
     EXPECT_TRUE(meteor.Get<battle::DelayedDamageZone>().isHeroZone) << "it strikes with the hero's damage";
+}
+
+// The saw that runs towards the gate starts at its track's near end, runs the track's length along z, and turns round
+// for the way back.
+TEST_F(ChapterRoomsTest, AVerticalSawRunsTowardsTheGateAndTurnsRoundForTheWayBack) {
+    GameObject& track = Templates::Get("Chapter2/PeriodicFeatures/Saw1x3").Instantiate();
+    track.SetPosition({2, 0, -6});
+    const auto& saw = track.Get<battle::VerticalSaw>();
+    GameObject& blade = *saw.sawObject;
+    const Vector3 start = blade.Position();
+    const Quaternion facing = blade.Rotation();
+    EXPECT_LT(start.z, track.Position().z - 1);
+    RunFor(glm::length(saw.targetMovement) / saw.speed + 0.1);
+    EXPECT_NEAR(blade.Position().z - start.z, saw.targetMovement.z, 1e-3f);
+    EXPECT_NEAR(blade.Position().x, start.x, 1e-4f);
+    EXPECT_NEAR(std::abs(glm::dot(blade.Rotation(), facing)), 0, 1e-3f) << "it has turned round";
+    RunFor(saw.revertDelay + glm::length(saw.targetMovement) / saw.speed + 0.1);
+    EXPECT_NEAR(blade.Position().z, start.z, 1e-3f);
+    EXPECT_TRUE(blade.Find<battle::Spikes>());
 }
 
 }  // namespace

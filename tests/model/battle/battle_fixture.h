@@ -5,7 +5,7 @@
 
 #include <gmock/gmock.h>
 
-#include "model/battle/plain_battle.h"
+#include "tests/model/battle/plain_battle.h"
 #include "model/profile/user_profile.h"
 #include "tests/support/foundation_fixture.h"
 

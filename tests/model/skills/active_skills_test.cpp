@@ -117,13 +117,14 @@ TEST_F(ActiveSkillsTest, AFrozenSealLetsItsShardsFallAfterTheBlast) {
     EXPECT_EQ(scene.zones.size(), 1u) << "the first shard falls with the blast";
     battle.Run(0.7f);
     EXPECT_EQ(scene.zones.size(), 2u);
+    EXPECT_EQ(scene.hidden, 0) << "the seal stays while shards fall";
     battle.Run(3);
     EXPECT_EQ(scene.zones.size(), 5u);
-    EXPECT_EQ(scene.hidden, 0);
+    EXPECT_EQ(scene.hidden, 1) << "and goes with the last of them";
 
     Arm(ActiveSkillClass::FrozenSealSkill, {{"damageDelay", 0}, {"shards", 0}});
     Fire();
-    EXPECT_EQ(scene.hidden, 1) << "without shards the seal goes at the blast";
+    EXPECT_EQ(scene.hidden, 2) << "without shards the seal goes at the blast";
 }
 
 TEST_F(ActiveSkillsTest, StormCloudsShootAtWhatIsBelowThem) {

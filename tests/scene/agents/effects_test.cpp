@@ -84,6 +84,22 @@ TEST_F(SceneEffectsTest, APlayedEffectGoesBackWhenItsParticlesAreDone) {
     EXPECT_EQ(pools.GetPool("Spark")->ActiveCount(), 0u);
 }
 
+// Effects are handed out all through a fight: each time without a listener left behind, and each comes back still.
+TEST_F(SceneEffectsTest, AnEffectTakenAgainAndAgainGoesBackStillAndLeavesNoListenerOnIt) {
+    for (int use = 0; use < 3; ++use) {
+        GameObject& spark = Vfx::GetFromPool("Spark", {0, 0, 0}, nullptr);
+        auto& particles = spark.Get<ParticleSystem>();
+        particles.Play();
+        RunFor(0.2);
+        ASSERT_TRUE(particles.IsEmitting());
+        EXPECT_FALSE(spark.Get<PooledObject>().OnReturn.HasListeners());
+        Vfx::Return(Leased(spark));
+        EXPECT_FALSE(particles.IsEmitting());
+        EXPECT_EQ(particles.ParticleCount(), 0);
+    }
+    EXPECT_EQ(pools.GetPool("Spark")->ActiveCount(), 0u);
+}
+
 TEST_F(SceneEffectsTest, AChainLinksEachTargetToTheNextAndLetsGoAfterItsDuration) {
     std::vector<GameObject*> targets;
     for (int i = 0; i < 4; ++i) {

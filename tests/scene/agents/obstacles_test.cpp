@@ -5,10 +5,15 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "foundation/pools/object_pool.h"
+#include "model/battle/draskel_game.h"
+#include "model/battle/hero.h"
+#include "model/battle/object_locator.h"
 #include "model/battle/status_effects.h"
 #include "scene/agents/damage_zone.h"
+#include "scene/agents/hero_behaviour.h"
 #include "scene/runner/game_context.h"
-#include "tests/model/battle/battle_fixture.h"
+#include "tests/scene/agents/test_creature.h"
+#include "tests/support/foundation_fixture.h"
 
 namespace zarn::battle {
 namespace {
@@ -16,32 +21,29 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// A hero of the plain battle, carried by a scene object that the hazards can touch.
-class ObstaclesTest : public test::BattleFixture {
+/// The scene's own hero, carried by an object that the hazards can touch, with what rises over it noted.
+class ObstaclesTest : public test::FoundationFixture {
 protected:
     ObstaclesTest() {
-        Hero& hero = AddHero();
-        hero.Place(0, 0);
-        hero.hp.Reset(10'000, 0);  // Lasts through every test.
+        GameRegister::Set<IDamageNotifier>(notifier);
+        GameRegister::Set<ObjectLocator>(locator);
+        game.AddPlayer(1, hero);
+        hero->hp.Reset(10'000, 0);  // Lasts through every test.
         playerObject.Add<BoxCollider>(Vector3(0.5f));
         playerObject.Add<Rigidbody>(BodyType::Kinematic);
+        playerObject.Add<HeroBehaviour>().SetAgent(hero);
         GameContext& context = GameContext::Current();
         context.playerObject = Leased(playerObject);
-        context.playerHero = std::shared_ptr<Hero>(std::shared_ptr<Hero>(), &hero);
+        context.playerHero = hero;
     }
 
-    Hero& TheHero() const { return *battle.GetHero(); }
-    /// The hits that the hero has taken, as they would float over it.
-    const std::vector<std::string>& Hits() const { return Body(TheHero()).texts; }
+    ~ObstaclesTest() override { GameContext::Current() = GameContext(); }
 
-    /// Frames of the scene and of the battle together.
-    void Play(float seconds) {
-        const double end = Time::PreciseGameTime() + seconds - 1e-4;
-        while (Time::PreciseGameTime() < end) {
-            RunFrames();
-            battle.Frame(Time::DeltaTime());
-        }
-    }
+    Hero& TheHero() const { return *hero; }
+    /// The hits that the hero has taken, as they float over it.
+    const std::vector<std::string>& Hits() const { return notifier.shown; }
+
+    void Play(float seconds) { RunFor(seconds); }
 
     template <class Zone>
     Zone& MakeZone(GameObject& at) {
@@ -49,6 +51,10 @@ protected:
         return at.Add<Zone>();
     }
 
+    NotifierSpy notifier;
+    DraskelGame game;
+    ObjectLocator locator{game};
+    std::shared_ptr<Hero> hero = std::make_shared<Hero>(1, model::HeroParams());
     GameObject& playerObject = GameObject::Create("Hero");
 };
 
@@ -59,7 +65,7 @@ TEST_F(ObstaclesTest, AZoneHurtsTheHeroInsideEveryPeriodUntilItsSafeEnd) {
     zone.safePeriod = 1;
     Play(4.1f);
     // At 0, 0.7 ... 3.5; then quiet in the last second, and gone at the end.
-    EXPECT_EQ(Hits(), std::vector<std::string>(6, "188"));
+    EXPECT_EQ(Hits(), std::vector<std::string>(6, "-188"));
     Play(1);
     EXPECT_EQ(Hits().size(), 6u);
     EXPECT_EQ(object.Find<DamageZone>(), nullptr);
@@ -70,7 +76,7 @@ TEST_F(ObstaclesTest, AZoneHurtsOnlyWhileTheHeroStandsInItAndSlowsIt) {
     SlowingDamageZone& zone = MakeZone<SlowingDamageZone>(object);
     zone.damageFactor = 0.5f;
     Play(0.1f);
-    EXPECT_THAT(Hits(), ElementsAre("62"));
+    EXPECT_THAT(Hits(), ElementsAre("-62"));
     EXPECT_TRUE(TheHero().effects.HasEffect(SlowdownEffect::kName));
     playerObject.SetPosition({10, 0, 0});
     Play(2);
@@ -96,7 +102,7 @@ TEST_F(ObstaclesTest, ADelayedZoneStrikesOnceAfterItsWarningAndGoesBackToItsPool
     EXPECT_THAT(Hits(), IsEmpty());
     EXPECT_TRUE(blast.FindChild("Warning")->IsActive());
     Play(0.2f);
-    EXPECT_THAT(Hits(), ElementsAre("125"));
+    EXPECT_THAT(Hits(), ElementsAre("-125"));
     EXPECT_EQ(strikes, 1);
     EXPECT_TRUE(blast.FindChild("Strike")->IsActive());
     Play(0.7f);
@@ -112,12 +118,12 @@ TEST_F(ObstaclesTest, SpikesHurtOncePerEntry) {
     spikes.Add<BoxCollider>(Vector3(1)).SetTrigger(true);
     spikes.Add<Spikes>().damage = 40;
     Play(2);
-    EXPECT_THAT(Hits(), ElementsAre("40"));
+    EXPECT_THAT(Hits(), ElementsAre("-40"));
     playerObject.SetPosition({5, 0, 0});
     Play(0.2f);
     playerObject.SetPosition({0, 0, 0});
     Play(0.2f);
-    EXPECT_THAT(Hits(), ElementsAre("40", "40"));
+    EXPECT_THAT(Hits(), ElementsAre("-40", "-40"));
 }
 
 TEST_F(ObstaclesTest, ASawShuttlesAlongItsTrackAndWaitsAtEachEnd) {

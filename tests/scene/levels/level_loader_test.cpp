@@ -4,6 +4,7 @@
 #include "model/battle/draskel_game.h"
 #include "scene/agents/creature_behaviour.h"
 #include "scene/runner/client_event_keeper.h"
+#include "scene/runner/event_interaction.h"
 #include "scene/runner/game_master.h"
 #include "tests/model/battle/battle_fixture.h"
 
@@ -36,8 +37,13 @@ TEST_F(LevelLoaderTest, TheHeroStartsAtAnEdgeOrTheMiddleOfTheWalkArea) {
     EXPECT_THAT(console.Text(), ::testing::HasSubstr("Couldn't align player: walkArea is missing!"));
 }
 
-TEST_F(LevelLoaderTest, AResumedLevelSwitchesOffTheMonstersOfItsTemplate) {
+TEST_F(LevelLoaderTest, AResumedLevelSwitchesOffTheMonstersAndTheEventCharacterOfItsTemplate) {
     GameObject& level = GameObject::Create("Level");
+    GameObject& shrine = level.AddChild("Shrine");
+    GameObject& angel = shrine.AddChild("Angel");
+    angel.Add<AngelInteraction>();
+    GameObject& secondAngel = level.AddChild("SecondAngel");
+    secondAngel.Add<AngelInteraction>();
     GameObject& creatures = level.AddChild(LevelLoader::CreaturesRootName);
     GameObject& imp = creatures.AddChild("Imp");
     imp.Add<CreatureData>(601);
@@ -45,7 +51,8 @@ TEST_F(LevelLoaderTest, AResumedLevelSwitchesOffTheMonstersOfItsTemplate) {
     GameObject& crate = level.AddChild("Crate");
     LevelLoader::DeactivateMonsters(level);
     EXPECT_FALSE(imp.IsActive() || orc.IsActive());
-    EXPECT_TRUE(crate.IsActive());
+    EXPECT_NE(angel.IsActive(), secondAngel.IsActive()) << "only the first character found goes";
+    EXPECT_TRUE(crate.IsActive() && shrine.IsActive());
     LevelLoader::DeactivateMonsters(crate);  // A level without monsters.
 }
 

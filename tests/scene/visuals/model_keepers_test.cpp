@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/animator.h"
+#include "engine/render/figure_motions.h"
 #include "engine/render/mesh_renderer.h"
 #include "scene/agents/current_hero_weapon_selector.h"
 #include "scene/agents/hero_behaviour.h"
@@ -95,6 +97,30 @@ TEST_F(ModelKeepersTest, APooledCopyShowsTheWeaponThatTheHeroOfTheMomentCarries)
     phantom.SetActive(true);
     EXPECT_THAT(Shown(selector.weapons), ElementsAre(true, false, false));
     GameContext::Current() = GameContext();
+}
+
+// A hero's model plays what its behaviour asks of it: the motions that the object names, and the swings of skills.
+TEST_F(ModelKeepersTest, TheHerosModelMovesAsItsObjectNamesAndSwingsWhenASkillAsks) {
+    auto& animator = hero.AddChild("Model").Add<Animator>(FigureMotions(Gait::Walk));
+    hero.Add<AnimatorSetup>().animatorResourceName = "Fly";
+    auto& behaviour = hero.Add<HeroBehaviour>();
+    behaviour.SetAgent(std::make_shared<Hero>(1, model::HeroParams()));
+    auto& controller = hero.Add<HeroAnimationController>();
+    controller.Init(hero, behaviour);
+    EXPECT_EQ(animator.Controller(), FigureMotions(Gait::Fly));
+    RunFrames();
+
+    behaviour.HandleAttackAnimation(200);
+    EXPECT_EQ(animator.GetInt("AttackType"), 200);
+    EXPECT_TRUE(animator.IsTriggerSet("Attack"));
+
+    GameObject& other = GameObject::Create("Other");
+    auto& kept = other.AddChild("Model").Add<Animator>(FigureMotions(Gait::Walk));
+    other.Add<AnimatorSetup>().animatorResourceName = "Swim";
+    auto& otherBehaviour = other.Add<HeroBehaviour>();
+    other.Add<HeroAnimationController>().Init(other, otherBehaviour);
+    EXPECT_EQ(kept.Controller(), FigureMotions(Gait::Walk)) << "an unknown name leaves the figure's own";
+    EXPECT_THAT(console.TakeErrors(), ElementsAre(::testing::HasSubstr("No motions named Swim")));
 }
 
 }  // namespace

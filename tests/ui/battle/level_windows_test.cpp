@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "config/resources/payment_helper.h"
 #include "config/resources/resource_manager.h"
 #include "controllers/product_prices.h"
 #include "controllers/roles/reward_presenter.h"
@@ -19,6 +20,7 @@
 #include "protocol/features/purchases.h"
 #include "scene/runner/adventure_abilities_controller.h"
 #include "scene/runner/game_context.h"
+#include "services/advertising/advertising_behaviour.h"
 #include "tests/controllers/controllers_fixture.h"
 #include "tools/drive/driver.h"
 #include "ui/battle/ability_cell.h"
@@ -490,6 +492,66 @@ TEST_F(LevelWindowsTest, TheResultCountsTheLootBeforeTheRunIsReportedAndDoublesT
     RunFor(1);
     ASSERT_EQ(closed.size(), 1u);
     EXPECT_EQ(closed[0].coins, doubled);
+}
+
+// A won first chapter brings 500 experience: from 420 of level 2's 460 the bar fills, the level turns to 3, and the bar
+// stops at 460 of 690.
+TEST_F(LevelWindowsTest, TheResultsBarsStartWhereThePlayerStoodAndCrossTheLevelThatTheRunBrings) {
+    profile.SetLevel(2);
+    profile.experience = 420;
+    profile.sceneData = model::SceneData(1, model::GameState::draskel);
+    profile.sceneData.stageProgress = 10;
+    ui::VictoryMenu& victory = *menu->victoryMenu;
+    victory.ShowDraskelo({});
+    EXPECT_EQ(victory.placeNumTop->GetText(), "10");
+    EXPECT_EQ(profile.level, 3) << "the run has been paid";
+    const auto width = [&] { return victory.expProgress->Node().Get<Widget>().Size().x; };
+    std::vector<std::string> levels;
+    float first = -1;
+    for (int frame = 0; frame < 240; ++frame) {
+        RunFrames();
+        const std::string& shown = victory.userLevel->GetText();
+        if (levels.empty() || levels.back() != shown) levels.push_back(shown);
+        if (first < 0 && width() > 0) first = width();
+    }
+    EXPECT_EQ(levels, (std::vector<std::string>{"2", "3"}));
+    EXPECT_NEAR(first, 420.f / 460 * ui::VictoryMenu::kExpBarWidth, 20) << "from where the player stood";
+    EXPECT_NEAR(width(), 460.f / 690 * ui::VictoryMenu::kExpBarWidth, 1);
+    EXPECT_TRUE(victory.lootText->IsActive()) << "over the run's chest";
+    victory.Close();
+    RunFor(1);
+}
+
+// The video button spells out its gain only when the run's coins are worth a few crystals.
+TEST_F(LevelWindowsTest, TheVideoOfferSpellsOutItsCoinsOnlyForARunWorthThem) {
+    profile.repeatChapterAwardAttempts = 3;
+    GameRegister::Get<services::AdvertisingBehaviour>().InitByUserId("1");
+    const controllers::ProductPrices::Product* product =
+        controllers::ProductPrices::FindProduct(ui::VictoryMenu::kBonusPayment);
+    ASSERT_NE(product, nullptr);
+    const int price = controllers::ProductPrices::GetPriceByKind(*product, protocol::WithdrawKindEnum::CREDITS);
+    const int threshold = config::PaymentHelper::CreditsToCoins(product->paymentParams, 1, 15, price);
+    ui::VictoryMenu& victory = *menu->victoryMenu;
+    for (const int coins : {threshold * 2 / 3, threshold}) {
+        SCOPED_TRACE(coins);
+        profile.sceneData = model::SceneData(1, model::GameState::draskel);
+        profile.sceneData.coins = static_cast<float>(coins);
+        profile.sceneData.stageProgress = 1;
+        victory.ShowDraskelo({});
+        Settle();
+        ASSERT_TRUE(victory.HasBonusCoinsOffer());
+        ASSERT_TRUE(victory.watchAdsBtn->Node().IsActive());
+        EXPECT_EQ(victory.adsButtonDescription->Node().IsActive(), coins >= threshold);
+        victory.closeBtn->clicked.Emit();
+        RunFor(1);
+    }
+    // A run that brought nothing says so, with no title over an empty well.
+    profile.sceneData = model::SceneData(1, model::GameState::draskel);
+    victory.ShowDraskelo({});
+    EXPECT_FALSE(victory.lootText->IsActive());
+    EXPECT_TRUE(victory.noLoot->IsActive());
+    victory.Close();
+    RunFor(1);
 }
 
 TEST_F(LevelWindowsTest, TheLootStandsInTheMiddleWhileItFitsAndScrollsToItsLastCellWhenItDoesNot) {

@@ -5,6 +5,8 @@
 #include "model/profile/user_profile.h"
 #include "server/local_server.h"
 #include "tests/app/game_fixture.h"
+#include "ui/core/app_menu.h"
+#include "ui/menus/main_menu.h"
 
 namespace zarn::test {
 namespace {
@@ -48,6 +50,26 @@ TEST_F(RateIfNeedTest, TheCloseActionRunsWhenThereIsNoPromptAndAfterOne) {
     Run("tap RatePopup/Never\ngone RatePopup/Never");
     EXPECT_EQ(closed, 3);
     EXPECT_EQ(Preferences::GetInt(RateApplicationService::kShowLevelKey), -1);
+}
+
+// The button's popup is a window of its own: opening it over the prompt takes nothing from the prompt's close action.
+TEST_F(RateIfNeedTest, TheButtonsPopupLeavesThePromptItsCloseAction) {
+    auto& service = GameRegister::Get<RateApplicationService>();
+    int closed = 0;
+    GameRegister::Get<model::UserProfile>().SetLevel(5);
+    service.RateIfNeed({Owner::Forever(), [&closed] { ++closed; }});
+    Run("until RatePopup/Never 3");
+    service.ShowRateAppRewardPopup();
+    ui::MainMenu& menu = ui::AppMenu::Main();
+    Run("wait 1\nexpect RatePopup/Title \"A gift for a rating\"");
+    EXPECT_TRUE(menu.rateApplicationPopup->IsOpen() && menu.rateAppByRewardPopup->IsOpen());
+    EXPECT_TRUE(menu.rateApplicationPopup->Node().FindDescendant("Never"));
+    EXPECT_FALSE(menu.rateAppByRewardPopup->Node().FindDescendant("Never"));
+    Run("tap RatePopup/Close\nwait 1");
+    EXPECT_FALSE(menu.rateAppByRewardPopup->IsOpen());
+    EXPECT_EQ(closed, 0);
+    Run("tap RatePopup/Close\ngone RatePopup/Close");
+    EXPECT_EQ(closed, 1);
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ public:
     void EnableCollider(bool enabled) override { colliderEnabled = enabled; }
     void ToggleEffect(config::CreatureEffectType type, bool on) override { toggledEffects[type] = on; }
     void ShowEffectVfx(std::string_view name, bool shown) override;
-    void ShowText(std::string_view text) override { texts.emplace_back(text); }
+    void ShowMiss() override { texts.emplace_back("miss"); }
+    void ShowNoAbilityTarget() override { texts.emplace_back("NoAbilityTarget"); }
     void PlayEffect(std::string_view name, Vector3 /*position*/, float /*scale*/) override {
         playedEffects.emplace_back(name);
     }
@@ -131,8 +132,8 @@ private:
 };
 
 /// A level's battle without a scene: a hero that walks as its actions say, monsters that stand where they are placed
-/// unless their skills or a push move them, and missiles that fly straight, or home in, over open ground. Tests and
-/// balance runs use it; the chapter scene has its own behaviours instead.
+/// unless their skills or a push move them, and missiles that fly straight, or home in, over open ground. The model's
+/// tests of rules (damage, effects, waves, skills' sums) fight here; what a player sees is tested in a live level.
 class PlainBattle final : public Object,
                           public MissileLauncher,
                           public MonsterMaker,

@@ -1,4 +1,4 @@
-#include "model/battle/plain_battle.h"
+#include "tests/model/battle/plain_battle.h"
 
 #include <cmath>
 
@@ -48,7 +48,7 @@ void PlainCreatureBody::Damage(const DamageInstance& instance) {
     if (creature.immune || creature.hp.value == 0) return;
     if (!instance.missed) creature.hp.Change(-instance.value);
     if (instance.missed) {
-        ShowText("miss");
+        ShowMiss();
     } else {
         texts.push_back(std::to_string(instance.value) + (instance.isCrit ? "!" : ""));
         BreakFreeze(instance.damageType);
@@ -65,7 +65,7 @@ void PlainCreatureBody::Damage(const DamageInstance& instance) {
 
 void PlainCreatureBody::Headstrike() {
     creature_->hp.ChangeTo(0, true);
-    ShowText("headshot");
+    texts.emplace_back("headshot");
 }
 
 void PlainCreatureBody::Heal(int amount) {
