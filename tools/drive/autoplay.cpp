@@ -20,6 +20,7 @@
 #include "model/battle/hero.h"
 #include "model/battle/missile.h"
 #include "runner/autopilot/autopilot.h"
+#include "runner/race/character_behaviour.h"
 #include "runner/race/race_level_runner.h"
 #include "scene/agents/ai_creature_behaviour.h"
 #include "scene/agents/missile_behaviour.h"
@@ -296,6 +297,28 @@ public:
 
     void Take(Offers offers) { offers_ = offers; }
 
+    /// Steers the runner off the side of the course until it falls: put back at its checkpoint, or out of the round.
+    /// False when it has not fallen within so many seconds.
+    [[nodiscard]] bool Fall(Driver& driver, double seconds) {
+        const auto* runner = Scene::FindComponent<runner::RaceLevelRunner>();
+        GameObject* player = runner ? runner->Player() : nullptr;
+        if (!player) throw Error("no race is on the screen");
+        const Ref<runner::CharacterBehaviour> behaviour = &player->Get<runner::CharacterBehaviour>();
+        const int restorations = behaviour->restorations;
+        const bool wasOn = std::exchange(isOn_, true);
+        falling_ = true;
+        const bool fell = driver.RunUntil(
+            [&] {
+                return !behaviour || behaviour->restorations < restorations ||
+                       !ScreenView().FindAll("FinishPopupMenu").empty();
+            },
+            seconds);
+        falling_ = false;
+        isOn_ = wasOn;
+        LetGo();
+        return fell;
+    }
+
     void Switch(bool on, bool reckless = false) {
         if (reckless != reckless_) chapter_.reset();
         isOn_ = on;
@@ -314,7 +337,19 @@ private:
             pilot_.emplace(*player);
             player_ = player;
         }
-        Press(pilot_->Update());
+        runner::Autopilot::Command command = pilot_->Update();
+        if (falling_) command.move = OffTheSide(command.move);
+        Press(command);
+    }
+
+    /// Mostly to the right of where the autopilot would go, and a little onwards, so that the runner slides along a
+    /// rail and drops where none stands, crossing even a wide deck before its end; it still jumps what the autopilot
+    /// jumps.
+    static Vector2 OffTheSide(Vector2 onwards) {
+        constexpr float kOnwards = 0.35f;
+        if (Length(onwards) < 1e-3f) return {1, 0};
+        const Vector2 ahead = Normalized(onwards);
+        return Normalized(ahead * kOnwards + Vector2(ahead.y, -ahead.x));
     }
 
     // The game turns the stick by the camera's heading, and the autopilot steers in the world's x and z.
@@ -414,6 +449,7 @@ private:
 
     bool isOn_ = false;
     bool reckless_ = false;
+    bool falling_ = false;
     Offers offers_ = Offers::All;
     Ref<GameObject> player_;
     std::optional<runner::Autopilot> pilot_;
@@ -438,6 +474,11 @@ std::function<void(bool)> AddAutoplayCommand(Driver& driver) {
             throw Error("use: offers take, offers leave or offers revive");
         using Offers = Autoplay::Offers;
         autoplay->Take(state == "take" ? Offers::All : state == "leave" ? Offers::Picks : Offers::Revivals);
+    });
+    driver.AddCommand("fall [SECONDS]", [autoplay, &driver](Driver::Arguments arguments) {
+        constexpr float kPatience = 60;
+        if (!autoplay->Fall(driver, arguments.empty() ? kPatience : arguments[0].Number()))
+            throw Error("the runner has not fallen");
     });
     return [autoplay](bool on) { autoplay->Switch(on); };
 }

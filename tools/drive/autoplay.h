@@ -11,6 +11,7 @@ class Driver;
 /// switch, for commands of its own.
 /// `offers take|leave`: whether it also answers a chapter level's characters and revival window, or takes only the
 /// picks and leaves the rest to the script.
+/// `fall [SECONDS]`: steers the runner off the side of the course, as a player would, until it falls.
 std::function<void(bool)> AddAutoplayCommand(Driver& driver);
 
 }  // namespace zarn::drive

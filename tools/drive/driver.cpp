@@ -11,6 +11,8 @@
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "tools/drive/screen_commands.h"
+#include "tools/drive/screen_view.h"
+#include "tools/drive/sums.h"
 
 namespace zarn::drive {
 
@@ -22,6 +24,17 @@ Driver::Driver()
       listening_(Console::Listen([this](const ConsoleMessage& message) { Hear(message); })) {
     AddCommand("wait SECONDS", [this](Arguments arguments) { RunFor(arguments[0].Number()); });
     AddCommand("allow \"TEXT\"", [this](Arguments arguments) { Allow(arguments[0].text); });
+    AddCommand("let NAME VALUE ...", [this](Arguments arguments) {
+        const double sum =
+            Sum(arguments.subspan(1), [this](const std::string& name) -> const std::string& { return Recall(name); });
+        Remember(arguments[0].text, fmt::format("{}", sum));
+    });
+    AddCommand("holds VALUE OP VALUE ...", [this](Arguments arguments) {
+        if (Holds(arguments)) return;
+        const auto recall = [this](const std::string& name) -> const std::string& { return Recall(name); };
+        throw Error(fmt::format("{} is {}, not {} {}", arguments[0].raw, Sum(arguments.first(1), recall),
+                                arguments[1].text, Sum(arguments.subspan(2), recall)));
+    });
     AddScreenCommands(*this);
 }
 
@@ -46,11 +59,18 @@ std::string Driver::Usage() const {
 }
 
 void Driver::Run(std::span<const Step> steps) {
-    for (const Step& step : steps) CommandFor(step);
+    for (const Step& step : steps) {
+        if (step.command != "when") CommandFor(step);
+    }
     for (size_t i = 0; i < steps.size(); ++i) {
         stepIndex_ = i;
         try {
-            CommandFor(steps[i]).handler(steps[i].arguments);
+            const std::vector<Word> arguments = Filled(steps[i]);
+            if (steps[i].command == "when") {
+                if (!Holds(arguments)) i += steps[i].blockSize;
+                continue;
+            }
+            CommandFor(steps[i]).handler(arguments);
             // What start-up logged is judged only after the script has said all that it allows.
             if (steps[i].command != "allow" || i + 1 == steps.size()) ThrowLoggedError();
         } catch (const std::exception& error) {
@@ -82,6 +102,45 @@ bool Driver::RunUntil(const std::function<bool()>& condition, double seconds) {
 void Driver::Allow(std::string text) {
     if (text.empty()) throw Error("an empty text would allow every error");
     allowed_.push_back(std::move(text));
+}
+
+bool Driver::Holds(Arguments condition) const {
+    if (condition.size() == 1) return ScreenView().Find(condition[0].raw) != nullptr;
+    const auto recall = [this](const std::string& name) -> const std::string& { return Recall(name); };
+    return Relates(Sum(condition.first(1), recall), condition[1].text, Sum(condition.subspan(2), recall));
+}
+
+void Driver::Remember(const std::string& name, std::string value) {
+    remembered_[name] = std::move(value);
+}
+
+const std::string& Driver::Recall(const std::string& name) const {
+    const auto found = remembered_.find(name);
+    if (found == remembered_.end()) throw Error(fmt::format("nothing has been read into {}", name));
+    return found->second;
+}
+
+std::vector<Word> Driver::Filled(const Step& step) const {
+    std::vector<Word> words = step.arguments;
+    for (Word& word : words) {
+        if (word.raw.find('{') == std::string::npos) continue;
+        word.raw = Filled(word.raw);
+        word.text = Filled(word.text);
+    }
+    return words;
+}
+
+std::string Driver::Filled(std::string_view text) const {
+    std::string filled;
+    while (!text.empty()) {
+        const size_t open = text.find('{');
+        const size_t close = text.find('}', open);
+        if (open == text.npos || close == text.npos) break;
+        filled += text.substr(0, open);
+        filled += Recall(std::string(text.substr(open + 1, close - open - 1)));
+        text.remove_prefix(close + 1);
+    }
+    return filled + std::string(text);
 }
 
 const Driver::Command& Driver::CommandFor(const Step& step) const {

@@ -46,6 +46,11 @@ public:
     /// From now on, errors that contain this text don't fail the run.
     void Allow(std::string text);
 
+    /// A text that later arguments name as `{NAME}`, such as a balance that `read` took from the screen.
+    void Remember(const std::string& name, std::string value);
+    /// Throws for a name that nothing has remembered.
+    const std::string& Recall(const std::string& name) const;
+
     /// Before each frame: the moment to push input, as an autopilot does.
     Event<> frameStarting;
     /// Where `dump` writes; standard output by default.
@@ -60,12 +65,18 @@ private:
     };
 
     const Command& CommandFor(const Step& step) const;
+    /// The step's arguments with every `{NAME}` replaced by what it names.
+    std::vector<Word> Filled(const Step& step) const;
+    std::string Filled(std::string_view text) const;
+    /// A `when`'s condition: a target that is visible, or a value that stands so to a sum, as in "bought = 0".
+    bool Holds(Arguments condition) const;
     void Hear(const ConsoleMessage& message);
     void ThrowLoggedError();
 
     std::map<std::string, Command> commands_;
     size_t stepIndex_ = 0;
     std::vector<std::string> allowed_;
+    std::map<std::string, std::string> remembered_;
     std::mutex mutex_;
     std::vector<std::string> errors_;  // Any thread may log.
     Console::Subscription listening_;

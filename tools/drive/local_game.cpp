@@ -26,6 +26,7 @@
 #include "tools/drive/character_passer.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/monkey.h"
+#include "tools/drive/sums.h"
 
 namespace zarn::drive {
 namespace {
@@ -83,14 +84,17 @@ void LocalGame::AddCommands(Driver& driver) {
                               .autoplay = std::move(autoplay),
                               .seed = seed_});
     driver.AddCommand("restart", [this](Driver::Arguments) { Restart(); });
-    driver.AddCommand("server WHAT ...", [this](Driver::Arguments arguments) {
+    driver.AddCommand("server WHAT ...", [this, &driver](Driver::Arguments arguments) {
         const std::string& what = arguments[0].text;
         if (what == "down" && arguments.size() == 1) {
             Server().Stop();
         } else if (what == "up" && arguments.size() == 1) {
             Server().Start();
-        } else if (what == "grant" && arguments.size() == 3) {
-            Server().Controls().Grant(arguments[1].text, static_cast<int32_t>(arguments[2].Number()));
+        } else if (what == "grant" && arguments.size() >= 3) {
+            const double amount = Sum(arguments.subspan(2), [&driver](const std::string& name) -> const std::string& {
+                return driver.Recall(name);
+            });
+            Server().Controls().Grant(arguments[1].text, static_cast<int32_t>(amount));
         } else if (what == "drop" && arguments.size() == 1) {
             Server().Controls().DropNext();
         } else if (what == "drop" && arguments.size() == 2) {
@@ -115,7 +119,7 @@ void LocalGame::AddCommands(Driver& driver) {
             FindRequest(arguments[1].text).refuse(Server().Controls(), *code);
         } else {
             throw Error(
-                "use: server down, server up, server grant WHAT N, server chat NAME TEXT, server interstitials, "
+                "use: server down, server up, server grant WHAT SUM, server chat NAME TEXT, server interstitials, "
                 "server skip SECONDS, server runs N, server refuse REQUEST CODE, server drop [REQUEST], server corrupt "
                 "or server delay SECONDS");
         }

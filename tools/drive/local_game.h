@@ -41,7 +41,8 @@ inline constexpr const char* kEnterFirstFight = R"(
 ///
 ///     restart               ends the game without warning and starts it again on the same data
 ///     server down|up        stops or starts answering; the game finds out as a phone would
-///     server grant WHAT N   gives the player something, which the game learns of at its next check-in
+///     server grant WHAT SUM gives the player something, which the game learns of at its next check-in; a negative
+///                           sum takes coins or crystals away
 ///     server skip SECONDS   moves the server's clock alone
 ///     server refuse REQUEST CODE  the next upgrade, fuse, disassemble or reroll is not carried out, and is answered
 ///                           with the error code, as a refusing handler would

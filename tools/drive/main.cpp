@@ -5,6 +5,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/error.h"
+#include "engine/core/text.h"
 #include "engine/platform/files.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/local_game.h"
@@ -58,20 +59,31 @@ int main(int argc, char** argv) {
     CLI::App commandLine("Plays Zarnfolk by a script, on a virtual clock. docs/driving.md lists the commands.");
     commandLine.add_option("script", options.script, "The script to play")->required();
     commandLine.add_option("--data-dir", options.dataFolder, "Where the game keeps its data");
-    commandLine.add_option("--seed", options.seed, "For the game's random numbers");
+    commandLine.add_option("--seed", options.seed,
+                           "For the game's random numbers; ZARNFOLK_SEED when not given, else 1");
     commandLine.add_option(
         "--start-time", options.startTime,
         "Where the virtual clock starts, in Unix seconds; go on later than the last run on the data");
     commandLine.failure_message(
         [](const CLI::App*, const CLI::Error& error) { return fmt::format("{}\n", error.what()); });
     CLI11_PARSE(commandLine, argc, argv);
+    // ./test draws a seed for each run and hands it to every scenario this way.
+    const char* seedFromTest = std::getenv("ZARNFOLK_SEED");
+    if (commandLine.count("--seed") == 0 && seedFromTest && *seedFromTest) {
+        const std::optional<uint64_t> seed = TryParse<uint64_t>(seedFromTest);
+        if (!seed) {
+            fmt::print(stderr, "ZARNFOLK_SEED is not a seed: {}\n", seedFromTest);
+            return EXIT_FAILURE;
+        }
+        options.seed = *seed;
+    }
 
     // Pictures need no display.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     try {
         Play(options);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}: {}\n", options.script, error.what());
+        fmt::print(stderr, "{} (--seed {}): {}\n", options.script, options.seed, error.what());
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

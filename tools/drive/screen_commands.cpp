@@ -16,6 +16,7 @@
 #include "engine/widgets/toggle.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screen_view.h"
+#include "tools/drive/sums.h"
 #include "tools/drive/widget_gallery.h"
 
 namespace zarn::drive {
@@ -127,13 +128,40 @@ void Gone(Driver& driver, Arguments arguments) {
     if (!driver.RunUntil(isGone, NumberOr(arguments, 1, kDefaultPatience))) Absent(driver, arguments);
 }
 
-void Expect(Driver&, Arguments arguments) {
+/// The one text that a target shows, itself or inside.
+std::string OneText(const ScreenView& view, const Word& target) {
+    const std::vector<std::string> texts = view.TextsIn(Visible(view, target));
+    if (texts.size() != 1) Fail(view, fmt::format("{} shows {} texts, not one", target.raw, texts.size()));
+    return texts[0];
+}
+
+/// `expect TARGET OP SUM`: the one number that the target shows stands so to the sum.
+void ExpectNumber(Driver& driver, Arguments arguments) {
+    const ScreenView view;
+    const std::string text = OneText(view, arguments[0]);
+    const std::optional<double> shown = NumberIn(text);
+    const double wanted = Sum(arguments.subspan(2),
+                              [&driver](const std::string& name) -> const std::string& { return driver.Recall(name); });
+    if (!shown || !Relates(*shown, arguments[1].text, wanted)) {
+        std::string sum;
+        for (const Word& word : arguments.subspan(2)) sum += " " + word.raw;
+        Fail(view, fmt::format("{} shows \"{}\", not {} {} ({}{})", arguments[0].raw, text, arguments[1].text, wanted,
+                               arguments[1].text, sum));
+    }
+}
+
+void Expect(Driver& driver, Arguments arguments) {
+    if (arguments.size() > 2) return ExpectNumber(driver, arguments);
     const ScreenView view;
     const Widget& widget = Visible(view, arguments[0]);
     if (arguments.size() < 2) return;
     const std::vector<std::string> texts = view.TextsIn(widget);
     if (std::ranges::none_of(texts, [&](const std::string& text) { return MatchesPattern(text, arguments[1].text); }))
         Fail(view, fmt::format("{} shows \"{}\", not {}", arguments[0].raw, Join(texts, "\", \""), arguments[1].raw));
+}
+
+void Read(Driver& driver, Arguments arguments) {
+    driver.Remember(arguments[1].text, OneText(ScreenView(), arguments[0]));
 }
 
 void Is(Driver&, Arguments arguments) {
@@ -187,7 +215,8 @@ void AddScreenCommands(Driver& driver) {
         {"type \"TEXT\"", Type},
         {"until TARGET [SECONDS]", Until},
         {"gone TARGET [SECONDS]", Gone},
-        {"expect TARGET [\"TEXT\"]", Expect},
+        {"expect TARGET [\"TEXT\"|OP VALUE] ...", Expect},
+        {"read TARGET NAME", Read},
         {"absent TARGET", Absent},
         {"is TARGET enabled|disabled|on|off", Is},
         {"dump", Dump},

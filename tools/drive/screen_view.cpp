@@ -29,6 +29,18 @@ bool ShowsSomething(const Widget& widget) {
            });
 }
 
+bool IsSprite(std::string_view segment) {
+    return segment.size() > 2 && segment.starts_with('<') && segment.ends_with('>');
+}
+
+/// What a target's segment compares: a label's text, a picture's sprite or an object's name.
+std::optional<std::string> ValueOf(const Widget& widget, std::string_view segment) {
+    if (segment.starts_with('"')) return TextOf(widget);
+    if (!IsSprite(segment)) return widget.Node().Name();
+    const auto* image = widget.Node().Find<Image>();
+    return image && image->IsOn() && !image->SpriteName().empty() ? std::optional(image->SpriteName()) : std::nullopt;
+}
+
 }  // namespace
 
 ScreenView::ScreenView() {
@@ -42,9 +54,21 @@ ScreenView::ScreenView() {
 }
 
 std::vector<Widget*> ScreenView::FindAll(std::string_view target) const {
-    std::optional<std::vector<Widget*>> found;
-    for (const Word& segment : SplitWords(target, "/")) found = Match(segment.raw, found ? &*found : nullptr);
-    return found.value_or(std::vector<Widget*>{});
+    return FindAll(target, std::nullopt);
+}
+
+std::vector<Widget*> ScreenView::FindAll(std::string_view target, std::optional<std::vector<Widget*>> within) const {
+    std::vector<Widget*> all;
+    for (const Word& choice : SplitWords(target, "|")) {
+        std::optional<std::vector<Widget*>> found = within;
+        for (const Word& segment : SplitWords(choice.raw, "/")) found = Match(segment.raw, found ? &*found : nullptr);
+        for (Widget* widget : found.value_or(std::vector<Widget*>{})) {
+            if (std::ranges::find(all, widget) == all.end()) all.push_back(widget);
+        }
+    }
+    // Drawing order, whichever choice found them.
+    std::ranges::sort(all, {}, [&](const Widget* widget) { return order_.at(widget); });
+    return all;
 }
 
 Widget* ScreenView::Find(std::string_view target) const {
@@ -112,15 +136,22 @@ std::vector<Widget*> ScreenView::Match(std::string_view segment, const std::vect
     const std::vector<Word> words = SplitWords(segment, "#");
     const int index = words.size() == 2 ? TryParse<int>(words[1].text).value_or(0) : 0;
     if (words.size() != 1 && index < 1) throw Error(fmt::format("{} is not a target", segment));
-    const Word& name = words[0];
+    Word name = words[0];
+    // "Cell[<Icon>]" is a cell that holds what the brackets name.
+    std::string holding;
+    if (const size_t open = name.raw.find('['); open != std::string::npos && name.raw.ends_with(']')) {
+        holding = name.raw.substr(open + 1, name.raw.size() - open - 2);
+        name = SplitWords(name.raw.substr(0, open), "").at(0);
+    }
 
     std::vector<Widget*> matches;
     for (const ShownWidget& one : shown_) {
         const GameObject& object = one.widget->Node();
         const auto holds = [&](const Widget* outer) { return object.IsInside(outer->Node()); };
         if (!visibleBoxes_.contains(one.widget) || (within && std::ranges::none_of(*within, holds))) continue;
-        const std::optional<std::string> value = name.raw.starts_with('"') ? TextOf(*one.widget) : object.Name();
-        if (value && MatchesPattern(*value, name.text)) matches.push_back(one.widget);
+        const std::optional<std::string> value = ValueOf(*one.widget, name.raw);
+        if (value && MatchesPattern(*value, IsSprite(name.raw) ? name.text.substr(1, name.text.size() - 2) : name.text))
+            if (holding.empty() || !FindAll(holding, std::vector{one.widget}).empty()) matches.push_back(one.widget);
     }
     if (index == 0) return matches;
     return index <= std::ssize(matches) ? std::vector{matches[index - 1]} : std::vector<Widget*>{};

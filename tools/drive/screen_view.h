@@ -12,8 +12,9 @@ namespace zarn::drive {
 
 /// What a player can see at one moment. It goes stale with the next frame.
 ///
-/// A target is a widget's name or its text in quotes, where `*` stands for anything. `Popup/Close` looks inside another
-/// target at any depth, and `Cell#2` takes the second in drawing order.
+/// A target is a widget's name, its text in quotes or its sprite in angle brackets, where `*` stands for anything.
+/// `Popup/Close` looks inside another target at any depth, `Cell#2` takes the second in drawing order, `Cell[<Icon>]` a
+/// cell that holds the one in brackets, and `Spin|Buy` either.
 class ScreenView {
 public:
     ScreenView();
@@ -38,6 +39,7 @@ public:
     std::string Dump(const Widget& widget) const { return DumpTree(widget, 0); }
 
 private:
+    std::vector<Widget*> FindAll(std::string_view target, std::optional<std::vector<Widget*>> within) const;
     void MarkVisible(const Widget& widget, Rect box);
     bool Covers(const Widget& hit, const Widget& widget) const;
     std::vector<Widget*> Match(std::string_view segment, const std::vector<Widget*>* within) const;

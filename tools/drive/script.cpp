@@ -12,10 +12,12 @@ namespace {
 
 constexpr size_t kMaxSteps = 100'000;
 
-struct OpenRepeat {
+/// A `repeat` or a `when` whose `end` is still to come. A `when` is a step itself; its block starts after it.
+struct OpenBlock {
     int line;
-    int count;
+    int count;  // Of a repeat; a when has none.
     size_t firstStep;
+    bool isWhen = false;
 };
 
 /// Takes one word off the front of `text`.
@@ -42,22 +44,32 @@ std::vector<Word> WordsOfLine(std::string_view line) {
     return words;
 }
 
-void WriteOut(const OpenRepeat& repeat, std::vector<Step>& steps) {
+void WriteOut(const OpenBlock& repeat, std::vector<Step>& steps) {
     const std::vector<Step> body(steps.begin() + repeat.firstStep, steps.end());
     if (repeat.firstStep + body.size() * repeat.count > kMaxSteps) throw Error("the script is too long");
     steps.resize(repeat.firstStep);
     for (int i = 0; i < repeat.count; ++i) steps.insert(steps.end(), body.begin(), body.end());
 }
 
-void AddStep(Step step, std::vector<Step>& steps, std::vector<OpenRepeat>& repeats) {
+void AddStep(Step step, std::vector<Step>& steps, std::vector<OpenBlock>& blocks) {
     if (step.command == "repeat") {
         const int count = step.arguments.size() == 1 ? TryParse<int>(step.arguments[0].text).value_or(-1) : -1;
         if (count < 0) throw Error("usage: repeat COUNT");
-        repeats.push_back({step.line, count, steps.size()});
+        blocks.push_back({step.line, count, steps.size()});
+    } else if (step.command == "when") {
+        if (step.arguments.size() != 1 && step.arguments.size() < 3)
+            throw Error("usage: when TARGET|VALUE OP VALUE ...");
+        blocks.push_back({step.line, 0, steps.size() + 1, true});
+        steps.push_back(std::move(step));
     } else if (step.command == "end") {
-        if (repeats.empty()) throw Error("there is no repeat to end");
-        WriteOut(repeats.back(), steps);
-        repeats.pop_back();
+        if (blocks.empty()) throw Error("there is no repeat or when to end");
+        const OpenBlock& block = blocks.back();
+        if (block.isWhen) {
+            steps[block.firstStep - 1].blockSize = steps.size() - block.firstStep;
+        } else {
+            WriteOut(block, steps);
+        }
+        blocks.pop_back();
     } else {
         steps.push_back(std::move(step));
     }
@@ -75,18 +87,19 @@ ScriptError::ScriptError(int line, std::string_view message) : Error(fmt::format
 
 std::vector<Step> ParseScript(std::string_view script) {
     std::vector<Step> steps;
-    std::vector<OpenRepeat> repeats;
+    std::vector<OpenBlock> blocks;
     int number = 0;
     for (const std::string& line : Split(script, "\n")) {
         ++number;
         try {
             const std::vector<Word> words = WordsOfLine(line);
-            if (!words.empty()) AddStep({number, words[0].text, {words.begin() + 1, words.end()}}, steps, repeats);
+            if (!words.empty()) AddStep({number, words[0].text, {words.begin() + 1, words.end()}}, steps, blocks);
         } catch (const Error& error) {
             throw ScriptError(number, error.what());
         }
     }
-    if (!repeats.empty()) throw ScriptError(repeats.back().line, "this repeat has no end");
+    if (!blocks.empty())
+        throw ScriptError(blocks.back().line, blocks.back().isWhen ? "this when has no end" : "this repeat has no end");
     return steps;
 }
 

@@ -22,6 +22,8 @@ struct Step {
     int line = 0;
     std::string command;
     std::vector<Word> arguments;
+    /// For `when`: how many steps follow that belong to its block, which run only when its target is visible.
+    size_t blockSize = 0;
 };
 
 /// A fault of a script, or a step that failed. Its message starts with the line's number.
@@ -30,7 +32,7 @@ public:
     ScriptError(int line, std::string_view message);
 };
 
-/// The steps in the order they run, with `repeat` blocks written out.
+/// The steps in the order they run, with `repeat` blocks written out and each `when` knowing the size of its block.
 std::vector<Step> ParseScript(std::string_view script);
 
 /// Cuts at the separators that are outside quotes. Throws for a quote left open.

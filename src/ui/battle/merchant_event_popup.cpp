@@ -23,6 +23,7 @@
 #include "ui/menus/coins_purchase_box.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/rewarding_popup.h"
+#include "ui/menus/top_menu.h"
 #include "ui/shop/bank_menu.h"
 #include "ui/shop/simple_bank_menu.h"
 
@@ -199,9 +200,16 @@ void MerchantEventPopup::onMerchantPurchaseResponse(const protocol::MerchantPurc
         fmt::format("merchant.{0}.{1}", EnumName(currentSlotAward_.awardKind), currentSlotAward_.count),
         currentSlotPrice_);
     receiving.InitProfile(response.awards);
+    ShowBalance();
     const int cell = response.slotNum - 1;
     if (cell >= 0 && cell < static_cast<int>(itemCells.size())) itemCells[cell]->SetConsumed(true);
     services::StatisticEventsUtils::TrySendEarnVirtualCurrencyEvent(response.awards);
+}
+
+void MerchantEventPopup::ShowBalance() {
+    // The price comes off the profile here alone, and the top bar shows over the fight in the wheel's window.
+    const Ref<MainMenu>& menu = GameRegister::Get<AppMenu>().mainMenu;
+    if (menu && menu->topMenu) menu->topMenu->UpdateAllParameters(true, true);
 }
 
 void MerchantEventPopup::SetBuying(bool buying) {

@@ -76,6 +76,8 @@ private:
     void SendPurchase();
     void onMerchantPurchaseResponse(const protocol::MerchantPurchaseResponse& response);
     void SetBuying(bool buying);
+    /// The top bar's counters, after a purchase has changed the balance.
+    void ShowBalance();
 
     Action onHide_;
     protocol::MerchantStructure merchant_;

@@ -10,6 +10,7 @@
 #include "engine/widgets/widget.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/temporary_data_folder.h"
+#include "tools/drive/sums.h"
 #include "tools/drive/widget_gallery.h"
 
 namespace zarn::drive {
@@ -58,7 +59,7 @@ TEST_F(DriverTest, FailuresNameTheLineAndTheReason) {
         {"tap Sound\ndrag Play 1", "line 2: usage: drag"},
         {"tap \"Play", "line 1: a quote is not closed"},
         {"# it's \"open\nrepeat 2\nwait 1", "line 2: this repeat has no end"},
-        {"end", "line 1: there is no repeat to end"},
+        {"end", "line 1: there is no repeat or when to end"},
         {"repeat 9999\nrepeat 9999\nwait 1\nend\nend", "line 5: the script is too long"},
         {"is Sound off", "passed"},  // A faulty script runs none of its lines.
         {"tap Language\nexpect Play\ntap Play", "line 3: Play is covered by DropdownList/Outside"},
@@ -81,6 +82,59 @@ TEST_F(DriverTest, AddedCommandsRunInNestedRepeats) {
     });
     driver.Run("repeat 2\nsay a \"\\\" #\"\nrepeat 2\nsay b\nend\nrepeat 0\nsay c\nend\nend");
     EXPECT_EQ(said, "a\" #bba\" #bb");
+}
+
+TEST_F(DriverTest, ReadValuesAddUpAndCompare) {
+    EXPECT_EQ(FailureOf("read Gems gems\nlet more gems + 10 - 2\nexpect Gems = gems\nexpect Gems < more\n"
+                        "expect Gems >= 340\nexpect Gems != more - 7\nexpect Gems = more - 8\nholds more = gems + 8"),
+              "passed");
+    const std::pair<const char*, const char*> cases[] = {
+        {"expect Gems = 339", "line 1: Gems shows \"340\", not = 339 (= 339)"},
+        {"read Gems g\nexpect Gems > g + 1", "line 2: Gems shows \"340\", not > 341 (> g + 1)"},
+        {"expect Gems = unread", "line 1: nothing has been read into unread"},
+        {"let n 3\nholds n > 2 + 1", "line 2: n is 3, not > 3"},
+        {"expect Gems = 1 +", "line 1: a sum is"},
+        {"expect Gems = 1 * 2", "line 1: * is neither + nor -"},
+        {"expect Gems ~ 1", "line 1: ~ is none of"},
+        {"read TopBar all", "line 1: TopBar shows 2 texts, not one"},
+        {"read Coins c\nexpect Gems = c", "line 2: c holds \"12 500\", which is not one number"},
+        {"when Gems\nwait 1", "line 1: this when has no end"},
+        {"when Gems 1", "line 1: usage: when"},
+        {"tap \"{nothing}\"", "line 1: nothing has been read into nothing"},
+    };
+    for (const auto& [script, failure] : cases) EXPECT_THAT(FailureOf(script), StartsWith(failure)) << script;
+}
+
+TEST_F(DriverTest, WhenRunsItsBlockForAVisibleTargetOrATrueComparison) {
+    std::string said;
+    driver.AddCommand("say WORD", [&](Driver::Arguments words) { said += words[0].text; });
+    driver.Run(
+        "let n 2\nwhen Gems\nsay a\nend\nwhen Nothing\nsay b\nrepeat 2\nsay b\nend\nend\n"
+        "repeat 2\nwhen n = 2\nsay c\nwhen Nothing|Gems\nsay d\nend\nend\nlet n n + 1\nend\nsay e");
+    EXPECT_EQ(said, "acde");
+}
+
+TEST_F(DriverTest, TargetsNameSpritesHoldersChoicesAndReadTexts) {
+    EXPECT_EQ(FailureOf("expect TopBar/<crystal*>\nexpect Gems[<crystalIcon>]\nabsent Coins[<crystalIcon>]\n"
+                        "expect Nothing|Gems \"340\"\nread Gems[<crystalIcon>] gems\nexpect TopBar/*[\"{gems}\"]\n"
+                        "expect Gems \"{gems}\""),
+              "passed");
+    EXPECT_THAT(FailureOf("absent Nothing|Gems"), StartsWith("line 1: Nothing|Gems is visible"));
+}
+
+TEST(NumberInTest, FindsTheOneNumberOfAText) {
+    const std::pair<const char*, std::optional<double>> cases[] = {
+        {"x20", 20},
+        {"Lv 5", 5},
+        {"You have: 21", 21},
+        {"-5 s", -5},
+        {"2.5%", 2.5},
+        {"E1L6", std::nullopt},
+        {"1 / 1", std::nullopt},
+        {"none", std::nullopt},
+        {"12 500", std::nullopt},
+    };
+    for (const auto& [text, number] : cases) EXPECT_EQ(NumberIn(text), number) << text;
 }
 
 TEST_F(DriverTest, DumpListsWhatIsVisibleWithoutOpeningAWindow) {
