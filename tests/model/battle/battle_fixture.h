@@ -5,8 +5,8 @@
 
 #include <gmock/gmock.h>
 
-#include "tests/model/battle/plain_battle.h"
 #include "model/profile/user_profile.h"
+#include "tests/model/battle/plain_battle.h"
 #include "tests/support/foundation_fixture.h"
 
 namespace zarn::test {
