@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "config/combat/combat_classes.h"
+#include "engine/render/mesh_renderer.h"
 #include "model/skills/skill_factory.h"
 #include "tests/app/live_level_fixture.h"
 
@@ -19,6 +20,8 @@ struct Seen {
     size_t newcomers = 0;  ///< Monsters that joined the level.
     double moved = 0;      ///< The monster's farthest from where it began, in metres.
     bool hidden = false;
+    bool seeThrough = false;  ///< The skin wore the ghostly material.
+    bool solidAgain = false;  ///< And its own one after that.
     bool immune = false;
     bool healed = false;
     bool dead = false;
@@ -154,13 +157,21 @@ std::vector<LiveSkillCase> Cases() {
         {SkillClass::HideSkill, [](auto& d) { d.attackTimeStamps = {0.2f, 0.6f, 0.9f}; }, Role::Main, 3,
          [](const Seen& seen) { EXPECT_TRUE(seen.hidden); }},
         {SkillClass::InvisibilityPassiveSkill, [](auto& d) { d.repeatable = true; }, Role::Passive, 1,
-         [](const Seen& seen) { EXPECT_TRUE(seen.hidden); }},
+         [](const Seen& seen) {
+             EXPECT_TRUE(seen.hidden);
+             EXPECT_TRUE(seen.seeThrough);
+         }},
         {SkillClass::PeriodicIncorporealSkill,
          [](config::SkillDef& d) {
              d.customParams.Set("minTime", 0.3);
              d.customParams.Set("maxTime", 0.3);
          },
-         Role::Passive, 2, [](const Seen& seen) { EXPECT_TRUE(seen.hidden); }},
+         Role::Passive, 2,
+         [](const Seen& seen) {
+             EXPECT_TRUE(seen.hidden);
+             EXPECT_TRUE(seen.seeThrough);
+             EXPECT_TRUE(seen.solidAgain) << "the ghostly phases end";
+         }},
         {SkillClass::AvengerSkill, {}, Role::Passive, 2, [](const Seen& seen) { EXPECT_FALSE(seen.dead); }},
         {SkillClass::DamageLinkSkill, {}, Role::Passive, 2, [](const Seen& seen) { EXPECT_FALSE(seen.dead); }},
     };
@@ -215,10 +226,20 @@ protected:
             seen.newcomers = Context().currentGame->GetCreatures().size() - before;
             seen.moved = std::max(seen.moved, monster.pos.Distance(start));
             seen.hidden |= monster.hidden;
+            const bool seeThrough = SeeThrough(monster);
+            seen.solidAgain |= seen.seeThrough && !seeThrough;
+            seen.seeThrough |= seeThrough;
             seen.immune |= monster.immune;
             seen.dead |= !monster.active;
         }
         return seen;
+    }
+
+    /// Whether the monster's skin is drawn see-through.
+    static bool SeeThrough(const battle::AiCreature& monster) {
+        auto* body = dynamic_cast<Component*>(monster.behaviour.Get());
+        auto* skin = body ? body->Node().FindInChildren<SkinnedMeshRenderer>() : nullptr;
+        return skin && skin->SharedMaterial()->blend == Blend::Alpha;
     }
 
     static constexpr double kSample = 0.1;

@@ -6,9 +6,11 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "scene/agents/ai_creature_behaviour.h"
+#include "scene/agents/creature_effects.h"
 #include "scene/agents/health_bar.h"
 #include "scene/layers.h"
 #include "scene/visuals/animation_controllers.h"
@@ -36,6 +38,23 @@ PlateRenderer& AddBarPlate(GameObject& bar, const char* name, Vector2 size, Colo
     return plate;
 }
 
+/// A see-through, faintly glowing look for a monster that blows can pass through.
+MaterialPtr IncorporealMaterial() {
+    static const MaterialPtr material = MakeMaterial(
+        {.name = "Incorporeal", .color = Color::Hex(0xCFE8FF, 0.35f), .blend = Blend::Alpha, .glow = 0.5f});
+    return material;
+}
+
+/// Lets the ghostly skills dress the monster's skin in a see-through look, and back in its own.
+void AddMaterialSwitcher(GameObject& monster, GameObject& model) {
+    auto* skin = model.Find<SkinnedMeshRenderer>();
+    if (skin == nullptr) return;
+    auto& switcher = monster.Add<battle::CreatureMaterialByEffect>();
+    switcher.renderer = Leased(*skin);
+    switcher.materialByType = {{config::CreatureEffectType::None, skin->SharedMaterial()},
+                               {config::CreatureEffectType::Incorporeal, IncorporealMaterial()}};
+}
+
 /// The bar over a creature's head, which its behaviour fills with the hit points; the hero's also tells the number.
 void AddHealthBar(GameObject& creature, float height, float width, Color fill, bool withNumber) {
     GameObject& object = creature.AddChild("HealthBar");
@@ -61,6 +80,7 @@ void BuildMonster(GameObject& monster, const MonsterLook& look) {
     GameObject& model = monster.AddChild("Model");
     model.SetLocalScale(look.scale);
     look.figure.Build(model);
+    AddMaterialSwitcher(monster, model);
     monster.Add<CapsuleCollider>(look.radius, kMonsterHeight, Vector3(0, kMonsterHeight / 2, 0)).SetTrigger(true);
     AddHealthBar(monster, kMonsterHeight * look.scale, kMonsterBarWidth, Color::Hex(0xFF4D6A), false);
     monster.Add<Rigidbody>(BodyType::Kinematic);

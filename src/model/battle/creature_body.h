@@ -40,6 +40,8 @@ public:
     virtual void EnableCollider(bool enabled) = 0;
     /// The shields, the ghostly look or the immunity glow of a skill.
     virtual void ToggleEffect(config::CreatureEffectType type, bool active) = 0;
+    /// Dresses the creature in the material of an effect, or in its own with `None`.
+    virtual void ToggleMaterial(config::CreatureEffectType type) = 0;
     /// A named visual hung on the creature while an effect runs.
     virtual void ShowEffectVfx(std::string_view name, bool shown) = 0;
     /// The word for a blow that fell short, over the creature's head.

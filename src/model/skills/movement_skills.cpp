@@ -515,7 +515,7 @@ void InvisibilityPassiveSkill::SetInvisible(bool invisible) {
     owner_.hidden = invisible;
     body->SetObstacleAvoidance(!invisible);
     body->EnableHealthBar(!invisible);
-    body->ToggleEffect(config::CreatureEffectType::Incorporeal, invisible);
+    body->ToggleMaterial(invisible ? config::CreatureEffectType::Incorporeal : config::CreatureEffectType::None);
     if (!effectOnSpawn_.empty()) body->PlayEffect(effectOnSpawn_, ToVector3(owner_.pos), 1);
 }
 

@@ -323,7 +323,7 @@ void PeriodicIncorporealSkill::SetIncorporeal(bool on) {
     if (CreatureBody* body = owner_.behaviour.Get()) {
         body->SetObstacleAvoidance(!on);
         body->EnableHealthBar(!on);
-        body->ToggleEffect(config::CreatureEffectType::Incorporeal, on);
+        body->ToggleMaterial(on ? config::CreatureEffectType::Incorporeal : config::CreatureEffectType::None);
     }
 }
 

@@ -148,6 +148,13 @@ void CreatureBehaviour::ToggleEffect(config::CreatureEffectType type, bool activ
     if (type != config::CreatureEffectType::None && effects) effects->ToggleEffect(type, active);
 }
 
+void CreatureBehaviour::ToggleMaterial(config::CreatureEffectType type) {
+    for (const CreatureMaterialByEffect* switcher :
+         Node().FindAllInChildren<CreatureMaterialByEffect>(Inactive::Include)) {
+        switcher->ToggleMaterial(type);
+    }
+}
+
 void CreatureBehaviour::ShowEffectVfx(std::string_view name, bool shown) {
     const std::string key(name);
     const auto found = hungVfx_.find(key);

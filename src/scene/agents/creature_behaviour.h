@@ -47,6 +47,7 @@ public:
     void Stun() override;
     void RemoveStun() override;
     void ToggleEffect(config::CreatureEffectType type, bool active) override;
+    void ToggleMaterial(config::CreatureEffectType type) override;
     void ShowEffectVfx(std::string_view name, bool shown) override;
     void ShowMiss() override;
     void ShowNoAbilityTarget() override;

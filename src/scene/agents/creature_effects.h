@@ -7,7 +7,7 @@
 #include "engine/render/material.h"
 
 namespace zarn::inline engine {
-class MeshRenderer;
+class ModelRenderer;
 }
 
 namespace zarn::battle {
@@ -38,7 +38,7 @@ public:
     void ToggleMaterial(CreatureEffectType type) const;
 
     std::vector<Record> materialByType;
-    Ref<MeshRenderer> renderer;
+    Ref<ModelRenderer> renderer;
 };
 
 }  // namespace zarn::battle

@@ -47,6 +47,7 @@ public:
     void RemoveStun() override;
     void EnableCollider(bool enabled) override { colliderEnabled = enabled; }
     void ToggleEffect(config::CreatureEffectType type, bool on) override { toggledEffects[type] = on; }
+    void ToggleMaterial(config::CreatureEffectType type) override { material = type; }
     void ShowEffectVfx(std::string_view name, bool shown) override;
     void ShowMiss() override { texts.emplace_back("miss"); }
     void ShowNoAbilityTarget() override { texts.emplace_back("NoAbilityTarget"); }
@@ -113,6 +114,7 @@ public:
     bool moving = false;  ///< Set by the battle from the hero's velocity.
     std::set<std::string, std::less<>> shownVfx;
     std::map<config::CreatureEffectType, bool> toggledEffects;
+    config::CreatureEffectType material = config::CreatureEffectType::None;
     std::vector<std::string> texts;  ///< Words and numbers that would float over it, oldest first.
 
 private:

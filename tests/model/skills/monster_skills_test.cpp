@@ -193,7 +193,11 @@ std::vector<MonsterSkillCase> MonsterSkillCases() {
          },
          "a dive and a return elsewhere"},
         {SkillClass::InvisibilityPassiveSkill, [](config::SkillDef& d) { d.repeatable = true; }, Role::Passive, 0.1f,
-         [](auto&, AiCreature& m) { EXPECT_TRUE(m.hidden); }, "unseen while not attacking"},
+         [](auto& t, AiCreature& m) {
+             EXPECT_TRUE(m.hidden);
+             EXPECT_EQ(t.Body(m).material, config::CreatureEffectType::Incorporeal);
+         },
+         "unseen while not attacking"},
         {SkillClass::PeriodicIncorporealSkill,
          [](config::SkillDef& d) {
              d.customParams.Set("minTime", 0.2);
@@ -203,6 +207,7 @@ std::vector<MonsterSkillCase> MonsterSkillCases() {
          [](auto& t, AiCreature& m) {
              EXPECT_TRUE(m.hidden);
              EXPECT_FALSE(t.Body(m).healthBarShown);
+             EXPECT_EQ(t.Body(m).material, config::CreatureEffectType::Incorporeal);
          },
          "a ghostly phase"},
     };
