@@ -75,6 +75,29 @@ TEST_F(FusingWindowTest, TheResultCannotBeTappedAwayBeforeItHasComeIn) {
     Run("tap FuseResultWindow/Close\ngone FuseResultWindow/Close");
 }
 
+// The copy of the result swells while the window opens; only then does the real cell take over from the copy's place
+// and the list come in.
+TEST_F(FusingWindowTest, TheResultTakesOverFromItsCopyOnceTheWindowHasOpened) {
+    ui::FuseResultWindow& result = *ui::AppMenu::Main().fuseResultWindow;
+    FuseTheGreenBelts();
+    EXPECT_TRUE(result.resultCellAnimated->Node().IsActive());
+    EXPECT_FALSE(result.resultCell->Node().IsActive());
+    EXPECT_FLOAT_EQ(result.featuresCellContainer->Node().LocalScale().x, 0);
+
+    ASSERT_TRUE(driver.RunUntil([&] { return result.resultCell->Node().IsActive(); }, 5));
+    EXPECT_TRUE(result.IsOpen());
+    EXPECT_FALSE(result.resultCellAnimated->Node().IsActive());
+    EXPECT_FALSE(result.IsRevealed());
+    EXPECT_LT(result.featuresCellContainer->Node().LocalScale().x, 1);
+
+    ASSERT_TRUE(driver.RunUntil([&] { return result.IsRevealed(); }, 5));
+    Run("wait 0.5");
+    const Vector3 place = result.resultCellAnimated->Node().LocalPosition();
+    EXPECT_FLOAT_EQ(result.resultCell->Node().LocalPosition().y, place.y);
+    EXPECT_FLOAT_EQ(result.resultGlow->LocalPosition().y, place.y);
+    EXPECT_FLOAT_EQ(result.featuresCellContainer->Node().LocalScale().x, 1);
+}
+
 TEST_F(FusingWindowTest, TakingOutAMiddleSlotLeavesItEmptyAndTheNextItemFillsIt) {
     Run(R"(
         tap FuseEquipmentMenu/FuseItem#1

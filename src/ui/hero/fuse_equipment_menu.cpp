@@ -298,6 +298,36 @@ void FusedItemFeatureCell::Init(const std::string& feature, const std::string& p
 
 void FuseResultWindow::OnBuilt() {
     bottomElementsDefaultPos = bottomElements->AnchoredPosition().y;
+    resultCellAnimated->Node().SetActive(false);
+}
+
+void FuseResultWindow::PlayOpeningAnimation() {
+    // The copy of the result swells out of the glow while the window bounces open.
+    constexpr float kSwellSeconds = 0.45f;
+    constexpr float kSettleSeconds = 0.3f;
+    animationClip.Kill();
+    resultCell->Node().SetActive(false);
+    GameObject& copy = resultCellAnimated->Node();
+    copy.SetActive(true);
+    copy.SetLocalScale(0);
+    resultGlow->SetLocalScale(0);
+    animationClip = Sequence(this)
+                        .Append(Tweens::Scale(copy, 1.2f, kSwellSeconds).SetEase(Ease::OutBack))
+                        .Join(Tweens::Scale(*resultGlow, 1, kSwellSeconds).SetEase(Ease::OutBack))
+                        .Append(Tweens::Scale(copy, 1, kSettleSeconds).SetEase(Ease::OutBounce));
+    animationClip.Unscaled();
+}
+
+void FuseResultWindow::LateUpdate() {
+    if (isTweening || !IsOpen() || !tweenSequence || animationClip.IsPlaying()) return;
+    isTweening = true;
+    // The real cell and its glow take over where the copy ended.
+    const Vector3 place = resultCellAnimated->Node().LocalPosition();
+    resultCellAnimated->Node().SetActive(false);
+    resultCell->Node().SetLocalPosition(place);
+    resultCell->Node().SetActive(true);
+    resultGlow->SetLocalPosition(place);
+    tweenSequence.Play();
 }
 
 void FuseResultWindow::Show(const EquipmentItem& prevItem, const EquipmentItem& nextItem,
@@ -314,19 +344,17 @@ void FuseResultWindow::Show(const EquipmentItem& prevItem, const EquipmentItem& 
     beforeCell->SetItem(EquipmentItem(prevItem.currency, resultLevel), protocol::EquipmentType::NONE, 1);
     afterCell->SetItem(EquipmentItem(nextItem.currency, resultLevel), protocol::EquipmentType::NONE, 1);
     resultCell->SetItem(EquipmentItem(nextItem.currency, resultLevel), protocol::EquipmentType::NONE, 1);
+    resultCellAnimated->SetItem(EquipmentItem(nextItem.currency, resultLevel), protocol::EquipmentType::NONE, 1);
     const config::CurrencyResource& after = resources.GetCurrencyResource(nextItem.currency);
     itemName->SetLiteralText(Localization::Translate(after.nameKey));
     itemRarity->SetText("<color=#" + config::RarityHelper::GetTextColor(after.rarity).ToHex() + ">" +
                         EscapeMarkup(Localization::Translate(after.RarityNameKey())) + "</color>");
     tweenSequence.Kill();
     revealed_ = false;
+    isTweening = false;
     RebuildFeatures(prevItem, nextItem, refund);
-    OpenPopup({this,
-               [this] {
-                   AppMenu::Main().fuseEquipmentMenu->Node().SetActive(false);
-                   tweenSequence.Play();
-               }},
-              "Fuse");
+    PlayOpeningAnimation();
+    OpenPopup({this, [] { AppMenu::Main().fuseEquipmentMenu->Node().SetActive(false); }}, "Fuse");
     AppMenu::Main().topMenu->Node().SetActive(false);
 }
 
@@ -451,10 +479,6 @@ void FuseResultWindow::LayOut(const protocol::Awards& refund) {
     tweenSequence = Sequence(this);
     tweenSequence.Pause();
     float y = kFirstRowY;
-    // The result lands first, with the list it heads.
-    featuresCellContainer->Node().SetLocalScale(0);
-    tweenSequence.Append(WindowTweenHelper::AppearSound(Appear(featuresCellContainer->Node())));
-    tweenSequence.Join(Tweens::PunchScale(resultCell->Node(), Vector3(0.15f), 2 * ELEMENTS_SHOW_SPEED, 5, 0.5f));
     for (const Ref<FusedItemFeatureCell>& cell : featuresCells) {
         PlaceRow(cell->Node(), *featuresCellContainer, y);
         y -= Widget::Of(cell->Node()).Height();
@@ -480,6 +504,9 @@ void FuseResultWindow::LayOut(const protocol::Awards& refund) {
                                       AppMenu::Main().rewardingPopup->Show(refund, "RefundedResources", true, {}, true);
                                       services::StatisticEventsUtils::TrySendEarnVirtualCurrencyEvent(refund);
                                   }});
+    // The list that the result heads comes in first.
+    featuresCellContainer->Node().SetLocalScale(0);
+    tweenSequence.Prepend(WindowTweenHelper::AppearSound(Appear(featuresCellContainer->Node())));
     tweenSequence.Unscaled();
 }
 

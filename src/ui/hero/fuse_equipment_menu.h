@@ -118,6 +118,8 @@ public:
 
     std::vector<Ref<EquipmentCell>> fusingCells;
     Ref<EquipmentCell> resultCell;
+    /// The copy of the result that the window's own opening plays with; the real cell takes over from where it ends.
+    Ref<EquipmentCell> resultCellAnimated;
     Ref<EquipmentCell> beforeCell;
     Ref<EquipmentCell> afterCell;
     Ref<GameObject> resultGlow;
@@ -134,6 +136,8 @@ public:
     bool IsRevealed() const { return revealed_; }
     /// Where the bottom stands when no attribute row pushes it down.
     void OnBuilt();
+    /// The reveal waits for the window's own opening to end.
+    void LateUpdate() override;
 
 private:
     struct Row {
@@ -151,11 +155,14 @@ private:
     /// Places the rows one under another and builds the reveal that brings them in.
     void LayOut(const protocol::Awards& refund);
     void ReturnRows();
+    void PlayOpeningAnimation();
 
     std::vector<Ref<FusedItemFeatureCell>> featuresCells;
     std::vector<Ref<FusedItemAttributeCell>> attributeCells;
     float bottomElementsDefaultPos = 0;
     Sequence tweenSequence;
+    Sequence animationClip;
+    bool isTweening = false;
     bool revealed_ = true;
 };
 

@@ -118,8 +118,11 @@ View FuseResultWindow::Layout() {
         const View body = kit::Column(
             "Lines", {.spacing = 12, .align = Align::kTop, .stretch = true},
             {kit::Row("Consumed", {.spacing = 16}, std::move(consumed)).Size(0, 130),
-             kit::Group("Result", {kit::Sunburst("ResultGlow", 380).At(Align::kCenter).Bind(self.resultGlow),
-                                   EquipmentCell::Layout("ResultCell", 200).At(Align::kCenter).Bind(self.resultCell)})
+             kit::Group(
+                 "Result",
+                 {kit::Sunburst("ResultGlow", 380).At(Align::kCenter).Bind(self.resultGlow),
+                  EquipmentCell::Layout("ResultCell", 200).At(Align::kCenter).Bind(self.resultCell),
+                  EquipmentCell::Layout("ResultCellAnimated", 200).At(Align::kCenter).Bind(self.resultCellAnimated)})
                  .Size(0, 220),
              kit::Title("ItemName", 52).Size(0, 70).Bind(self.itemName),
              kit::Label("Rarity", 42).Size(0, 52).Bind(self.itemRarity), finalState.Size(0, 0).Flexible()});
