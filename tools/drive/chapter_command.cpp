@@ -11,6 +11,9 @@
 #include "engine/core/random_source.h"
 #include "foundation/game_register.h"
 #include "model/profile/user_profile.h"
+#include "scene/agents/health_bar.h"
+#include "scene/agents/hero_behaviour.h"
+#include "scene/runner/game_context.h"
 #include "tools/drive/driver.h"
 
 namespace zarn::drive {
@@ -19,9 +22,20 @@ namespace {
 constexpr int kMostEnemies = 1'000;
 constexpr int kMostDamage = 1'000'000;
 
+/// The hit points that the bar over the hero of the level on the screen shows.
+int ShownHeroHp() {
+    const Ref<GameObject>& player = battle::GameContext::Current().playerObject;
+    const battle::HeroBehaviour* hero = player ? player->Find<battle::HeroBehaviour>() : nullptr;
+    if (hero == nullptr || !hero->healthBar) throw Error("no hero is on the screen");
+    return hero->healthBar->CurValue();
+}
+
 }  // namespace
 
 void AddChapterCommand(Driver& driver) {
+    driver.AddCommand("hero NAME", [&driver](Driver::Arguments arguments) {
+        driver.Remember(arguments[0].text, std::to_string(ShownHeroHp()));
+    });
     driver.AddCommand("chapter won STAGES COINS", [](Driver::Arguments arguments) {
         const int stages = static_cast<int>(arguments[1].Number());
         if (arguments[0].text != "won" || stages < 1) throw Error("use: chapter won STAGES COINS");
