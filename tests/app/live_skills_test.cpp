@@ -5,6 +5,7 @@
 #include "config/combat/combat_classes.h"
 #include "engine/render/mesh_renderer.h"
 #include "model/skills/skill_factory.h"
+#include "scene/runner/scene_objects.h"
 #include "tests/app/live_level_fixture.h"
 
 namespace zarn::test {
@@ -274,6 +275,34 @@ TEST_F(LiveLevelFixture, EveryMonsterOfTheChaptersShootsInBursts) {
         monster.hp.ChangeTo(0, true);
         driver.RunFor(8);  // its last shots land
         MakeHeroHardy();
+    }
+}
+
+// An imp blinks to a random point around the hero. By a room's side that point may lie beyond the border, where the
+// hero's shots cannot reach it and its flight cannot bring it back: it keeps to the room instead.
+TEST_F(LiveLevelFixture, ABlinkingImpKeepsToTheRoomByItsSide) {
+    constexpr int kImp = 304;
+    constexpr float kBlink = 1;  // metres in one frame: more than any flight
+    const Bounds room = battle::SceneObjects::Current().walkArea->WorldBounds();
+    for (const float side : {-1.f, 1.f}) {
+        const Vector3 edge(side * (room.max.x - 0.4f), 0, Player().Position().z + 2);
+        Player().SetPosition(edge);
+        driver.RunFor(0.5);
+        battle::AiCreature& imp = Spawn(kImp, 0, -side * 2);
+        int blinks = 0;
+        Vector3 last = ToVector3(imp.pos);
+        for (double t = 0; t < 20; t += 1.0 / 30) {
+            Player().SetPosition(edge);
+            driver.RunFrame();
+            const Vector3 at = ToVector3(imp.pos);
+            blinks += glm::distance(at, last) > kBlink;
+            last = at;
+            EXPECT_LE(at.x, room.max.x) << "side " << side;
+            EXPECT_GE(at.x, room.min.x) << "side " << side;
+        }
+        EXPECT_GE(blinks, 4) << "side " << side;
+        imp.hp.ChangeTo(0, true);
+        driver.RunFor(2);
     }
 }
 
