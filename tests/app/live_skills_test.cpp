@@ -64,6 +64,13 @@ const auto kLays = [](const Seen& seen) { EXPECT_GE(seen.zones, 1u); };
 const auto kMoves = [](const Seen& seen) { EXPECT_GT(seen.moved, 1); };
 const auto kSummons = [](const Seen& seen) { EXPECT_GE(seen.newcomers, 2u); };
 
+/// Whether the monster's skin is drawn see-through.
+bool SeeThrough(const battle::AiCreature& monster) {
+    auto* body = dynamic_cast<Component*>(monster.behaviour.Get());
+    auto* skin = body ? body->Node().FindInChildren<SkinnedMeshRenderer>() : nullptr;
+    return skin && skin->SharedMaterial()->blend == Blend::Alpha;
+}
+
 std::vector<LiveSkillCase> Cases() {
     return {
         {SkillClass::MeleeWeaponSkill, [](auto& d) { d.range = 4; }, Role::Main, 3, kHurts},
@@ -236,13 +243,6 @@ protected:
         return seen;
     }
 
-    /// Whether the monster's skin is drawn see-through.
-    static bool SeeThrough(const battle::AiCreature& monster) {
-        auto* body = dynamic_cast<Component*>(monster.behaviour.Get());
-        auto* skin = body ? body->Node().FindInChildren<SkinnedMeshRenderer>() : nullptr;
-        return skin && skin->SharedMaterial()->blend == Blend::Alpha;
-    }
-
     static constexpr double kSample = 0.1;
     std::deque<config::SkillDef> defs_;
 };
@@ -304,6 +304,39 @@ TEST_F(LiveLevelFixture, ABlinkingImpKeepsToTheRoomByItsSide) {
         imp.hp.ChangeTo(0, true);
         driver.RunFor(2);
     }
+}
+
+class LiveCavesTest : public LiveLevelFixture {
+protected:
+    LiveCavesTest() : LiveLevelFixture(3) {}
+};
+
+// The caves' ghost, as the chapter makes it, is see-through exactly while it is incorporeal, and solid when it dies so.
+TEST_F(LiveCavesTest, TheGhostIsSeeThroughWhileIncorporealAndSolidWhenItDies) {
+    constexpr int kGhost = 301;
+    battle::AiCreature& ghost = Spawn(kGhost, 3, 1.5f);
+    constexpr double kWatch = 10;  // seconds: its phases take one each
+    int phases = 0;
+    int mismatches = 0;
+    bool incorporeal = false;
+    const bool watched = driver.RunUntil(
+        [&] {
+            phases += ghost.hidden != incorporeal;
+            incorporeal = ghost.hidden;
+            mismatches += SeeThrough(ghost) != incorporeal;
+            return phases == 3;
+        },
+        kWatch);
+    ASSERT_TRUE(watched) << "incorporeal, solid and incorporeal again";
+    EXPECT_EQ(mismatches, 0) << "frames when the look belied the state";
+    ASSERT_TRUE(incorporeal);
+    // The dead are let go by their behaviour, but their skin is seen as they fall.
+    const Ref<SkinnedMeshRenderer> skin =
+        Leased(*dynamic_cast<Component&>(*ghost.behaviour).Node().FindInChildren<SkinnedMeshRenderer>());
+    ghost.hp.ChangeTo(0, true);
+    driver.RunFor(0.2);
+    ASSERT_TRUE(skin);
+    EXPECT_NE(skin->SharedMaterial()->blend, Blend::Alpha);
 }
 
 }  // namespace
