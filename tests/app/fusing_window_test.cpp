@@ -76,26 +76,51 @@ TEST_F(FusingWindowTest, TheResultCannotBeTappedAwayBeforeItHasComeIn) {
 }
 
 // The copy of the result swells while the window opens; only then does the real cell take over from the copy's place
-// and the list come in.
-TEST_F(FusingWindowTest, TheResultTakesOverFromItsCopyOnceTheWindowHasOpened) {
+// and rise to stand just above the list, which opens under it meanwhile.
+TEST_F(FusingWindowTest, TheResultTakesOverFromItsCopyAndRisesAboveTheList) {
     ui::FuseResultWindow& result = *ui::AppMenu::Main().fuseResultWindow;
     FuseTheGreenBelts();
     EXPECT_TRUE(result.resultCellAnimated->Node().IsActive());
     EXPECT_FALSE(result.resultCell->Node().IsActive());
     EXPECT_FLOAT_EQ(result.featuresCellContainer->Node().LocalScale().x, 0);
+    const float start = result.resultCellAnimated->Node().LocalPosition().y;
+    const float rest = result.featuresCellContainer->Node().LocalPosition().y + 100;
+    ASSERT_LT(start, rest - 200) << "the copy swells where the list will come, below the result's place";
 
     ASSERT_TRUE(driver.RunUntil([&] { return result.resultCell->Node().IsActive(); }, 5));
     EXPECT_TRUE(result.IsOpen());
     EXPECT_FALSE(result.resultCellAnimated->Node().IsActive());
     EXPECT_FALSE(result.IsRevealed());
     EXPECT_LT(result.featuresCellContainer->Node().LocalScale().x, 1);
+    EXPECT_LT(result.resultCell->Node().LocalPosition().y, rest - 100);
 
     ASSERT_TRUE(driver.RunUntil([&] { return result.IsRevealed(); }, 5));
     Run("wait 0.5");
-    const Vector3 place = result.resultCellAnimated->Node().LocalPosition();
-    EXPECT_FLOAT_EQ(result.resultCell->Node().LocalPosition().y, place.y);
-    EXPECT_FLOAT_EQ(result.resultGlow->LocalPosition().y, place.y);
+    EXPECT_FLOAT_EQ(result.resultCell->Node().LocalPosition().y, rest);
+    EXPECT_FLOAT_EQ(result.resultGlow->LocalPosition().y, rest);
     EXPECT_FLOAT_EQ(result.featuresCellContainer->Node().LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(result.finalStateContainer->OffsetMin().y, 0) << "the list fits: nothing rises";
+}
+
+// On a window too short for the list, the close text would hang below it: the final state rises until the text stands
+// clear of the bottom, and the result rises with it, still just above the list.
+TEST_F(FusingWindowTest, AListTooLongForTheWindowLiftsItAndTheResultWithIt) {
+    ui::FuseResultWindow& result = *ui::AppMenu::Main().fuseResultWindow;
+    constexpr float kShortPanel = 1300;
+    result.GetPopupTransform()->SetHeight(kShortPanel);
+    FuseTheGreenBelts();
+    ASSERT_TRUE(driver.RunUntil([&] { return result.IsRevealed(); }, 5));
+    Run("wait 0.5");
+
+    Widget& body = *result.finalStateContainer->Parent();
+    const auto inBody = [&body](const Widget& widget) {
+        const Rect rect = widget.ScreenRect();
+        return Rect{body.ScreenToLocal(rect.min), body.ScreenToLocal(rect.max)};
+    };
+    EXPECT_GT(result.finalStateContainer->OffsetMin().y, 0);
+    EXPECT_NEAR(inBody(*result.bottomElements).min.y, -body.Height() / 2 + 50, 0.5f);
+    EXPECT_NEAR(result.resultCell->Node().LocalPosition().y, inBody(*result.featuresCellContainer).max.y + 100, 0.5f);
+    EXPECT_NEAR(result.resultGlow->LocalPosition().y, result.resultCell->Node().LocalPosition().y, 0.5f);
 }
 
 TEST_F(FusingWindowTest, TakingOutAMiddleSlotLeavesItEmptyAndTheNextItemFillsIt) {

@@ -2,6 +2,8 @@
 
 #include <deque>
 
+#include <fmt/format.h>
+
 #include "config/combat/config_repository.h"
 #include "engine/core/scene.h"
 #include "engine/platform/input.h"
@@ -26,13 +28,35 @@ namespace zarn::test {
 /// whatever a test adds is alone with the hero.
 class LiveLevelFixture : public GameFixture {
 protected:
-    LiveLevelFixture() {
+    explicit LiveLevelFixture(int chapter = 1) {
         game.Start();
         Run("allow \"CreatePet is disabled!\"\nuntil RunnerPage/Play 30\nwait 1");
-        Run(drive::kEnterFirstFight);
+        if (chapter > 1) {
+            // The chapter is chosen on the campaign page, where the rest of the way in starts.
+            ChooseChapter(chapter);
+            const std::string_view enter = drive::kEnterFirstFight;
+            Run(enter.substr(enter.find("until CampaignPage/Play")));
+        } else {
+            Run(drive::kEnterFirstFight);
+        }
         EnterNextStage();
         SetMonstersAside();
         MakeHeroHardy();
+    }
+
+    /// The player stands at the chapter, and it is the one chosen on the campaign page.
+    void ChooseChapter(int chapter) {
+        Run(
+            fmt::format("server grant chapter {}\nrestart\nuntil RunnerPage/Play 30\nwait 1\ntap Campaign\n"
+                        "until CampaignPage/ChaptersButton\nwait 1\ntap CampaignPage/ChaptersButton\n"
+                        "until ChapterSelectionWindow/SelectButton\nwait 0.5",
+                        chapter));
+        // The window opens at the first chapter, the one that a new player has played.
+        for (int page = 1; page < chapter; ++page) Run("swipe ChapterSelectionWindow/Chapters -500 0\nwait 1");
+        Run(
+            fmt::format("expect ChapterSelectionWindow/ChapterName \"{}. *\"\n"
+                        "tap ChapterSelectionWindow/SelectButton\ngone ChapterSelectionWindow/SelectButton\nwait 0.5",
+                        chapter));
     }
 
     /// The autopilot walks out through the open gate, taking the picks of the level-ups on its way; the next level is

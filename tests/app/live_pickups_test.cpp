@@ -4,6 +4,8 @@
 #include "config/resources/resource_manager.h"
 #include "engine/core/localization.h"
 #include "engine/core/scene.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "scene/agents/game_object_maker.h"
@@ -18,6 +20,10 @@ using protocol::CurrencyType;
 
 class LivePickupsTest : public LiveLevelFixture {
 protected:
+    static constexpr int kDrops = 12;
+    static constexpr int kCoinsPerDrop = 10;
+    static constexpr double kFlight = 0.1;  ///< Seconds: under way, and none there yet.
+
     /// The loot lying in the level that holds `resource`, or the bonus when that is null.
     static battle::LootPickupBehaviour& Lying(const config::CurrencyResource* resource) {
         for (auto* loot : Scene::FindAllComponents<battle::LootPickupBehaviour>()) {
@@ -70,6 +76,49 @@ TEST_F(LivePickupsTest, LootShowsItsIconNameCountAndRarity) {
         EXPECT_NEAR(glm::dot(label.Up(), kUp), 1, 1e-4f) << "the label turned with the pickup";
         EXPECT_GT(std::abs(glm::dot(loot.Node().Up(), kRight)), 1e-3f) << "the pickup lies still";
     }
+}
+
+// A stage's coins share one mesh, so the renderer draws them all in one instanced call, whether they lie or fly to
+// the hero each on its own. Merging them into one mesh could not draw them in fewer calls, and would have to be
+// merged again at every drop.
+TEST_F(LivePickupsTest, AStagesCoinsAreDrawnInOneCallLyingAndFlying) {
+    battle::PickupMaker& maker = Context().maker->Pickups();
+    for (int drop = 0; drop < kDrops; ++drop) {
+        const Vector3 offset(static_cast<float>(drop % 4) - 1.5f, 0, 3.f + static_cast<float>(drop / 4));
+        maker.CreateCoins(Player().Position() + offset, kCoinsPerDrop * 2, kCoinsPerDrop);
+    }
+    const auto coins = [] {
+        std::vector<battle::PickupBehaviour*> found;
+        for (auto* pickup : Scene::FindAllComponents<battle::PickupBehaviour>()) {
+            if (pickup->pickupType == battle::PickupType::Coin) found.push_back(pickup);
+        }
+        return found;
+    };
+    ASSERT_EQ(coins().size(), static_cast<size_t>(kDrops * kCoinsPerDrop));
+    // What the coins cost is what drawing stops costing when their renderers are off.
+    const auto coinCalls = [&] {
+        const int shown = RenderSystem::Get().Measure().drawCalls;
+        for (auto* coin : coins()) coin->Node().Get<MeshRenderer>().SetEnabled(false);
+        const int hidden = RenderSystem::Get().Measure().drawCalls;
+        for (auto* coin : coins()) coin->Node().Get<MeshRenderer>().SetEnabled(true);
+        return shown - hidden;
+    };
+    EXPECT_EQ(coinCalls(), 1) << "thrown up";
+    ASSERT_TRUE(
+        driver.RunUntil([&] { return std::ranges::all_of(coins(), [](auto* c) { return c->IsSettled(); }); }, 10));
+    EXPECT_EQ(coinCalls(), 1) << "lying";
+
+    maker.CollectAll();
+    std::vector<Vector3> lying;
+    for (auto* coin : coins()) lying.push_back(coin->Node().Position());
+    driver.RunFor(kFlight);
+    const std::vector<battle::PickupBehaviour*> flying = coins();
+    ASSERT_EQ(flying.size(), lying.size()) << "some reached the hero already";
+    for (size_t i = 0; i < flying.size(); ++i) {
+        const float before = glm::distance(lying[i], Player().Position());
+        EXPECT_LT(glm::distance(flying[i]->Node().Position(), Player().Position()), before) << "coin " << i;
+    }
+    EXPECT_EQ(coinCalls(), 1) << "flying";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "config/combat/combat_classes.h"
 #include "engine/render/mesh_renderer.h"
 #include "model/skills/skill_factory.h"
+#include "scene/runner/scene_objects.h"
 #include "tests/app/live_level_fixture.h"
 
 namespace zarn::test {
@@ -62,6 +63,13 @@ const auto kShoots = [](const Seen& seen) { EXPECT_GE(seen.missiles, 1u); };
 const auto kLays = [](const Seen& seen) { EXPECT_GE(seen.zones, 1u); };
 const auto kMoves = [](const Seen& seen) { EXPECT_GT(seen.moved, 1); };
 const auto kSummons = [](const Seen& seen) { EXPECT_GE(seen.newcomers, 2u); };
+
+/// Whether the monster's skin is drawn see-through.
+bool SeeThrough(const battle::AiCreature& monster) {
+    auto* body = dynamic_cast<Component*>(monster.behaviour.Get());
+    auto* skin = body ? body->Node().FindInChildren<SkinnedMeshRenderer>() : nullptr;
+    return skin && skin->SharedMaterial()->blend == Blend::Alpha;
+}
 
 std::vector<LiveSkillCase> Cases() {
     return {
@@ -235,13 +243,6 @@ protected:
         return seen;
     }
 
-    /// Whether the monster's skin is drawn see-through.
-    static bool SeeThrough(const battle::AiCreature& monster) {
-        auto* body = dynamic_cast<Component*>(monster.behaviour.Get());
-        auto* skin = body ? body->Node().FindInChildren<SkinnedMeshRenderer>() : nullptr;
-        return skin && skin->SharedMaterial()->blend == Blend::Alpha;
-    }
-
     static constexpr double kSample = 0.1;
     std::deque<config::SkillDef> defs_;
 };
@@ -275,6 +276,67 @@ TEST_F(LiveLevelFixture, EveryMonsterOfTheChaptersShootsInBursts) {
         driver.RunFor(8);  // its last shots land
         MakeHeroHardy();
     }
+}
+
+// An imp blinks to a random point around the hero. By a room's side that point may lie beyond the border, where the
+// hero's shots cannot reach it and its flight cannot bring it back: it keeps to the room instead.
+TEST_F(LiveLevelFixture, ABlinkingImpKeepsToTheRoomByItsSide) {
+    constexpr int kImp = 304;
+    constexpr float kBlink = 1;  // metres in one frame: more than any flight
+    const Bounds room = battle::SceneObjects::Current().walkArea->WorldBounds();
+    for (const float side : {-1.f, 1.f}) {
+        const Vector3 edge(side * (room.max.x - 0.4f), 0, Player().Position().z + 2);
+        Player().SetPosition(edge);
+        driver.RunFor(0.5);
+        battle::AiCreature& imp = Spawn(kImp, 0, -side * 2);
+        int blinks = 0;
+        Vector3 last = ToVector3(imp.pos);
+        for (double t = 0; t < 20; t += 1.0 / 30) {
+            Player().SetPosition(edge);
+            driver.RunFrame();
+            const Vector3 at = ToVector3(imp.pos);
+            blinks += glm::distance(at, last) > kBlink;
+            last = at;
+            EXPECT_LE(at.x, room.max.x) << "side " << side;
+            EXPECT_GE(at.x, room.min.x) << "side " << side;
+        }
+        EXPECT_GE(blinks, 4) << "side " << side;
+        imp.hp.ChangeTo(0, true);
+        driver.RunFor(2);
+    }
+}
+
+class LiveCavesTest : public LiveLevelFixture {
+protected:
+    LiveCavesTest() : LiveLevelFixture(3) {}
+};
+
+// The caves' ghost, as the chapter makes it, is see-through exactly while it is incorporeal, and solid when it dies so.
+TEST_F(LiveCavesTest, TheGhostIsSeeThroughWhileIncorporealAndSolidWhenItDies) {
+    constexpr int kGhost = 301;
+    battle::AiCreature& ghost = Spawn(kGhost, 3, 1.5f);
+    constexpr double kWatch = 10;  // seconds: its phases take one each
+    int phases = 0;
+    int mismatches = 0;
+    bool incorporeal = false;
+    const bool watched = driver.RunUntil(
+        [&] {
+            phases += ghost.hidden != incorporeal;
+            incorporeal = ghost.hidden;
+            mismatches += SeeThrough(ghost) != incorporeal;
+            return phases == 3;
+        },
+        kWatch);
+    ASSERT_TRUE(watched) << "incorporeal, solid and incorporeal again";
+    EXPECT_EQ(mismatches, 0) << "frames when the look belied the state";
+    ASSERT_TRUE(incorporeal);
+    // The dead are let go by their behaviour, but their skin is seen as they fall.
+    const Ref<SkinnedMeshRenderer> skin =
+        Leased(*dynamic_cast<Component&>(*ghost.behaviour).Node().FindInChildren<SkinnedMeshRenderer>());
+    ghost.hp.ChangeTo(0, true);
+    driver.RunFor(0.2);
+    ASSERT_TRUE(skin);
+    EXPECT_NE(skin->SharedMaterial()->blend, Blend::Alpha);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "runner/race/character_behaviour.h"
 #include "runner/race/race_level_runner.h"
 #include "scene/agents/ai_creature_behaviour.h"
+#include "scene/agents/damage_zone.h"
 #include "scene/agents/missile_behaviour.h"
 #include "scene/agents/obstacles.h"
 #include "scene/layers.h"
@@ -75,6 +76,7 @@ public:
         if (!reckless_) {
             if (const auto away = DodgeLeap(*context.currentGame, hero.Position())) return away;
             if (const auto aside = Dodge(hero.Position())) return aside;
+            if (const auto out = LeaveZone(hero.Position())) return out;
             if (const auto away = Evade(*context.currentGame, hero.Position())) return away;
             if (now - lastChange_ < kPatience) return StepOff(hero.Position());
             // A step that would end on a saw's track goes on across it, for a while.
@@ -233,31 +235,61 @@ private:
     /// The track of a saw that would catch the hero here.
     static std::optional<Bounds> TrackUnder(Vector3 hero) {
         for (const Bounds& track : SawTracks()) {
-            if (hero.x > track.min.x - kBody && hero.x < track.max.x + kBody && hero.z > track.min.z - kBody &&
-                hero.z < track.max.z + kBody)
-                return track;
+            if (Within(track, hero)) return track;
         }
         return std::nullopt;
     }
 
-    /// Off the saw's track that the hero would stand on, by the shortest way to free ground. Spikes hurt only on the
-    /// way in, so it stays on those.
+    /// The patches of ground that monsters leave and that hurt for as long as the hero stands in them.
+    static std::vector<Bounds> HurtingGround() {
+        std::vector<Bounds> found;
+        for (const battle::DamageZone* zone : Scene::FindAllComponents<battle::DamageZone>()) {
+            if (const auto* box = zone->Node().Find<BoxCollider>(); box && zone->IsActiveAndEnabled())
+                found.push_back(box->WorldBounds());
+        }
+        return found;
+    }
+
+    static bool Within(const Bounds& area, Vector3 hero) {
+        return hero.x > area.min.x - kBody && hero.x < area.max.x + kBody && hero.z > area.min.z - kBody &&
+               hero.z < area.max.z + kBody;
+    }
+
+    /// Out of a patch of hurting ground that the hero stands in, as a player would step out of it.
+    static std::optional<Vector2> LeaveZone(Vector3 hero) {
+        for (const Bounds& zone : HurtingGround()) {
+            if (!Within(zone, hero)) continue;
+            if (const auto out = WayOut(zone, hero)) return out;
+            // Hemmed in: away from its middle all the same.
+            const Vector3 middle = zone.Center();
+            const Vector2 away{hero.x - middle.x, hero.z - middle.z};
+            return KeptInside(glm::dot(away, away) > 1e-6f ? away : Vector2(1, 0), hero, -away);
+        }
+        return std::nullopt;
+    }
+
+    /// Off the saw's track that the hero would stand on. Spikes hurt only on the way in, so it stays on those.
     static std::optional<Vector2> StepOff(Vector3 hero) {
-        constexpr float kBeyond = 0.15f;
         const std::optional<Bounds> track = TrackUnder(hero);
         if (!track) return std::nullopt;
+        return WayOut(*track, hero);
+    }
+
+    /// From inside the area by the shortest way to ground that is free of saws and hurting patches.
+    static std::optional<Vector2> WayOut(const Bounds& area, Vector3 hero) {
+        constexpr float kBeyond = 0.15f;
         const std::vector<Bounds> hazards = Hazards();
+        const std::vector<Bounds> hurting = HurtingGround();
         const auto free = [&](Vector2 spot) {
-            return std::ranges::none_of(hazards, [&](const Bounds& hazard) {
-                return spot.x > hazard.min.x - kBody && spot.x < hazard.max.x + kBody &&
-                       spot.y > hazard.min.z - kBody && spot.y < hazard.max.z + kBody;
-            });
+            const Vector3 at{spot.x, 0, spot.y};
+            return std::ranges::none_of(hazards, [&](const Bounds& hazard) { return Within(hazard, at); }) &&
+                   std::ranges::none_of(hurting, [&](const Bounds& zone) { return Within(zone, at); });
         };
         const float out = kBody + kBeyond;
-        Vector2 exits[] = {{track->min.x - out, hero.z},
-                           {track->max.x + out, hero.z},
-                           {hero.x, track->min.z - out},
-                           {hero.x, track->max.z + out}};
+        Vector2 exits[] = {{area.min.x - out, hero.z},
+                           {area.max.x + out, hero.z},
+                           {hero.x, area.min.z - out},
+                           {hero.x, area.max.z + out}};
         const Vector2 at{hero.x, hero.z};
         std::ranges::sort(exits, {}, [&](Vector2 exit) { return glm::distance(exit, at); });
         for (const Vector2& exit : exits) {

@@ -227,7 +227,9 @@ void BlinkAndHitSkill::PerformAttack() {
     if (!body) return;
     if (nextAttackIndex_ < 2) {
         if (!target || !target->behaviour) return;
-        const DVector3 place = RandomAround(target->pos, kBlinkRingMin, kBlinkRingMax);
+        // A point beyond the room's side would leave the monster where shots cannot reach and flight cannot return.
+        const DVector3 place =
+            body->ProbeWalkable(target->pos, RandomAround(target->pos, kBlinkRingMin, kBlinkRingMax));
         body->PlaceAt(place.x, place.z);
         const DVector3 facing = UnitToward(owner_.pos, target->pos);
         owner_.direction.Set(facing.x, owner_.direction.y, facing.z);

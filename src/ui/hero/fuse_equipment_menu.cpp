@@ -321,12 +321,9 @@ void FuseResultWindow::PlayOpeningAnimation() {
 void FuseResultWindow::LateUpdate() {
     if (isTweening || !IsOpen() || !tweenSequence || animationClip.IsPlaying()) return;
     isTweening = true;
-    // The real cell and its glow take over where the copy ended.
-    const Vector3 place = resultCellAnimated->Node().LocalPosition();
+    // The real cell takes over where the copy stands, and rises from there.
     resultCellAnimated->Node().SetActive(false);
-    resultCell->Node().SetLocalPosition(place);
     resultCell->Node().SetActive(true);
-    resultGlow->SetLocalPosition(place);
     tweenSequence.Play();
 }
 
@@ -454,11 +451,11 @@ void FuseResultWindow::RebuildFeatures(const EquipmentItem& prevItem, const Equi
 
 namespace {
 
-/// Rows hang from the top of their container, one under another.
+/// A row stands at (0, y) from its container's pivot: the top of the list, or the middle of the final state.
 void PlaceRow(GameObject& row, Widget& container, float y) {
     row.SetParent(&container.Node(), Keep::Local);
     Widget& widget = Widget::Of(row);
-    widget.SetAnchors({0.5f, 1}, {0.5f, 1});
+    widget.SetAnchors(container.Pivot(), container.Pivot());
     widget.SetPivot({0.5f, 1});
     widget.SetAnchoredPosition({0, y});
     row.SetActive(true);
@@ -469,6 +466,10 @@ Tween Appear(GameObject& object) {
     return Tweens::Scale(object, 1, FuseResultWindow::ELEMENTS_SHOW_SPEED).SetEase(Ease::OutBounce);
 }
 
+Tween Rise(GameObject& object, float y) {
+    return Tweens::LocalMove(object, Tweens::kY, y, FuseResultWindow::ELEMENTS_SHOW_SPEED).SetEase(Ease::OutBounce);
+}
+
 }  // namespace
 
 void FuseResultWindow::LayOut(const protocol::Awards& refund) {
@@ -476,6 +477,7 @@ void FuseResultWindow::LayOut(const protocol::Awards& refund) {
     constexpr float kFirstRowY = -60;
     constexpr float kContainerBottomMargin = 50;
     constexpr float kAttributeGap = 10;
+    finalStateContainer->SetOffsetMin({finalStateContainer->OffsetMin().x, 0});
     tweenSequence = Sequence(this);
     tweenSequence.Pause();
     float y = kFirstRowY;
@@ -487,7 +489,7 @@ void FuseResultWindow::LayOut(const protocol::Awards& refund) {
     bottomElements->Node().SetLocalScale(0);
     closeText->Node().SetLocalScale(0);
     featuresCellContainer->SetHeight(kContainerBottomMargin - y);
-    y += featuresCellContainer->AnchoredPosition().y;
+    y += featuresCellContainer->Node().LocalPosition().y;
     for (const Ref<FusedItemAttributeCell>& cell : attributeCells) {
         y -= kAttributeGap;
         PlaceRow(cell->Node(), *finalStateContainer, y);
@@ -495,6 +497,7 @@ void FuseResultWindow::LayOut(const protocol::Awards& refund) {
         tweenSequence.Append(Appear(cell->Node()));
     }
     bottomElements->SetAnchoredPosition({bottomElements->AnchoredPosition().x, std::min(y, bottomElementsDefaultPos)});
+    const float shift = LiftToFit();
     tweenSequence.Append(WindowTweenHelper::AppearSound(Appear(bottomElements->Node())));
     tweenSequence.Append(Appear(closeText->Node()));
     // Only once all has come in may the window be tapped away, and what the extra items had cost comes back.
@@ -504,10 +507,34 @@ void FuseResultWindow::LayOut(const protocol::Awards& refund) {
                                       AppMenu::Main().rewardingPopup->Show(refund, "RefundedResources", true, {}, true);
                                       services::StatisticEventsUtils::TrySendEarnVirtualCurrencyEvent(refund);
                                   }});
-    // The list that the result heads comes in first.
-    featuresCellContainer->Node().SetLocalScale(0);
-    tweenSequence.Prepend(WindowTweenHelper::AppearSound(Appear(featuresCellContainer->Node())));
+    PrependRise(shift);
     tweenSequence.Unscaled();
+}
+
+float FuseResultWindow::LiftToFit() {
+    // Twice the room left under the close text once lifted: raising the bottom edge moves the middle, and all that
+    // hangs from it, by half as much.
+    constexpr float kBottomRoom = 100;
+    const float halfHeight = finalStateContainer->Height() / 2;
+    const float bottom = bottomElements->Node().LocalPosition().y - bottomElements->Height();
+    if (-halfHeight <= bottom) return 0;
+    const float extra = (-halfHeight - bottom) * 2 + kBottomRoom;
+    finalStateContainer->SetOffsetMin({finalStateContainer->OffsetMin().x, extra});
+    return extra / 2;
+}
+
+void FuseResultWindow::PrependRise(float shift) {
+    // The result ends this far above the top of the list.
+    constexpr float kResultAboveList = 100;
+    // First the result rises from where its copy swelled to just above the list, which opens under it meanwhile.
+    const Vector3 start = resultCellAnimated->Node().LocalPosition();
+    resultCell->Node().SetLocalPosition(start);
+    resultGlow->SetLocalPosition(start);
+    featuresCellContainer->Node().SetLocalScale(0);
+    const float rest = shift + featuresCellContainer->Node().LocalPosition().y + kResultAboveList;
+    tweenSequence.Prepend(WindowTweenHelper::AppearSound(Appear(featuresCellContainer->Node())));
+    tweenSequence.Insert(0, Rise(resultCell->Node(), rest));
+    tweenSequence.Insert(0, Rise(*resultGlow, rest));
 }
 
 void FuseResultWindow::Hide() {

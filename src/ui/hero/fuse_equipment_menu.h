@@ -154,6 +154,11 @@ private:
                          const protocol::Awards& refund);
     /// Places the rows one under another and builds the reveal that brings them in.
     void LayOut(const protocol::Awards& refund);
+    /// When the close text would hang below the final state, raises its bottom edge until the text stands clear;
+    /// returns how far that lifted all that hangs from its middle.
+    float LiftToFit();
+    /// The result's rise to its place above the list, with the list opening, before all else of the reveal.
+    void PrependRise(float shift);
     void ReturnRows();
     void PlayOpeningAnimation();
 

@@ -83,24 +83,37 @@ View FusedItemAttributeCell::Layout() {
 
 View FuseResultWindow::Layout() {
     using Self = FuseResultWindow;
+    // Places in the body, from its middle, with y up. The result ends just above the list of what grew, and its copy
+    // swells where that list will come in, so the result rises to its place as the list opens under it.
+    constexpr float kConsumedY = 653;
+    constexpr float kBeforeAfterY = 493;
+    constexpr float kNameY = 373;
+    constexpr float kRarityY = 312;
+    constexpr float kFeaturesTop = 20;
+    constexpr float kCopyY = -250;
+    constexpr float kBottomElementsTop = -628;
     return kit::Window<Self>("FuseResultWindow", [](Self& self) -> Views {
         Views consumed;
         for (int i = 0; i < FuseEquipmentMenu::kSlots; ++i) {
             consumed.push_back(EquipmentCell::Layout("Consumed", 120).Bind(self.fusingCells));
         }
-        // The kind before and after, then the numbers that grew, then what the new item does; the rows are placed by
-        // code under the two containers.
+        // Everything in it hangs from its middle, so the whole of it rises when a long list would push the close text
+        // off the window; the rows are placed by code.
         const View finalState =
             kit::Group("FinalState",
-                       {kit::Row("BeforeAfter", {.spacing = 30},
+                       {kit::Row("Consumed", {.spacing = 16}, std::move(consumed))
+                            .At(Align::kCenter, {800, 130}, {0, kConsumedY}),
+                        kit::Row("BeforeAfter", {.spacing = 30},
                                  {EquipmentCell::Layout("BeforeCell", 140).Bind(self.beforeCell),
                                   kit::Icon("Arrow", "iconArrowUp", 70).Turned(-90).Tint(palette::kGoldText),
                                   EquipmentCell::Layout("AfterCell", 140).Bind(self.afterCell)})
-                            .At(Align::kTop, {800, 150}, {0, 0}),
+                            .At(Align::kCenter, {800, 150}, {0, kBeforeAfterY}),
+                        kit::Title("ItemName", 52).At(Align::kCenter, {780, 70}, {0, kNameY}).Bind(self.itemName),
+                        kit::Label("Rarity", 42).At(Align::kCenter, {780, 52}, {0, kRarityY}).Bind(self.itemRarity),
                         // It grows downwards with its rows.
                         kit::Group("Features")
-                            .At(Align::kTop, {780, 100}, {0, -170})
-                            .Pivot({0.5f, 1})
+                            .At(Align::kCenter, {780, 100}, {0, kFeaturesTop - 50})
+                            .Pivot(Align::kTop)
                             .With<ObjectPool>(FusedItemFeatureCell::Layout().AsTemplate())
                             .Bind(self.featuresCellContainer)
                             .Bind(self.featuresCellsPool),
@@ -109,25 +122,23 @@ View FuseResultWindow::Layout() {
                                                           .TextColor(palette::kSoftText)
                                                           .Fill()
                                                           .Bind(self.closeText)})
-                            .At(Align::kTop, {700, 60}, {0, -690})
+                            .At(Align::kCenter, {700, 60}, {0, kBottomElementsTop - 30})
+                            .Pivot(Align::kTop)
                             .Bind(self.bottomElements)})
                 .With<ObjectPool>(FusedItemAttributeCell::Layout().AsTemplate())
-                .Fill({40, 0, 40, 40})
+                .Fill()
                 .Bind(self.finalStateContainer)
                 .Bind(self.attributeCellsPool);
-        const View body = kit::Column(
-            "Lines", {.spacing = 12, .align = Align::kTop, .stretch = true},
-            {kit::Row("Consumed", {.spacing = 16}, std::move(consumed)).Size(0, 130),
-             kit::Group(
-                 "Result",
-                 {kit::Sunburst("ResultGlow", 380).At(Align::kCenter).Bind(self.resultGlow),
-                  EquipmentCell::Layout("ResultCell", 200).At(Align::kCenter).Bind(self.resultCell),
-                  EquipmentCell::Layout("ResultCellAnimated", 200).At(Align::kCenter).Bind(self.resultCellAnimated)})
-                 .Size(0, 220),
-             kit::Title("ItemName", 52).Size(0, 70).Bind(self.itemName),
-             kit::Label("Rarity", 42).Size(0, 52).Bind(self.itemRarity), finalState.Size(0, 0).Flexible()});
+        // The result and its glow share the body with the final state, whose middle is theirs until it rises.
+        const Views body = {
+            finalState, kit::Sunburst("ResultGlow", 320).At(Align::kCenter, {0, kCopyY}).Bind(self.resultGlow),
+            EquipmentCell::Layout("ResultCell", 200).At(Align::kCenter, {0, kCopyY}).Bind(self.resultCell),
+            EquipmentCell::Layout("ResultCellAnimated", 200)
+                .At(Align::kCenter, {0, kCopyY})
+                .Bind(self.resultCellAnimated),
+            kit::TapArea("CloseCollider").OnClick(self, &Self::Hide)};
         return {kit::Popup(self, {920, 1640}, {.title = "FuseResultTitle", .onClose = {self, [&self] { self.Hide(); }}},
-                           {body, kit::TapArea("CloseCollider").OnClick(self, &Self::Hide)})};
+                           body)};
     });
 }
 
