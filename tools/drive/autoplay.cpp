@@ -394,6 +394,7 @@ public:
         const int restorations = behaviour->restorations;
         const bool wasOn = std::exchange(isOn_, true);
         falling_ = true;
+        fallSteering_ = {};
         const bool fell = driver.RunUntil(
             [&] {
                 return !behaviour || behaviour->restorations < restorations ||
@@ -425,9 +426,35 @@ private:
             player_ = player;
         }
         runner::Autopilot::Command command = pilot_->Update();
-        if (falling_) command.move = OffTheSide(command.move);
+        if (falling_) command.move = fallSteering_.Steer(command.move, player->Position(), Time::UnscaledTime());
         Press(command);
     }
+
+    /// Off the side, but when the runner is held up, as at a hurdle's end against a rail, the autopilot's own way
+    /// for a moment, round it or over it.
+    struct FallSteering {
+        static constexpr float kCheckSeconds = 1;
+        static constexpr float kHeldMetres = 0.3f;
+        static constexpr float kOwnWaySeconds = 1.5f;
+
+        Vector2 Steer(Vector2 onwards, Vector3 at, float now) {
+            if (now < ownWayUntil) return onwards;
+            if (checkedTime < 0 || now - checkedTime > kCheckSeconds) {
+                const bool held = checkedTime >= 0 && glm::distance(at, checkedAt) < kHeldMetres;
+                checkedAt = at;
+                checkedTime = now;
+                if (held) {
+                    ownWayUntil = now + kOwnWaySeconds;
+                    return onwards;
+                }
+            }
+            return OffTheSide(onwards);
+        }
+
+        Vector3 checkedAt{};
+        float checkedTime = -1;
+        float ownWayUntil = -1;
+    };
 
     /// Mostly to the right of where the autopilot would go, and a little onwards, so that the runner slides along a
     /// rail and drops where none stands, crossing even a wide deck before its end; it still jumps what the autopilot
@@ -537,6 +564,7 @@ private:
     bool isOn_ = false;
     bool reckless_ = false;
     bool falling_ = false;
+    FallSteering fallSteering_;
     Offers offers_ = Offers::All;
     Ref<GameObject> player_;
     std::optional<runner::Autopilot> pilot_;
