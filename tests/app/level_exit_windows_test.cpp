@@ -16,23 +16,43 @@
 namespace zarn::test {
 namespace {
 
+/// A merchant of one good, three belt scrolls for 50 crystals, for any chapter and hero.
+protocol::MerchantStructure ScrollMerchant() {
+    protocol::MerchantSlotStructure good;
+    good.withdraw =
+        protocol::GenericWithdrawStructure{.withdrawKind = protocol::WithdrawKindEnum::CREDITS, .count = 50};
+    good.awards = {{.awardKind = protocol::AwardKindEnum::SCROLL,
+                    .count = 3,
+                    .itemId = static_cast<int16_t>(protocol::CurrencyType::BELT_SCROLL)}};
+    protocol::MerchantStructure merchant;
+    merchant.type = protocol::MerchantType::SCROLL;
+    merchant.slotsByChapter = {protocol::MerchantChapterStructure{.slots = {good}}};
+    return merchant;
+}
+
+/// The characters standing in the level.
+std::vector<battle::EventInteraction*> Standing() {
+    std::vector<battle::EventInteraction*> found = Scene::FindAllComponents<battle::EventInteraction>();
+    std::erase_if(found, [](const battle::EventInteraction* character) { return !character->Node().IsActive(); });
+    return found;
+}
+
+/// The level's monsters fall, and its gate opens.
+void OpenTheGate(drive::Driver& driver) {
+    for (battle::AiCreature* monster : battle::GameContext::Current().currentGame->GetCreatures()) {
+        if (auto* body = dynamic_cast<Component*>(monster->behaviour.Get())) body->Node().SetActive(true);
+        monster->hp.ChangeTo(0, true);
+    }
+    const std::vector<battle::Gateway*> gates = Scene::FindAllComponents<battle::Gateway>();
+    ASSERT_EQ(gates.size(), 1u);
+    ASSERT_TRUE(driver.RunUntil([&] { return gates.front()->IsOpened(); }, 10)) << "the gate did not open";
+}
+
 /// The frame, counted from the hero's step into the open gate, in which the merchant by the exit opens: -1 is the same
 /// frame before the gate ends the stage, 0 the same frame after it.
 class LevelExitWindowsTest : public LiveLevelFixture, public ::testing::WithParamInterface<int> {
 protected:
-    LevelExitWindowsTest() {
-        protocol::MerchantSlotStructure good;
-        good.withdraw =
-            protocol::GenericWithdrawStructure{.withdrawKind = protocol::WithdrawKindEnum::CREDITS, .count = 50};
-        good.awards = {{.awardKind = protocol::AwardKindEnum::SCROLL,
-                        .count = 3,
-                        .itemId = static_cast<int16_t>(protocol::CurrencyType::BELT_SCROLL)}};
-        protocol::MerchantChapterStructure offer;
-        offer.slots = {good};
-        merchant.type = protocol::MerchantType::SCROLL;
-        merchant.slotsByChapter = {offer};
-        RunState().availableMerchants = {merchant};
-    }
+    LevelExitWindowsTest() { RunState().availableMerchants = {ScrollMerchant()}; }
 
     static ui::SceneMenu& Menu() { return ui::SceneMenu::Current(); }
 
@@ -50,7 +70,6 @@ protected:
         levels.UpdateExp(battle::PickupType::Coin);
     }
 
-    protocol::MerchantStructure merchant;
     int merchantClosed = 0;
 };
 
@@ -111,34 +130,13 @@ TEST_P(LevelExitWindowsTest, ALevelUpAtTheGateAndTheMerchantBothWorkAndPlayGoesO
 // After a boss, with a merchant's stage next, the wheel and the merchant stand in one place before the exit, and the
 // hero walks into both at once.
 TEST_F(LiveLevelFixture, TheWheelAndTheMerchantMetTogetherBothOpenAndBothLeaveOnceClosed) {
-    protocol::MerchantSlotStructure good;
-    good.withdraw =
-        protocol::GenericWithdrawStructure{.withdrawKind = protocol::WithdrawKindEnum::CREDITS, .count = 50};
-    good.awards = {{.awardKind = protocol::AwardKindEnum::SCROLL,
-                    .count = 3,
-                    .itemId = static_cast<int16_t>(protocol::CurrencyType::BELT_SCROLL)}};
-    protocol::MerchantStructure merchant;
-    merchant.type = protocol::MerchantType::SCROLL;
-    merchant.slotsByChapter = {protocol::MerchantChapterStructure{.slots = {good}}};
-    RunState().availableMerchants = {merchant};
-    for (battle::AiCreature* monster : Context().currentGame->GetCreatures()) {
-        if (auto* body = dynamic_cast<Component*>(monster->behaviour.Get())) body->Node().SetActive(true);
-        monster->hp.ChangeTo(0, true);
-    }
-    const std::vector<battle::Gateway*> gates = Scene::FindAllComponents<battle::Gateway>();
-    ASSERT_EQ(gates.size(), 1u);
-    ASSERT_TRUE(driver.RunUntil([&] { return gates.front()->IsOpened(); }, 10));
+    RunState().availableMerchants = {ScrollMerchant()};
+    ASSERT_NO_FATAL_FAILURE(OpenTheGate(driver));
     TakeOfferedPicks();
     auto& events = GameRegister::Get<battle::EventsController>();
     events.SpawnNpc(battle::AdventureEventType::FortuneWheel);
     events.SpawnNpc(battle::AdventureEventType::Merchant);
-    const auto standing = [] {
-        int count = 0;
-        for (battle::EventInteraction* character : Scene::FindAllComponents<battle::EventInteraction>())
-            count += character->Node().IsActive();
-        return count;
-    };
-    ASSERT_EQ(standing(), 2);
+    ASSERT_EQ(Standing().size(), 2u);
     ui::SceneMenu& menu = ui::SceneMenu::Current();
     Run("autoplay on");
     ASSERT_TRUE(driver.RunUntil([&] { return menu.merchantEventPopup->IsOpen(); }, 30)) << "the hero met no merchant";
@@ -150,7 +148,37 @@ TEST_F(LiveLevelFixture, TheWheelAndTheMerchantMetTogetherBothOpenAndBothLeaveOn
     Run("tap MerchantEventPopup/Close\nwait 1");
     Run("tap FortuneWheelEventPopup/FreeWheel/Spin\nuntil FortuneWheelEventPopup/TapToClose 20\n"
         "tap FortuneWheelEventPopup/TapToClose\ngone FortuneWheelEventPopup\nwait 1");
-    EXPECT_EQ(standing(), 0) << "a character stays by the exit after its window has closed";
+    EXPECT_TRUE(Standing().empty()) << "a character stays by the exit after its window has closed";
+}
+
+// A character comes from the level's pool and goes back to it with the level, so the merchant of a later stage is the
+// first one's object handed out again. The first appears under the hero, who stands still; the second is walked into.
+TEST_F(LiveLevelFixture, AMerchantOpensWhereverTheHeroMeetsItAndAgainOnALaterStage) {
+    ui::MerchantEventPopup& popup = *ui::SceneMenu::Current().merchantEventPopup;
+    for (const bool walkedInto : {false, true}) {
+        SCOPED_TRACE(walkedInto ? "walked into on a later stage" : "appearing under the hero");
+        RunState().availableMerchants = {ScrollMerchant()};
+        ASSERT_NO_FATAL_FAILURE(OpenTheGate(driver));
+        TakeOfferedPicks();
+        GameRegister::Get<battle::EventsController>().SpawnNpc(battle::AdventureEventType::Merchant);
+        const std::vector<battle::EventInteraction*> standing = Standing();
+        ASSERT_EQ(standing.size(), 1u);
+        if (walkedInto) {
+            Run("autoplay on");
+        } else {
+            Player().SetPosition(standing.front()->Node().Position());
+            Run("wait 0.3");
+            EXPECT_FALSE(popup.IsOpen()) << "the merchant opened before it had come";
+        }
+        ASSERT_TRUE(driver.RunUntil([&] { return popup.IsOpen(); }, 30)) << "the hero met no merchant";
+        Run("autoplay off");
+        std::ignore = driver.RunUntil(IsChoiceOpen, 3);
+        TakeOfferedPicks();
+        Run("tap MerchantEventPopup/Close\nwait 1");
+        EXPECT_TRUE(Standing().empty()) << "the merchant stays by the exit after its window has closed";
+        if (!walkedInto) EnterNextStage();
+        SetMonstersAside();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFrame, LevelExitWindowsTest, ::testing::Values(-1, 0, 1, 2),

@@ -27,6 +27,7 @@
 #include "scene/agents/missile_behaviour.h"
 #include "scene/agents/obstacles.h"
 #include "scene/layers.h"
+#include "scene/runner/event_interaction.h"
 #include "scene/runner/game_context.h"
 #include "scene/runner/gateway.h"
 #include "scene/runner/local_game_runner.h"
@@ -39,7 +40,7 @@ namespace {
 
 /// Plays a chapter's levels with the keys: it stands still while monsters live, so that the hero's own aim fights
 /// them, but never on a saw's track, backs away from those that come too close, steps towards them when none has died
-/// for a while, and walks to the gate once it is open.
+/// for a while, and once the gate is open walks to it, by way of the characters that stand in the level.
 class ChapterPilot {
 public:
     /// A reckless pilot walks into the nearest monster at once, so that the hero dies in a few stages.
@@ -62,7 +63,10 @@ public:
     std::optional<Vector2> Update(const battle::SceneObjectContainer& container, const GameObject& hero) {
         const battle::GameContext& context = battle::GameContext::Current();
         const float now = Time::UnscaledTime();
-        if (container.gateway && container.gateway->IsOpened()) return Towards(hero.Position(), {0, 0, kGateZ});
+        if (container.gateway && container.gateway->IsOpened()) {
+            if (const auto character = Unmet(hero.Position())) return Towards(hero.Position(), *character);
+            return Towards(hero.Position(), {0, 0, kGateZ});
+        }
         if (!context.currentGame) return std::nullopt;
         const int alive = context.currentGame->ActiveCreaturesCount();
         if (alive != lastAlive_) {
@@ -295,20 +299,71 @@ private:
         return std::nullopt;
     }
 
+    /// Where the nearest character stands that the hero can reach and has not met, such as the angel of a shrine that
+    /// stands aside from the way to the gate: a player walks up to it before leaving.
+    static std::optional<Vector3> Unmet(Vector3 hero) {
+        std::optional<Vector3> nearest;
+        for (const battle::EventInteraction* character : Scene::FindAllComponents<battle::EventInteraction>()) {
+            const Vector3 at = character->Node().Position();
+            if (!character->IsActiveAndEnabled() || character->IsInteracted()) continue;
+            if (nearest && Distance(hero, at) >= Distance(hero, *nearest)) continue;
+            if (NavMesh::CalculatePath(hero, at).status == PathStatus::Complete) nearest = at;
+        }
+        return nearest;
+    }
+
     /// Along the ground's own paths, so that walls and water are gone round.
     static Vector2 Towards(Vector3 from, Vector3 to) {
-        Vector3 next = to;
+        constexpr float kReached = 0.3f;  // Metres from a corner at which the next one is aimed for.
+        constexpr float kOnIt = 0.01f;
         const Vector3 onGround = {to.x, 0, std::min(to.z, -0.4f)};
+        // Past the walk area's far edge, straight on through the gate.
+        if (to.z > 0 && from.z > onGround.z - 0.3f) return Flat(to - from);
         const NavMeshPath path = NavMesh::CalculatePath(from, onGround);
-        for (const Vector3& corner : path.corners) {
-            if (LengthSquared(Vector3(corner.x - from.x, 0, corner.z - from.z)) > 0.09f) {
-                next = corner;
-                break;
+        std::optional<Vector3> next;
+        for (size_t at = 0; at < path.corners.size() && !next; ++at) {
+            const float distance = Length(Vector3(path.corners[at].x - from.x, 0, path.corners[at].z - from.z));
+            // A corner all but reached is passed over only once the one after it can be seen: aiming past it too
+            // soon walks the hero into the wall that it goes round.
+            const bool hidesNext =
+                at + 1 < path.corners.size() && distance > kOnIt && NavMesh::Raycast(from, path.corners[at + 1]).hit;
+            if (distance > kReached || hidesNext) next = path.corners[at];
+        }
+        if (!next) return Flat(to - from);
+        return KeyWay(from, Flat(*next - from));
+    }
+
+    /// Of the eight ways that the keys give, the one that gains most along `way` in a short step, sliding along the
+    /// ground's edges as the hero does: the nearest to it may push straight into the edge of a wall beside a corner,
+    /// which holds the hero where it stands.
+    static Vector2 KeyWay(Vector3 from, Vector2 way) {
+        constexpr float kProbe = 0.3f;  // Metres: a few frames of walking.
+        constexpr int kWays = 8;
+        Vector2 best = way;
+        float bestGain = -std::numeric_limits<float>::max();
+        for (int turn = 0; turn < kWays; ++turn) {
+            const float angle = 2 * kPi * static_cast<float>(turn) / kWays;
+            const Vector2 key{std::cos(angle), std::sin(angle)};
+            const NavMeshHit hit = NavMesh::Raycast(from, from + Vector3(key.x, 0, key.y) * kProbe);
+            Vector2 step = key * kProbe;
+            if (hit.hit) {
+                const Vector2 normal{hit.normal.x, hit.normal.z};
+                const Vector2 rest = key * (kProbe - hit.distance);
+                step = Vector2(hit.position.x - from.x, hit.position.z - from.z) + rest -
+                       normal * std::min(0.f, glm::dot(rest, normal));
+            }
+            const float gain = glm::dot(step, way);
+            if (gain > bestGain) {
+                bestGain = gain;
+                best = key;
             }
         }
-        // Past the walk area's far edge, straight on through the gate.
-        if (to.z > 0 && from.z > onGround.z - 0.3f) next = to;
-        const Vector2 way{next.x - from.x, next.z - from.z};
+        return best;
+    }
+
+    /// The way from one point to another in the world's x and z, of length 1, or none where they meet.
+    static Vector2 Flat(Vector3 offset) {
+        const Vector2 way{offset.x, offset.z};
         return glm::dot(way, way) > 0 ? glm::normalize(way) : way;
     }
 

@@ -85,7 +85,9 @@ void BuildCharacter(GameObject& object, const Figure& figure) {
     reach.SetTrigger(true);
     object.Add<battle::NeutralAnimationController>();
     auto& interaction = object.Add<Interaction>();
-    interaction.defaultCollider = Leased(reach);
+    // Its own volume, for every use of the pooled object: a leased reference would go empty when the character first
+    // went back to its pool, and the same character on a later stage would never react.
+    interaction.defaultCollider = reach;
     interaction.activationDelay = kActivationDelay;
     interaction.zPositionOffset = kBeforeTheExit;
 }
