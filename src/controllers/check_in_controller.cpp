@@ -242,9 +242,10 @@ void CheckInController::OnExchangeEnded(const net::BasicCommand& command, net::H
 }
 
 Routine CheckInController::Resync() {
-    // The initial check-in, under way or waiting to be tried again, brings the whole profile by itself.
+    // The initial check-in, under way or waiting to be tried again, brings the whole profile by itself. The wait is
+    // on the real clock, as a window that stops the game's, such as a race's result, must not hold it back.
     do {
-        co_await Seconds(REPEAT_INTERVAL);
+        co_await RealSeconds(REPEAT_INTERVAL);
     } while (initialState_ != InitialCheckInState::none || !Get<net::NetworkMonitor>().IsServerReachable());
     resyncPending_ = false;
     MobileLogger::log("Checking in after a failed exchange", true);

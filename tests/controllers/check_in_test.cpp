@@ -145,6 +145,16 @@ TEST_F(CheckIn, AnAnswerLostOnItsWayBackIsMadeGoodByTheNextCheckIn) {
     EXPECT_EQ(profile.coins, before);
     server.Start();
     EXPECT_TRUE(RunUntil([&] { return profile.coins == before - 20; }, 120));
+
+    // Nor does a window that stops the game's clock, as a race's result does, hold it back.
+    const int still = profile.coins;
+    server.Controls().DropNext<PvpPlayRequest>();
+    Time::SetScale(0);
+    Main().SendMessage(std::make_shared<PvpPlayRequest>(), {}, net::MatchesType<PvpPlayResponse>, {});
+    const bool caughtUp = RunUntil([&] { return profile.coins == still - 20; }, 60);
+    Time::SetScale(1);
+    ExpectFailureLogged();
+    EXPECT_TRUE(caughtUp);
 }
 
 TEST_F(CheckIn, TheServerKeepsTheProfileAndTheTokenWhenItStartsAgain) {
