@@ -45,7 +45,8 @@ TEST_F(ItemUpgradeTest, AnUpgradeShortOfScrollsEndsAtTheTopOfTheBankWithTheMater
     EXPECT_NEAR(bank->scrollRect->NormalizedPosition(), 1, 0.01);
 }
 
-// A sync can take an item away while its cell still shows: neither its window nor its disassembly opens for it then.
+// A sync can take an item away while its cell still shows, or while its window opens: neither its window nor its
+// disassembly stays open for it then.
 TEST_F(ItemUpgradeTest, AnItemNoLongerHeldOpensNoWindow) {
     game.Start();
     Run(R"(
@@ -66,7 +67,13 @@ TEST_F(ItemUpgradeTest, AnItemNoLongerHeldOpensNoWindow) {
     backpack.clear();
     Run("tap ItemSpecificationMenu/DisassembleButton\nwait 1\nabsent DisassemblePopup/Continue");
     Run("gone ItemSpecificationMenu/DisassembleButton\nwait 0.5");
-    Run("tap BackpackItem#1\nwait 1\nabsent ItemSpecificationMenu/DisassembleButton");
+    // Gone before the tap, it opens no window, not even for the moment that an opening takes.
+    Run("tap BackpackItem#1\nrepeat 30\nabsent ItemSpecificationMenu/DisassembleButton\nwait 0.03\nend");
+    // Gone while its window opens, the window closes again.
+    backpack = held;
+    Run("tap BackpackItem#1");
+    backpack.clear();
+    Run("wait 1\nabsent ItemSpecificationMenu/DisassembleButton");
     backpack = held;
 }
 
