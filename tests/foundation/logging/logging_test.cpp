@@ -207,6 +207,29 @@ TEST_F(BugReportTest, AReporterThatFailsOddlyEndsNoConsoleWriteAndSilencesNoList
     console.TakeErrors();
 }
 
+// The reports that a jammed tick makes cannot be sent, and the sender says so with something that is no exception.
+TEST_F(BugReportTest, AReporterThatFailsOddlyStopsNoTickPassAndNoCaller) {
+    throwsNoException = true;
+    struct Jammed : ITickable {
+        void Tick(float) override { throw Error("jammed"); }
+    } jammed;
+    struct Counter : ITickable {
+        void Tick(float) override { ++ticks; }
+        int ticks = 0;
+    } after;
+    TickEngine& tickEngine = GameRegister::Get<TickEngine>();
+    tickEngine.Add(jammed);
+    tickEngine.Add(after);
+    RunFrames(2);
+    EXPECT_EQ(after.ticks, 2);
+
+    EXPECT_NO_THROW(DebugUtils::reportBug("Named", "text"));
+    std::jthread([] { DebugUtils::reportBug("Far", "text"); }).join();
+    EXPECT_NO_THROW(RunFrames());
+    EXPECT_THAT(Logged(), HasSubstr("Can't send a bug report"));
+    console.TakeErrors();
+}
+
 TEST_F(BugReportTest, DebugModeLogsEverythingAndSendsNothing) {
     DebugUtils::Initialize(true);
     for (int i = 0; i < 3; ++i) DebugUtils::reportBug(Error("again"), true);
