@@ -81,7 +81,7 @@ constexpr float kShadowFadeShare = 0.12f;  ///< Of the shadow's square, on each 
 constexpr float kShotHeight = 0.7f;
 constexpr float kShotTrailScale = 0.4f;  ///< Of the figure-sized glows.
 constexpr Color kAbilityGlow = Color::Hex(0xFFE066);
-constexpr int kControlsOrder = -10;  ///< Under the menus, whose windows open over a level.
+constexpr int kControlsOrder = -10;     ///< Under the menus, whose windows open over a level.
 constexpr float kLootIconSize = 0.6f;   ///< Metres.
 constexpr float kLootTextSize = 0.26f;  ///< Metres to an em.
 
