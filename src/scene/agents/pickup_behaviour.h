@@ -77,6 +77,8 @@ private:
 class LootPickupBehaviour final : public PickupBehaviour {
 public:
     LootPickupBehaviour() : PickupBehaviour(PickupType::Loot) {}
+    /// A scene freed whole never disables its components, so the list forgets this one here too.
+    ~LootPickupBehaviour() override { std::erase(shown_, this); }
 
     void SetCurrencyResource(protocol::CurrencyType type, int amount);
     void SetBonusType(protocol::BonusType type, int amount);
