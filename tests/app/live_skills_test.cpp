@@ -1,8 +1,10 @@
 #include <functional>
+#include <set>
 
 #include <gmock/gmock.h>
 
 #include "config/combat/combat_classes.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "model/skills/skill_factory.h"
 #include "scene/runner/scene_objects.h"
@@ -303,6 +305,85 @@ TEST_F(LiveLevelFixture, ABlinkingImpKeepsToTheRoomByItsSide) {
         EXPECT_GE(blinks, 4) << "side " << side;
         imp.hp.ChangeTo(0, true);
         driver.RunFor(2);
+    }
+}
+
+/// A shipped monster whose skill puts it, or what it brings, somewhere at once: where it stands by the hero and what
+/// shows that the skill has been used.
+struct PlacementCase {
+    const char* skill;
+    int id;
+    float inward;  ///< Metres from the hero towards the room's middle.
+    bool killed;   ///< Its skill is one on death.
+    enum Sign { Rush, Dive, Newcomer } sign;
+};
+
+// By a room's side a charge runs on past the hero, a summons' ring reaches beyond the border, and a tile or the hero's
+// spot is where a teleport or a dive comes up: every monster stays in the room, and those that walk on its walkable
+// ground.
+TEST_F(LiveLevelFixture, MonstersThatRushTeleportDiveOrSummonKeepToTheRoomByItsSide) {
+    constexpr float kRush = 0.2f;     // metres in one frame: faster than any walk
+    constexpr float kOnMesh = 0.05f;  // metres
+    constexpr double kWatch = 12;     // seconds: a few uses of each skill
+    // The oak rather than the jelly king, whose summons stop at two jellies, which the level may already hold.
+    const PlacementCase cases[] = {
+        {"charge", 305, 2, false, PlacementCase::Rush},
+        {"charge and hit", 206, 2, false, PlacementCase::Rush},
+        {"teleport", 303, 2, false, PlacementCase::Rush},
+        {"hide", 107, 2, false, PlacementCase::Dive},
+        {"summon", 110, 0, false, PlacementCase::Newcomer},
+        {"summon", 308, 0, false, PlacementCase::Newcomer},
+        {"summon on death", 109, 0, true, PlacementCase::Newcomer},
+    };
+    const Bounds room = battle::SceneObjects::Current().walkArea->WorldBounds();
+    const auto fighting = [] {
+        std::vector<battle::AiCreature*> seen;
+        for (battle::AiCreature* monster : Context().currentGame->GetCreatures()) {
+            const auto* body = dynamic_cast<Component*>(monster->behaviour.Get());
+            if (monster->hp.value > 0 && body && body->Node().IsActiveInHierarchy()) seen.push_back(monster);
+        }
+        return seen;
+    };
+    for (const PlacementCase& c : cases) {
+        for (const float side : {-1.f, 1.f}) {
+            SCOPED_TRACE(fmt::format("{} of {} by side {}", c.skill, c.id, side));
+            const Vector3 edge(side * (room.max.x - 0.4f), 0, Player().Position().z);
+            Player().SetPosition(edge);
+            driver.RunFor(0.5);
+            battle::AiCreature& monster = Spawn(c.id, 2, -side * c.inward);
+            std::set<int> known;
+            for (const battle::AiCreature* other : Context().currentGame->GetCreatures()) known.insert(other->id);
+            if (c.killed) {
+                driver.RunFor(0.5);
+                monster.hp.ChangeTo(0, true);
+            }
+            int rushes = 0;
+            int dives = 0;
+            int newcomers = 0;
+            Vector3 last = ToVector3(monster.pos);
+            for (double t = 0; t < (c.killed ? 2 : kWatch); t += 1.0 / 30) {
+                Player().SetPosition(edge);
+                driver.RunFrame();
+                const Vector3 at = ToVector3(monster.pos);
+                rushes += glm::distance(at, last) > kRush;
+                dives += monster.hidden;
+                last = at;
+                for (const battle::AiCreature* other : fighting()) {
+                    newcomers += known.insert(other->id).second;
+                    const Vector3 place = ToVector3(other->pos);
+                    ASSERT_TRUE(room.min.x <= place.x && place.x <= room.max.x && room.min.z <= place.z &&
+                                place.z <= room.max.z)
+                        << other->def.id << " at " << place.x << ", " << place.z;
+                    ASSERT_TRUE(other->def.flying || NavMesh::SamplePosition(place, kOnMesh))
+                        << other->def.id << " off the walkable ground at " << place.x << ", " << place.z;
+                }
+            }
+            const int uses[] = {rushes, dives, newcomers};
+            EXPECT_GE(uses[c.sign], 1) << "the skill was used";
+            for (battle::AiCreature* other : fighting()) other->hp.ChangeTo(0, true);
+            driver.RunFor(2);
+            MakeHeroHardy();
+        }
     }
 }
 

@@ -82,9 +82,9 @@ constexpr float kShadowFadeShare = 0.12f;  ///< Of the shadow's square, on each 
 constexpr float kShotHeight = 0.7f;
 constexpr float kShotTrailScale = 0.4f;  ///< Of the figure-sized glows.
 constexpr Color kAbilityGlow = Color::Hex(0xFFE066);
-constexpr int kControlsOrder = -10;
+constexpr int kControlsOrder = -10;     ///< Under the menus, whose windows open over a level.
 constexpr float kLootIconSize = 0.6f;   ///< Metres.
-constexpr float kLootTextSize = 0.26f;  ///< Under the menus, whose windows open over a level.
+constexpr float kLootTextSize = 0.26f;  ///< Metres to an em.
 
 /// The hero's shots: the runner pools only that of the weapon the hero carries.
 constexpr std::string_view kPhantomBlade = "PhantomBlade";
