@@ -10,8 +10,8 @@ struct Layers {
     static constexpr int kWall = 8;           ///< Hero, missiles, pickups, moving zones. Taller than 1, to stop shots.
     static constexpr int kCreature = 9;       ///< A monster: a trigger capsule with a kinematic body.
     static constexpr int kHero = 10;          ///< A solid capsule with a dynamic body.
-    static constexpr int kHeroMissile = 11;   ///< Monsters, walls, borders.
-    static constexpr int kEnemyMissile = 12;  ///< Hero, walls, borders, shields.
+    static constexpr int kHeroMissile = 11;   ///< Monsters, walls, borders, monsters' shields.
+    static constexpr int kEnemyMissile = 12;  ///< Hero, walls, borders, the hero's shields.
     static constexpr int kPickup = 13;        ///< Ground, walls, borders.
     static constexpr int kGround = 14;
     static constexpr int kZone = 15;           ///< Hazards: hero, walls, borders.
