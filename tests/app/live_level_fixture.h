@@ -24,6 +24,11 @@
 
 namespace zarn::test {
 
+/// Metres between two points, seen from above.
+inline float GroundDistance(Vector3 a, Vector3 b) {
+    return glm::length(Vector2(a.x - b.x, a.z - b.z));
+}
+
 /// The whole game in the first fight of chapter 1: a real level with its scene, its makers and its controls. The
 /// level's own monsters are put aside, alive, so that the level is not won (a hero who has won cannot be hurt) and
 /// whatever a test adds is alone with the hero.

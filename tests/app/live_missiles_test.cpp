@@ -37,10 +37,6 @@ float TurnBetween(Vector3 from, Vector3 to) {
     return glm::degrees(std::atan2(from.z * to.x - from.x * to.z, from.x * to.x + from.z * to.z));
 }
 
-float GroundDistance(Vector3 a, Vector3 b) {
-    return glm::length(Vector2(a.x - b.x, a.z - b.z));
-}
-
 /// The missiles, skills and jumps of a real level: where each missile sets off, how blades hover and where a leap or
 /// a monster's jump comes down.
 class LiveMissilesTest : public LiveLevelFixture {
@@ -386,11 +382,11 @@ TEST_F(LiveMissilesTest, ABreathLetsGoOfItsZoneOnceTheZoneHasGoneBackToItsPool) 
     zone->ReturnObject();
     // The same pooled zone, taken again for somewhere else.
     const battle::DVector3 elsewhere = Hero().pos + battle::DVector3(-2, 0, 0);
-    battle::IDamageZone* again = GameRegister::Get<battle::ZoneMaker>().CreateZone("FireBreath", elsewhere);
-    ASSERT_EQ(again, zone);
+    const Ref<battle::LaidZone> again = GameRegister::Get<battle::ZoneMaker>().CreateZone("FireBreath", elsewhere);
+    ASSERT_EQ(again.Get(), zone);
     driver.RunFor(2);
-    EXPECT_TRUE(again->Node().IsActiveInHierarchy()) << "the breath's end leaves it be";
-    EXPECT_NEAR(GroundDistance(again->Node().Position(), battle::ToVector3(elsewhere)), 0, 1e-3f)
+    EXPECT_TRUE(zone->Node().IsActiveInHierarchy()) << "the breath's end leaves it be";
+    EXPECT_NEAR(GroundDistance(zone->Node().Position(), battle::ToVector3(elsewhere)), 0, 1e-3f)
         << "and the breath no longer moves it";
 }
 
