@@ -91,17 +91,23 @@ void Texture::Bind(int unit) {
     glActiveTexture(GL_TEXTURE0 + unit);
     if (!id_) Create();
     glBindTexture(GL_TEXTURE_2D, id_);
-    if (firstChangedRow_ < endChangedRow_) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstChangedRow_, width_, endChangedRow_ - firstChangedRow_, GL_RGBA,
-                        GL_UNSIGNED_BYTE, pixels_.data() + kBytesPerPixel * firstChangedRow_ * width_);
-        firstChangedRow_ = endChangedRow_ = 0;
-        // The mip maps grow from the level shown, which has to be the full picture for that.
-        if (options_.mipmaps) {
-            if (sampling_.baseLevel != 0) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
-            sampling_.baseLevel = 0;
-            glGenerateMipmap(GL_TEXTURE_2D);
-        }
-    }
+    UploadChanges();
+    FollowQuality();
+}
+
+void Texture::UploadChanges() {
+    if (firstChangedRow_ >= endChangedRow_) return;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstChangedRow_, width_, endChangedRow_ - firstChangedRow_, GL_RGBA,
+                    GL_UNSIGNED_BYTE, pixels_.data() + kBytesPerPixel * firstChangedRow_ * width_);
+    firstChangedRow_ = endChangedRow_ = 0;
+    if (!options_.mipmaps) return;
+    // The mip maps grow from the level shown, which has to be the full picture for that.
+    if (sampling_.baseLevel != 0) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
+    sampling_.baseLevel = 0;
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Texture::FollowQuality() {
     const Sampling wanted = WantedSampling();
     if (wanted == sampling_) return;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, wanted.baseLevel);

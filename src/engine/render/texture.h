@@ -60,6 +60,9 @@ protected:
 
 private:
     void Create();
+    /// Of the bound texture.
+    void UploadChanges();
+    void FollowQuality();
 
     int width_;
     int height_;
