@@ -2,7 +2,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "scene/runner/player_camera.h"
-#include "scene/runner/scene_objects.h"
 #include "tests/app/live_level_fixture.h"
 
 namespace zarn::test {
@@ -13,19 +12,7 @@ protected:
     /// How high on the screen a point of the ground shows, from 0 at the bottom to 1 at the top.
     static float ScreenHeight(float z) { return Camera::Main()->WorldToViewportPoint({0, 0, z}).y; }
 
-    static Bounds Room() { return battle::SceneObjects::Current().walkArea->WorldBounds(); }
     static Vector3 Eye() { return Camera::Main()->Node().Position(); }
-    /// In steps short enough that the camera follows rather than jumps.
-    void WalkTo(Vector3 to) {
-        for (Vector3 at = Player().Position(); at != to; driver.RunFrame()) {
-            const Vector3 left = to - at;
-            at += glm::length(left) < kStep ? left : glm::normalize(left) * kStep;
-            Player().SetPosition(at);
-        }
-        driver.RunFor(3);
-    }
-
-    static constexpr float kStep = 0.1f;
     /// Where a point of the ground shows across the screen, from 0 at the left to 1 at the right.
     static float ScreenSide(float x) { return Camera::Main()->WorldToViewportPoint({x, 0, Eye().z + 8}).x; }
 };

@@ -19,6 +19,7 @@
 #include "scene/agents/missile_behaviour.h"
 #include "scene/runner/game_context.h"
 #include "scene/runner/level_windows.h"
+#include "scene/runner/scene_objects.h"
 #include "tests/app/game_fixture.h"
 
 namespace zarn::test {
@@ -107,6 +108,8 @@ protected:
     static battle::GameContext& Context() { return battle::GameContext::Current(); }
     static battle::Hero& Hero() { return *Context().playerHero; }
     static GameObject& Player() { return *Context().playerObject; }
+    /// Where the hero can walk in the level.
+    static Bounds Room() { return battle::SceneObjects::Current().walkArea->WorldBounds(); }
     static model::SceneData& RunState() { return GameRegister::Get<model::UserProfile>().sceneData; }
 
     /// A finger on the stick, moved by `offset` pixels over a few frames and held there for `hold` seconds.
@@ -120,6 +123,16 @@ protected:
         }
         driver.RunFor(hold);
         Input::Push(TouchEvent{.id = 1, .phase = TouchPhase::Ended, .position = from + offset});
+    }
+
+    /// In steps short enough that the camera follows rather than jumps, and then until the camera stands still.
+    void WalkTo(Vector3 to) {
+        for (Vector3 at = Player().Position(); at != to; driver.RunFrame()) {
+            const Vector3 left = to - at;
+            at += glm::length(left) < kWalkStep ? left : glm::normalize(left) * kWalkStep;
+            Player().SetPosition(at);
+        }
+        driver.RunFor(3);
     }
 
     /// So that no test ends with the hero's death.
@@ -154,6 +167,7 @@ protected:
     static constexpr float kTough = 200;
     static constexpr double kStickHold = 0.8;  ///< Seconds.
     static constexpr int kStickMoveFrames = 6;
+    static constexpr float kWalkStep = 0.1f;  ///< Metres a frame.
 
 private:
     template <class T, class Live>

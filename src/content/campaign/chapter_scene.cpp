@@ -39,6 +39,7 @@
 #include "scene/agents/damage_zone.h"
 #include "scene/agents/effect_callback.h"
 #include "scene/agents/hero_effects.h"
+#include "scene/agents/loot_label_layout.h"
 #include "scene/agents/missile_behaviour.h"
 #include "scene/agents/pickup_behaviour.h"
 #include "scene/agents/skill_visuals.h"
@@ -299,6 +300,7 @@ battle::PlayerCamera& BuildCameraAndLight(const ChapterLook& look) {
     eye.SetPosition({0, kCameraHeight, -kGroundDepth / 2});
     eye.SetLocalEulerAngles({kCameraPitch, 0, 0});
     eye.Add<battle::CameraFit>();
+    eye.Add<battle::LootLabelLayout>();
     AddShadows(eye);
     auto& follow = eye.Add<battle::PlayerCamera>();
     // The depth of ground that the view's height covers on a phone of the usual shape.
