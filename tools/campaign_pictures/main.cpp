@@ -112,6 +112,7 @@ void AddShots(GameObject& level, int chapter) {
                                .Instantiate(&level);
         zone.SetPosition(i == 0 ? Cell(2.5f, 13.5f) : Cell(8, 13));
         zone.Get<battle::IDamageZone>().SetEnabled(false);  // as it stands once it has grown in
+        if (auto* drift = zone.Find<battle::DamageZoneMovement>()) drift->SetEnabled(false);
         zone.SetLocalScale(1);
     }
 }
