@@ -44,6 +44,7 @@
 #include "protocol/features/device.h"
 #include "protocol/profile/check_in.h"
 #include "protocol/profile/handshake.h"
+#include "scene/controls/on_screen_stick.h"
 #include "scene/runner/adventure_abilities_controller.h"
 #include "scene/runner/adventure_level_up_controller.h"
 #include "scene/runner/events_controller.h"
@@ -117,6 +118,8 @@ void ApplicationManager::OnEnabled() {
     appMenu.coinsPurchaseBox = mainMenu->coinsPurchaseBox;
     appMenu.buyItemPopup = mainMenu->buyItemPopup;
     appMenu.lvlUpPopup = mainMenu->levelUpPopup;
+    // Each level's controls hand it their stick as they are built.
+    GameRegister::Set<battle::IOnScreenStick>(appMenu);
     AddTickables();
     GameRegister::Get<net::MainConnection>().Initialize();
     auto& networkMonitor = GameRegister::Get<net::NetworkMonitor>();

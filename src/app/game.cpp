@@ -32,10 +32,12 @@ std::filesystem::path DefaultDataFolder() {
     return Application::DefaultDataFolder("zarnfolk");
 }
 
-void ConfigureApplication(const std::filesystem::path& dataFolder, const std::filesystem::path& caFile) {
+void ConfigureApplication(const std::filesystem::path& dataFolder, const std::filesystem::path& caFile,
+                          BuildKind kind) {
     ApplicationSettings& settings = Application::Settings();
     settings.identifier = "org.zarnfolk.game";
-    settings.version = "0.2.0";
+    settings.version = kVersion;
+    settings.isDevelopmentBuild = kind == BuildKind::Development;
     settings.dataFolder = dataFolder;
     settings.caFile = caFile;
 }

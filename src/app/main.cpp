@@ -12,6 +12,12 @@ namespace {
 
 using namespace zarn;
 
+#ifdef ZARNFOLK_DEVELOPMENT_BUILD
+constexpr app::BuildKind kBuildKind = app::BuildKind::Development;
+#else
+constexpr app::BuildKind kBuildKind = app::BuildKind::Release;
+#endif
+
 struct Options {
     std::filesystem::path dataFolder = app::DefaultDataFolder();
     std::string server;
@@ -20,7 +26,7 @@ struct Options {
 
 void Play(const Options& options) {
     app::CheckArguments(options.server);
-    app::ConfigureApplication(options.dataFolder, options.caFile);
+    app::ConfigureApplication(options.dataFolder, options.caFile, kBuildKind);
     Engine engine;
     Engine::Install<Window>(WindowOptions{.title = "Zarnfolk"});
     Audio::OpenDevice();
@@ -38,10 +44,14 @@ int main(int argc, char** argv) {
     commandLine.add_option("--server", options.server, "The game server, such as https://127.0.0.1:8443");
     commandLine.add_option("--ca-file", options.caFile, "A PEM file of certificates to trust besides the system's")
         ->check(CLI::ExistingFile);
+    commandLine.set_version_flag("--version",
+                                 fmt::format("zarnfolk {}{}", app::kVersion,
+                                             kBuildKind == app::BuildKind::Development ? ", a development build" : ""),
+                                 "Says the version, and whether this is a development build");
     try {
         commandLine.parse(argc, argv);
-    } catch (const CLI::CallForHelp& help) {
-        return commandLine.exit(help);
+    } catch (const CLI::Success& answered) {
+        return commandLine.exit(answered);
     } catch (const CLI::ParseError& error) {
         fmt::print(stderr, "zarnfolk: {}\n", error.what());
         return 2;

@@ -17,12 +17,14 @@ namespace {
 class EpisodeSpy final : public Object, public ui::IEpisodeStarter {
 public:
     bool IsPvpEnabled() const override { return true; }
-    void StartEpisode(int /*episodeId*/, bool tutorial, Callback<void(net::ErrorEnum)> onStarted) override {
+    void StartEpisode(int episodeId, bool tutorial, Callback<void(net::ErrorEnum)> onStarted) override {
         starts.push_back(tutorial);
+        episodes.push_back(episodeId);
         onStarted(net::ErrorEnum::OK);
     }
 
     std::vector<bool> starts;
+    std::vector<int> episodes;
 };
 
 // Through the real menus: a refused match says so in a box with one button; a match whose answer is lost names the
@@ -94,6 +96,30 @@ TEST_F(RunnerPlayTest, PlayStaysLockedWhileTheRaceIsAskedFor) {
     )");
     EXPECT_EQ(episodes.starts, std::vector{false});
     EXPECT_EQ(profile.energy, 10 - ui::RunnerMenu::ENERGY_PLAY_COST);
+}
+
+// The page used to keep the chapter it started with whatever the player chose through its own Chapters button.
+TEST_F(RunnerPlayTest, ARaceIsForTheChapterChosenOnTheRunnerPage) {
+    Server().Grant("chapter", 2);
+    profile.currentChapter = 2;
+    profile.energy = 10;
+    Run(R"(
+        tap RunnerPage/ChaptersButton
+        until ChapterSelectionWindow/SelectButton
+        wait 0.5
+        swipe ChapterSelectionWindow/Chapters -500 0
+        wait 1
+        expect ChapterSelectionWindow/ChapterName "2. *"
+        tap ChapterSelectionWindow/SelectButton
+        gone ChapterSelectionWindow/Close
+        wait 1
+        expect RunnerPage/ChapterName "2. *"
+        tap RunnerPage/Play
+        wait 5
+    )");
+    EXPECT_EQ(episodes.episodes, std::vector{2});
+    EXPECT_EQ(profile.sceneData.sceneId, 2) << "the run stands in the second chapter's episode";
+    EXPECT_TRUE(profile.sceneData.AtRunnerMode());
 }
 
 }  // namespace

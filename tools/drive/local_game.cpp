@@ -194,7 +194,7 @@ void LocalGame::StartGame() {
         const std::scoped_lock lock(linesMutex_);
         lines_.clear();
     }
-    app::ConfigureApplication(dataFolder_ / device_, server_->CertificateFile());
+    app::ConfigureApplication(dataFolder_ / device_, server_->CertificateFile(), buildKind);
     // No browser opens under the driver; scripts see the page in the log.
     Application::Settings().urlOpener = [](const std::string& url) { Console::Log("Opened " + url); };
     services::UserSettings::TryLoadUserSettings().platformId = accounts_[device_];

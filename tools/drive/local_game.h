@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game.h"
 #include "engine/core/clock.h"
 #include "engine/core/console.h"
 
@@ -65,6 +66,8 @@ public:
 
     /// Before `Start`.
     void AddCommands(Driver& driver);
+    /// Before `Start`: every start of the game is one of this kind.
+    app::BuildKind buildKind = app::BuildKind::Release;
     /// Starts the server and the game.
     void Start();
     server::LocalServer& Server() { return *server_; }

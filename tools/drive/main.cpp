@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "app/game.h"
 #include "engine/core/clock.h"
 #include "engine/core/error.h"
 #include "engine/core/text.h"
@@ -37,6 +38,7 @@ struct Options {
     std::string dataFolder;
     uint64_t seed = 1;
     int64_t startTime = VirtualClock::kDefaultStart / 1000;
+    bool developmentBuild = false;
 };
 
 void Play(const Options& options) {
@@ -48,6 +50,7 @@ void Play(const Options& options) {
                           options.seed, options.startTime * 1000);
     drive::Driver driver;
     game.AddCommands(driver);
+    if (options.developmentBuild) game.buildKind = app::BuildKind::Development;
     game.Start();
     driver.Run(*script);
 }
@@ -64,6 +67,8 @@ int main(int argc, char** argv) {
     commandLine.add_option(
         "--start-time", options.startTime,
         "Where the virtual clock starts, in Unix seconds; go on later than the last run on the data");
+    commandLine.add_flag("--development-build", options.developmentBuild,
+                         "Plays the game as a development build, which the game's build option makes");
     commandLine.failure_message(
         [](const CLI::App*, const CLI::Error& error) { return fmt::format("{}\n", error.what()); });
     CLI11_PARSE(commandLine, argc, argv);

@@ -85,9 +85,10 @@ ItemPropertyRecord CurrencyResource::GetPropertyRecord(std::string_view key, flo
                                                        std::string_view suffix) {
     std::string label = Localization::Translate(key);
     if (!label.ends_with(':')) label += ':';
-    ItemPropertyRecord line{Format("{0} {1}{2:0.#}{3}", label, prefix, current, suffix), priority};
+    ItemPropertyRecord line{Format("{0} {1}{2}{3}", label, prefix, Localization::Number(current, "0.#"), suffix),
+                            priority};
     if (canUpgrade && !IsZero(next - current)) {
-        line.text += Format(" <color=#33CC33>(+{0:0.#}{1})</color>", next - current, suffix);
+        line.text += Format(" <color=#33CC33>(+{0}{1})</color>", Localization::Number(next - current, "0.#"), suffix);
         line.priority += kGrowthPriorityBoost;
     }
     return line;

@@ -21,9 +21,10 @@ namespace {
 struct Language {
     std::string_view name;
     std::string_view code;
+    std::string_view decimalSign;
 };
 
-constexpr std::array kLanguages = {Language{Localization::kDefaultLanguage, "en"}, Language{"Russian", "ru"}};
+constexpr std::array kLanguages = {Language{Localization::kDefaultLanguage, "en", "."}, Language{"Russian", "ru", ","}};
 
 size_t IndexOfLanguage(std::string_view name) {
     const auto isNamed = [&](const Language& language) { return EqualsIgnoreCase(language.name, name); };
@@ -105,6 +106,13 @@ std::string Localization::Translate(std::string_view term) {
         Console::LogError(Format("Missing term \"{0}\"", term));
     }
     return std::string(term);
+}
+
+std::string Localization::Number(double value, std::string_view style) {
+    std::string text = ToText(value, style);
+    if (const size_t point = text.find('.'); point != std::string::npos)
+        text.replace(point, 1, kLanguages[Engine::Get<Localization>().language_].decimalSign);
+    return text;
 }
 
 bool Localization::HasTerm(std::string_view term) {

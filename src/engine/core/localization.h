@@ -19,6 +19,9 @@ public:
     static std::string Translate(std::string_view term);
     /// Asks without the error.
     static bool HasTerm(std::string_view term);
+    /// A number for the player, in a style of `Format` without thousands separated (such as "0.#"), written with the
+    /// language's decimal sign: "1.4" in English is "1,4" in Russian. Logs and files keep `Format`'s point.
+    static std::string Number(double value, std::string_view style);
 
     static std::vector<std::string> GetAllLanguages();
     static bool HasLanguage(std::string_view language);

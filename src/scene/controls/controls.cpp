@@ -8,8 +8,10 @@
 #include "engine/render/camera.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/widget_system.h"
+#include "foundation/game_register.h"
 #include "foundation/layout/graphics_helper.h"
 #include "scene/controls/input_handler.h"
+#include "scene/controls/on_screen_stick.h"
 
 namespace zarn::battle {
 namespace {
@@ -21,10 +23,8 @@ constexpr float kArrowTurn = 45;  ///< Degrees: the arrow's picture points up an
 }  // namespace
 
 Joystick* GuiControls::FindStick() {
-    for (Joystick* stick : Scene::FindAllComponents<Joystick>(Inactive::Include)) {
-        if (stick->Node().Name() == StickName) return stick;
-    }
-    return nullptr;
+    IOnScreenStick* holder = GameRegister::Find<IOnScreenStick>();
+    return holder ? holder->SceneStick() : nullptr;
 }
 
 Vector3 GuiControls::StickDirection(Vector3 stick, bool alwaysNormalize) {

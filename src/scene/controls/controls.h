@@ -16,16 +16,15 @@ namespace zarn::battle {
 
 class InputHandler;
 
-/// The on-screen stick. The interface names it so that the scene can find it.
+/// Steers the hero with the on-screen stick.
 class GuiControls final : public Component {
 public:
-    static constexpr const char* StickName = "MovementStick";
     static constexpr float StickEventDelay = 0.066f;  ///< Seconds.
     static constexpr float MinStickRate = 0.5f;
     static constexpr float MinRateMagnitude = 0.15f;
     static constexpr float MaxRateMagnitude = 0.3f;
 
-    /// The stick of the scene, inactive ones included; null when there is none.
+    /// The scene's stick, as its holder (`IOnScreenStick`) has it; null when there is none.
     static Joystick* FindStick();
     /// Full speed at any deflection, or else a light touch walks at half speed.
     static Vector3 StickDirection(Vector3 stick, bool alwaysNormalize);

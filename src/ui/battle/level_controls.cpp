@@ -2,8 +2,10 @@
 
 #include "engine/physics/collider.h"
 #include "engine/widgets/image.h"
+#include "foundation/game_register.h"
 #include "runner/race/ccp_player_input_handler.h"
 #include "scene/controls/controls.h"
+#include "ui/core/app_menu.h"
 
 namespace zarn::ui {
 namespace {
@@ -64,7 +66,9 @@ TouchButton& AddJumpButton(Widget& parent) {
 }  // namespace
 
 LevelControls BuildLevelControls(Widget& parent) {
-    return {AddMovementStick(parent), AddCameraStick(parent), AddJumpButton(parent)};
+    const LevelControls controls{AddMovementStick(parent), AddCameraStick(parent), AddJumpButton(parent)};
+    GameRegister::Get<AppMenu>().joystick = controls.movementStick;
+    return controls;
 }
 
 }  // namespace zarn::ui

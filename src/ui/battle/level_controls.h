@@ -12,7 +12,7 @@ struct LevelControls {
 };
 
 /// The lower part of the screen steers, the upper part turns the camera, and the button under the right thumb jumps.
-/// Build them before anything that must take taps over them.
+/// Build them before anything that must take taps over them. The movement stick becomes the scene's stick of `AppMenu`.
 LevelControls BuildLevelControls(Widget& parent);
 
 }  // namespace zarn::ui

@@ -100,7 +100,7 @@ void ChapterSelectionWindow::Show() {
     const auto& profile = GameRegister::Get<model::UserProfile>();
     for (const Ref<ChapterZoneCell>& cell : chapterCells)
         cell->SetLock(profile.currentChapter, profile.chapterProgress);
-    const config::SceneResource* selected = AppMenu::Main().campaignMenu->SelectedChapter();
+    const config::SceneResource* selected = PlayTab::SelectedChapter();
     scrollView->ScrollTo(std::max(0, (selected ? selected->chapterNumber : 1) - 1), Carousel::Move::Instant);
 }
 
@@ -156,9 +156,9 @@ void ChapterSelectionWindow::OnSelectClick() {
     if (index >= 0 && index < static_cast<int>(chapterCells.size())) {
         const int n = chapterCells[index]->ChapterNumber();
         if (n > 0 && !chapterCells[index]->IsLocked()) {
-            CampaignMenu& campaign = *AppMenu::Main().campaignMenu;
-            campaign.SelectChapter(n);
-            campaign.UpdateMenu();
+            // Whichever page opened the window, both show and play the chapter chosen.
+            AppMenu::Main().campaignMenu->SelectChapter(n);
+            AppMenu::Main().UpdatePlayTabs();
         }
     }
     Hide();

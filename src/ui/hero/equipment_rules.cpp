@@ -7,7 +7,7 @@
 #include "config/resources/rarity_helper.h"
 #include "config/resources/resource_manager.h"
 #include "engine/core/console.h"
-#include "engine/core/format.h"
+#include "engine/core/localization.h"
 #include "model/profile/user_profile.h"
 
 namespace zarn::ui::equipment {
@@ -125,7 +125,7 @@ bool IsUpgradeAvailable(const config::ResourceManager& resources, const config::
 }
 
 std::string PropertyPercent(int16_t thousandths) {
-    return Format("{0:0.#}", static_cast<double>(thousandths) / 1000.0 * 100.0);
+    return Localization::Number(static_cast<double>(thousandths) / 1000.0 * 100.0, "0.#");
 }
 
 namespace {

@@ -368,7 +368,8 @@ std::vector<FuseResultWindow::Row> FuseResultWindow::GrownFeatures(const Equipme
         std::erase(name, ':');
         // Both sides carry the unit: "1.4 → 2%" would read as a number that fell.
         const std::string unit = percent ? "%" : "";
-        rows.push_back({std::move(name), Format("{0:0.#}", was) + unit, Format("{0:0.#}", now) + unit, was == 0});
+        rows.push_back({std::move(name), Localization::Number(was, "0.#") + unit,
+                        Localization::Number(now, "0.#") + unit, was == 0});
     };
     grew("LevelCap", config::RarityHelper::GetLevelCap(before.rarity), config::RarityHelper::GetLevelCap(after.rarity),
          false);

@@ -53,7 +53,7 @@ constexpr float kTalentStartScale = 1.5f;
 constexpr float kTalentRise = 200;
 
 std::string Number(float value) {
-    return Format("{0:0.##}", value);
+    return Localization::Number(value, "0.##");
 }
 
 constexpr TalentType kLotteryOrder[] = {TalentType::JUMP_HEIGHT, TalentType::ACCELERATION_BONUS,

@@ -123,8 +123,9 @@ void CampaignMenu::UpdateMenu() {
     UpdateStageReward();
     ShowTimeRewardMark();
     CheckSelectedChapter();
-    if (!selectedChapter_) return;
-    const size_t shown = std::min<size_t>(selectedChapter_->chapterNumber, chapters.size()) - 1;
+    const config::SceneResource* selected = SelectedChapter();
+    if (!selected) return;
+    const size_t shown = std::min<size_t>(selected->chapterNumber, chapters.size()) - 1;
     for (size_t i = 0; i < chapters.size(); ++i) chapters[i]->SetActive(i == shown);
     ShowTitleAndProgress();
 }
@@ -147,7 +148,8 @@ void CampaignMenu::RestoreChapterOnReinstall(bool force) {
     Console::LogWarning(Format("MapMenu.RestoreChapterOnReinstall: freshInstall={0}, force={1}", freshInstall, force));
     const model::UserProfile& profile = GameRegister::Get<model::UserProfile>();
     if (!profile.sceneData.AtMainMenu()) return Console::Log("MapMenu.RestoreChapterOnReinstall: not in main menu");
-    const int selected = selectedChapter_ ? selectedChapter_->chapterNumber : 0;
+    const config::SceneResource* chosen = SelectedChapter();
+    const int selected = chosen ? chosen->chapterNumber : 0;
     if (selected < profile.currentChapter) {
         Console::Log(Format("MapMenu.RestoreChapterOnReinstall: changing chapters {0} -> {1}", selected,
                             profile.currentChapter));
@@ -167,10 +169,11 @@ void CampaignMenu::OnPlayBtnClick() {
         {this,
          [this](ErrorEnum error) {
              LockPlay(false);
-             DebugUtils::reportBug(
-                 "LoadSceneFailure",
-                 "Failed to enter scene " + selectedChapter_->sceneName + ": CheckIn failed with" + EnumName(error),
-                 true);
+             const config::SceneResource* selected = SelectedChapter();
+             DebugUtils::reportBug("LoadSceneFailure",
+                                   "Failed to enter scene " + (selected ? selected->sceneName : "") +
+                                       ": CheckIn failed with" + EnumName(error),
+                                   true);
              BankMessage::ShowError(error);
          }},
         true, false);
@@ -181,7 +184,8 @@ void CampaignMenu::TryLoadDraskelScene() {
     GameRegister::Get<controllers::EnergyController>().SpendEnergy(ENERGY_PLAY_COST);
     TopMenu& top = *AppMenu::Main().topMenu;
     top.UpdateAllParameters(true, true);
-    const int number = selectedChapter_->chapterNumber;
+    const config::SceneResource* selected = SelectedChapter();
+    const int number = selected ? selected->chapterNumber : 1;
     top.ShowSpendEnergyInformer({this, [this, number] { LoadChapter(number, {}); }});
 }
 

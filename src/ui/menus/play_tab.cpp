@@ -138,25 +138,30 @@ void PlayTab::InitChapter() {
         number = profile.currentChapter;
         Preferences::SetInt(SELECTED_CHAPTER_NUMBER_PREF, number);
     }
-    selectedChapter_ = GameRegister::Get<config::ResourceManager>().GetEpisodeSceneByNumber(number);
+}
+
+const config::SceneResource* PlayTab::SelectedChapter() {
+    return GameRegister::Get<config::ResourceManager>().GetEpisodeSceneByNumber(
+        Preferences::GetInt(SELECTED_CHAPTER_NUMBER_PREF, 0));
 }
 
 void PlayTab::CheckSelectedChapter() {
     const int current = GameRegister::Get<model::UserProfile>().currentChapter;
-    if (!selectedChapter_) SelectChapter(1);
-    if (selectedChapter_ && current < selectedChapter_->chapterNumber) SelectChapter(current);
+    if (!SelectedChapter()) SelectChapter(1);
+    const config::SceneResource* selected = SelectedChapter();
+    if (selected && current < selected->chapterNumber) SelectChapter(current);
 }
 
 void PlayTab::StoreSelectedChapter(int number) {
-    selectedChapter_ = GameRegister::Get<config::ResourceManager>().GetEpisodeSceneByNumber(number);
     Preferences::SetInt(SELECTED_CHAPTER_NUMBER_PREF, number);
     Preferences::Save();
 }
 
 void PlayTab::ShowTitleAndProgress() {
-    if (!selectedChapter_) return;
-    const int number = selectedChapter_->chapterNumber;
-    const int stages = selectedChapter_->stages;
+    const config::SceneResource* selected = SelectedChapter();
+    if (!selected) return;
+    const int number = selected->chapterNumber;
+    const int stages = selected->stages;
     const model::UserProfile& profile = GameRegister::Get<model::UserProfile>();
     // The current chapter counts the stages passed in it; the rating is the player's cups, not stages.
     const int done = number == profile.currentChapter  ? std::clamp(profile.chapterProgress, 0, stages)

@@ -27,7 +27,9 @@ public:
 
     virtual void UpdateMenu() = 0;
     virtual void SelectChapter(int number) = 0;
-    const config::SceneResource* SelectedChapter() const { return selectedChapter_; }
+    /// The chapter that both pages show and play. It is one preference, so choosing it on either page chooses it on
+    /// the other too; none before the first `InitChapter`.
+    static const config::SceneResource* SelectedChapter();
     bool IsPlayLocked() const { return playLocked_; }
     /// Shows the free-crystals button when a video, the server and the day's offer allow it, and asks again once a
     /// video becomes available.
@@ -78,7 +80,6 @@ protected:
     /// Asks for a full-screen advertisement to be made ready as a game starts, so that one can follow it.
     static void LoadInterstitialIfNeeded();
 
-    const config::SceneResource* selectedChapter_ = nullptr;
     bool freshInstall = false;
 
 private:

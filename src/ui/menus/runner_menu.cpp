@@ -32,6 +32,15 @@ namespace zarn::ui {
 
 using net::ErrorEnum;
 
+namespace {
+
+std::string SelectedSceneName() {
+    const config::SceneResource* selected = PlayTab::SelectedChapter();
+    return selected ? selected->sceneName : "";
+}
+
+}  // namespace
+
 void RunnerMenu::Init() {
     Type = MainMenuScreenIndex::RUNNER;
     InitChapter();
@@ -106,9 +115,9 @@ void RunnerMenu::OnPlayAnswer(const protocol::PvpPlayResponse& answer) {
 
 void RunnerMenu::OnAttemptFailed(ErrorEnum error) {
     LockPlay(false);
-    const std::string scene = selectedChapter_ ? selectedChapter_->sceneName : "";
     DebugUtils::reportBug("LoadSceneFailure",
-                          "Failed to enter scene " + scene + ": CheckIn failed with" + EnumName(error), true);
+                          "Failed to enter scene " + SelectedSceneName() + ": CheckIn failed with" + EnumName(error),
+                          true);
     BankMessage::ShowError(error);
 }
 
@@ -130,12 +139,18 @@ void RunnerMenu::StartTutorial() {
 }
 
 void RunnerMenu::LoadRunnerScene(bool tutorial) {
+    const config::SceneResource* selected = SelectedChapter();
+    LoadChapter(selected ? selected->chapterNumber : 1, {.startFromTutorial = tutorial});
+}
+
+void RunnerMenu::LoadChapter(int chapterNumber, services::ChapterStartParams params, Action callback) {
     LockPlay(true);
     AppMenu::Main().Hide();
-    const int episode = selectedChapter_ ? selectedChapter_->chapterNumber : 1;
     try {
-        GameRegister::Get<IEpisodeStarter>().StartEpisode(episode, tutorial,
-                                                          {this, [this](ErrorEnum code) { OnEpisodeStarted(code); }});
+        GameRegister::Get<IEpisodeStarter>().StartEpisode(chapterNumber, params.startFromTutorial,
+                                                          {this, [this, chapterNumber, callback](ErrorEnum code) {
+                                                               OnEpisodeStarted(code, chapterNumber, callback);
+                                                           }});
     } catch (const std::exception& error) {
         DebugUtils::reportBug(error);
         BackToMenu();
@@ -143,18 +158,18 @@ void RunnerMenu::LoadRunnerScene(bool tutorial) {
     }
 }
 
-void RunnerMenu::OnEpisodeStarted(ErrorEnum code) {
+void RunnerMenu::OnEpisodeStarted(ErrorEnum code, int chapterNumber, const Action& callback) {
     LockPlay(false);
+    const auto* scene = GameRegister::Get<config::ResourceManager>().GetEpisodeSceneByNumber(chapterNumber);
     if (code == ErrorEnum::OK) {
-        const auto* scene = GameRegister::Get<config::ResourceManager>().GetEpisodeSceneByNumber(
-            selectedChapter_ ? selectedChapter_->chapterNumber : 1);
         GameRegister::Get<model::UserProfile>().sceneData =
             model::SceneData(scene ? scene->id : 0, model::GameState::runner);
         LoadInterstitialIfNeeded();
+        if (callback) callback();
         return;
     }
-    const std::string scene = selectedChapter_ ? selectedChapter_->sceneName : "";
-    DebugUtils::reportBug("LoadSceneFailure", "Failed to enter scene " + scene + ": " + EnumName(code), true);
+    DebugUtils::reportBug("LoadSceneFailure",
+                          "Failed to enter scene " + (scene ? scene->sceneName : "") + ": " + EnumName(code), true);
     BackToMenu();
 }
 

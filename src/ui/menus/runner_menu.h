@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/command/error_enum.h"
+#include "services/chapter_start_params.h"
 #include "ui/menus/play_tab.h"
 
 namespace zarn::inline engine {
@@ -28,6 +29,9 @@ public:
     /// The race fee, and whether a race may be asked for.
     void SetPrice(int price, bool available);
     void StartTutorial();
+    /// Matches the player with rivals for the chapter's races and loads the first course behind the loading screen;
+    /// `callback` runs once the race is there. The tutorial's races when `params` start from the tutorial.
+    void LoadChapter(int chapterNumber, services::ChapterStartParams params, Action callback = {});
 
     Ref<Text> Pvp1PriceButtonText;
     Ref<Image> Pvp1Icon;
@@ -41,7 +45,7 @@ private:
     void OnAttemptFailed(net::ErrorEnum error);
     void TryLoadRunnerScene();
     void LoadRunnerScene(bool tutorial);
-    void OnEpisodeStarted(net::ErrorEnum code);
+    void OnEpisodeStarted(net::ErrorEnum code, int chapterNumber, const Action& callback);
     void BackToMenu();
 };
 

@@ -9,10 +9,12 @@
 #include "engine/render/camera.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
+#include "foundation/game_register.h"
 #include "model/battle/agent.h"
 #include "scene/ai/movement_utils.h"
 #include "scene/ai/navigation.h"
 #include "scene/controls/input_handler.h"
+#include "scene/controls/on_screen_stick.h"
 #include "scene/runner/client_event_keeper.h"
 #include "tests/support/engine_fixture.h"
 
@@ -261,13 +263,23 @@ TEST_F(PointerControlsTest, APressOverTheInterfaceDoesNotMoveTheHero) {
     EXPECT_TRUE(first.points.empty());
 }
 
+/// Keeps the stick as the menus do in the game.
+class StickHolder final : public IOnScreenStick {
+public:
+    StickHolder() { GameRegister::Set<IOnScreenStick>(*this); }
+    Joystick* SceneStick() override { return stick.Get(); }
+
+    Ref<Joystick> stick;
+};
+
 /// The scene's stick under the whole screen, as a chapter has it.
 class PointerAndStickTest : public PointerControlsTest {
 protected:
-    static Joystick& MakeStick() {
+    Joystick& MakeStick() {
         Widget& root = Canvas::Create("Controls").GetWidget();
-        Widget& area = root.AddChild(GuiControls::StickName, Anchoring::Fill());
-        return area.Add<Joystick>();
+        Widget& area = root.AddChild("MovementStick", Anchoring::Fill());
+        holder.stick = area.Add<Joystick>();
+        return *holder.stick;
     }
 
     void Finger(TouchPhase phase, Vector2 at) {
@@ -275,6 +287,7 @@ protected:
         RunFrames();
     }
 
+    StickHolder holder;
     Joystick& stick = MakeStick();
     HandlerSpy fingers;
 };
