@@ -30,24 +30,26 @@
 #include "ui/core/ui_manager.h"
 #include "ui/menus/campaign_menu.h"
 #include "ui/menus/gui_instructor_controller.h"
+#include "ui/menus/level_up_popup.h"
 #include "ui/menus/main_menu.h"
+#include "ui/menus/rewarding_popup.h"
 #include "ui/menus/top_menu.h"
 #include "ui/shop/rate_application.h"
 
 namespace zarn::ui {
 namespace {
 
-Ref<SceneMenu> current;
 constexpr int64_t kMillisPerSecond = 1000;
+
+/// A level's awards open over the result that brought them, and are answered first.
+bool IsResultCovered() {
+    const MainMenu& menu = AppMenu::Main();
+    return (menu.levelUpPopup && menu.levelUpPopup->IsOpen()) || (menu.rewardingPopup && menu.rewardingPopup->IsOpen());
+}
 
 }  // namespace
 
-SceneMenu& SceneMenu::Current() {
-    return *current;
-}
-
 void SceneMenu::Init() {
-    current = *this;
     pauseMenu->Init();
     victoryMenu->Init();
     newAbilityWindow->Init();
@@ -88,6 +90,11 @@ void SceneMenu::ForgetOpenWindows() {
 }
 
 void SceneMenu::OnExit() {
+    // A result ends the run, and there is nothing left to pause: the key closes it as its close button would.
+    if (victoryMenu->IsOpen()) {
+        if (!IsResultCovered()) victoryMenu->Close();
+        return;
+    }
     if (pauseMenu->IsOpen()) return pauseMenu->OnResumeClick();
     if (!GameRegister::Get<UIManager>().IsGamePausingMenuActive()) pauseMenu->Show();
 }
@@ -225,7 +232,7 @@ MainMenuScreenIndex SceneMenu::GetSceneIndex() const {
 void SceneMenu::QuitToMainMenu(Action beforeMainMenu) {
     CancelRevive();
     // A won level left in the second before its result takes that result with it: the run is reported as left, once,
-    // and the next run may pick again.
+    // and the next run may pick again. A result that stands has reported its run already, which goes no second time.
     runEnd_.End();
     runEnded_ = false;
     const model::SceneData& run = GameRegister::Get<model::UserProfile>().sceneData;

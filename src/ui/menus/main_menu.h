@@ -123,7 +123,6 @@ public:
     Ref<LevelUpPopup> levelUpPopup;
     Ref<CoinsPurchaseBox> coinsPurchaseBox;
     Ref<BuyItemPopup> buyItemPopup;
-    /// The windows of a running level; outside the menu, which hides while a level runs.
     Ref<BankMenu> bankMenu;
     Ref<SimpleBankMenu> simpleBankMenu;
     Ref<OffersPopup> offersPopup;
@@ -135,6 +134,8 @@ public:
     Ref<OpenChestWindow> openChestWindow;
     Ref<UnlockChestRewardPopup> unlockChestRewardPopup;
 
+    /// The windows of a running level; outside the menu, which hides while a level runs. The rest of the interface
+    /// reaches them here, and only here.
     Ref<SceneMenu> sceneMenu;
     Ref<ItemSpecificationMenu> itemSpecificationMenu;
     Ref<ItemPropertiesPopup> itemPropertiesPopup;
