@@ -157,7 +157,7 @@ const config::ChapterResource* UserProgressController::AdvanceChapter(int chapte
 
 void UserProgressController::ChapterRunAborted() {
     model::SceneData& run = profile_.sceneData;
-    // A result left by way of the pause menu, or by a profile coming in over it, was reported as it opened.
+    // A result reports its run as it opens, so a level left over it goes no second time; nor does a run given up.
     if (run.settled) return MobileLogger::log("UserProgressController.ChapterRunAborted: the run was reported already");
     run.settled = true;
     AbortChapterRun(run, profile_.level, profile_.energy);
