@@ -362,6 +362,10 @@ void FinishRound(Call& call, const FinishRoundRequest& request, FinishRoundRespo
     if (request.roundIndex + 1 == match.reportedRounds) return Describe(call, match, response);
     Require(!match.isOver && request.roundIndex == match.round, ErrorEnum::INVALID_ARGUMENT, "Not this round");
     Require(request.levelName == match.levels[match.round], ErrorEnum::INVALID_ARGUMENT, "Not this course");
+    // The place prices the round's coins, so one that no runner of this field could take is refused, not priced.
+    const int field = static_cast<int>(match.rivals.size()) + 1;
+    Require(request.place >= 0 && request.place <= field, ErrorEnum::INVALID_ARGUMENT,
+            Format("No place {0} in a field of {1}", request.place, field));
 
     if (request.run) Keep(call, match, *request.run);
     const int qualification = QualificationCount(call, match.round);

@@ -10,7 +10,7 @@ namespace {
 using L = Layers;
 
 constexpr int kFirstChapterLayer = L::kWall;
-constexpr int kLastChapterLayer = L::kInteraction;
+constexpr int kLastChapterLayer = L::kDriftingZone;
 constexpr int kLayerCount = 32;
 
 /// Everything else on the chapter's layers passes through everything.
@@ -25,7 +25,8 @@ constexpr std::pair<int, int> kMeeting[] = {
     {L::kHero, L::kEnemyMissile},   {L::kHero, L::kZone},
     {L::kHero, L::kWater},          {L::kHero, L::kGround},
     {L::kHero, L::kInteraction},    {L::kPickup, L::kGround},
-    {L::kShield, L::kEnemyMissile},
+    {L::kShield, L::kEnemyMissile}, {L::kMonsterShield, L::kHeroMissile},
+    {L::kDriftingZone, L::kWall},   {L::kDriftingZone, L::kBorder},
 };
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/widgets/scroll_view.h"
@@ -45,7 +46,8 @@ TEST_F(ItemUpgradeTest, AnUpgradeShortOfScrollsEndsAtTheTopOfTheBankWithTheMater
     EXPECT_NEAR(bank->scrollRect->NormalizedPosition(), 1, 0.01);
 }
 
-// A sync can take an item away while its cell still shows: neither its window nor its disassembly opens for it then.
+// A sync can take an item away while its cell still shows, or while its window opens: neither its window nor its
+// disassembly stays open for it then.
 TEST_F(ItemUpgradeTest, AnItemNoLongerHeldOpensNoWindow) {
     game.Start();
     Run(R"(
@@ -63,10 +65,30 @@ TEST_F(ItemUpgradeTest, AnItemNoLongerHeldOpensNoWindow) {
     )");
     auto& backpack = GameRegister::Get<model::UserProfile>().backpack;
     const std::vector<protocol::EquipmentItem> held = backpack;
+    // A window that an item gone before the tap would open shows for no frame of the opening's time.
+    const auto neverShows = [](std::string_view target) {
+        return fmt::format("repeat 30\nabsent {}\nwait 0.03\nend", target);
+    };
+    // Gone while the disassembly opens, it closes again.
+    Run("tap ItemSpecificationMenu/DisassembleButton");
     backpack.clear();
-    Run("tap ItemSpecificationMenu/DisassembleButton\nwait 1\nabsent DisassemblePopup/Continue");
+    Run("wait 1\nabsent DisassemblePopup/Continue");
+    backpack = held;
+    Run("when ItemSpecificationMenu/DisassembleButton\nkey Escape\nend\nwait 1\ntap BackpackItem#1\n"
+        "until ItemSpecificationMenu/DisassembleButton\nwait 0.5");
+    // Gone before the tap, no disassembly opens, and the window that showed the item closes.
+    backpack.clear();
+    Run("tap ItemSpecificationMenu/DisassembleButton");
+    Run(neverShows("DisassemblePopup/Continue"));
     Run("gone ItemSpecificationMenu/DisassembleButton\nwait 0.5");
-    Run("tap BackpackItem#1\nwait 1\nabsent ItemSpecificationMenu/DisassembleButton");
+    // Gone before the tap, it opens no window.
+    Run("tap BackpackItem#1");
+    Run(neverShows("ItemSpecificationMenu/DisassembleButton"));
+    // Gone while its window opens, the window closes again.
+    backpack = held;
+    Run("tap BackpackItem#1");
+    backpack.clear();
+    Run("wait 1\nabsent ItemSpecificationMenu/DisassembleButton");
     backpack = held;
 }
 

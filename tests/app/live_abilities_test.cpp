@@ -89,5 +89,19 @@ TEST_F(LiveAbilitiesTest, TheHeroOfAFinishedStageKeepsNoBodyToHurt) {
     EXPECT_GT(Hero().hp.value, 0);
 }
 
+// The shields that the ability raises stop every shot of a monster, however fast it flies, and hurt the hero never.
+TEST_F(LiveAbilitiesTest, TheHerosShieldsStopEveryShotOfAShooter) {
+    Take(AbilityType::Shields);
+    Spawn(102, 4);  // a skeleton, which throws bones
+    const int hp = Hero().hp.value;
+    size_t shots = 0;
+    for (double t = 0; t < 8; t += 0.05) {
+        driver.RunFor(0.05);
+        shots = std::max(shots, Missiles() - HeroShots());
+    }
+    EXPECT_GT(shots, 0u) << "it shot at the hero";
+    EXPECT_EQ(Hero().hp.value, hp);
+}
+
 }  // namespace
 }  // namespace zarn::test

@@ -2,30 +2,20 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "scene/runner/player_camera.h"
-#include "scene/runner/scene_objects.h"
 #include "tests/app/live_level_fixture.h"
 
 namespace zarn::test {
 namespace {
+
+Vector3 Eye() {
+    return Camera::Main()->Node().Position();
+}
 
 class LiveCameraTest : public LiveLevelFixture {
 protected:
     /// How high on the screen a point of the ground shows, from 0 at the bottom to 1 at the top.
     static float ScreenHeight(float z) { return Camera::Main()->WorldToViewportPoint({0, 0, z}).y; }
 
-    static Bounds Room() { return battle::SceneObjects::Current().walkArea->WorldBounds(); }
-    static Vector3 Eye() { return Camera::Main()->Node().Position(); }
-    /// In steps short enough that the camera follows rather than jumps.
-    void WalkTo(Vector3 to) {
-        for (Vector3 at = Player().Position(); at != to; driver.RunFrame()) {
-            const Vector3 left = to - at;
-            at += glm::length(left) < kStep ? left : glm::normalize(left) * kStep;
-            Player().SetPosition(at);
-        }
-        driver.RunFor(3);
-    }
-
-    static constexpr float kStep = 0.1f;
     /// Where a point of the ground shows across the screen, from 0 at the left to 1 at the right.
     static float ScreenSide(float x) { return Camera::Main()->WorldToViewportPoint({x, 0, Eye().z + 8}).x; }
 };
@@ -64,12 +54,40 @@ TEST_F(LiveCameraTest, TheViewSlidesToARoomsSideUntilItsBorderShows) {
     EXPECT_NEAR(Eye().x, 0, 0.2f);
 }
 
+/// Holds the hero exactly in the room's middle, as a hero who has not yet moved from a start there stands.
+class Pin final : public Component {
+    void Update() override {
+        battle::GameContext& context = battle::GameContext::Current();
+        const Vector3 at = context.playerObject->Position();
+        context.playerObject->SetPosition({0, at.y, at.z});
+        context.playerHero->Place(0, context.playerHero->pos.z);
+    }
+};
+
+/// The chapter's first room with the hero held in its very middle from the moment it comes in, before the camera first
+/// follows it, so that the view's middle stands at x = 0.
+class FirstRoomCameraTest : public GameFixture {
+protected:
+    void SetUp() override {
+        StartAtMenus();
+        const std::string_view enter = drive::kEnterFirstFight;
+        const size_t picking = enter.find("until NewAbilityWindow");
+        Run("allow \"CreatePet is disabled!\"");
+        Run(enter.substr(0, picking));
+        const battle::GameContext& context = battle::GameContext::Current();
+        ASSERT_TRUE(driver.RunUntil([&] { return bool(context.playerObject); }, 15));
+        Pin& pin = context.playerObject->Add<Pin>();
+        Run(enter.substr(picking));
+        pin.Destroy();
+    }
+};
+
 // A step shorter than a jump is followed at the camera's pace, also when the view's middle stands at x = 0.
-TEST_F(LiveCameraTest, AStepIsFollowedSmoothlyWhereverTheViewStands) {
-    driver.RunFor(1);
-    ASSERT_NEAR(Eye().x, 0, 1e-3f);
+TEST_F(FirstRoomCameraTest, AStepIsFollowedSmoothlyWhereverTheViewStands) {
+    GameObject& player = *battle::GameContext::Current().playerObject;
+    ASSERT_EQ(Eye().x, 0);
     const Vector3 before = Eye();
-    Player().SetPosition(Player().Position() + Vector3(1.2f, 0, 1.2f));
+    player.SetPosition(player.Position() + Vector3(1.2f, 0, 1.2f));
     driver.RunFrame();
     const Vector3 moved = Eye() - before;
     EXPECT_GT(moved.z, 0);

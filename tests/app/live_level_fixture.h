@@ -19,9 +19,15 @@
 #include "scene/agents/missile_behaviour.h"
 #include "scene/runner/game_context.h"
 #include "scene/runner/level_windows.h"
+#include "scene/runner/scene_objects.h"
 #include "tests/app/game_fixture.h"
 
 namespace zarn::test {
+
+/// Metres between two points, seen from above.
+inline float GroundDistance(Vector3 a, Vector3 b) {
+    return glm::length(Vector2(a.x - b.x, a.z - b.z));
+}
 
 /// The whole game in the first fight of chapter 1: a real level with its scene, its makers and its controls. The
 /// level's own monsters are put aside, alive, so that the level is not won (a hero who has won cannot be hurt) and
@@ -107,6 +113,8 @@ protected:
     static battle::GameContext& Context() { return battle::GameContext::Current(); }
     static battle::Hero& Hero() { return *Context().playerHero; }
     static GameObject& Player() { return *Context().playerObject; }
+    /// Where the hero can walk in the level.
+    static Bounds Room() { return battle::SceneObjects::Current().walkArea->WorldBounds(); }
     static model::SceneData& RunState() { return GameRegister::Get<model::UserProfile>().sceneData; }
 
     /// A finger on the stick, moved by `offset` pixels over a few frames and held there for `hold` seconds.
@@ -120,6 +128,16 @@ protected:
         }
         driver.RunFor(hold);
         Input::Push(TouchEvent{.id = 1, .phase = TouchPhase::Ended, .position = from + offset});
+    }
+
+    /// In steps short enough that the camera follows rather than jumps, and then until the camera stands still.
+    void WalkTo(Vector3 to) {
+        for (Vector3 at = Player().Position(); at != to; driver.RunFrame()) {
+            const Vector3 left = to - at;
+            at += glm::length(left) < kWalkStep ? left : glm::normalize(left) * kWalkStep;
+            Player().SetPosition(at);
+        }
+        driver.RunFor(3);
     }
 
     /// So that no test ends with the hero's death.
@@ -154,6 +172,7 @@ protected:
     static constexpr float kTough = 200;
     static constexpr double kStickHold = 0.8;  ///< Seconds.
     static constexpr int kStickMoveFrames = 6;
+    static constexpr float kWalkStep = 0.1f;  ///< Metres a frame.
 
 private:
     template <class T, class Live>

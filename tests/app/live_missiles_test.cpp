@@ -37,10 +37,6 @@ float TurnBetween(Vector3 from, Vector3 to) {
     return glm::degrees(std::atan2(from.z * to.x - from.x * to.z, from.x * to.x + from.z * to.z));
 }
 
-float GroundDistance(Vector3 a, Vector3 b) {
-    return glm::length(Vector2(a.x - b.x, a.z - b.z));
-}
-
 /// The missiles, skills and jumps of a real level: where each missile sets off, how blades hover and where a leap or
 /// a monster's jump comes down.
 class LiveMissilesTest : public LiveLevelFixture {
@@ -270,24 +266,29 @@ TEST_F(LiveMissilesTest, ProjectilesOfAZoneLeaveFromTheZone) {
 }
 
 TEST_F(LiveMissilesTest, ALeapComesDownAroundAWallShortOfItsTarget) {
+    constexpr float kWallAhead = 1.5f;       // metres: open ground before the level's own obstacles
+    constexpr float kWallHalfDepth = 0.25f;  // metres
     battle::HeroLeapSkill& leap = GiveLeap();
     const Vector3 from = Player().Position();
-    // A wall between the hero and the monster that is shorter on the right, so that the walk goes round there.
+    // A wall between the hero and the monster that is shorter on the right, so that the walk goes round there, and the
+    // monster a little to the left, so that a landing on the straight line would lie left of the hero.
     GameObject& wall = GameObject::Create("Wall");
-    wall.SetPosition(from + Vector3(-1, 0, 3));
-    wall.Add<NavMeshObstacle>(Vector3(4, 1, 0.5f));
-    battle::AiCreature& target = Still(102, 5.5f);
+    wall.SetPosition(from + Vector3(-1, 0, kWallAhead));
+    wall.Add<NavMeshObstacle>(Vector3(4, 1, 2 * kWallHalfDepth));
+    battle::AiCreature& target = Still(102, 3, -0.5f);
     driver.RunFor(0.2);
     const Vector3 at = BodyOf(target).Node().Position();
     const auto path = NavMesh::CalculatePath(from, at);
     ASSERT_GE(path.corners.size(), 3u) << "the way bends round the wall";
+    const Vector3 straight = at - glm::normalize(at - from) * ApproachRange(target);
+    ASSERT_LT(straight.x, from.x + 0.3f) << "the straight line lies on the side the way goes round";
 
     Hero().target = &target;
     leap.Start();
     driver.RunFor(0.8);
     const Vector3 landed = Player().Position();
     EXPECT_NEAR(GroundDistance(landed, at), ApproachRange(target), 0.05f) << "short of the monster by its reach";
-    EXPECT_GT(landed.z, from.z + 3.25f) << "past the wall";
+    EXPECT_GT(landed.z, from.z + kWallAhead + kWallHalfDepth) << "past the wall";
     EXPECT_GT(landed.x, from.x + 0.3f) << "on the side the way goes round, not on the straight line";
     EXPECT_FALSE(Hero().immune) << "the leap has ended";
 }
@@ -381,11 +382,11 @@ TEST_F(LiveMissilesTest, ABreathLetsGoOfItsZoneOnceTheZoneHasGoneBackToItsPool) 
     zone->ReturnObject();
     // The same pooled zone, taken again for somewhere else.
     const battle::DVector3 elsewhere = Hero().pos + battle::DVector3(-2, 0, 0);
-    battle::IDamageZone* again = GameRegister::Get<battle::ZoneMaker>().CreateZone("FireBreath", elsewhere);
-    ASSERT_EQ(again, zone);
+    const Ref<battle::LaidZone> again = GameRegister::Get<battle::ZoneMaker>().CreateZone("FireBreath", elsewhere);
+    ASSERT_EQ(again.Get(), zone);
     driver.RunFor(2);
-    EXPECT_TRUE(again->Node().IsActiveInHierarchy()) << "the breath's end leaves it be";
-    EXPECT_NEAR(GroundDistance(again->Node().Position(), battle::ToVector3(elsewhere)), 0, 1e-3f)
+    EXPECT_TRUE(zone->Node().IsActiveInHierarchy()) << "the breath's end leaves it be";
+    EXPECT_NEAR(GroundDistance(zone->Node().Position(), battle::ToVector3(elsewhere)), 0, 1e-3f)
         << "and the breath no longer moves it";
 }
 

@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <span>
 
 #include "config/resources/rarity_helper.h"
 #include "config/resources/resource_manager.h"
 #include "engine/core/localization.h"
 #include "engine/core/scene.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -30,6 +32,52 @@ protected:
             if (loot->resource == resource) return *loot;
         }
         throw std::runtime_error("no such loot lies in the level");
+    }
+
+    /// Each piece of loot dropped at its point and, once it has settled, put exactly there, as a fight may leave it.
+    std::vector<battle::LootPickupBehaviour*> Drop(std::span<const Vector3> points) {
+        battle::PickupMaker& maker = Context().maker->Pickups();
+        for (const Vector3& at : points)
+            maker.CreateLoot(at, protocol::EquipmentItem(CurrencyType::POTION_BLUE_EPIC, 1));
+        const auto lying = [] { return Scene::FindAllComponents<battle::LootPickupBehaviour>(); };
+        const auto settled = [&] {
+            const auto found = lying();
+            return found.size() == points.size() &&
+                   std::ranges::all_of(found, [](auto* loot) { return loot->IsSettled(); });
+        };
+        EXPECT_TRUE(driver.RunUntil(settled, 15));
+        std::vector<battle::LootPickupBehaviour*> found = lying();
+        for (size_t i = 0; i < found.size() && i < points.size(); ++i) {
+            found[i]->Node().SetPosition({points[i].x, found[i]->Node().Position().y, points[i].z});
+        }
+        driver.RunFrame();
+        return found;
+    }
+
+    /// Where a picture that faces the camera shows on its screen, in pixels.
+    static Rect OnScreen(const FlatRenderer& picture) {
+        const Camera& camera = *Camera::Main();
+        const Vector3 at = picture.Node().Position();
+        const Vector2 middle(camera.WorldToScreenPoint(at));
+        const float perMetre = glm::length(Vector2(camera.WorldToScreenPoint(at + camera.Node().Right())) - middle);
+        const Vector2 half = picture.Extent() * Vector2(picture.Node().WorldScale()) * perMetre / 2.f;
+        return {middle - half, middle + half};
+    }
+
+    /// The icon and the name of a label do not touch, the name under the icon, and the label is whole on the screen.
+    static void ExpectReadable(const battle::LootPickupBehaviour& loot) {
+        const Rect icon = OnScreen(*loot.itemSprite), name = OnScreen(*loot.itemText);
+        EXPECT_LT(name.max.y, icon.min.y) << "the icon covers the name";
+        EXPECT_LT(std::abs(name.Center().x - icon.Center().x), 1) << "the name stands under its icon";
+        const Rect screen{Vector2(0), Camera::Main()->PixelSize()};
+        for (const Rect& part : {icon, name}) {
+            EXPECT_EQ(part.Intersection(screen), part) << "cut by the screen's edge";
+        }
+    }
+
+    static Rect Whole(const battle::LootPickupBehaviour& loot) {
+        const Rect icon = OnScreen(*loot.itemSprite), name = OnScreen(*loot.itemText);
+        return {glm::min(icon.min, name.min), glm::max(icon.max, name.max)};
     }
 };
 
@@ -72,9 +120,56 @@ TEST_F(LivePickupsTest, LootShowsItsIconNameCountAndRarity) {
         EXPECT_EQ(loot.itemText->Text(), expected.text);
         EXPECT_EQ(loot.itemText->color, expected.color);
         const GameObject& label = loot.itemSprite->Node();
-        EXPECT_NEAR(glm::distance(label.Position(), loot.Node().Position() + loot.labelLift), 0, 1e-4f);
         EXPECT_NEAR(glm::dot(label.Up(), kUp), 1, 1e-4f) << "the label turned with the pickup";
         EXPECT_GT(std::abs(glm::dot(loot.Node().Up(), kRight)), 1e-3f) << "the pickup lies still";
+    }
+}
+
+// A label's name stands under its icon on the screen, whatever the tilt of the camera, and the icon stands over the
+// pickup that it names.
+TEST_F(LivePickupsTest, ALabelsIconNeverCoversItsNameAtAnyTiltOfTheCamera) {
+    const Vector3 at = Player().Position() + Vector3(0, 0, 3);
+    battle::LootPickupBehaviour& loot = *Drop(std::span(&at, 1)).at(0);
+    GameObject& eye = Camera::Main()->Node();
+    const Vector3 chapterTilt = eye.LocalEulerAngles();
+    for (const float pitch : {chapterTilt.x, 30.f, 75.f}) {
+        SCOPED_TRACE(pitch);
+        eye.SetLocalEulerAngles({pitch, 0, 0});
+        driver.RunFrame();
+        const Rect icon = OnScreen(*loot.itemSprite), name = OnScreen(*loot.itemText);
+        EXPECT_LT(name.max.y, icon.min.y) << "the icon covers the name";
+        const Vector2 over(Camera::Main()->WorldToScreenPoint(loot.Node().Position() + loot.labelLift));
+        EXPECT_LT(glm::distance(icon.Center(), over), 1) << "the icon left its pickup";
+    }
+    eye.SetLocalEulerAngles(chapterTilt);
+    driver.RunFrame();
+    ExpectReadable(loot);
+}
+
+// Loot dropped by a side wall, where the view has slid to show that side's border, reads whole inside the screen;
+// and several drops side by side each read whole, none over another. Pictured in the language of the phone.
+TEST_F(LivePickupsTest, LabelsByASideBorderAndSideBySideReadWhole) {
+    const float z = Player().Position().z + 3;
+    for (const float side : {-1.f, 1.f}) {
+        SCOPED_TRACE(side);
+        WalkTo({side * (Room().Size().x / 2 - 1), 0, z - 3});
+        const float wall = side * (Room().Size().x / 2 - 0.2f);
+        const Vector3 points[] = {{wall, 0, z},
+                                  {wall - side * 0.6f, 0, z + 0.3f},
+                                  {wall - side * 1.5f, 0, z},
+                                  {wall - side * 1.2f, 0, z - 0.4f}};
+        const std::vector<battle::LootPickupBehaviour*> lying = Drop(points);
+        ASSERT_EQ(lying.size(), std::size(points));
+        driver.RunFor(0.5);
+        Run(std::string("shot loot_labels_") + (side < 0 ? "left" : "right") + ".png");
+        for (size_t i = 0; i < lying.size(); ++i) {
+            ExpectReadable(*lying[i]);
+            for (size_t j = i + 1; j < lying.size(); ++j) {
+                EXPECT_TRUE(Whole(*lying[i]).Intersection(Whole(*lying[j])).IsEmpty()) << "labels " << i << ", " << j;
+            }
+        }
+        Context().maker->Pickups().ConsumeAll();
+        driver.RunFrame();
     }
 }
 

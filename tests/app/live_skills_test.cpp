@@ -1,9 +1,17 @@
+#include <algorithm>
 #include <functional>
+#include <map>
+#include <set>
+#include <utility>
 
 #include <gmock/gmock.h>
 
 #include "config/combat/combat_classes.h"
+#include "engine/core/time.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "model/battle/level_ground.h"
+#include "model/skills/periodic_skill.h"
 #include "model/skills/skill_factory.h"
 #include "scene/runner/scene_objects.h"
 #include "tests/app/live_level_fixture.h"
@@ -306,6 +314,148 @@ TEST_F(LiveLevelFixture, ABlinkingImpKeepsToTheRoomByItsSide) {
     }
 }
 
+/// A shipped monster whose skill puts it, or what it brings, somewhere at once: where it stands by the hero and what
+/// shows that the skill has been used.
+struct PlacementCase {
+    const char* skill;
+    int id;
+    float inward;  ///< Metres from the hero towards the room's middle.
+    bool killed;   ///< Its skill is one on death.
+    enum Sign { Rush, Dive, Newcomer } sign;
+};
+
+// By a room's side a charge runs on past the hero, a summons' ring reaches beyond the border, and a tile or the hero's
+// spot is where a teleport or a dive comes up: every monster stays in the room, and those that walk on its walkable
+// ground.
+TEST_F(LiveLevelFixture, MonstersThatRushTeleportDiveOrSummonKeepToTheRoomByItsSide) {
+    constexpr float kRush = 0.2f;     // metres in one frame: faster than any walk
+    constexpr float kOnMesh = 0.05f;  // metres
+    constexpr double kWatch = 12;     // seconds: a few uses of each skill
+    // The oak rather than the jelly king, whose summons stop at two jellies, which the level may already hold.
+    const PlacementCase cases[] = {
+        {"charge", 305, 2, false, PlacementCase::Rush},
+        {"charge and hit", 206, 2, false, PlacementCase::Rush},
+        {"teleport", 303, 2, false, PlacementCase::Rush},
+        {"hide", 107, 2, false, PlacementCase::Dive},
+        {"summon", 110, 0, false, PlacementCase::Newcomer},
+        {"summon", 308, 0, false, PlacementCase::Newcomer},
+        {"summon on death", 109, 0, true, PlacementCase::Newcomer},
+    };
+    const Bounds room = battle::SceneObjects::Current().walkArea->WorldBounds();
+    const auto fighting = [] {
+        std::vector<battle::AiCreature*> seen;
+        for (battle::AiCreature* monster : Context().currentGame->GetCreatures()) {
+            const auto* body = dynamic_cast<Component*>(monster->behaviour.Get());
+            if (monster->hp.value > 0 && body && body->Node().IsActiveInHierarchy()) seen.push_back(monster);
+        }
+        return seen;
+    };
+    for (const PlacementCase& c : cases) {
+        for (const float side : {-1.f, 1.f}) {
+            SCOPED_TRACE(fmt::format("{} of {} by side {}", c.skill, c.id, side));
+            const Vector3 edge(side * (room.max.x - 0.4f), 0, Player().Position().z);
+            Player().SetPosition(edge);
+            driver.RunFor(0.5);
+            battle::AiCreature& monster = Spawn(c.id, 2, -side * c.inward);
+            std::set<int> known;
+            for (const battle::AiCreature* other : Context().currentGame->GetCreatures()) known.insert(other->id);
+            if (c.killed) {
+                driver.RunFor(0.5);
+                monster.hp.ChangeTo(0, true);
+            }
+            int rushes = 0;
+            int dives = 0;
+            int newcomers = 0;
+            Vector3 last = ToVector3(monster.pos);
+            for (double t = 0; t < (c.killed ? 2 : kWatch); t += 1.0 / 30) {
+                Player().SetPosition(edge);
+                driver.RunFrame();
+                const Vector3 at = ToVector3(monster.pos);
+                rushes += glm::distance(at, last) > kRush;
+                dives += monster.hidden;
+                last = at;
+                for (const battle::AiCreature* other : fighting()) {
+                    newcomers += known.insert(other->id).second;
+                    const Vector3 place = ToVector3(other->pos);
+                    ASSERT_TRUE(room.min.x <= place.x && place.x <= room.max.x && room.min.z <= place.z &&
+                                place.z <= room.max.z)
+                        << other->def.id << " at " << place.x << ", " << place.z;
+                    ASSERT_TRUE(other->def.flying || NavMesh::SamplePosition(place, kOnMesh))
+                        << other->def.id << " off the walkable ground at " << place.x << ", " << place.z;
+                }
+            }
+            const int uses[] = {rushes, dives, newcomers};
+            EXPECT_GE(uses[c.sign], 1) << "the skill was used";
+            for (battle::AiCreature* other : fighting()) other->hp.ChangeTo(0, true);
+            driver.RunFor(2);
+            MakeHeroHardy();
+        }
+    }
+}
+
+/// The spore clouds that stand in the level now.
+std::vector<const battle::DamageZone*> SporeClouds() {
+    std::vector<const battle::DamageZone*> clouds;
+    for (const battle::DamageZone* zone : Scene::FindAllComponents<battle::DamageZone>()) {
+        if (zone->IsActiveAndEnabled() && zone->Node().Name().find("SporeCloud") != std::string::npos)
+            clouds.push_back(zone);
+    }
+    return clouds;
+}
+
+// The spore clouds that a dying Puffcap leaves, and others laid by the room's sides, drift about the room without
+// leaving it, and hurt the hero who stands in one wherever it has gone.
+TEST_F(LiveLevelFixture, SporeCloudsWanderAboutTheRoomAndHurtWhereverTheyGo) {
+    constexpr int kPuffcap = 106;
+    constexpr float kMargin = 0.3f;  // metres: a cloud keeps its middle inside the walls, and more
+    battle::AiCreature& puffcap = Spawn(kPuffcap, 3);
+    driver.RunFor(0.5);
+    puffcap.hp.ChangeTo(0, true);
+    ASSERT_TRUE(driver.RunUntil([] { return SporeClouds().size() == 2; }, 2)) << "the Puffcap leaves its clouds";
+    const Bounds room = battle::SceneObjects::Current().walkArea->WorldBounds();
+    for (const float side : {-1.f, 1.f}) {
+        for (const float ahead : {1.f, 4.f}) {
+            const Vector3 at(side * (room.max.x - 1.5f), 0, Player().Position().z + ahead);
+            ASSERT_TRUE(GameRegister::Get<battle::ZoneMaker>().CreateZone("SporeCloud", battle::ToDVector3(at)));
+        }
+    }
+    std::map<const battle::DamageZone*, std::pair<Vector3, float>> travel;  // where each stood last, and its path
+    int strays = 0;
+    const auto watchFor = [&](double seconds) {
+        for (const double end = Time::GameTime() + seconds; Time::GameTime() < end;) {
+            driver.RunFrame();
+            for (const battle::DamageZone* cloud : SporeClouds()) {
+                const Vector3 at = cloud->Node().Position();
+                auto& [last, path] = travel.try_emplace(cloud, at, 0.f).first->second;
+                path += GroundDistance(at, std::exchange(last, at));
+                strays += at.x < room.min.x - kMargin || at.x > room.max.x + kMargin || at.z < room.min.z - kMargin ||
+                          at.z > room.max.z + kMargin;
+            }
+        }
+    };
+    watchFor(0.6);
+    Run("shot spore_clouds_laid.png");
+    watchFor(2.4);
+    Run("shot spore_clouds_drifted.png");
+    EXPECT_EQ(strays, 0) << "frames when a cloud stood outside the room";
+    ASSERT_EQ(travel.size(), 6u);
+    // A heading may point nearly straight up, and only its share along the ground moves the cloud.
+    float longest = 0;
+    for (const auto& [cloud, path] : travel) {
+        EXPECT_GT(path.second, 0.3f) << "a cloud that stood still";
+        longest = std::max(longest, path.second);
+    }
+    EXPECT_GT(longest, 2.f);
+    // The hero steps into a cloud that has wandered, and keeps up with it.
+    const Ref<GameObject> cloud = Leased(SporeClouds().front()->Node());
+    const int before = Hero().hp.value;
+    for (double t = 0; t < 1.5 && cloud && cloud->IsActiveInHierarchy(); t += 1.0 / 60) {
+        Player().SetPosition(cloud->Position());
+        driver.RunFrame();
+    }
+    EXPECT_LT(Hero().hp.value, before) << "a wandering cloud hurts as a still one does";
+}
+
 class LiveCavesTest : public LiveLevelFixture {
 protected:
     LiveCavesTest() : LiveLevelFixture(3) {}
@@ -337,6 +487,67 @@ TEST_F(LiveCavesTest, TheGhostIsSeeThroughWhileIncorporealAndSolidWhenItDies) {
     driver.RunFor(0.2);
     ASSERT_TRUE(skin);
     EXPECT_NE(skin->SharedMaterial()->blend, Blend::Alpha);
+}
+
+/// The shields that a monster's skills raise, as its template gives them; none when it has no such skill.
+GameObject* ShieldsOf(const battle::AiCreature& monster) {
+    auto* body = dynamic_cast<Component*>(monster.behaviour.Get());
+    auto* shield = body ? body->Node().FindInChildren<battle::MissileShield>(Inactive::Include) : nullptr;
+    return shield ? &shield->Node() : nullptr;
+}
+
+const battle::PeriodicEffectSkill* ShieldSkillOf(const battle::AiCreature& monster) {
+    for (const battle::SkillPtr& skill : monster.passiveSkills) {
+        if (auto* shields = dynamic_cast<const battle::PeriodicEffectSkill*>(skill.get())) return shields;
+    }
+    return nullptr;
+}
+
+// The caves' Snowman and their boss, the Lich, as the chapter makes them, stand in their shields exactly while the
+// shields are up: the hero's shots break on them then, and hurt again once they are down. A dead one drops them.
+TEST_F(LiveCavesTest, TheSnowmanAndTheLichShowTheirShieldsExactlyWhileTheyStopShots) {
+    constexpr double kWatch = 30;  // seconds: longer than either one's turn of shields and rest
+    for (const auto& [id, name] : {std::pair{306, "snowman"}, std::pair{308, "lich"}}) {
+        SCOPED_TRACE(name);
+        battle::AiCreature& monster = Spawn(id, 4);
+        const battle::PeriodicEffectSkill* skill = ShieldSkillOf(monster);
+        const Ref<GameObject> shields = ShieldsOf(monster) ? Leased(*ShieldsOf(monster)) : nullptr;
+        ASSERT_TRUE(skill && shields);
+        bool up = false;
+        double inState = 0;  // seconds, up or down
+        int mismatches = 0, hitsWhileUp = 0, hitsWhileDown = 0;
+        Lifetime watching;
+        Hero().OnHit.Subscribe(watching, [&](battle::Hero&, battle::Creature& victim, const battle::DamageInstance& hit,
+                                             battle::DamageModifiers&) {
+            if (&victim != &monster || hit.damageType != battle::DamageType::Ranged) return;
+            ++(shields->IsActiveInHierarchy() ? hitsWhileUp : hitsWhileDown);
+        });
+        const auto watchUntil = [&](bool wanted, double seconds) {
+            return driver.RunUntil(
+                [&] {
+                    inState = skill->IsEffectOn() == up ? inState + Time::DeltaTime() : 0;
+                    up = skill->IsEffectOn();
+                    mismatches += shields->IsActiveInHierarchy() != up;
+                    return up == wanted && inState >= seconds;
+                },
+                kWatch);
+        };
+        ASSERT_TRUE(watchUntil(true, 0.6)) << "the shields rise";
+        Run(fmt::format("shot {}_shields_up.png", name));
+        ASSERT_TRUE(watchUntil(false, 0.3)) << "and fall";
+        Run(fmt::format("shot {}_shields_down.png", name));
+        ASSERT_TRUE(watchUntil(true, 0)) << "and rise again";
+        ASSERT_TRUE(watchUntil(false, 0));
+        EXPECT_EQ(mismatches, 0) << "frames when the shields belied the skill";
+        EXPECT_EQ(hitsWhileUp, 0) << "shots that went through the shields";
+        EXPECT_GT(hitsWhileDown, 0) << "the hero's shots reach it between its shields";
+        ASSERT_TRUE(watchUntil(true, 0));
+        monster.hp.ChangeTo(0, true);
+        driver.RunFor(0.2);
+        ASSERT_TRUE(shields);
+        EXPECT_FALSE(shields->IsActive()) << "a dead one's shields fall with it";
+        driver.RunFor(3);
+    }
 }
 
 }  // namespace

@@ -33,6 +33,10 @@ TEST_F(LayersTest, MissilesAreStoppedByCreaturesWallsAndBordersAlone) {
     EXPECT_FALSE(Meet(L::kEnemyMissile, L::kCreature));
     EXPECT_TRUE(Meet(L::kEnemyMissile, L::kShield));
     EXPECT_FALSE(Meet(L::kHeroMissile, L::kShield));
+    // Each side's shields stop the other side's shots, never their own bearer's.
+    EXPECT_TRUE(Meet(L::kHeroMissile, L::kMonsterShield));
+    EXPECT_FALSE(Meet(L::kEnemyMissile, L::kMonsterShield));
+    EXPECT_FALSE(Meet(L::kHero, L::kMonsterShield));
 }
 
 TEST_F(LayersTest, TheHeroMeetsItsWorldAndMonstersOnlyTheirs) {

@@ -1,5 +1,8 @@
 #include <cstring>
 
+#include "engine/core/assets.h"
+#include "engine/core/format.h"
+#include "engine/platform/files.h"
 #include "foundation/game_settings.h"
 #include "foundation/gzip_utils.h"
 #include "protocol/race/race_messages.h"
@@ -38,7 +41,8 @@ int StartOf(const RunStructure& run) {
     return GZipUtils::GUnzip(run.recordData).at(4);
 }
 
-class Races : public test::PlayerFixture {
+template <class... Before>
+class RacesOn : public Before..., public test::PlayerFixture {
 protected:
     MatchmakeRequest Matchmaking(std::vector<std::string> levels) const {
         MatchmakeRequest request;
@@ -83,6 +87,37 @@ protected:
     }
 
     std::deque<test::ServerFixture::Device> devices;
+};
+
+using Races = RacesOn<>;
+
+/// The most coins that a first-round defeat pays in `SlidingDefeatCoins`: a defeat without a place gets them.
+constexpr int kMostDefeatCoins = 40;
+
+/// The shipped assets, with a first round whose defeat pays the fewer coins the further behind the player is, as a
+/// table may well say. Made before the server, which reads its tables once.
+class SlidingDefeatCoins {
+protected:
+    SlidingDefeatCoins() {
+        std::filesystem::copy(shipped_, folder_, std::filesystem::copy_options::recursive);
+        const std::filesystem::path rows = folder_ / "Tables" / "RunLevelRewards.json";
+        std::string text = ReadFile(rows).value();
+        const std::string flat = R"("place": -1, "coinsRangeStr": "5-5")";
+        text.replace(text.find(flat), flat.size(),
+                     Format(R"("place": -1, "coinsRangeStr": "5-{0}")", kMostDefeatCoins));
+        WriteFileAtomically(rows, text);
+        Assets::SetRoot(folder_);
+    }
+    ~SlidingDefeatCoins() {
+        Assets::SetRoot(shipped_);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+private:
+    const std::filesystem::path shipped_ = Assets::Root();
+    const test::TemporaryDataFolder copy_;
+    const std::filesystem::path folder_ = copy_.dataFolder / "assets";
 };
 
 TEST_F(Races, RefusalsComeInTheirOwnAnswers) {
@@ -187,6 +222,23 @@ TEST_F(Races, ALostRoundEndsTheMatch) {
     const auto match = ExpectOk<MatchmakeResponse>(Matchmaking({"E1L33", "E1L34", "E1L37"}));
     EXPECT_EQ(ExpectOk<FinishRoundResponse>(Report(match, 0, 0)).roundOutcome, RoundOutcome::LoseMatch);
     ExpectRefusal<FinishRoundResponse>(Report(match, 1, 1), INVALID_ARGUMENT);
+}
+
+using RacesWithSlidingDefeatCoins = RacesOn<SlidingDefeatCoins>;
+
+TEST_F(RacesWithSlidingDefeatCoins, APlaceOutsideTheFieldIsRefusedAndTheMatchGoesOn) {
+    const auto match = ExpectOk<MatchmakeResponse>(Matchmaking({"E1L33", "E1L34", "E1L37"}));
+    const int field = static_cast<int>(match.rivals.size()) + 1;
+    for (const int place : {INT32_MAX, INT32_MIN, field + 1, -1}) {
+        SCOPED_TRACE(place);
+        const auto refused = ExpectRefusal<FinishRoundResponse>(Report(match, 0, place), INVALID_ARGUMENT);
+        EXPECT_TRUE(refused.roundAwards.empty());
+    }
+    // Nothing was lost on the way: the round is still there to report, and a defeat without a place is paid.
+    const UserProfileStructure before = Profile();
+    const auto lost = ExpectOk<FinishRoundResponse>(Report(match, 0, 0));
+    EXPECT_EQ(lost.roundOutcome, RoundOutcome::LoseMatch);
+    EXPECT_GE(Profile().coins, before.coins + kMostDefeatCoins);
 }
 
 }  // namespace

@@ -244,7 +244,7 @@ private:
     static std::vector<Bounds> HurtingGround() {
         std::vector<Bounds> found;
         for (const battle::DamageZone* zone : Scene::FindAllComponents<battle::DamageZone>()) {
-            if (const auto* box = zone->Node().Find<BoxCollider>(); box && zone->IsActiveAndEnabled())
+            if (const auto* box = zone->Node().FindInChildren<BoxCollider>(); box && zone->IsActiveAndEnabled())
                 found.push_back(box->WorldBounds());
         }
         return found;

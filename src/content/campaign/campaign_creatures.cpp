@@ -2,6 +2,7 @@
 
 #include "content/campaign/campaign_levels.h"
 #include "content/campaign/monster_figures.h"
+#include "content/figures/orbit.h"
 #include "engine/core/templates.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
@@ -12,6 +13,7 @@
 #include "scene/agents/ai_creature_behaviour.h"
 #include "scene/agents/creature_effects.h"
 #include "scene/agents/health_bar.h"
+#include "scene/agents/missile_behaviour.h"
 #include "scene/layers.h"
 #include "scene/visuals/animation_controllers.h"
 
@@ -29,6 +31,13 @@ constexpr float kHeroDrag = 20;
 constexpr float kBarLift = 0.45f;
 constexpr float kHeroBarWidth = 1.3f, kMonsterBarWidth = 0.9f;
 constexpr float kBarHeight = 0.2f;
+/// Metres between a monster's body and its shields.
+constexpr float kShieldGap = 0.45f;
+constexpr float kShieldOpacity = 0.4f;
+constexpr float kShieldHoop = 0.12f;  ///< Metres thick.
+constexpr float kShardRadius = 0.2f;
+constexpr int kShieldShards = 6;
+constexpr float kShardsDegreesPerSecond = 120;
 
 PlateRenderer& AddBarPlate(GameObject& bar, const char* name, Vector2 size, Color color, int order) {
     auto& plate = bar.AddChild(name).Add<PlateRenderer>(size, size.y / 2);
@@ -53,6 +62,35 @@ void AddMaterialSwitcher(GameObject& monster, GameObject& model) {
     switcher.renderer = Leased(*skin);
     switcher.materialByType = {{config::CreatureEffectType::None, skin->SharedMaterial()},
                                {config::CreatureEffectType::Incorporeal, IncorporealMaterial()}};
+}
+
+/// A glassy dome, hooped where it meets the ground and circled by shards, so that it reads at a glance on any floor.
+void AddShieldLook(GameObject& shields, Color color, float radius, float height) {
+    const MaterialPtr glass = MakeMaterial(
+        {.name = "ShieldGlass", .color = kWhite.WithAlpha(kShieldOpacity), .blend = Blend::Alpha, .glow = 0.6f});
+    AddShape(shields, "Glass", Shape::Dome({radius, height, radius}, color, 12), glass);
+    AddShape(shields, "Hoop", Shape::Torus(radius, kShieldHoop, color, 24).Glowing(0.7f).At(0, kShieldHoop / 2, 0));
+    const Shape shard = Shape::Cylinder(kShardRadius, 0.06f, color.Lighter(0.6f), 6).Turned(90, 0, 0) +
+                        Shape::Cylinder(kShardRadius * 0.5f, 0.08f, color, 6).Turned(90, 0, 0);
+    Shape shards;
+    for (int i = 0; i < kShieldShards; ++i)
+        shards += shard.At(0, height * 0.5f, radius).Turned(0, i * 360.f / kShieldShards, 0);
+    AddShape(shields, "Shards", shards.Glowing(0.8f)).Add<Orbit>(kShardsDegreesPerSecond);
+}
+
+/// The shields that the monster's shield skills raise and lower: they stop the hero's shots while they stand.
+void AddShields(GameObject& monster, const MonsterLook& look) {
+    if (!look.shields) return;
+    const float radius = look.radius + kShieldGap;
+    const float height = kMonsterHeight * look.scale + kShieldGap;
+    GameObject& shields = monster.AddChild("Shields");
+    shields.SetLayer(Layers::kMonsterShield);
+    AddShieldLook(shields, look.shields->color, radius, height);
+    shields.Add<Rigidbody>(BodyType::Kinematic);
+    shields.Add<CapsuleCollider>(radius, height + radius, Vector3(0, (height + radius) / 2, 0)).SetTrigger(true);
+    shields.Add<battle::MissileShield>();
+    shields.SetActive(false);
+    monster.Add<battle::CreatureEffects>().effectsByType = {{config::CreatureEffectType::Shields, Leased(shields)}};
 }
 
 /// The bar over a creature's head, which its behaviour fills with the hit points; the hero's also tells the number.
@@ -81,6 +119,7 @@ void BuildMonster(GameObject& monster, const MonsterLook& look) {
     model.SetLocalScale(look.scale);
     look.figure.Build(model);
     AddMaterialSwitcher(monster, model);
+    AddShields(monster, look);
     monster.Add<CapsuleCollider>(look.radius, kMonsterHeight, Vector3(0, kMonsterHeight / 2, 0)).SetTrigger(true);
     AddHealthBar(monster, kMonsterHeight * look.scale, kMonsterBarWidth, Color::Hex(0xFF4D6A), false);
     monster.Add<Rigidbody>(BodyType::Kinematic);

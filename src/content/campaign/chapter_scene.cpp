@@ -39,6 +39,7 @@
 #include "scene/agents/damage_zone.h"
 #include "scene/agents/effect_callback.h"
 #include "scene/agents/hero_effects.h"
+#include "scene/agents/loot_label_layout.h"
 #include "scene/agents/missile_behaviour.h"
 #include "scene/agents/pickup_behaviour.h"
 #include "scene/agents/skill_visuals.h"
@@ -81,9 +82,9 @@ constexpr float kShadowFadeShare = 0.12f;  ///< Of the shadow's square, on each 
 constexpr float kShotHeight = 0.7f;
 constexpr float kShotTrailScale = 0.4f;  ///< Of the figure-sized glows.
 constexpr Color kAbilityGlow = Color::Hex(0xFFE066);
-constexpr int kControlsOrder = -10;
+constexpr int kControlsOrder = -10;     ///< Under the menus, whose windows open over a level.
 constexpr float kLootIconSize = 0.6f;   ///< Metres.
-constexpr float kLootTextSize = 0.26f;  ///< Under the menus, whose windows open over a level.
+constexpr float kLootTextSize = 0.26f;  ///< Metres to an em.
 
 /// The hero's shots: the runner pools only that of the weapon the hero carries.
 constexpr std::string_view kPhantomBlade = "PhantomBlade";
@@ -296,10 +297,10 @@ battle::PlayerCamera& BuildCameraAndLight(const ChapterLook& look) {
     camera.nearClip = 0.5f;
     camera.farClip = 80;
     camera.environment = {.zenith = look.zenith, .horizon = look.horizon, .nadir = look.horizon};
-    camera.shadows.distance = 30;
     eye.SetPosition({0, kCameraHeight, -kGroundDepth / 2});
     eye.SetLocalEulerAngles({kCameraPitch, 0, 0});
     eye.Add<battle::CameraFit>();
+    eye.Add<battle::LootLabelLayout>();
     AddShadows(eye);
     auto& follow = eye.Add<battle::PlayerCamera>();
     // The depth of ground that the view's height covers on a phone of the usual shape.

@@ -1,6 +1,8 @@
 #include "content/campaign/combat_templates.h"
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,11 +32,18 @@ struct MissileLook {
     std::function<Shape()> shape;
 };
 
+/// How a zone that wanders about the room moves.
+struct Drift {
+    float speed;           ///< Metres a second.
+    float turnsPerSecond;  ///< Of its slow spin.
+};
+
 struct ZoneLook {
     const char* name;
     Vector3 size;  ///< Of the trigger box; its height stays under the shots.
     bool slows;
     std::function<Shape()> shape;
+    std::optional<Drift> drift;
 };
 
 Shape Glow(Shape shape) {
@@ -97,7 +106,9 @@ const std::vector<ZoneLook>& Zones() {
              return Glow(Shape::Disc(1.2f, 0x9BD04A)).At(0, 0.03f, 0) +
                     Shape::Ball(Vector3(0.5f, 0.3f, 0.5f), 0xC3E88D, 6).At(0.4f, 0.3f, 0.2f) +
                     Shape::Ball(Vector3(0.4f, 0.25f, 0.4f), 0xB2DB6C, 6).At(-0.5f, 0.25f, -0.3f);
-         }},
+         },
+         // Spores ride the air: the cloud drifts about the room, slowly enough to be stepped round.
+         Drift{1.3f, 0.08f}},
         {"ThornWall",
          {1, 0.8f, 1},
          false,
@@ -145,10 +156,27 @@ void BuildMissile(GameObject& missile, const MissileLook& look) {
     missile.Add<battle::MissileBehaviour>();
 }
 
+/// A ball that keeps the zone's body off walls and borders, under the zone that hurts, which keeps to its own layer.
+void AddDrift(GameObject& zone, const Drift& drift, Vector3 size) {
+    zone.SetLayer(Layers::kDriftingZone);
+    zone.Add<SphereCollider>(std::min(size.x, size.z) / 2, Vector3(0, size.y / 2, 0));
+    auto& body = zone.Add<Rigidbody>();
+    body.useGravity = false;
+    body.freezeHeight = true;
+    body.freezeRotation = true;
+    auto& movement = zone.Add<battle::DamageZoneMovement>();
+    movement.speed = drift.speed;
+    movement.spinSpeed = drift.turnsPerSecond;
+    movement.spinAxis = {0, 1, 0};
+}
+
 void BuildZone(GameObject& zone, const ZoneLook& look) {
     zone.SetLayer(Layers::kZone);
     zone.AddChild("Model").Add<MeshRenderer>(look.shape());
-    zone.Add<BoxCollider>(look.size, Vector3(0, look.size.y / 2, 0)).SetTrigger(true);
+    GameObject& trigger = look.drift ? zone.AddChild("Trigger") : zone;
+    trigger.SetLayer(Layers::kZone);
+    trigger.Add<BoxCollider>(look.size, Vector3(0, look.size.y / 2, 0)).SetTrigger(true);
+    if (look.drift) AddDrift(zone, *look.drift, look.size);
     if (look.slows) {
         zone.Add<battle::SlowingDamageZone>().tweened = true;
     } else {

@@ -140,9 +140,10 @@ Figure Yeti() {
 }  // namespace
 
 std::vector<MonsterLook> FrostMonsters() {
-    return {{"Ghost", Ghost(), 0.4f},   {"Skeleton", Skeleton(), 0.4f, 1.1f}, {"Witch", Witch(), 0.42f, 1.1f},
-            {"Imp", Imp(), 0.4f, 1.1f}, {"Penguin", Penguin(), 0.42f, 1.1f},  {"Snowman", Snowman(), 0.48f, 1.1f},
-            {"Yeti", Yeti(), 1, 1.9f},  {"Lich", Lich(), 0.9f, 2.1f}};
+    return {
+        {"Ghost", Ghost(), 0.4f},   {"Skeleton", Skeleton(), 0.4f, 1.1f}, {"Witch", Witch(), 0.42f, 1.1f},
+        {"Imp", Imp(), 0.4f, 1.1f}, {"Penguin", Penguin(), 0.42f, 1.1f},  {"Snowman", Snowman(), 0.48f, 1.1f, 0x2F86FF},
+        {"Yeti", Yeti(), 1, 1.9f},  {"Lich", Lich(), 0.9f, 2.1f, kSpirit}};
 }
 
 }  // namespace zarn::content

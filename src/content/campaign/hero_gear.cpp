@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "content/figures/effects.h"
-#include "engine/core/time.h"
+#include "content/figures/orbit.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
@@ -18,17 +18,6 @@ namespace zarn::content {
 namespace {
 
 using battle::Layers;
-
-/// Turns its object about the vertical, on game time, so that a pause stops it.
-class Orbit final : public Component {
-public:
-    explicit Orbit(float degreesPerSecond) : degreesPerSecond_(degreesPerSecond) {}
-
-private:
-    void Update() override { Node().Rotate({0, degreesPerSecond_ * Time::DeltaTime(), 0}); }
-
-    float degreesPerSecond_;
-};
 
 /// Hides the ring of the hero's reach when the reach is a thrower's, which would draw it across the whole level.
 class ReachRing final : public Component {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,8 @@ struct MonsterLook {
     Figure figure;
     float radius = 0.42f;  ///< Of its body, in metres, after scaling.
     float scale = 1;
+    /// The colour of the shields that its skills raise, when they raise any.
+    std::optional<Paint> shields;
 };
 
 // One list a chapter.

@@ -40,7 +40,7 @@ std::string WithPlayerFacts(const std::string& message) {
             facts.deviceModel, GameSettings::PROTOCOL_VERSION, 0,
             facts.atMainMenu ? "Main menu" : Format("Chapter #{0}", facts.sceneId), facts.stageProgress + 1,
             DateTimeUtils::formatDay(now) + '-' + DateTimeUtils::formatFullTime(now));
-    } catch (const std::exception&) {
+    } catch (...) {
         return message;
     }
 }
@@ -51,6 +51,8 @@ void Send(const std::string& subject, const std::string& message) {
     } catch (const std::exception& failure) {
         // Kept off the console, where it would be reported in turn.
         MobileLogger::logError("Can't send a bug report", failure);
+    } catch (...) {
+        MobileLogger::logError("Can't send a bug report: the sender threw something that is no exception");
     }
 }
 
@@ -81,24 +83,32 @@ bool DebugUtils::ShouldReportMessage(LogType type) {
     return reportedErrorsCount < MaxSubsequentErrReportCount && (type == LogType::Exception || type == LogType::Assert);
 }
 
-void DebugUtils::reportBug(const std::exception& e, bool logToMobileLogger, std::optional<bool> logToVorlaLogger) {
+void DebugUtils::reportBug(const std::exception& e, bool logToMobileLogger,
+                           std::optional<bool> logToVorlaLogger) noexcept {
     if (!ShouldReportMessage(LogType::Exception)) return;
-    ReportFailure("EXCEPTION", e.what(), TraceOf(e));
-    const bool toConsole = logToVorlaLogger.value_or(logToMobileLogger);
-    if (logToMobileLogger) {
-        MobileLogger::logError("", e, toConsole);
-    } else if (toConsole) {
-        LogException(e);
+    // Its callers are the catch blocks that keep the game going, which must not be left by the reporter's own failure.
+    try {
+        ReportFailure("EXCEPTION", e.what(), TraceOf(e));
+        const bool toConsole = logToVorlaLogger.value_or(logToMobileLogger);
+        if (logToMobileLogger) {
+            MobileLogger::logError("", e, toConsole);
+        } else if (toConsole) {
+            LogException(e);
+        }
+    } catch (...) {
     }
 }
 
-void DebugUtils::reportBug(const std::string& subject, const std::string& message, bool mayHappenFrequently) {
+void DebugUtils::reportBug(const std::string& subject, const std::string& message, bool mayHappenFrequently) noexcept {
     if (!sendingReports) return;
     if (mayHappenFrequently) ++reportedErrorsCount;
-    if (MainThread::IsCurrent()) {
-        Send(subject, message);
-    } else {
-        MainThread::Post(Owner::Forever(), [subject, message] { Send(subject, message); });
+    try {
+        if (MainThread::IsCurrent()) {
+            Send(subject, message);
+        } else {
+            MainThread::Post(Owner::Forever(), [subject, message] { Send(subject, message); });
+        }
+    } catch (...) {
     }
 }
 

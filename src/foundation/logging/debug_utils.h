@@ -49,9 +49,10 @@ public:
 
     /// `logToVorlaLogger` says whether the exception also goes to the console; by default it does when it is logged.
     static void reportBug(const std::exception& e, bool logToMobileLogger = true,
-                          std::optional<bool> logToVorlaLogger = {});
+                          std::optional<bool> logToVorlaLogger = {}) noexcept;
     /// Sent even past the limit, towards which it counts when it `mayHappenFrequently`.
-    static void reportBug(const std::string& subject, const std::string& message, bool mayHappenFrequently = true);
+    static void reportBug(const std::string& subject, const std::string& message,
+                          bool mayHappenFrequently = true) noexcept;
 
     static void HandleLogThreaded(const ConsoleMessage& message);
     /// Fits `Assertion::OnAssertionFailed`, for a game that runs with `RaiseExceptions` off.

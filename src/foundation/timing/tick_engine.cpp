@@ -7,6 +7,17 @@
 #include "foundation/logging/debug_utils.h"
 
 namespace zarn::inline foundation {
+namespace {
+
+/// Naming what threw may itself fail, which must not end the pass either.
+void ReportOddThrow(const ITickable& tickable) noexcept {
+    try {
+        DebugUtils::reportBug(Error(TypeName(typeid(tickable)) + " threw something that is no exception"), true);
+    } catch (...) {
+    }
+}
+
+}  // namespace
 
 void TickBehaviour::Add(ITickable& tickable) {
     const auto* object = dynamic_cast<const Object*>(&tickable);
@@ -23,7 +34,7 @@ void TickBehaviour::Update() {
         } catch (const std::exception& exception) {
             DebugUtils::reportBug(exception, true);
         } catch (...) {
-            DebugUtils::reportBug(Error(TypeName(typeid(*tickable)) + " threw something that is no exception"), true);
+            ReportOddThrow(*tickable);
         }
     }
 }

@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "config/combat/creature_def.h"
+#include "engine/core/object.h"
 #include "model/battle/dvector3.h"
 
 namespace zarn::battle {
 
 class AiCreature;
-class IDamageZone;
+class LaidZone;
 
 /// Brings monsters into the running level: the level's object maker in a scene, a test's stand-in without one. Found in
 /// the registry.
@@ -32,12 +33,9 @@ public:
     /// Throws when none is registered.
     static ZoneMaker& Current();
 
-    /// The zone of that name at the point's x and z; it keeps its own height. Null when there is no such zone.
-    virtual IDamageZone* CreateZone(const std::string& name, const DVector3& at) = 0;
-    /// Turns a zone to look along `forward` on the ground, and moves it to `at`.
-    virtual void PlaceZone(IDamageZone& zone, const DVector3& at, const DVector3& forward) = 0;
-    virtual DVector3 ZonePosition(const IDamageZone& zone) const = 0;
-    virtual void ReturnZone(IDamageZone& zone) = 0;
+    /// The zone of that name at the point's x and z; it keeps its own height. Empty when there is no such zone, and
+    /// once the zone has gone back to its pool.
+    virtual Ref<LaidZone> CreateZone(const std::string& name, const DVector3& at) = 0;
 };
 
 /// Where things may stand in the running level. Found in the registry.

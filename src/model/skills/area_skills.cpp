@@ -6,10 +6,10 @@
 #include "engine/core/random_source.h"
 #include "model/battle/ai_creature.h"
 #include "model/battle/damage_patterns.h"
+#include "model/battle/laid_zone.h"
 #include "model/battle/level_ground.h"
 #include "model/battle/missile.h"
 #include "model/battle/missile_launcher.h"
-#include "scene/agents/damage_zone.h"
 
 namespace zarn::battle {
 
@@ -18,7 +18,7 @@ namespace {
 constexpr int kMaxFreeLines = 9;
 constexpr double kProjectileHeight = 1;
 
-std::string ZoneSound(const SkillDef& def, const IDamageZone& zone) {
+std::string ZoneSound(const SkillDef& def, const LaidZone& zone) {
     return def.GetSound(zone.IsDelayed() ? SoundKey::Attack : SoundKey::ZoneHit);
 }
 
@@ -92,15 +92,15 @@ std::optional<DVector3> DamageZoneSkill::DrawTile(const DVector3& targetPos) {
 }
 
 void DamageZoneSkill::CreateZone(const DVector3& at) {
-    IDamageZone* zone = ZoneMaker::Current().CreateZone(prefabName_, at);
+    const Ref<LaidZone> zone = ZoneMaker::Current().CreateZone(prefabName_, at);
     if (!zone) return;
     zone->SetSound(ZoneSound(def_, *zone));
     if (projectilesOnTrigger_ > 0)
-        zone->SetTriggerCallback({this, [this](IDamageZone& fired) { LaunchProjectiles(fired); }});
+        zone->SetTriggerCallback({this, [this](LaidZone& fired) { LaunchProjectiles(fired); }});
 }
 
-void DamageZoneSkill::LaunchProjectiles(IDamageZone& zone) {
-    DVector3 from = ZoneMaker::Current().ZonePosition(zone);
+void DamageZoneSkill::LaunchProjectiles(LaidZone& zone) {
+    DVector3 from = zone.Position();
     from.y = kProjectileHeight;
     for (int i = 0; i < projectilesOnTrigger_; ++i) {
         Missile& missile = CreateMissile(RandomGroundDirection(), false);
@@ -130,7 +130,7 @@ void DamageZonesWallSkill::SpawnRow() {
     const auto& tiles = LevelGround::Current().AllTiles();
     for (int i = 0; i < LinesCount && lastLineIx_ < tiles.size(); ++i, ++lastLineIx_) {
         if (std::ranges::find(freeLinesIxs_, i) != freeLinesIxs_.end()) continue;
-        if (IDamageZone* zone = ZoneMaker::Current().CreateZone(prefabName_, tiles[lastLineIx_])) {
+        if (const Ref<LaidZone> zone = ZoneMaker::Current().CreateZone(prefabName_, tiles[lastLineIx_])) {
             zone->SetSound(def_.GetSound(SoundKey::Attack));
             PlaySound(SoundKey::AttackStart);
         }
@@ -166,12 +166,11 @@ void BreathSkill::PerformAttack() {
 
 void BreathSkill::CreateBreathZone() {
     if (!def_.missileDef) return;
-    ZoneMaker& maker = ZoneMaker::Current();
     const DVector3 at = followBarrelPoint_ ? owner_.GetBarrelPoint() : owner_.pos;
-    IDamageZone* zone = maker.CreateZone(def_.missileDef->prefab, at);
+    const Ref<LaidZone> zone = ZoneMaker::Current().CreateZone(def_.missileDef->prefab, at);
     if (!zone) return;
-    zone_ = Leased(*zone);
-    maker.PlaceZone(*zone, at, attackDir_);
+    zone->Place(at, attackDir_);
+    zone_ = zone;
 }
 
 void BreathSkill::Update(float dTime) {
@@ -181,12 +180,12 @@ void BreathSkill::Update(float dTime) {
     attackDir_ = barrel - owner_.pos;
     attackDir_.y = 0;
     attackDir_.SafeNormalize();
-    ZoneMaker::Current().PlaceZone(*zone_, barrel, attackDir_);
+    zone_->Place(barrel, attackDir_);
 }
 
 void BreathSkill::Halt() {
     TargetedWeaponSkill::Halt();
-    if (IDamageZone* zone = std::exchange(zone_, nullptr).Get()) ZoneMaker::Current().ReturnZone(*zone);
+    if (LaidZone* zone = std::exchange(zone_, nullptr).Get()) zone->ReturnObject();
 }
 
 BurningStepSkill::BurningStepSkill(const SkillDef& def, Creature& owner)
@@ -202,7 +201,7 @@ void BurningStepSkill::Update(float dTime) {
     if (timeToSpawn_ > 0 || owner_.pos == lastSpawnPos_) return;
     timeToSpawn_ = spawnDelay_;
     lastSpawnPos_ = owner_.pos;
-    if (IDamageZone* zone = ZoneMaker::Current().CreateZone(prefabName_, owner_.pos))
+    if (const Ref<LaidZone> zone = ZoneMaker::Current().CreateZone(prefabName_, owner_.pos))
         zone->SetSound(def_.GetSound(SoundKey::Attack));
 }
 

@@ -7,7 +7,7 @@
 
 namespace zarn::battle {
 
-class IDamageZone;
+class LaidZone;
 
 /// Drops damage zones on free tiles, on the hero, or at the monster's muzzle, at each stamp.
 class DamageZoneSkill final : public MissileWeaponSkill {
@@ -28,7 +28,7 @@ private:
     /// A free tile not used in this use, and far enough from the hero when it must be; none when there is none.
     std::optional<DVector3> DrawTile(const DVector3& targetPos);
     void CreateZone(const DVector3& at);
-    void LaunchProjectiles(IDamageZone& zone);
+    void LaunchProjectiles(LaidZone& zone);
 
     const std::string prefabName_;
     const int count_;
@@ -80,7 +80,7 @@ protected:
     const bool followBarrelPoint_;
     DVector3 attackDir_;
     /// Empty once the zone has gone back to its pool, whoever sent it there.
-    Ref<IDamageZone> zone_;
+    Ref<LaidZone> zone_;
 };
 
 /// Leaves a burning footprint wherever the monster walks.

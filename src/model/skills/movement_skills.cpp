@@ -6,10 +6,10 @@
 #include "model/battle/ai_creature.h"
 #include "model/battle/damage_controller.h"
 #include "model/battle/damage_patterns.h"
+#include "model/battle/laid_zone.h"
 #include "model/battle/level_ground.h"
 #include "model/battle/monster_body.h"
 #include "model/battle/status_effects.h"
-#include "scene/agents/damage_zone.h"
 
 namespace zarn::battle {
 
@@ -472,7 +472,7 @@ void HideSkill::Appear() {
     body->SetModelDepth(0);
     if (!damageZoneOnAppear_.empty()) {
         PlaySound(SoundKey::AttackStart);
-        if (IDamageZone* zone = ZoneMaker::Current().CreateZone(damageZoneOnAppear_, owner_.pos))
+        if (const Ref<LaidZone> zone = ZoneMaker::Current().CreateZone(damageZoneOnAppear_, owner_.pos))
             zone->SetSound(def_.GetSound(SoundKey::Attack));
     }
     if (target) {

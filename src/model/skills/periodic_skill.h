@@ -73,6 +73,8 @@ public:
     void Update(float dTime) override;
     void Halt() override;
 
+    bool IsEffectOn() const { return activated_; }
+
 protected:
     virtual void ToggleEffect(bool on);
 

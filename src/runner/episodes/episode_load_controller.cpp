@@ -1,6 +1,7 @@
 #include "runner/episodes/episode_load_controller.h"
 
 #include "config/resources/resource_manager.h"
+#include "controllers/check_in_controller.h"
 #include "controllers/user_progress_controller.h"
 #include "engine/core/console.h"
 #include "engine/core/error.h"
@@ -123,20 +124,34 @@ void EpisodeLoadController::FinishRoundRequest(const EpisodeRunInfo& runInfo, co
     }
     request.place = place;
 
+    const int report = ++lastReport_;
     const net::ReliableBaseHttpMessenger messenger(Connection(), Owner(*this), kRoundReportAttempts,
                                                    kRoundReportInterval);
     messenger.Send<protocol::FinishRoundResponse>(
         std::move(request),
-        {this, [this](const protocol::FinishRoundResponse& answer) { OnFinishRoundResponse(answer); }},
-        {this, [this](net::ErrorEnum error) {
-             if (auto callback = std::exchange(onFinishRoundResult_, nullptr)) callback(error, std::nullopt);
-         }});
+        {this, [this, report](const protocol::FinishRoundResponse& answer) { OnFinishRoundResponse(answer, report); }},
+        {this, [this, report](net::ErrorEnum error) { OnFinishRoundFailed(error, report); }});
 }
 
-void EpisodeLoadController::OnFinishRoundResponse(const protocol::FinishRoundResponse& response) {
+void EpisodeLoadController::OnFinishRoundFailed(net::ErrorEnum error, int report) {
+    // Given up on, a report may still have reached the server, as when only its answer was lost.
+    if (!IsAwaited(report)) return SettleLeftRound(true);
+    std::exchange(onFinishRoundResult_, nullptr)(error, std::nullopt);
+}
+
+void EpisodeLoadController::SettleLeftRound(bool matchMayHaveEnded) {
+    if (!matchMayHaveEnded) return;
+    Console::LogWarning("A left match's round report has settled; checking in for what the server paid");
+    GameRegister::Get<controllers::CheckInController>().BackgroundSyncProgress();
+}
+
+void EpisodeLoadController::OnFinishRoundResponse(const protocol::FinishRoundResponse& response, int report) {
+    // The awards of a left match would go into whatever run the profile holds now, and nothing would pay them.
+    if (!IsAwaited(report))
+        return SettleLeftRound(response.ErrEnum() == net::ErrorEnum::OK &&
+                               response.roundOutcome != protocol::RoundOutcome::MoveToNextRound);
     GameRegister::Get<controllers::UserProgressController>().AddRoundAwards(response.roundAwards);
     RoundResult callback = std::exchange(onFinishRoundResult_, nullptr);
-    if (!callback) return;
     if (response.ErrEnum() != net::ErrorEnum::OK) return callback(response.ErrEnum(), std::nullopt);
     if (response.roundOutcome == protocol::RoundOutcome::MoveToNextRound) {
         auto& records = GameRegister::Get<RemoteRecordRegister>();

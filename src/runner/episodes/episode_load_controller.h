@@ -30,6 +30,9 @@ public:
     /// Sends the run along when it finished, or now and then when it did not.
     void FinishRoundRequest(const EpisodeRunInfo& runInfo, const RunRecordPtr& rec, int place,
                             RoundResult onFinishRoundResult);
+    /// The player has left the match while its round report may still be on its way. Nobody hears of the report any
+    /// more; whatever the server made of it reaches the profile through a check-in.
+    void LeaveRound() { onFinishRoundResult_ = nullptr; }
     /// The version under which the server files a course's runs; -1 for a course the table lacks.
     static int16_t GetLevelVersion(std::string_view levelName);
 
@@ -46,10 +49,16 @@ public:
 private:
     net::IConnection& Connection() const;
     void OnMatchMakeResponse(const protocol::MatchmakeResponse& response);
-    void OnFinishRoundResponse(const protocol::FinishRoundResponse& response);
+    void OnFinishRoundResponse(const protocol::FinishRoundResponse& response, int report);
+    void OnFinishRoundFailed(net::ErrorEnum error, int report);
+    /// True when the round's report is still awaited by the match that sent it.
+    bool IsAwaited(int report) const { return report == lastReport_ && onFinishRoundResult_; }
+    /// A report that nobody awaits any more: the server may have paid a match that the game has dropped.
+    static void SettleLeftRound(bool matchMayHaveEnded);
 
     MatchResult onRequestMatchResult_;
     RoundResult onFinishRoundResult_;
+    int lastReport_ = 0;  ///< Counts the round reports sent, so that a late answer finds its own.
     net::IConnection* connection_ = nullptr;
 };
 

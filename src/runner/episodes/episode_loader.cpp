@@ -127,6 +127,11 @@ void EpisodeLoader::HandleLoadingError(net::ErrorEnum error, bool isTutorial) {
     }
 }
 
+void EpisodeLoader::LeaveMatch() {
+    runInfo_.reset();
+    GameRegister::Get<EpisodeLoadController>().LeaveRound();
+}
+
 void EpisodeLoader::FilterQualifiedRivals(const std::vector<int>& qualifiedRivalIds) {
     if (!runInfo_) return;
     runInfo_->UpdateRivals(qualifiedRivalIds);

@@ -40,8 +40,9 @@ public:
     void FinishRun();
     /// Drops the match and goes home.
     void QuitToMainMenu();
-    /// Drops the match, for a player who leaves it through the pause menu; whoever leaves takes the player home.
-    void LeaveMatch() { runInfo_.reset(); }
+    /// Drops the match, for a player who leaves it through the pause menu; whoever leaves takes the player home. A
+    /// round report still on its way is settled without the player: no box comes of it.
+    void LeaveMatch();
 
     /// Null outside a match.
     EpisodeRunInfo* RunInfo() { return runInfo_ ? &*runInfo_ : nullptr; }

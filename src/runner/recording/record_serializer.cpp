@@ -1,14 +1,20 @@
 #include "runner/recording/record_serializer.h"
 
+#include <algorithm>
+
 #include "engine/core/console.h"
 #include "engine/core/error.h"
 #include "engine/core/format.h"
 #include "engine/platform/application.h"
 #include "engine/platform/files.h"
+#include "foundation/game_settings.h"
 #include "runner/recording/record_format.h"
 
 namespace zarn::runner {
 namespace {
+
+/// The meta block that opens every record, and that the meta file repeats.
+constexpr size_t kMetaBytes = 10;
 
 Bytes ReadOrEmpty(const std::filesystem::path& file) {
     const std::string contents = ReadFile(file).value_or("");
@@ -29,21 +35,40 @@ void CutTo(const std::filesystem::path& file, size_t keep, size_t size) {
 
 }  // namespace
 
+/// How far the two files agree, run by run, from their starts.
+struct RecordSerializer::WholePairs {
+    std::vector<RunRecordMeta> metas;
+    size_t metaBytes = 0;
+    size_t metaFileSize = 0;
+    size_t recordBytes = 0;
+    size_t recordFileSize = 0;
+};
+
 RecordSerializer::RecordSerializer(std::string_view sceneName, int sceneVersion)
-    : dataFileName(Application::PersistentDataPath() / "StreamingAssets" / Format("{0}_{1}", sceneName, sceneVersion)),
-      metaFileName(dataFileName.string() + "_meta") {}
+    : sceneName_(sceneName), sceneVersion_(sceneVersion) {}
+
+std::filesystem::path RecordSerializer::DataFile() const {
+    const int version =
+        sceneVersion_ + (GameSettings::Current().RestoreOnFall ? GameSettings::RestoreOnFallLevelVersionModifier : 0);
+    return Application::PersistentDataPath() / "StreamingAssets" / Format("{0}_{1}", sceneName_, version);
+}
+
+std::filesystem::path RecordSerializer::MetaFile() const {
+    return DataFile().string() + "_meta";
+}
 
 std::vector<RunRecordMeta> RecordSerializer::ReadMetas() const {
-    const Bytes bytes = ReadOrEmpty(metaFileName);
-    std::vector<RunRecordMeta> metas;
-    for (ByteSpan in = bytes; !in.empty();) metas.push_back(ReadMeta(in));
-    return metas;
+    WholePairs pairs = ReadWholePairs();
+    if (pairs.metaBytes < pairs.metaFileSize)
+        Console::LogWarning(Format("{0} runs of {1} can be read, and no more", pairs.metas.size(), sceneName_));
+    return std::move(pairs.metas);
 }
 
 std::vector<RunRecordPtr> RecordSerializer::ReadRecords(const std::vector<int>& linesToLoad) const {
     if (linesToLoad.empty()) return {};
-    if (!std::filesystem::exists(dataFileName)) throw Error("Could not find file " + dataFileName.string());
-    const Bytes bytes = ReadOrEmpty(dataFileName);
+    const std::filesystem::path file = DataFile();
+    if (!std::filesystem::exists(file)) throw Error("Could not find file " + file.string());
+    const Bytes bytes = ReadOrEmpty(file);
     ByteSpan in = bytes;
     std::vector<RunRecordPtr> records;
     for (int line = 0; !in.empty() && records.size() < linesToLoad.size(); ++line) {
@@ -60,29 +85,40 @@ void RecordSerializer::AppendRecord(const RunRecord& record) const {
     WriteRecord(data, record);
     CutToLastGoodPair();
     // The record goes first: nothing counts it until its meta follows, so a failure in between costs only this run.
-    Append(dataFileName, data);
-    Append(metaFileName, meta);
+    Append(DataFile(), data);
+    Append(MetaFile(), meta);
 }
 
-void RecordSerializer::CutToLastGoodPair() const {
-    const Bytes metas = ReadOrEmpty(metaFileName);
-    const Bytes records = ReadOrEmpty(dataFileName);
+RecordSerializer::WholePairs RecordSerializer::ReadWholePairs() const {
+    const Bytes metas = ReadOrEmpty(MetaFile());
+    const Bytes records = ReadOrEmpty(DataFile());
+    WholePairs pairs{.metaFileSize = metas.size(), .recordFileSize = records.size()};
     ByteSpan metasLeft = metas;
     ByteSpan recordsLeft = records;
     while (!metasLeft.empty() && !recordsLeft.empty()) {
         ByteSpan nextMetas = metasLeft;
         ByteSpan nextRecords = recordsLeft;
         try {
-            ReadMeta(nextMetas);
+            RunRecordMeta meta = ReadMeta(nextMetas);
             ReadRecord(nextRecords);
+            // A meta that is not its record's own opening belongs to some other run: the files part there.
+            if (!std::ranges::equal(metasLeft.first(kMetaBytes), recordsLeft.first(kMetaBytes))) break;
+            pairs.metas.push_back(meta);
         } catch (const std::exception&) {
             break;
         }
         metasLeft = nextMetas;
         recordsLeft = nextRecords;
     }
-    CutTo(metaFileName, metas.size() - metasLeft.size(), metas.size());
-    CutTo(dataFileName, records.size() - recordsLeft.size(), records.size());
+    pairs.metaBytes = metas.size() - metasLeft.size();
+    pairs.recordBytes = records.size() - recordsLeft.size();
+    return pairs;
+}
+
+void RecordSerializer::CutToLastGoodPair() const {
+    const WholePairs pairs = ReadWholePairs();
+    CutTo(MetaFile(), pairs.metaBytes, pairs.metaFileSize);
+    CutTo(DataFile(), pairs.recordBytes, pairs.recordFileSize);
 }
 
 }  // namespace zarn::runner

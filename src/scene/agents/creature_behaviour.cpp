@@ -205,6 +205,7 @@ void CreatureBehaviour::OnDisposed() {
         navigation->ClearTarget();
     }
     for (auto& [name, effect] : std::exchange(hungVfx_, {})) Vfx::Return(effect);
+    if (effects) effects->HideAll();
     // The death animation, which also takes a monster's body away.
     if (animController) animController->HandleDispose();
     SetEnabled(false);
@@ -222,6 +223,7 @@ void CreatureBehaviour::ResetToPreInitialState() {
     }
     freezeVfx_ = nullptr;
     hungVfx_.clear();
+    if (effects) effects->HideAll();
     agent.reset();
     creature = nullptr;
 }

@@ -22,6 +22,12 @@ void CreatureEffects::ToggleEffect(CreatureEffectType type, bool active) const {
     }
 }
 
+void CreatureEffects::HideAll() const {
+    for (const Record& record : effectsByType) {
+        if (record.gameObject) record.gameObject->SetActive(false);
+    }
+}
+
 void CreatureMaterialByEffect::ToggleMaterial(CreatureEffectType type) const {
     if (!renderer) return;
     for (const Record& record : materialByType) {

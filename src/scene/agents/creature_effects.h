@@ -23,6 +23,8 @@ public:
     };
 
     void ToggleEffect(CreatureEffectType type, bool active) const;
+    /// As the template has them: a monster that has died or gone back to its pool shows none.
+    void HideAll() const;
 
     std::vector<Record> effectsByType;
 };

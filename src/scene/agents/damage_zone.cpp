@@ -26,6 +26,17 @@ constexpr float kChaseDistance = 3;
 
 }  // namespace
 
+DVector3 IDamageZone::Position() const {
+    return ToDVector3(Node().Position());
+}
+
+void IDamageZone::Place(const DVector3& at, const DVector3& forward) {
+    GameObject& node = Node();
+    node.SetPosition({static_cast<float>(at.x), node.Position().y, static_cast<float>(at.z)});
+    const Vector3 look{static_cast<float>(forward.x), 0, static_cast<float>(forward.z)};
+    if (LengthSquared(look) > 0) node.LookAt(node.Position() + look);
+}
+
 void IDamageZone::ReturnObject() {
     if (auto* pooled = Node().Find<PooledObject>()) {
         pooled->Return();

@@ -7,24 +7,23 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/contact_listener.h"
 #include "model/battle/damage_instance.h"
-#include "model/battle/temporal_effect.h"
+#include "model/battle/laid_zone.h"
 
 namespace zarn::battle {
 
-/// A pooled patch of ground that hurts. What is set on it lasts for one use. Times are seconds of the game clock.
-class IDamageZone : public Component {
+/// A pooled patch of ground that hurts. Times are seconds of the game clock.
+class IDamageZone : public Component, public LaidZone {
 public:
     /// What a `damageFactor` of 1 deals, unless the zone is the hero's.
     static constexpr int kBaseDamage = 125;
 
-    virtual bool IsDelayed() const = 0;
-    /// Only a delayed zone ever triggers.
-    virtual void SetTriggerCallback(Callback<void(IDamageZone&)> /*callback*/) {}
-    void SetSound(std::string name) { sound = std::move(name); }
-    /// Whoever is hurt gets a copy.
-    void SetEffectOnDamage(EffectPtr effect) { effectOnDamage_ = std::move(effect); }
+    void SetTriggerCallback(Callback<void(LaidZone&)> /*callback*/) override {}
+    void SetSound(std::string name) override { sound = std::move(name); }
+    void SetEffectOnDamage(EffectPtr effect) override { effectOnDamage_ = std::move(effect); }
+    DVector3 Position() const override;
+    void Place(const DVector3& at, const DVector3& forward) override;
     /// A zone without a pool is destroyed.
-    void ReturnObject();
+    void ReturnObject() override;
 
     float damageFactor = 1;
     std::string sound;
@@ -87,7 +86,7 @@ public:
     static constexpr float DefaultReturnDelay = 1;
 
     bool IsDelayed() const override { return true; }
-    void SetTriggerCallback(Callback<void(IDamageZone&)> callback) override { triggerCallback_ = std::move(callback); }
+    void SetTriggerCallback(Callback<void(LaidZone&)> callback) override { triggerCallback_ = std::move(callback); }
 
     Ref<GameObject> preTriggeredGraphics;
     Ref<GameObject> triggeredGraphics;
@@ -108,7 +107,7 @@ private:
     float triggerTime_ = kNever;
     float returnTime_ = kNever;
     bool triggered_ = false;
-    Callback<void(IDamageZone&)> triggerCallback_;
+    Callback<void(LaidZone&)> triggerCallback_;
 };
 
 /// Makes a zone with a dynamic body wander about or chase the hero.

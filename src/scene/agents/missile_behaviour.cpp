@@ -183,6 +183,8 @@ void MissileBehaviour::HandleCreatureCollision(CreatureBehaviour& victim) {
         return;
     }
     if (!CanCollideWithAgent(*creature)) return;
+    // Nothing hits a creature through its shields, whichever the shot touches first, and however fast it flies.
+    if (victim.Node().FindInChildren<MissileShield>()) return DestroyMissile();
     DamageCreature(*creature);
     ++missile->hitCount;
     missile->active = false;

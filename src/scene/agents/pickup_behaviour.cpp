@@ -126,6 +126,14 @@ void LootPickupBehaviour::SetBonusType(protocol::BonusType type, int amount) {
     itemText->color = kWhite;
 }
 
+void LootPickupBehaviour::OnEnabled() {
+    shown_.push_back(this);
+}
+
+void LootPickupBehaviour::OnDisabled() {
+    std::erase(shown_, this);
+}
+
 void LootPickupBehaviour::LateUpdate() {
     if (!label) return;
     label->SetPosition(Node().Position() + labelLift);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "engine/core/enum_names.h"
 #include "engine/core/event.h"
@@ -75,13 +77,19 @@ private:
 class LootPickupBehaviour final : public PickupBehaviour {
 public:
     LootPickupBehaviour() : PickupBehaviour(PickupType::Loot) {}
+    /// A scene freed whole never disables its components, so the list forgets this one here too.
+    ~LootPickupBehaviour() override { std::erase(shown_, this); }
 
     void SetCurrencyResource(protocol::CurrencyType type, int amount);
     void SetBonusType(protocol::BonusType type, int amount);
 
+    /// The loot in the level, lying or flying to the hero, whose labels the camera lays out.
+    static std::span<LootPickupBehaviour* const> Shown() { return shown_; }
+
     Ref<SpriteRenderer> itemSprite;  ///< Optional.
     Ref<TextRenderer> itemText;      ///< Optional.
-    /// Kept upright this far above the pickup while it spins: the object that holds the icon and the name.
+    /// Kept upright this far above the pickup while it spins: the object that holds the icon and the name. Where
+    /// a camera lays out the labels, it stands the name under the icon on the screen and keeps the label readable.
     Ref<GameObject> label;
     Vector3 labelLift{0, 0.7f, 0};
     bool showRarity = true;
@@ -90,7 +98,11 @@ public:
     int count = 0;
 
 private:
+    void OnEnabled() override;
+    void OnDisabled() override;
     void LateUpdate() override;
+
+    static inline std::vector<LootPickupBehaviour*> shown_;
 };
 
 /// Turns the pickups that reach the hero into the run's coins, experience, hit points and loot.

@@ -44,28 +44,13 @@ AiCreature& SceneLevelServices::CreateMonster(const config::CreatureDef& def, do
     return *monster.aiCreature;
 }
 
-IDamageZone* SceneLevelServices::CreateZone(const std::string& name, const DVector3& at) {
+Ref<LaidZone> SceneLevelServices::CreateZone(const std::string& name, const DVector3& at) {
     try {
-        return &maker_->CreateZone(name, ToVector3(at));
+        return Leased(maker_->CreateZone(name, ToVector3(at)));
     } catch (const std::exception& error) {
         Console::LogError(error.what());
         return nullptr;
     }
-}
-
-void SceneLevelServices::PlaceZone(IDamageZone& zone, const DVector3& at, const DVector3& forward) {
-    GameObject& node = zone.Node();
-    node.SetPosition({static_cast<float>(at.x), node.Position().y, static_cast<float>(at.z)});
-    const Vector3 look{static_cast<float>(forward.x), 0, static_cast<float>(forward.z)};
-    if (LengthSquared(look) > 0) node.LookAt(node.Position() + look);
-}
-
-DVector3 SceneLevelServices::ZonePosition(const IDamageZone& zone) const {
-    return ToDVector3(zone.Node().Position());
-}
-
-void SceneLevelServices::ReturnZone(IDamageZone& zone) {
-    zone.ReturnObject();
 }
 
 std::optional<DVector3> SceneLevelServices::TakeFreeTile() {

@@ -20,10 +20,7 @@ public:
 
     AiCreature& CreateMonster(const config::CreatureDef& def, double x, double z) override;
 
-    IDamageZone* CreateZone(const std::string& name, const DVector3& at) override;
-    void PlaceZone(IDamageZone& zone, const DVector3& at, const DVector3& forward) override;
-    DVector3 ZonePosition(const IDamageZone& zone) const override;
-    void ReturnZone(IDamageZone& zone) override;
+    Ref<LaidZone> CreateZone(const std::string& name, const DVector3& at) override;
 
     const std::vector<DVector3>& FreeTiles() const override { return freeTiles_; }
     std::optional<DVector3> TakeFreeTile() override;

@@ -45,11 +45,10 @@ void DamageContainerBehaviour::StartTween(Vector3 localPosition) {
     widget.SetLocalPosition({localPosition.x + container.x, localPosition.y + container.y, 0});
     const Ref<Text> rising(text);
     Tweens::LocalMove(widget, Tweens::kY, localPosition.y + container.y + RiseHeight, RiseSeconds)
-        .SetEase(Ease::OutCubic)
         .OnComplete({this, [this, rising] {
                          if (Text* done = rising.Get()) ReturnText(*done);
                      }});
-    Tweens::Fade(text, 0.f, FadeSeconds).SetDelay(HoldSeconds);
+    Tweens::Fade(text, 0.f, FadeSeconds);
 }
 
 void DamageContainerBehaviour::KillTween() {

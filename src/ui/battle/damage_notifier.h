@@ -22,12 +22,11 @@ class DamageNotifier;
 class DamageContainerBehaviour final : public Component {
 public:
     static constexpr int ReturnToPoolFrames = 240;  ///< Rendered frames without a new text: 4 s at 60 a second.
-    /// A text springs up and slows, stays whole long enough to be read, then fades out as it ends its rise, so that
-    /// the ground shows through only the texts that are going.
-    static constexpr float RiseSeconds = 1.2f;
-    static constexpr float HoldSeconds = 0.6f;
-    static constexpr float FadeSeconds = RiseSeconds - HoldSeconds;
-    static constexpr float RiseHeight = 130;  ///< Overlay units.
+    /// A text drifts up and fades from the start, gone before its rise ends, so that the newest number of a fight
+    /// stands out over the fainter ones above it.
+    static constexpr float RiseSeconds = 3;
+    static constexpr float FadeSeconds = 2;
+    static constexpr float RiseHeight = 100;  ///< Overlay units.
 
     /// Moves under `parent`, drawn below its other children.
     void Init(GameObject& parent, DamageNotifier& notifier);

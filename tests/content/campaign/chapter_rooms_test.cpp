@@ -2,6 +2,7 @@
 #include <queue>
 #include <set>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "config/cfg.h"
@@ -18,6 +19,7 @@
 #include "foundation/game_register.h"
 #include "model/profile/hero_structure_ex.h"
 #include "model/skills/hero_weapon_skills.h"
+#include "scene/agents/creature_effects.h"
 #include "scene/agents/current_hero_weapon_selector.h"
 #include "scene/agents/damage_zone.h"
 #include "scene/agents/effect_callback.h"
@@ -243,6 +245,42 @@ TEST_F(ChapterRoomsTest, TheHeroCarriesEveryWeaponWhoseShotLooksLikeNoOtherAndWe
     const auto* selector = phantom.FindInChildren<battle::CurrentHeroWeaponSelector>(Inactive::Include);
     ASSERT_NE(selector, nullptr) << "a phantom blade is a copy of the hero's weapon";
     EXPECT_EQ(selector->weapons.size(), keeper.weapons.size());
+}
+
+// A monster shows what its skills switch on, and only that: its shields stand ready, switched off, to stop the hero's
+// shots.
+TEST_F(ChapterRoomsTest, EveryMonsterCarriesTheEffectsThatItsSkillsShow) {
+    const std::map<config::SkillClass, config::CreatureEffectType> kShown = {
+        {config::SkillClass::PeriodicShieldsSkill, config::CreatureEffectType::Shields},
+        {config::SkillClass::PeriodicImmunitySkill, config::CreatureEffectType::Immunity}};
+    int shielded = 0;
+    for (const config::CreatureDef* monster : repository.GetCreatures()) {
+        std::set<config::CreatureEffectType> wanted;
+        for (const auto* list : {&monster->skillDefs, &monster->passiveSkills, &monster->skillsOnDeath}) {
+            for (const auto& skill : *list) {
+                if (const auto found = kShown.find(skill->skillType.value()); found != kShown.end())
+                    wanted.insert(found->second);
+            }
+        }
+        GameObject& object =
+            Templates::Get(fmt::format("{}Chapter{}/{}", kCreatureFolder, monster->chapter, monster->prefab))
+                .Instantiate();
+        std::set<config::CreatureEffectType> carried;
+        if (const auto* effects = object.Find<battle::CreatureEffects>()) {
+            for (const auto& [type, shown] : effects->effectsByType) {
+                ASSERT_TRUE(shown) << monster->prefab;
+                EXPECT_FALSE(shown->IsActive()) << monster->prefab << " until its skill";
+                carried.insert(type);
+                if (type != config::CreatureEffectType::Shields) continue;
+                ++shielded;
+                EXPECT_TRUE(shown->Find<battle::MissileShield>()) << monster->prefab;
+                EXPECT_EQ(shown->Layer(), battle::Layers::kMonsterShield) << monster->prefab;
+            }
+        }
+        EXPECT_EQ(carried, wanted) << monster->prefab;
+        object.Destroy();
+    }
+    EXPECT_EQ(shielded, 2) << "the Snowman and the Lich";
 }
 
 TEST_F(ChapterRoomsTest, EachFlaskInTheHandTakesTheLookOfTheElementThatItsTrailShows) {

@@ -106,6 +106,15 @@ TEST_F(LogTest, NamedLoggersAreOneLoggerThatFiltersByLevel) {
     EXPECT_THAT(console.Text(), Not(HasSubstr("hidden")));
 }
 
+struct Counter : ITickable {
+    void Tick(float) override { ++ticks; }
+    int ticks = 0;
+};
+
+struct Jammed : ITickable {
+    void Tick(float) override { throw Error("jammed"); }
+};
+
 class BugReportTest : public LogTest, IBugReportSender, IPlayerFactsSource {
 protected:
     BugReportTest() {
@@ -120,11 +129,22 @@ protected:
         reports.emplace_back(subject, body);
     }
     PlayerFacts GetPlayerFacts() override { return facts.value(); }
+    /// Ticks `faulty` and a counter after it for so many frames: how often the counter ticked.
+    int TicksAfter(ITickable& faulty, int frames) {
+        TickEngine& tickEngine = GameRegister::Get<TickEngine>();
+        tickEngine.Add(faulty);
+        tickEngine.Add(after_);
+        RunFrames(frames);
+        return after_.ticks;
+    }
 
     std::optional<PlayerFacts> facts;
     bool offline = false;
     bool throwsNoException = false;
     std::vector<std::pair<std::string, std::string>> reports;
+
+private:
+    Counter after_;
 };
 
 TEST_F(BugReportTest, ABodyNamesThePlayerAndThePlaceWhenItCan) {
@@ -154,13 +174,8 @@ TEST_F(BugReportTest, OneLoggedExceptionUsesUpTheLimitButNamedReportsStillGo) {
 }
 
 TEST_F(BugReportTest, AJammedTickUsesUpBothReportsWhileTheOthersGoOnTicking) {
-    struct Counter : ITickable {
-        void Tick(float) override { ++ticks; }
-        int ticks = 0;
-    } before, after;
-    struct Jammed : ITickable {
-        void Tick(float) override { throw Error("jammed"); }
-    } jammed;
+    Counter before, after;
+    Jammed jammed;
     TickEngine& tickEngine = GameRegister::Get<TickEngine>();
     for (ITickable* tickable : std::initializer_list<ITickable*>{&before, &jammed, &after}) tickEngine.Add(*tickable);
     RunFrames(3);
@@ -179,15 +194,7 @@ TEST_F(BugReportTest, ATickThatThrowsWhatIsNoExceptionIsReportedAndTheOthersStil
     struct Odd : ITickable {
         void Tick(float) override { throw 42; }
     } odd;
-    struct Counter : ITickable {
-        void Tick(float) override { ++ticks; }
-        int ticks = 0;
-    } after;
-    TickEngine& tickEngine = GameRegister::Get<TickEngine>();
-    tickEngine.Add(odd);
-    tickEngine.Add(after);
-    RunFrames(2);
-    EXPECT_EQ(after.ticks, 2);
+    EXPECT_EQ(TicksAfter(odd, 2), 2);
     EXPECT_THAT(reports, Contains(Pair(_, HasSubstr("Odd threw something that is no exception"))));
     console.TakeErrors();
 }
@@ -204,6 +211,19 @@ TEST_F(BugReportTest, AReporterThatFailsOddlyEndsNoConsoleWriteAndSilencesNoList
     EXPECT_NO_THROW(Console::LogWarning("still heard"));
     std::jthread([] { Console::LogWarning("from afar"); }).join();
     EXPECT_THAT(heard, ElementsAre("still heard", "from afar"));
+    console.TakeErrors();
+}
+
+// The reports that a jammed tick makes cannot be sent, and the sender says so with something that is no exception.
+TEST_F(BugReportTest, AReporterThatFailsOddlyStopsNoTickPassAndNoCaller) {
+    throwsNoException = true;
+    Jammed jammed;
+    EXPECT_EQ(TicksAfter(jammed, 2), 2);
+
+    EXPECT_NO_THROW(DebugUtils::reportBug("Named", "text"));
+    std::jthread([] { DebugUtils::reportBug("Far", "text"); }).join();
+    EXPECT_NO_THROW(RunFrames());
+    EXPECT_THAT(Logged(), HasSubstr("Can't send a bug report"));
     console.TakeErrors();
 }
 

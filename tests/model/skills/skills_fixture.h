@@ -15,13 +15,10 @@ namespace zarn::test {
 struct ZoneRecorder final : Object, battle::ZoneMaker {
     ZoneRecorder() { GameRegister::Set<battle::ZoneMaker>(*this); }
 
-    battle::IDamageZone* CreateZone(const std::string& name, const battle::DVector3& at) override {
+    Ref<battle::LaidZone> CreateZone(const std::string& name, const battle::DVector3& at) override {
         zones.emplace_back(name, at);
         return nullptr;
     }
-    void PlaceZone(battle::IDamageZone&, const battle::DVector3&, const battle::DVector3&) override {}
-    battle::DVector3 ZonePosition(const battle::IDamageZone&) const override { return {}; }
-    void ReturnZone(battle::IDamageZone&) override {}
 
     std::vector<std::pair<std::string, battle::DVector3>> zones;
 };

@@ -1,5 +1,6 @@
 #include "runner/episodes/episode_loader.h"
 
+#include <functional>
 #include <random>
 
 #include <gmock/gmock.h>
@@ -8,6 +9,7 @@
 #include "content/race/course.h"
 #include "content/race/race_scene.h"
 #include "engine/core/scene_manager.h"
+#include "engine/platform/files.h"
 #include "foundation/game_settings.h"
 #include "model/profile/user_profile.h"
 #include "net/connection/connection.h"
@@ -16,6 +18,7 @@
 #include "runner/episodes/race_screens.h"
 #include "runner/race/race_level_runner.h"
 #include "runner/recording/record_format.h"
+#include "runner/recording/record_serializer.h"
 #include "runner/recording/remote_record_register.h"
 #include "scene/runner/scene_loader.h"
 #include "tests/runner/episodes/race_doubles.h"
@@ -218,6 +221,36 @@ TEST_F(EpisodeLoaderTest, AMatchEndsWhenItCanGoNoFurther) {
     }
 }
 
+TEST_F(EpisodeLoaderTest, ARoundReportSettlesQuietlyOnceItsMatchIsLeft) {
+    protocol::FinishRoundResponse won = MoveOn();
+    won.roundOutcome = protocol::RoundOutcome::WinMatch;
+    won.roundAwards = {{.awardKind = protocol::AwardKindEnum::COINS, .count = 30}};
+    protocol::FinishRoundResponse refused = won;
+    refused.errCode = static_cast<int>(ErrorEnum::INVALID_ARGUMENT);
+    using Settle = std::function<void()>;
+    const std::vector<std::pair<std::string, Settle>> settles = {
+        {"the match won", [&] { connection.Answer(won); }},
+        {"moved on", [&] { connection.Answer(MoveOn()); }},
+        {"refused", [&] { connection.Answer(refused); }},
+        {"no answer", [&] { std::exchange(connection.pending, {}).second(ErrorEnum::NET_NO_RESPONSE); }},
+    };
+    for (const auto& [settle, make] : settles) {
+        SCOPED_TRACE(settle);
+        ASSERT_EQ(Start(Match({"E1L33", "E1L34"})), ErrorEnum::OK);
+        ASSERT_TRUE(RunStarted());
+        GameRegister::Get<RaceLevelRunner>().Mode()->HandlePlayerFinish();
+        ASSERT_NE(dynamic_cast<const protocol::FinishRoundRequest*>(connection.sent.back().get()), nullptr);
+        Loader().LeaveMatch();
+        make();
+        RunFrames(3);
+        EXPECT_TRUE(screens.roundErrors.empty());
+        EXPECT_TRUE(screens.results.empty());
+        EXPECT_TRUE(screens.homes.empty());
+        EXPECT_EQ(profile.sceneData.coins, 0) << "paid into a run that is over";
+        console.TakeErrors();
+    }
+}
+
 TEST_F(EpisodeLoaderTest, ARunTooLargeToTravelLeavesTheRoundReportedWithoutIt) {
     ASSERT_EQ(Start(Match({"E1L33", "E1L34"})), ErrorEnum::OK);
     ASSERT_TRUE(RunStarted());
@@ -252,6 +285,15 @@ TEST_F(EpisodeLoaderTest, ALevelWithoutRewardRowsShowsNothingEarned) {
 }
 
 TEST_F(EpisodeLoaderTest, ACourseOutsideTheTablePlaysStandAloneAndKeepsItsRun) {
+    // The runs kept before, the last of them torn in its meta by a crash, as a real file is.
+    const RecordSerializer files("Sandbox", 0);
+    for (const float time : {20.f, 25.f}) {
+        RunRecord run({.serialVersion = 3, .startIndex = 0}, {});
+        run.AddStop(time, true);
+        files.AppendRecord(run);
+    }
+    TruncateFile(files.MetaFile(), std::filesystem::file_size(files.MetaFile()) - 3);
+
     SceneManager::Register("Sandbox", [] { content::BuildRaceScene(content::Course::Load("E1L33")); });
     ASSERT_TRUE(SceneManager::Load("Sandbox"));
     ASSERT_TRUE(RunStarted());
@@ -259,6 +301,9 @@ TEST_F(EpisodeLoaderTest, ACourseOutsideTheTablePlaysStandAloneAndKeepsItsRun) {
     EXPECT_EQ(runner.GameMode(), config::GameMode::Standalone);
     runner.Mode()->HandlePlayerFinish();
     EXPECT_NE(console.Text().find("Saved run: Run[Meta_v3["), std::string::npos);
+    const std::vector<RunRecordMeta> kept = files.ReadMetas();
+    ASSERT_EQ(kept.size(), 2u) << "the torn run alone is lost";
+    EXPECT_EQ(kept[0].totalTime, 20);
     EXPECT_TRUE(screens.finishes.empty());
     EXPECT_EQ(Loader().RunInfo(), nullptr);
 }

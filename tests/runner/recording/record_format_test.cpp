@@ -1,5 +1,8 @@
 #include "runner/recording/record_format.h"
 
+#include <functional>
+#include <numeric>
+
 #include "engine/core/error.h"
 #include "engine/platform/files.h"
 #include "foundation/game_settings.h"
@@ -130,8 +133,67 @@ TEST_F(RecordFormatTest, ASaveThatFailsAtEitherWriteLeavesTheLastGoodPair) {
         WriteMeta(metas, run.Meta);
         WriteRecord(data, run);
     }
-    EXPECT_EQ(ReadFile(files.metaFileName), std::string(metas.begin(), metas.end()));
-    EXPECT_EQ(ReadFile(files.dataFileName), std::string(data.begin(), data.end()));
+    EXPECT_EQ(ReadFile(files.MetaFile()), std::string(metas.begin(), metas.end()));
+    EXPECT_EQ(ReadFile(files.DataFile()), std::string(data.begin(), data.end()));
+}
+
+TEST_F(RecordFormatTest, AFileTornByACrashCostsOnlyItsLastRun) {
+    // Each way a crash can leave the last save: its meta cut short or never written, or its record cut short.
+    const std::vector<std::pair<std::string, std::function<void(const RecordSerializer&)>>> tears = {
+        {"meta cut", [](const auto& files) { TruncateFile(files.MetaFile(), 3 * 10 - 4); }},
+        {"meta lost", [](const auto& files) { TruncateFile(files.MetaFile(), 2 * 10); }},
+        {"record cut", [](const auto& files) { TruncateFile(files.DataFile(), Encoded(SampleRun(0)).size() * 3 - 5); }},
+    };
+    for (const auto& [tear, make] : tears) {
+        SCOPED_TRACE(tear);
+        const RecordSerializer files(tear, 0);
+        for (const uint8_t start : {0, 1, 2}) files.AppendRecord(SampleRun(start));
+        make(files);
+
+        ASSERT_EQ(files.ReadMetas().size(), 2u);
+        LocalFileRecordRegister local(tear, 0, 3, 3);
+        EXPECT_EQ(local.GetPlayerIndex(), 2);
+        EXPECT_EQ(local.GetRivalRecords().size(), 3u);
+
+        local.SaveRun(SampleRun(2, 7));
+        const auto records = files.ReadRecords({0, 1, 2});
+        ASSERT_EQ(files.ReadMetas().size(), 3u);
+        ASSERT_EQ(records.size(), 3u);
+        EXPECT_EQ(records[2]->Meta.totalTime, 7);
+    }
+}
+
+TEST_F(RecordFormatTest, SwitchingTheRestoringOfFallsBetweenSavesKeepsEveryRun) {
+    const RecordSerializer files("Level", 0);
+    const auto withTeleport = [](uint8_t start) {
+        RunRecord run = SampleRun(start);
+        run.AddTeleport(1, {4, 5, 6});
+        return run;
+    };
+    const std::vector<bool> settings = {true, true, false, true, false, false, true};
+    for (size_t save = 0; save < settings.size(); ++save) {
+        GameSettings::Current().RestoreOnFall = settings[save];
+        files.AppendRecord(withTeleport(static_cast<uint8_t>(save)));
+    }
+
+    // Each setting reads back its own runs, all of them, in the order they were saved.
+    for (const bool restores : {true, false}) {
+        SCOPED_TRACE(restores);
+        GameSettings::Current().RestoreOnFall = restores;
+        std::vector<int> expected;
+        for (size_t save = 0; save < settings.size(); ++save) {
+            if (settings[save] == restores) expected.push_back(static_cast<int>(save));
+        }
+        std::vector<int> lines(expected.size());
+        std::iota(lines.begin(), lines.end(), 0);
+        std::vector<int> starts;
+        for (const RunRecordPtr& record : files.ReadRecords(lines)) {
+            starts.push_back(record->Meta.startIndex);
+            EXPECT_EQ(record->Teleports.size(), restores ? 1u : 0u);
+        }
+        EXPECT_EQ(files.ReadMetas().size(), expected.size());
+        EXPECT_EQ(starts, expected);
+    }
 }
 
 TEST_F(RecordFormatTest, TheLocalRegisterFillsTheLeastRecordedStartAndDrawsOneRunForEach) {

@@ -96,7 +96,7 @@ TEST_F(ObstaclesTest, ADelayedZoneStrikesOnceAfterItsWarningAndGoesBackToItsPool
     GameObject& blast = pool.GetObject();
     auto& zone = blast.Get<DelayedDamageZone>();
     int strikes = 0;
-    zone.SetTriggerCallback({Owner::Forever(), [&](IDamageZone&) { ++strikes; }});
+    zone.SetTriggerCallback({Owner::Forever(), [&](LaidZone&) { ++strikes; }});
 
     Play(1.9f);
     EXPECT_THAT(Hits(), IsEmpty());

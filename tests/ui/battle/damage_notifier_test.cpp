@@ -59,13 +59,15 @@ TEST_F(DamageNotifierTest, TwoNumbersAFewFramesApartEachRiseFadeAndGoBack) {
     EXPECT_EQ(TextsOf(container).ActiveCount(), 2u);
 
     RunFor(0.4);
-    EXPECT_GT(first.Node().LocalPosition().y, 20 + 60) << "a number springs up first";
-    EXPECT_EQ(first.Alpha(), 1) << "and stays whole while it is read";
-    RunFor(0.5);
-    EXPECT_TRUE(first.Node().IsActive()) << "a rise takes 1.2 s";
+    EXPECT_GT(first.Node().LocalPosition().y, 20);
     EXPECT_GT(first.Alpha(), 0);
-    EXPECT_LT(first.Alpha(), 1) << "it fades as it ends its rise";
-    RunFor(0.2);
+    EXPECT_LT(first.Alpha(), 1) << "a number fades from the start";
+    RunFor(1.6);
+    EXPECT_EQ(first.Alpha(), 0) << "gone in 2 s";
+    EXPECT_TRUE(first.Node().IsActive()) << "while its rise takes 3 s";
+    EXPECT_GT(first.Node().LocalPosition().y, 20 + 80);
+    EXPECT_LT(first.Node().LocalPosition().y, 20 + 100) << "it rises 100 units";
+    RunFor(0.9);
     EXPECT_FALSE(first.Node().IsActive());
     EXPECT_TRUE(second.Node().IsActive());
     EXPECT_EQ(container.Current(), &second);
