@@ -57,9 +57,9 @@ struct ResultCase {
 
 class ResultLeavingTest : public LiveLevelFixture, public testing::WithParamInterface<ResultCase> {};
 
-// A result reports its run as it opens. The back key over it closes it as its close button does, with no pause menu
-// over a run that is over; a level left over it, as a profile coming in leaves it, reports nothing more. Either way the
-// server counts one run, and one life for the life that it spent.
+// A result reports its run as it opens. The back key over it opens the pause menu, whose Menu leaves the level; a level
+// left over it, as a profile coming in leaves it, reports nothing more. Either way the server counts one run, and one
+// life for the life that it spent.
 TEST_P(ResultLeavingTest, AResultReportsItsRunOnceHoweverItIsLeft) {
     const auto [won, byBackKey] = GetParam();
     ui::SceneMenu& menu = *ui::AppMenu::Main().sceneMenu;
@@ -73,11 +73,11 @@ TEST_P(ResultLeavingTest, AResultReportsItsRunOnceHoweverItIsLeft) {
         GameRegister::Get<battle::IRunningLevel>().Shutdown();
         GameRegister::Get<runner::LevelFinishSequence>().ProcessFinishRunDraskelo();
     }
-    // The run brings a level, whose popup over the result takes the back key first: it stays, and nothing pauses.
-    Run("until LevelUpPopup/Ok 10\nwait 1\nkey Escape\nwait 0.5\nexpect LevelUpPopup/Ok\nabsent PauseMenu/Resume");
-    Run("tap LevelUpPopup/Ok\ngone LevelUpPopup/Ok\nuntil VictoryMenu/Window 10\nwait 1");
+    // The run brings a level, whose popup comes over the result.
+    Run("until LevelUpPopup/Ok 10\nwait 1\ntap LevelUpPopup/Ok\ngone LevelUpPopup/Ok\nuntil VictoryMenu/Window "
+        "10\nwait 1");
     if (byBackKey) {
-        Run("key Escape\nwait 0.5\nabsent PauseMenu/Resume\ngone VictoryMenu/Window 5");
+        Run("key Escape\nuntil PauseMenu/Home 5\ntap PauseMenu/Home\nuntil MessageBox/Ok\ntap MessageBox/Ok");
     } else {
         menu.QuitToMainMenu({});
     }
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(WonOrLost, ResultLeavingTest,
                                          ResultCase{false, false}),
                          [](const testing::TestParamInfo<ResultCase>& info) {
                              return std::string(info.param.won ? "Won" : "Lost") +
-                                    (info.param.byBackKey ? "ByTheBackKey" : "ByLeaving");
+                                    (info.param.byBackKey ? "ThroughThePauseMenu" : "ByLeaving");
                          });
 
 }  // namespace

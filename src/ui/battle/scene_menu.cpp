@@ -30,9 +30,7 @@
 #include "ui/core/ui_manager.h"
 #include "ui/menus/campaign_menu.h"
 #include "ui/menus/gui_instructor_controller.h"
-#include "ui/menus/level_up_popup.h"
 #include "ui/menus/main_menu.h"
-#include "ui/menus/rewarding_popup.h"
 #include "ui/menus/top_menu.h"
 #include "ui/shop/rate_application.h"
 
@@ -40,12 +38,6 @@ namespace zarn::ui {
 namespace {
 
 constexpr int64_t kMillisPerSecond = 1000;
-
-/// A level's awards open over the result that brought them, and are answered first.
-bool IsResultCovered() {
-    const MainMenu& menu = AppMenu::Main();
-    return (menu.levelUpPopup && menu.levelUpPopup->IsOpen()) || (menu.rewardingPopup && menu.rewardingPopup->IsOpen());
-}
 
 }  // namespace
 
@@ -90,11 +82,6 @@ void SceneMenu::ForgetOpenWindows() {
 }
 
 void SceneMenu::OnExit() {
-    // A result ends the run, and there is nothing left to pause: the key closes it as its close button would.
-    if (victoryMenu->IsOpen()) {
-        if (!IsResultCovered()) victoryMenu->Close();
-        return;
-    }
     if (pauseMenu->IsOpen()) return pauseMenu->OnResumeClick();
     if (!GameRegister::Get<UIManager>().IsGamePausingMenuActive()) pauseMenu->Show();
 }

@@ -35,7 +35,7 @@ public:
     void Init();
     /// On while a level runs. Either way the wheel gives the top bar back and closes.
     void SetEnabled(bool enabled);
-    /// The back key while a level runs: the pause menu, or its resume, or over a result the result's close.
+    /// The back key while a level runs: the pause menu, or its resume.
     void OnExit();
     void QuitToMainMenu(Action beforeMainMenu);
     /// Ends a pending revive, its delay and its window without an outcome: none of them may report the run afterwards.
