@@ -3,6 +3,7 @@
 #include "app/post_initialize_service.h"
 #include "controllers/battle_pass_controller.h"
 #include "controllers/tables/user_profile_dao.h"
+#include "controllers/user_progress_controller.h"
 #include "engine/core/console.h"
 #include "engine/core/format.h"
 #include "engine/core/localization.h"
@@ -97,17 +98,19 @@ void SignInController::OnLinkAnswer(const net::AbstractResponse& answer) {
 }
 
 void SignInController::HandleLinkedProfileChange() {
+    const bool inLevel = IsInLevel();
+    // The run in play is the guest's, and so are the lives it spent: the account that comes in is not charged for it.
+    if (inLevel && profile_.sceneData.AtDraskelMode())
+        GameRegister::Get<controllers::UserProgressController>().ChapterRunForsaken();
     GameRegister::Get<controllers::UserProfileDao>().OnSync(*newProfile_, true);
     GameRegister::Get<PostInitializeService>().OnProfileSyncedWithServer(true, true);
-    const bool inLevel = IsInLevel();
     if (inLevel) {
-        // The other profile's chapter can only be offered at the main menu, so the level is left first; its run is
-        // over then, reported as left.
-        ui::SceneMenu::Current().QuitToMainMenu({this, [this] {
-                                                     profile_.sceneData =
-                                                         model::SceneData(model::SceneData::MainMenuSceneId);
-                                                     RestoreChapter();
-                                                 }});
+        // The other profile's chapter can only be offered at the main menu, so the level is left first.
+        ui::AppMenu::Main().sceneMenu->QuitToMainMenu({this, [this] {
+                                                           profile_.sceneData =
+                                                               model::SceneData(model::SceneData::MainMenuSceneId);
+                                                           RestoreChapter();
+                                                       }});
     }
     GameRegister::Get<ui::GuiInstructorController>().FinishTutorial();
     if (auto* battlePass = GameRegister::Find<controllers::BattlePassController>()) battlePass->RefreshBattlePassInfo();

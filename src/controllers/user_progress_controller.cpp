@@ -93,6 +93,11 @@ void UserProgressController::OnLevelUp(const config::EarnedThingsByExp& earned, 
 
 const config::ChapterResource* UserProgressController::ChapterRunCompleted(int chapterLevelProgress) {
     model::SceneData& scene = profile_.sceneData;
+    if (scene.settled) {
+        MobileLogger::logWarning("UserProgressController.ChapterRunCompleted: the run was reported already");
+        return nullptr;
+    }
+    scene.settled = true;
     const int experience = GetEarnedExperience();
     AddExpAndLevel(experience, false, false, false);
 
@@ -151,7 +156,16 @@ const config::ChapterResource* UserProgressController::AdvanceChapter(int chapte
 }
 
 void UserProgressController::ChapterRunAborted() {
-    AbortChapterRun(profile_.sceneData, profile_.level, profile_.energy);
+    model::SceneData& run = profile_.sceneData;
+    // A result reports its run as it opens, so a level left over it goes no second time; nor does a run given up.
+    if (run.settled) return MobileLogger::log("UserProgressController.ChapterRunAborted: the run was reported already");
+    run.settled = true;
+    AbortChapterRun(run, profile_.level, profile_.energy);
+}
+
+void UserProgressController::ChapterRunForsaken() {
+    Get<SavePointService>().Reset();
+    profile_.sceneData.settled = true;
 }
 
 void UserProgressController::AbortChapterRun(const model::SceneData& sceneData, int level, int energy) {

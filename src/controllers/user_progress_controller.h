@@ -27,11 +27,16 @@ public:
     static constexpr protocol::EquipmentType InitialEquipTypes[] = {
         protocol::EquipmentType::POTION, protocol::EquipmentType::BELT, protocol::EquipmentType::SOCKS};
 
-    /// Pays out the profile's run and reports it. Returns the chapter that it unlocked, if any.
+    /// Pays out the profile's run and reports it. Returns the chapter that it unlocked, if any. A run is paid and
+    /// reported once: a settled run is left as it is.
     const config::ChapterResource* ChapterRunCompleted(int chapterLevelProgress);
-    /// Both report a run that earned nothing, and clear the save point.
+    /// Both report a run that earned nothing, and clear the save point. The profile's run goes once: leaving a run
+    /// that is settled already reports nothing.
     void ChapterRunAborted();
     void AbortChapterRun(const model::SceneData& sceneData, int level, int energy);
+    /// Settles the profile's run unreported and clears its save point, for a run whose profile another one replaces:
+    /// the lives it spent were that profile's, and the one that comes in owes nothing for them.
+    void ChapterRunForsaken();
 
     float GetExpFromRun() const;
     int GetEarnedExperience() const;

@@ -7,6 +7,8 @@
 #include "tests/app/live_level_fixture.h"
 #include "ui/battle/pause_menu.h"
 #include "ui/battle/scene_menu.h"
+#include "ui/core/app_menu.h"
+#include "ui/menus/main_menu.h"
 
 namespace zarn::test {
 namespace {
@@ -18,7 +20,7 @@ void SendToBackgroundAndBack() {
 }
 
 ui::PauseMenu& Pause() {
-    return *ui::SceneMenu::Current().pauseMenu;
+    return *ui::AppMenu::Main().sceneMenu->pauseMenu;
 }
 
 class ChapterInBackgroundTest : public LiveLevelFixture {};

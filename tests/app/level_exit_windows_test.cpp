@@ -12,6 +12,8 @@
 #include "ui/battle/merchant_event_popup.h"
 #include "ui/battle/new_ability_window.h"
 #include "ui/battle/scene_menu.h"
+#include "ui/core/app_menu.h"
+#include "ui/menus/main_menu.h"
 
 namespace zarn::test {
 namespace {
@@ -54,7 +56,7 @@ class LevelExitWindowsTest : public LiveLevelFixture, public ::testing::WithPara
 protected:
     LevelExitWindowsTest() { RunState().availableMerchants = {ScrollMerchant()}; }
 
-    static ui::SceneMenu& Menu() { return ui::SceneMenu::Current(); }
+    static ui::SceneMenu& Menu() { return *ui::AppMenu::Main().sceneMenu; }
 
     void ShowMerchant() {
         Menu().ShowMerchant(0, {Owner::Forever(), [this] { ++merchantClosed; }});
@@ -137,7 +139,7 @@ TEST_F(LiveLevelFixture, TheWheelAndTheMerchantMetTogetherBothOpenAndBothLeaveOn
     events.SpawnNpc(battle::AdventureEventType::FortuneWheel);
     events.SpawnNpc(battle::AdventureEventType::Merchant);
     ASSERT_EQ(Standing().size(), 2u);
-    ui::SceneMenu& menu = ui::SceneMenu::Current();
+    ui::SceneMenu& menu = *ui::AppMenu::Main().sceneMenu;
     Run("autoplay on");
     ASSERT_TRUE(driver.RunUntil([&] { return menu.merchantEventPopup->IsOpen(); }, 30)) << "the hero met no merchant";
     Run("autoplay off");
@@ -154,7 +156,7 @@ TEST_F(LiveLevelFixture, TheWheelAndTheMerchantMetTogetherBothOpenAndBothLeaveOn
 // A character comes from the level's pool and goes back to it with the level, so the merchant of a later stage is the
 // first one's object handed out again. The first appears under the hero, who stands still; the second is walked into.
 TEST_F(LiveLevelFixture, AMerchantOpensWhereverTheHeroMeetsItAndAgainOnALaterStage) {
-    ui::MerchantEventPopup& popup = *ui::SceneMenu::Current().merchantEventPopup;
+    ui::MerchantEventPopup& popup = *ui::AppMenu::Main().sceneMenu->merchantEventPopup;
     for (const bool walkedInto : {false, true}) {
         SCOPED_TRACE(walkedInto ? "walked into on a later stage" : "appearing under the hero");
         RunState().availableMerchants = {ScrollMerchant()};

@@ -6,6 +6,8 @@
 #include "ui/battle/game_over_menu.h"
 #include "ui/battle/new_ability_window.h"
 #include "ui/battle/scene_menu.h"
+#include "ui/core/app_menu.h"
+#include "ui/menus/main_menu.h"
 #include "ui/shop/simple_bank_menu.h"
 
 namespace zarn::test {
@@ -20,7 +22,7 @@ protected:
         profile.bonuses.clear();
     }
 
-    static ui::SceneMenu& Menu() { return ui::SceneMenu::Current(); }
+    static ui::SceneMenu& Menu() { return *ui::AppMenu::Main().sceneMenu; }
 };
 
 TEST_F(LevelShortageTest, ARevivalShortOfCrystalsOpensTheSmallBankAndTheCountdownGoesOnWhenItCloses) {

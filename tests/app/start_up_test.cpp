@@ -221,10 +221,12 @@ TEST_F(LinkTest, SecondDeviceTakesTheLinkedProfileAndItsToken) {
 
 // The guest is back in a chapter it had left when the account's profile comes in: the level is left for the main
 // menu, and there the other profile's chapter is offered. The box waits behind the offer to resume, and a tap beside
-// it links nothing.
+// it links nothing. The guest's run, and the life that it spent, are not charged to the account.
 TEST_F(LinkTest, ALinkMadeInAChapterLeavesItAndOffersTheOtherProfilesChapter) {
     GuestOnSecondDevice();
     Server().Grant("chapter", 2, 1);
+    Server().Grant("LIFE", 2, 1);
+    const size_t accountRuns = Server().PlayerState(1).creditedRuns.size();
     Run(R"(
         allow "CreatePet is disabled!"
         tap Campaign
@@ -250,6 +252,7 @@ TEST_F(LinkTest, ALinkMadeInAChapterLeavesItAndOffersTheOtherProfilesChapter) {
         expect MessageBox/Ok
     )");
     EXPECT_EQ(GameRegister::Get<model::UserProfile>().id, 2);
+    GameRegister::Get<model::UserProfile>().sceneData.wastedLives = 1;
     Run(R"(
         tap MessageBox/Ok
         until CampaignPage/Play 40
@@ -257,8 +260,12 @@ TEST_F(LinkTest, ALinkMadeInAChapterLeavesItAndOffersTheOtherProfilesChapter) {
         absent Controls/MovementStick
         logged "MapMenu.RestoreChapterOnReinstall: changing chapters 1 -> 2" 1
         expect CampaignPage/ChapterName "2. *"
+        wait 3
+        synced
+        server bonus LIFE 2
     )");
     EXPECT_EQ(GameRegister::Get<model::UserProfile>().id, 1);
+    EXPECT_EQ(Server().PlayerState(1).creditedRuns.size(), accountRuns);
 }
 
 }  // namespace

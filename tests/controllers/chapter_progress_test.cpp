@@ -1,5 +1,6 @@
 #include "controllers/energy_controller.h"
 #include "controllers/enter_scene_controller.h"
+#include "controllers/save_point_service.h"
 #include "controllers/tables/chapter_run_dao.h"
 #include "controllers/user_progress_controller.h"
 #include "tests/controllers/features_fixture.h"
@@ -69,6 +70,46 @@ TEST_F(ChapterProgress, AnAbandonedRunEarnsNothingButIsReported) {
     EXPECT_EQ(Get<ChapterRunDao>().RowCount(), 0);
     EXPECT_EQ(test::Balances::Of(profile).coins, before.coins);
     ExpectInStep();
+}
+
+// Leaving a level after its result, or giving its run up with the profile that played it, reports nothing more: the
+// server charges the run's spent life once, or not at all.
+TEST_F(ChapterProgress, ARunIsReportedOnceAndItsSpentLifeChargedOnceHoweverItIsLeft) {
+    struct Case {
+        const char* how;
+        bool completed;
+        bool forsaken;
+        size_t runs;
+        int lives;
+    };
+    const Case cases[] = {
+        {"a result, then left", true, false, 1, 2},
+        {"given up, then left", false, true, 0, 3},
+        {"left", false, false, 1, 2},
+    };
+    const auto serverLives = [this] {
+        const std::vector<BonusItem> held = server.Controls().Profile().bonuses;
+        const auto life = std::ranges::find(held, BonusType::LIFE, &BonusItem::bonus);
+        return life == held.end() ? 0 : life->count;
+    };
+    for (const Case& c : cases) {
+        Grant("LIFE", 3 - serverLives());
+        const size_t credited = server.Controls().PlayerState().creditedRuns.size();
+        Play(2, 0);
+        Get<SavePointService>().Init();
+        Progress().OnRevivedByWastedLife();
+        if (c.completed) Progress().ChapterRunCompleted(2);
+        if (c.forsaken) Progress().ChapterRunForsaken();
+        Progress().ChapterRunAborted();
+        Progress().ChapterRunAborted();
+        Settle();
+        EXPECT_EQ(server.Controls().PlayerState().creditedRuns.size() - credited, c.runs) << c.how;
+        EXPECT_EQ(serverLives(), c.lives) << c.how;
+        // Once a level ends its save point goes with it; here only leaving or giving up can clear it.
+        if (!c.completed) EXPECT_TRUE(Get<SavePointService>().IsEmpty()) << c.how;
+        // A run is given up with a profile that another replaces, spent life and all.
+        if (!c.forsaken) ExpectInStep();
+    }
 }
 
 TEST_F(ChapterProgress, ANewChapterRunPlansItsStagesAndAResumedOneKeepsItsPlan) {

@@ -113,6 +113,14 @@ void LocalGame::AddCommands(Driver& driver) {
             const size_t credited = Server().Controls().PlayerState().creditedRuns.size();
             if (credited != static_cast<size_t>(arguments[1].Number()))
                 throw Error(fmt::format("the server has credited {} chapter runs", credited));
+        } else if (what == "bonus" && arguments.size() == 3) {
+            const auto bonus = TryParseEnum<protocol::BonusType>(arguments[1].text);
+            if (!bonus) throw Error(fmt::format("\"{}\" is no bonus item", arguments[1].text));
+            const protocol::UserProfileStructure profile = Server().Controls().PlayerState().profile;
+            const auto held = std::ranges::find(profile.bonuses, *bonus, &protocol::BonusItem::bonus);
+            const int32_t count = held == profile.bonuses.end() ? 0 : held->count;
+            if (count != static_cast<int32_t>(arguments[2].Number()))
+                throw Error(fmt::format("the server holds {} of {}", count, arguments[1].text));
         } else if (what == "refuse" && arguments.size() == 3) {
             const auto code = TryParseEnum<net::ErrorEnum>(arguments[2].text);
             if (!code) throw Error(fmt::format("\"{}\" is no error code", arguments[2].text));
@@ -120,7 +128,8 @@ void LocalGame::AddCommands(Driver& driver) {
         } else {
             throw Error(
                 "use: server down, server up, server grant WHAT SUM, server chat NAME TEXT, server interstitials, "
-                "server skip SECONDS, server runs N, server refuse REQUEST CODE, server drop [REQUEST], server corrupt "
+                "server skip SECONDS, server runs N, server bonus BONUS N, server refuse REQUEST CODE, server drop "
+                "[REQUEST], server corrupt "
                 "or server delay SECONDS");
         }
     });

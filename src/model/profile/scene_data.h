@@ -53,6 +53,9 @@ struct SceneData {
     bool lastChanceUsed = false;
     int wastedLives = 0;
     int purchasedLives = 0;
+    /// Reported to the server, or given up with the profile that played it. Either way it is never reported again, so
+    /// that the lives it spent are charged once, and to the profile that spent them.
+    bool settled = false;
 
     int stageProgress = 0;  ///< Stages completed.
     std::vector<int16_t> passedLevelsId;

@@ -325,13 +325,13 @@ void BattleUI::OnActiveSkillClick() {
 
 void BattleUI::OnPauseClick() {
     Audio::Play("Click");
-    SceneMenu::Current().pauseMenu->Show();
+    AppMenu::Main().sceneMenu->pauseMenu->Show();
 }
 
 bool PausesInBackground() {
     if (AppMenu::Main().IsShowed()) return false;
     if (GameRegister::Get<battle::SceneLoader>().IsLoading()) return false;
-    if (SceneMenu::Current().victoryMenu->Node().IsActive()) return false;
+    if (AppMenu::Main().sceneMenu->victoryMenu->Node().IsActive()) return false;
     if (GameRegister::Get<services::AdvertisingBehaviour>().IsAdsShowInProgress()) return false;
     if (GameRegister::Get<UIManager>().IsGamePausingMenuActive()) return false;
     const auto* race = GameRegister::Find<runner::RaceLevelRunner>();
@@ -339,7 +339,7 @@ bool PausesInBackground() {
 }
 
 void BattleUI::OnApplicationPaused(bool paused) {
-    if (paused && PausesInBackground()) SceneMenu::Current().pauseMenu->Show();
+    if (paused && PausesInBackground()) AppMenu::Main().sceneMenu->pauseMenu->Show();
 }
 
 }  // namespace zarn::ui

@@ -105,7 +105,7 @@ void PauseMenu::OnHomeClick() {
                                                   [this](bool ok) {
                                                       if (!ok) return;
                                                       Hide();
-                                                      SceneMenu::Current().QuitToMainMenu({});
+                                                      AppMenu::Main().sceneMenu->QuitToMainMenu({});
                                                   }},
                                                  Localization::Translate("Yes"));
 }

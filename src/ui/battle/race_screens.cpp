@@ -157,12 +157,12 @@ void RunnerUI::ShowPopupText(std::string_view key, float duration, Color color) 
 
 void RunnerUI::OnApplicationPaused(bool paused) {
     // The overlay stands from the countdown to the level's end, so a finished level is never paused behind its popup.
-    if (paused && PausesInBackground()) SceneMenu::Current().pauseMenu->Show();
+    if (paused && PausesInBackground()) AppMenu::Main().sceneMenu->pauseMenu->Show();
 }
 
 void RunnerUI::OnExitClick() {
     Audio::Play("Click");
-    SceneMenu::Current().pauseMenu->Show();
+    AppMenu::Main().sceneMenu->pauseMenu->Show();
 }
 
 void FinishPopupMenu::Show(const runner::LevelFinishView& view, Action onHide, Action onRestartByAds,
@@ -297,19 +297,20 @@ void RaceScreens::ShowLevelFinish(const runner::LevelFinishView& view, Action on
 }
 
 void RaceScreens::ShowFortuneWheel(protocol::FortuneWheelType type, bool withAdsOption, Action onClose) {
-    FortuneWheelEventPopup& wheel = *SceneMenu::Current().fortuneWheelPopup;
+    FortuneWheelEventPopup& wheel = *AppMenu::Main().sceneMenu->fortuneWheelPopup;
     if (type == protocol::FortuneWheelType::ADVERTISING) return wheel.ShowAdsWheel(std::move(onClose));
     wheel.Show(std::move(onClose), withAdsOption);
 }
 
 void RaceScreens::ShowMatchResult(int place, Callback<void(bool)> onClose) {
-    SceneMenu::Current().victoryMenu->ShowRunner({this, [onClose](bool isAdsShowed, const config::ChapterResource*,
-                                                                  const EarnedThings&) { onClose(isAdsShowed); }},
-                                                 place);
+    AppMenu::Main().sceneMenu->victoryMenu->ShowRunner(
+        {this,
+         [onClose](bool isAdsShowed, const config::ChapterResource*, const EarnedThings&) { onClose(isAdsShowed); }},
+        place);
 }
 
 void RaceScreens::ShowChapterResult(Callback<void(bool)> onClose) {
-    SceneMenu::Current().ShowChapterResult(std::move(onClose));
+    AppMenu::Main().sceneMenu->ShowChapterResult(std::move(onClose));
 }
 
 void RaceScreens::ShowRoundError(net::ErrorEnum code, Action onClose) {

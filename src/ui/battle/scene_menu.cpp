@@ -37,17 +37,11 @@
 namespace zarn::ui {
 namespace {
 
-Ref<SceneMenu> current;
 constexpr int64_t kMillisPerSecond = 1000;
 
 }  // namespace
 
-SceneMenu& SceneMenu::Current() {
-    return *current;
-}
-
 void SceneMenu::Init() {
-    current = *this;
     pauseMenu->Init();
     victoryMenu->Init();
     newAbilityWindow->Init();
@@ -225,7 +219,7 @@ MainMenuScreenIndex SceneMenu::GetSceneIndex() const {
 void SceneMenu::QuitToMainMenu(Action beforeMainMenu) {
     CancelRevive();
     // A won level left in the second before its result takes that result with it: the run is reported as left, once,
-    // and the next run may pick again.
+    // and the next run may pick again. A result that stands has reported its run already, which goes no second time.
     runEnd_.End();
     runEnded_ = false;
     const model::SceneData& run = GameRegister::Get<model::UserProfile>().sceneData;

@@ -29,14 +29,13 @@ public:
     /// Seconds of game time between a death and the revive window.
     static constexpr float kShowMenuDelay = 1;
 
+    /// Built once, with the main menu, which holds it (`MainMenu::sceneMenu`) and through which the rest reaches it.
     static View Layout();
-    /// Throws before `Init`.
-    static SceneMenu& Current();
 
     void Init();
     /// On while a level runs. Either way the wheel gives the top bar back and closes.
     void SetEnabled(bool enabled);
-    /// The back key while a level runs.
+    /// The back key while a level runs: the pause menu, or its resume.
     void OnExit();
     void QuitToMainMenu(Action beforeMainMenu);
     /// Ends a pending revive, its delay and its window without an outcome: none of them may report the run afterwards.

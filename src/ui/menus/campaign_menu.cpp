@@ -218,7 +218,7 @@ void CampaignMenu::OnChapterLoaded(bool ok, int chapterNumber, services::Chapter
     GameRegister::Get<battle::AdventureAbilitiesController>().OnNewGameStart(params.resumeFromSavePoint);
     LoadInterstitialIfNeeded();
     if (auto* runner = Scene::FindComponent<battle::AbstractGameRunner>()) {
-        SceneMenu::Current().gameOverMenu->OnStartGame();
+        AppMenu::Main().sceneMenu->gameOverMenu->OnStartGame();
         runner->StartGame(params);
     } else {
         Console::LogError("The chapter's scene has no game runner");

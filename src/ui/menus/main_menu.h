@@ -134,7 +134,8 @@ public:
     Ref<OpenChestWindow> openChestWindow;
     Ref<UnlockChestRewardPopup> unlockChestRewardPopup;
 
-    /// The windows of a running level; outside the menu, which hides while a level runs.
+    /// The windows of a running level; outside the menu, which hides while a level runs. The rest of the interface
+    /// reaches them here, and only here.
     Ref<SceneMenu> sceneMenu;
     Ref<ItemSpecificationMenu> itemSpecificationMenu;
     Ref<ItemPropertiesPopup> itemPropertiesPopup;

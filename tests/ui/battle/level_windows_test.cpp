@@ -44,6 +44,7 @@
 #include "ui/core/ui_manager.h"
 #include "ui/core/view.h"
 #include "ui/menus/buy_item_popup.h"
+#include "ui/menus/main_menu.h"
 #include "ui/shop/chest_cell.h"
 
 namespace zarn::test {
@@ -83,6 +84,10 @@ protected:
         menu = ui::SceneMenu::Layout().Build(&canvas.Node()).Node().Get<ui::SceneMenu>();
         GameRegister::Get<ui::MessageBox>().Init(
             ui::MessageBoxBehaviour::Layout().Build(&canvas.Node()).Node().Get<ui::MessageBoxBehaviour>());
+        // The rest of the interface reaches the level's windows through the main menu that holds them.
+        ui::MainMenu& home = GameObject::Create("MainMenu").Add<ui::MainMenu>();
+        home.sceneMenu = menu;
+        GameRegister::Get<ui::AppMenu>().mainMenu = home;
         menu->Init();
         // A run lost for good shows its result through the race's screens, as a match's end does.
         ui::BindRaceRoles();
