@@ -1,17 +1,22 @@
 #include <cmath>
 
 #include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/quality_settings.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "foundation/game_register.h"
 #include "scene/visuals/light_manager.h"
 #include "scene/visuals/mobile_shadow.h"
 #include "tests/app/live_level_fixture.h"
+#include "ui/menus/settings_menu.h"
 
 namespace zarn::test {
 namespace {
 
 using battle::MobileShadow;
+using ui::SettingsMenu;
 
 MobileShadow& Shadow() {
     return Camera::Main()->Node().Get<MobileShadow>();
@@ -127,6 +132,38 @@ TEST_F(LiveShadowsTest, WithoutAShadowLightTheShadowsGoAndComeBackWithIt) {
 }
 
 class ShadowSettingsTest : public GameFixture {};
+
+// Each graphics level, tapped in the settings, sets the engine as its name says and is stored.
+TEST_F(ShadowSettingsTest, EachQualityLevelSetsTheEngineAsItsNameSays) {
+    StartAtMenus();
+    Run("allow \"CreatePet is disabled!\"\ntap Settings\nuntil SettingsMenu/Close\nwait 1");
+    struct Level {
+        const char* button;
+        const char* stored;
+        int frameRate, vSync, textureLimit, samples;
+        AnisotropicFiltering filtering;
+        bool facePosition;
+        ShadowQuality shadows;
+        int shadowMap;
+    };
+    using enum AnisotropicFiltering;
+    for (const Level& level : {Level{"High", "high", 60, 1, 0, 4, ForcedOn, true, ShadowQuality::HardOnly, 2048},
+                               Level{"Medium", "medium", 60, 1, 0, 0, On, false, ShadowQuality::HardOnly, 512},
+                               Level{"Low", "low", 30, 2, 1, 0, Off, false, ShadowQuality::None, 256}}) {
+        Run(std::string("tap ") + level.button + "\nwait 0.5");
+        const QualitySettings& quality = QualitySettings::Current();
+        EXPECT_EQ(Time::TargetFrameRate(), level.frameRate) << level.button;
+        EXPECT_EQ(quality.vSyncCount, level.vSync) << level.button;
+        EXPECT_EQ(quality.masterTextureLimit, level.textureLimit) << level.button;
+        EXPECT_EQ(quality.antiAliasing, level.samples) << level.button;
+        EXPECT_EQ(quality.anisotropicFiltering, level.filtering) << level.button;
+        EXPECT_EQ(quality.billboardsFaceCameraPosition, level.facePosition) << level.button;
+        EXPECT_EQ(quality.shadows, level.shadows) << level.button;
+        EXPECT_EQ(quality.ShadowMapSize(), level.shadowMap) << level.button;
+        EXPECT_EQ(quality.shadowDistance, 20) << level.button;
+        EXPECT_EQ(Preferences::GetString(SettingsMenu::GRAPHIC_OPTION), level.stored);
+    }
+}
 
 // The graphics quality chosen in the settings reaches the shadows of the chapter entered afterwards.
 TEST_F(ShadowSettingsTest, TheChosenQualityGivesTheChaptersShadowsTheirSizeAndSoftness) {

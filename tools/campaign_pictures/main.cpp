@@ -17,6 +17,7 @@
 #include "engine/core/console.h"
 #include "engine/core/engine.h"
 #include "engine/core/templates.h"
+#include "engine/platform/quality_settings.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -131,7 +132,7 @@ void TakePicture(Engine& engine, int chapter, const config::JsonChapterStageLeve
     auto& camera = eye.Add<Camera>();
     camera.fieldOfView = 52;
     camera.environment = {.zenith = look.zenith, .horizon = look.horizon, .nadir = look.horizon};
-    camera.shadows.distance = 30;
+    QualitySettings::Current().shadowDistance = 30;  // metres, so that the shadows reach across the room in view
     eye.SetPosition({0, 19, -kDepth - 3.5f});
     eye.LookAt({0, 0, -kDepth * 0.5f});
 

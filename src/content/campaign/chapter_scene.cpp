@@ -297,7 +297,6 @@ battle::PlayerCamera& BuildCameraAndLight(const ChapterLook& look) {
     camera.nearClip = 0.5f;
     camera.farClip = 80;
     camera.environment = {.zenith = look.zenith, .horizon = look.horizon, .nadir = look.horizon};
-    camera.shadows.distance = 30;
     eye.SetPosition({0, kCameraHeight, -kGroundDepth / 2});
     eye.SetLocalEulerAngles({kCameraPitch, 0, 0});
     eye.Add<battle::CameraFit>();

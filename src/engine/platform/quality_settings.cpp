@@ -9,7 +9,13 @@ struct QualityState final : System {
     QualitySettings settings;
 };
 
+constexpr int kLowShadowMapSize = 256;  // Each better resolution doubles it.
+
 }  // namespace
+
+int QualitySettings::ShadowMapSize() const {
+    return kLowShadowMapSize << static_cast<int>(shadowResolution);
+}
 
 QualitySettings& QualitySettings::Current() {
     return Engine::Get<QualityState>().settings;

@@ -12,11 +12,10 @@ namespace zarn::inline engine {
 class RenderTexture;
 class Texture;
 
-/// How a camera shows the `BlobShadow`s near it.
+/// How a camera shows the `BlobShadow`s near it. The size of their map and the depth of view that gets them are the
+/// graphics quality's (`QualitySettings`), which can also switch them off.
 struct ShadowSettings {
     bool enabled = true;
-    int textureSize = 512;
-    float distance = 45;  ///< Metres of view that get shadows. The shorter, the finer they are.
     float opacity = 1;
     Color color = Color::Hex(0x9C9CCC);  ///< Multiplies the ground in full shadow.
     LayerMask casters = kAllLayers;

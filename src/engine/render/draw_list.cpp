@@ -5,6 +5,7 @@
 #include <map>
 #include <tuple>
 
+#include "engine/platform/quality_settings.h"
 #include "engine/render/camera.h"
 
 namespace zarn::inline engine {
@@ -51,7 +52,8 @@ void DrawList::Begin(const Camera& camera, const Light* sun) {
              .fogStart = camera.environment.fogStart,
              .fogRate = fogLength > 0 ? 1 / fogLength : 0,
              .sunDirection = sun ? sun->Node().Forward() : Euler(kDefaultSunAngles) * kForward,
-             .sunColor = sun ? sun->color * sun->intensity : Light::kDaylight};
+             .sunColor = sun ? sun->color * sun->intensity : Light::kDaylight,
+             .billboardsFacePosition = QualitySettings::Current().billboardsFaceCameraPosition};
 
     const Matrix4 rows = glm::transpose(view_.viewProjection);
     for (int axis = 0; axis < 3; ++axis) {
@@ -108,20 +110,29 @@ void DrawList::AddMesh(const ModelRenderer& renderer, std::span<const Matrix4> b
     }
 }
 
+DrawList::View::Facing DrawList::View::FacingAt(Vector3 point) const {
+    if (!billboardsFacePosition || orthographic) return {right, up};
+    const Vector3 ahead = Normalized(point - position);
+    const Vector3 side = Normalized(glm::cross(up, ahead));
+    if (side == Vector3(0)) return {right, up};
+    return {side, glm::cross(ahead, side)};
+}
+
 // Snapped to whole texels, so that shadows keep still while the camera moves.
 void DrawList::PlaceShadowArea() {
-    const ShadowSettings& settings = camera_->shadows;
-    const Vector3 center = view_.position + Normalized(Flattened(view_.forward)) * settings.distance * kShadowAreaAhead;
-    const float texel = settings.distance / static_cast<float>(settings.textureSize);
-    const Vector2 corner = glm::floor((Vector2(center.x, center.z) - settings.distance / 2) / texel) * texel;
-    shadowArea_ = {corner, settings.distance, view_.position.y + kShadowHeightSpan,
-                   view_.position.y - kShadowHeightSpan};
+    const QualitySettings& quality = QualitySettings::Current();
+    const float side = quality.shadowDistance;
+    const Vector3 center = view_.position + Normalized(Flattened(view_.forward)) * side * kShadowAreaAhead;
+    const float texel = side / static_cast<float>(quality.ShadowMapSize());
+    const Vector2 corner = glm::floor((Vector2(center.x, center.z) - side / 2) / texel) * texel;
+    shadowArea_ = {corner, side, view_.position.y + kShadowHeightSpan, view_.position.y - kShadowHeightSpan};
 }
 
 void DrawList::AddShadow(const GameObject& caster, const ShadowShape& shape) {
     const ShadowSettings& settings = camera_->shadows;
     const Vector3 base = caster.TransformPoint(shape.offset);
-    if (!settings.enabled || !(settings.casters & LayerBit(caster.Layer()))) return;
+    if (!settings.enabled || QualitySettings::Current().shadows == ShadowQuality::None) return;
+    if (!(settings.casters & LayerBit(caster.Layer()))) return;
     if (std::abs(base.y - view_.position.y) > kShadowHeightSpan) return;
 
     const Vector3 scale = glm::abs(caster.WorldScale());

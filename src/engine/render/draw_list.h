@@ -59,12 +59,22 @@ public:
     };
 
     struct View {
+        /// Which way a picture that turns to the camera lies.
+        struct Facing {
+            Vector3 right, up;
+        };
+
         Vector3 position, right, up, forward;
         Matrix4 viewProjection;
         bool orthographic;
         float fogStart, fogRate;
         Vector3 sunDirection;
         Color sunColor;
+        bool billboardsFacePosition;
+
+        /// The view's own axes, or, when the quality has pictures face the camera's position, those square to the line
+        /// from the point to a perspective camera, so that one by the screen's edge turns towards it.
+        Facing FacingAt(Vector3 point) const;
     };
 
     /// The square of ground, and the range of heights, that the shadow map covers.

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kTileSize = 128;
 constexpr float kEdgeWidth = 1.5f / kTileSize;
+constexpr float kPatternAnisotropy = 4;  // Samples: floors and courses are seen at a slant.
 
 /// The distance into the shaded half of bands that repeat once a unit; negative outside it.
 float Band(float value) {
@@ -37,7 +38,8 @@ std::shared_ptr<Texture> PatternTexture(Pattern pattern, float shade) {
     std::weak_ptr<Texture>& slot = known[{pattern, shade}];
     if (auto texture = slot.lock()) return texture;
 
-    auto texture = std::make_shared<Texture>(kTileSize, kTileSize, Texture::Options{.repeat = true, .mipmaps = true});
+    auto texture = std::make_shared<Texture>(
+        kTileSize, kTileSize, Texture::Options{.repeat = true, .mipmaps = true, .anisotropy = kPatternAnisotropy});
     texture->Fill([&](Vector2 uv) {
         const float grey = Lerp(1.f, shade, 0.5f + DepthInShade(pattern, uv) / kEdgeWidth);
         return Color{grey, grey, grey};

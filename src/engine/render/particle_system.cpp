@@ -177,12 +177,12 @@ Bounds ParticleSystem::WorldBounds() const {
 void ParticleSystem::Submit(DrawList& list) const {
     if (particles_.empty() || !seenByCameras) return;
     const DrawList::View& view = list.GetView();
-    const Vector3 right = settings.flat ? Node().Right() : view.right;
-    const Vector3 up = settings.flat ? Node().Forward() : view.up;
     const AtlasRegion picture = Picture();
     list.BeginQuads(*this, *picture.texture, DrawList::QuadLayer::Effects);
     for (const Particle& particle : particles_) {
         const ParticleView seen = View(particle);
+        const auto [right, up] =
+            settings.flat ? DrawList::View::Facing{Node().Right(), Node().Forward()} : view.FacingAt(seen.position);
         Vector2 heading(std::cos(seen.angle * kDegToRad), std::sin(seen.angle * kDegToRad));
         float length = seen.size;
         if (settings.look == ParticleLook::Streak) {

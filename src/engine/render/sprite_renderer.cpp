@@ -31,9 +31,10 @@ Bounds FlatRenderer::WorldBounds() const {
 
 void FlatRenderer::Draw(DrawList& list, Stack stack, const Rect& rect, const AtlasRegion& picture, Color tint,
                         float edge) const {
-    const Vector3 right = (faceCamera ? list.GetView().right : Node().Right()) * Node().WorldScale().x;
-    const Vector3 up = (faceCamera ? list.GetView().up : Node().Up()) * Node().WorldScale().y;
-    const auto at = [&](float x, float y) { return Node().Position() + right * x + up * y; };
+    const auto [right, up] =
+        faceCamera ? list.GetView().FacingAt(Node().Position()) : DrawList::View::Facing{Node().Right(), Node().Up()};
+    const Vector3 scale = Node().WorldScale();
+    const auto at = [&](float x, float y) { return Node().Position() + right * scale.x * x + up * scale.y * y; };
     list.BeginQuads(*this, *picture.texture, alwaysOnTop ? DrawList::QuadLayer::OnTop : DrawList::QuadLayer::Pictures,
                     static_cast<float>(stack) * kStackGap);
     list.AddQuad({at(rect.min.x, rect.min.y), at(rect.max.x, rect.min.y), at(rect.max.x, rect.max.y),

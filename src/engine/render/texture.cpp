@@ -1,11 +1,14 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <bit>
+#include <string_view>
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
 #include "engine/core/error.h"
+#include "engine/platform/quality_settings.h"
 #include "engine/render/color_bytes.h"
 
 namespace zarn::inline engine {
@@ -13,6 +16,29 @@ namespace {
 
 constexpr std::size_t kBytesPerPixel = 4;
 constexpr std::size_t kBlankBandBytes = 256 * 1024;
+// From the anisotropic filtering extension, which the GLES 3 headers leave out.
+constexpr GLenum kMaxAnisotropy = 0x84FE;
+constexpr GLenum kMaxAnisotropyLimit = 0x84FF;
+
+bool HasExtension(std::string_view name) {
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions && std::string_view(extensions).find(name) != std::string_view::npos;
+}
+
+// What this GL can do; 0 without the extension.
+float AnisotropyLimit() {
+    static const float limit = [] {
+        if (!HasExtension("texture_filter_anisotropic")) return 0.f;
+        GLfloat most = 0;
+        glGetFloatv(kMaxAnisotropyLimit, &most);
+        return most;
+    }();
+    return limit;
+}
+
+int MipLevels(int width, int height) {
+    return static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(width, height))));
+}
 
 }  // namespace
 
@@ -50,20 +76,59 @@ void Texture::Fill(const std::function<Color(Vector2)>& colorAt) {
     SetPixels(0, 0, width_, height_, rgba);
 }
 
+Texture::Sampling Texture::WantedSampling() const {
+    if (!options_.mipmaps) return {};
+    const QualitySettings& quality = QualitySettings::Current();
+    const float anisotropy = quality.anisotropicFiltering == AnisotropicFiltering::Off ? 1
+                             : quality.anisotropicFiltering == AnisotropicFiltering::On
+                                 ? options_.anisotropy
+                                 : std::max(options_.anisotropy, QualitySettings::kForcedAnisotropy);
+    return {.baseLevel = std::clamp(quality.masterTextureLimit, 0, MipLevels(width_, height_) - 1),
+            .anisotropy = anisotropy};
+}
+
 void Texture::Bind(int unit) {
     glActiveTexture(GL_TEXTURE0 + unit);
     if (!id_) Create();
     glBindTexture(GL_TEXTURE_2D, id_);
+    UploadChanges();
+    FollowQuality();
+}
+
+void Texture::UploadChanges() {
     if (firstChangedRow_ >= endChangedRow_) return;
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstChangedRow_, width_, endChangedRow_ - firstChangedRow_, GL_RGBA,
                     GL_UNSIGNED_BYTE, pixels_.data() + kBytesPerPixel * firstChangedRow_ * width_);
-    if (options_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     firstChangedRow_ = endChangedRow_ = 0;
+    if (!options_.mipmaps) return;
+    // The mip maps grow from the level shown, which has to be the full picture for that.
+    if (sampling_.baseLevel != 0) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
+    sampling_.baseLevel = 0;
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Texture::FollowQuality() {
+    const Sampling wanted = WantedSampling();
+    if (wanted == sampling_) return;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, wanted.baseLevel);
+    if (AnisotropyLimit() > 0)
+        glTexParameterf(GL_TEXTURE_2D, kMaxAnisotropy, std::clamp(wanted.anisotropy, 1.f, AnisotropyLimit()));
+    sampling_ = wanted;
 }
 
 void Texture::Create() {
     glGenTextures(1, &id_);
     glBindTexture(GL_TEXTURE_2D, id_);
+    static const bool drawsHalfFloats = HasExtension("color_buffer_half_float");
+    if (fineTexels_ && drawsHalfFloats) {
+        // Drawn into before it is read, so it needs no clearing.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA16F, width_, height_, 0, GL_RGBA, GL_HALF_FLOAT, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        return;
+    }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     // Cleared in bands, so that a large texture never needs a blank copy of all its bytes at once.
     const int bandRows = std::clamp(static_cast<int>(kBlankBandBytes / (kBytesPerPixel * width_)), 1, height_);
@@ -79,6 +144,10 @@ void Texture::Create() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     if (options_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+RenderTexture::RenderTexture(int width, int height, Texels texels) : Texture(width, height) {
+    fineTexels_ = texels == Texels::Fine;
 }
 
 RenderTexture::~RenderTexture() {

@@ -18,6 +18,15 @@ public:
         bool smooth = true;
         bool repeat = false;
         bool mipmaps = false;
+        float anisotropy = 1;  ///< Samples along a slanted look that it asks for, where the quality lets it.
+    };
+
+    /// How the graphics quality lets a texture be read.
+    struct Sampling {
+        int baseLevel = 0;  ///< The finest mip map shown.
+        float anisotropy = 1;
+
+        bool operator==(const Sampling&) const = default;
     };
 
     /// Fully transparent.
@@ -38,14 +47,22 @@ public:
     /// above are transparent without being kept, since an atlas page is mostly empty.
     std::span<const std::uint8_t> Pixels() const { return pixels_; }
 
-    /// Uploads what has changed and binds it to a texture unit.
+    /// Uploads what has changed, follows the graphics quality and binds it to a texture unit.
     void Bind(int unit = 0);
+    /// What the graphics quality asks of this texture now: with mip maps it may show a coarser level and take more
+    /// samples; without, it is read as it is.
+    Sampling WantedSampling() const;
 
 protected:
     unsigned Id() const { return id_; }
+    /// A render texture that asks for fine texels has half floats where the GL can draw into them.
+    bool fineTexels_ = false;
 
 private:
     void Create();
+    /// Of the bound texture.
+    void UploadChanges();
+    void FollowQuality();
 
     int width_;
     int height_;
@@ -54,12 +71,20 @@ private:
     int firstChangedRow_ = 0;
     int endChangedRow_ = 0;
     unsigned id_ = 0;
+    Sampling sampling_;
 };
 
 /// A texture that a camera draws into, such as the hero inside a menu. The picture's bottom is at v = 0.
 class RenderTexture : public Texture {
 public:
-    RenderTexture(int width, int height) : Texture(width, height) {}
+    enum class Texels {
+        Bytes,  ///< 8 bits a channel.
+        /// Half floats where the GL can draw them, else bytes: values scaled by a small weight, as blurring and
+        /// filtering make them, keep their precision.
+        Fine,
+    };
+
+    RenderTexture(int width, int height, Texels texels = Texels::Bytes);
     ~RenderTexture() override;
 
     /// The GL framebuffer that has this texture as its colour and a depth buffer. Leaves the bound one unchanged.

@@ -4,6 +4,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/platform/quality_settings.h"
 #include "engine/render/camera.h"
 #include "engine/render/multisample_target.h"
 #include "engine/render/texture.h"
@@ -107,7 +108,7 @@ void WorldPainter::Draw(const Camera& camera, const DrawList& list, int samples)
         glBindVertexArray(0);
         return;
     }
-    DrawShadowMap(camera, list);
+    DrawShadowMap(list);
 
     const glm::ivec2 size = camera.PixelSize();
     const GLuint destination = camera.targetTexture ? camera.targetTexture->Framebuffer() : screen;
@@ -171,9 +172,9 @@ MultisampleTarget& WorldPainter::SmoothTarget(int width, int height, int samples
     return *target;
 }
 
-void WorldPainter::DrawShadowMap(const Camera& camera, const DrawList& list) {
+void WorldPainter::DrawShadowMap(const DrawList& list) {
     if (list.ShadowVertices().empty()) return;
-    const int size = camera.shadows.textureSize;
+    const int size = QualitySettings::Current().ShadowMapSize();
     if (!shadowMap_ || shadowMap_->Width() != size) shadowMap_ = std::make_unique<RenderTexture>(size, size);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowMap_->Framebuffer());
     glViewport(0, 0, size, size);

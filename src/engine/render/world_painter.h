@@ -33,7 +33,7 @@ private:
         GpuBuffer indices{GpuBuffer::Kind::Indices};
     };
 
-    void DrawShadowMap(const Camera& camera, const DrawList& list);
+    void DrawShadowMap(const DrawList& list);
     void DrawSilhouettes(const Camera& camera, const DrawList& list);
     Texture& FadeOrWhite(Texture* fade);
     /// Binds the texture that the meshes' shadows come from; null for none.

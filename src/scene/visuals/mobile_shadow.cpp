@@ -45,11 +45,15 @@ void MobileShadow::CreateShadowCamera() {
     AllocateTextures();
 }
 
+// The depths are weighted by the coverage, which bilinear reading and the blur make small at a caster's edge, and
+// dividing them out again there magnifies what bytes round off to metres: ground as near the sun as the caster, at
+// the foot of a lit wall, would shade itself in specks.
 void MobileShadow::AllocateTextures() {
     const int size = static_cast<int>(TextureSize);
-    shadowTexture_ = std::make_shared<RenderTexture>(size, size);
-    drawn_ = std::make_shared<RenderTexture>(size, size);
-    scratch_ = std::make_shared<RenderTexture>(size, size);
+    const auto texture = [size] { return std::make_shared<RenderTexture>(size, size, RenderTexture::Texels::Fine); };
+    shadowTexture_ = texture();
+    drawn_ = texture();
+    scratch_ = texture();
 }
 
 std::vector<ImagePass> MobileShadow::Passes() const {

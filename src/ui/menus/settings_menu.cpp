@@ -43,41 +43,32 @@ struct QualityLevel {
 };
 
 const QualityLevel kHigh{SettingsMenu::GRAPHIC_HIGH, 60, battle::MobileShadow::Dimension::x1024, true,
-                         QualitySettings{.pixelLightCount = 4,
-                                         .masterTextureLimit = 0,
+                         QualitySettings{.masterTextureLimit = 0,
                                          .anisotropicFiltering = AnisotropicFiltering::ForcedOn,
                                          .antiAliasing = 4,
-                                         .softParticles = true,
-                                         .realtimeReflectionProbes = true,
                                          .billboardsFaceCameraPosition = true,
                                          .shadows = ShadowQuality::HardOnly,
                                          .shadowResolution = ShadowResolution::VeryHigh,
                                          .shadowDistance = 20,
-                                         .skinWeights = 4,
-                                         .vSyncCount = 1,
-                                         .lodBias = 2,
-                                         .particleRaycastBudget = 4096}};
+                                         .vSyncCount = 1}};
 const QualityLevel kMedium{SettingsMenu::GRAPHIC_MEDIUM, 60, battle::MobileShadow::Dimension::x512, false,
-                           QualitySettings{.pixelLightCount = 1,
+                           QualitySettings{.masterTextureLimit = 0,
                                            .anisotropicFiltering = AnisotropicFiltering::On,
+                                           .antiAliasing = 0,
+                                           .billboardsFaceCameraPosition = false,
                                            .shadows = ShadowQuality::HardOnly,
                                            .shadowResolution = ShadowResolution::Medium,
                                            .shadowDistance = 20,
-                                           .skinWeights = 2,
-                                           .vSyncCount = 1,
-                                           .lodBias = 0.7f,
-                                           .particleRaycastBudget = 64}};
+                                           .vSyncCount = 1}};
 const QualityLevel kLow{SettingsMenu::GRAPHIC_LOW, 30, battle::MobileShadow::Dimension::x256, false,
-                        QualitySettings{.pixelLightCount = 0,
-                                        .masterTextureLimit = 1,
+                        QualitySettings{.masterTextureLimit = 1,
                                         .anisotropicFiltering = AnisotropicFiltering::Off,
+                                        .antiAliasing = 0,
+                                        .billboardsFaceCameraPosition = false,
                                         .shadows = ShadowQuality::None,
                                         .shadowResolution = ShadowResolution::Low,
                                         .shadowDistance = 20,
-                                        .skinWeights = 2,
-                                        .vSyncCount = 2,
-                                        .lodBias = 0.3f,
-                                        .particleRaycastBudget = 4}};
+                                        .vSyncCount = 2}};
 
 void ApplyShadows(const QualityLevel& level) {
     if (auto* shadow = Scene::FindComponent<battle::MobileShadow>()) {

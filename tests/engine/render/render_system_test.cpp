@@ -4,6 +4,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/blob_shadow.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_baker.h"
 #include "engine/render/text_renderer.h"
@@ -167,6 +168,102 @@ TEST_F(RenderTest, ATextureShowsWhatItsCameraSawInTheSameFrame) {
     Shoot();
     EXPECT_EQ(SeenAt({0, 0, 1}), Color::Hex(0xFFFF00));
     EXPECT_EQ(SeenAt({0, 0, -1}), kBlack);
+}
+
+// The cameras' own shadows follow the graphics quality: none at all, or a square of its distance ahead of the view.
+TEST_F(RenderTest, TheQualityDecidesWhetherTheCamerasShadowsFallAndHowFarAhead) {
+    Place(Shape::Plane({60, 60}), {});
+    for (const float z : {0.f, 12.f})
+        Place({}, {0, 2, z}).Add<BlobShadow>(ShadowShape{.size = Vector2(2), .height = 0});
+    QualitySettings& quality = QualitySettings::Current();
+    struct Case {
+        ShadowQuality shadows;
+        float distance;
+        bool nearShaded, farShaded;
+    };
+    for (const Case& c : {Case{ShadowQuality::HardOnly, 20, true, false}, Case{ShadowQuality::HardOnly, 45, true, true},
+                          Case{ShadowQuality::None, 45, false, false}}) {
+        quality.shadows = c.shadows;
+        quality.shadowDistance = c.distance;
+        Shoot();
+        EXPECT_EQ(SeenAt({0, 0, 0}).r < 0.85f, c.nearShaded) << c.distance;
+        EXPECT_EQ(SeenAt({0, 0, 12}).r < 0.85f, c.farShaded) << c.distance;
+        EXPECT_GT(SeenAt({6, 0, 6}).r, 0.95f);
+    }
+}
+
+// The map's square keeps to whole texels of the quality's resolution, so that shadows keep still as the view moves.
+TEST_F(RenderTest, TheShadowMapsSquareKeepsToWholeTexelsOfTheQualitysResolution) {
+    camera.Node().SetPosition({0.031f, 12, -12.017f});
+    for (const auto resolution : {ShadowResolution::Low, ShadowResolution::VeryHigh}) {
+        QualitySettings::Current().shadowResolution = resolution;
+        DrawList list;
+        list.Begin(camera, nullptr);
+        const float texel = QualitySettings::Current().shadowDistance / QualitySettings::Current().ShadowMapSize();
+        const Vector2 texels = list.GetShadowArea().corner / texel;
+        EXPECT_NEAR(texels.x, std::round(texels.x), 1e-3f);
+        EXPECT_NEAR(texels.y, std::round(texels.y), 1e-3f);
+    }
+    EXPECT_EQ(QualitySettings{.shadowResolution = ShadowResolution::VeryHigh}.ShadowMapSize(), 2048);
+}
+
+// Each step of the texture limit shows a texture with mip maps one level coarser: a checker of single texels, seen
+// close, turns to the grey of its next level.
+TEST_F(RenderTest, TheTextureLimitShowsCoarserLevelsOfTexturesWithMipMaps) {
+    const auto checker = [](bool mipmaps) {
+        auto texture = std::make_shared<Texture>(4, 4, Texture::Options{.repeat = true, .mipmaps = mipmaps});
+        texture->Fill([](Vector2 uv) { return (int(uv.x * 4) + int(uv.y * 4)) % 2 ? kWhite : kBlack; });
+        return texture;
+    };
+    camera.Node().SetPosition({0, 5, -1});
+    camera.Node().LookAt({});
+    // A tile over each plane, whose texture coordinates are its metres.
+    for (const bool mipmaps : {true, false}) {
+        Place(Shape::Plane({2, 2}).Glowing(), {mipmaps ? -1.2f : 1.2f, 0, 0},
+              MakeMaterial({.texture = checker(mipmaps), .textureScale = Vector2(0.5f)}));
+    }
+    const auto contrast = [&](float x) {
+        const float a = SeenAt({x - 0.25f, 0, 0.25f}).r, b = SeenAt({x + 0.25f, 0, 0.25f}).r;
+        return std::abs(a - b);
+    };
+    // The textures are first drawn under the limit, so their mip maps are made while it holds.
+    for (const int limit : {1, 0}) {
+        QualitySettings::Current().masterTextureLimit = limit;
+        Shoot();
+        EXPECT_EQ(contrast(-1.2f) > 0.8f, limit == 0) << limit;
+        if (limit > 0) EXPECT_NEAR(SeenAt({-1.2f, 0, 0.25f}).r, 0.5f, 0.05f) << "the mean of the checker";
+        EXPECT_GT(contrast(1.2f), 0.8f) << "without mip maps a texture shows all it has";
+    }
+}
+
+// Anisotropic filtering gives a texture with mip maps what it asks for, at least the forced amount, or nothing.
+TEST_F(RenderTest, AnisotropicFilteringFollowsTheQualityForTexturesWithMipMaps) {
+    const Texture asking(8, 8, {.mipmaps = true, .anisotropy = 4});
+    const Texture flat(8, 8, {.anisotropy = 4});
+    struct Case {
+        AnisotropicFiltering filtering;
+        float anisotropy;
+    };
+    for (const Case& c : {Case{AnisotropicFiltering::Off, 1}, Case{AnisotropicFiltering::On, 4},
+                          Case{AnisotropicFiltering::ForcedOn, QualitySettings::kForcedAnisotropy}}) {
+        QualitySettings::Current().anisotropicFiltering = c.filtering;
+        EXPECT_EQ(asking.WantedSampling().anisotropy, c.anisotropy);
+        EXPECT_EQ(flat.WantedSampling().anisotropy, 1);
+    }
+}
+
+// Pictures that turn to the camera lie in the view's plane, or, when the quality asks, square to the line to its eye.
+TEST_F(RenderTest, PicturesThatFaceTheCameraTurnToItsPositionWhenTheQualityAsks) {
+    const Vector3 aside(6, 3, 0);
+    for (const bool facePosition : {false, true}) {
+        QualitySettings::Current().billboardsFaceCameraPosition = facePosition;
+        DrawList list;
+        list.Begin(camera, nullptr);
+        const auto [right, up] = list.GetView().FacingAt(aside);
+        const Vector3 facing = Normalized(glm::cross(right, up));
+        const Vector3 expected = facePosition ? Normalized(aside - camera.Node().Position()) : camera.Node().Forward();
+        EXPECT_NEAR(glm::dot(facing, expected), 1, 1e-4f) << facePosition;
+    }
 }
 
 }  // namespace
