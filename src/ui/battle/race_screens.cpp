@@ -243,6 +243,14 @@ void FinishPopupMenu::Hide() {
     if (auto onHide = std::exchange(onHide_, nullptr)) onHide();
 }
 
+void FinishPopupMenu::Dismiss() {
+    onHide_ = nullptr;
+    onRestartByAds_ = nullptr;
+    onRestartByCreditsOrLife_ = nullptr;
+    buying_ = false;
+    SetShown(Node(), false);
+}
+
 void FinishPopupMenu::Restart(Action& restart) {
     onHide_ = nullptr;
     if (auto run = std::exchange(restart, nullptr)) run();
@@ -358,11 +366,18 @@ void RaceScreens::RateIfNeed() {
     AppMenu::Main().StartRoutine(RateAfterLevelUp());
 }
 
+void RaceScreens::Close() {
+    runnerUI->Hide();
+    finishPopup->Dismiss();
+    SetShown(Ref<GameObject>(&countDown->Node()), false);
+}
+
 void BindRaceRoles() {
     Canvas& canvas = Canvas::Create("RaceMenu", kRaceMenuOrder);
     canvas.Node().KeepAcrossScenes();
     RaceScreens& screens = RaceScreens::Layout().Build(&canvas.Node()).Node().Get<RaceScreens>();
     GameRegister::Set<runner::IRaceScreens>(screens);
+    GameRegister::Set<RaceScreens>(screens);
     GameRegister::Set<runner::IRaceOverlay>(*screens.runnerUI);
     GameRegister::Bind<IEpisodeStarter, EpisodeStarter>();
 }

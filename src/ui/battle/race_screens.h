@@ -68,6 +68,8 @@ public:
     void Show(const runner::LevelFinishView& view, Action onHide, Action onRestartByAds,
               Action onRestartByCreditsOrLife);
     void Hide();
+    /// Goes without running any of its callbacks: the race it ended has been left.
+    void Dismiss();
     void OnRestartByAdsClick();
     void OnRestartByCreditsOrLifeClick();
 
@@ -119,6 +121,9 @@ public:
     void ShowChestReceived(const protocol::ChestItem& chest) override;
     bool ShowChangeNameIfNeed() override;
     void RateIfNeed() override;
+    /// Takes down whatever a race left standing, however it was left: the overlay, the count and an unanswered finish
+    /// popup. The canvas outlives the race, so anything left up would show over the next chapter.
+    void Close();
 
     Ref<CountDownPopup> countDown;
     Ref<RunnerUI> runnerUI;

@@ -23,6 +23,7 @@
 #include "ui/battle/merchant_event_popup.h"
 #include "ui/battle/new_ability_window.h"
 #include "ui/battle/pause_menu.h"
+#include "ui/battle/race_screens.h"
 #include "ui/battle/trainer_event_popup.h"
 #include "ui/battle/victory_menu.h"
 #include "ui/campaign/new_chapter_unblocked_window.h"
@@ -66,6 +67,8 @@ void SceneMenu::SetEnabled(bool enabled) {
     Node().SetActive(enabled);
     // A chapter's level shows the overlay as it loads; a race never does.
     if (!enabled) battleUI->Node().SetActive(false);
+    // Home again, no race runs, whether it was finished or left from its pause menu.
+    if (auto* race = GameRegister::Find<RaceScreens>(); race && !enabled) race->Close();
     fortuneWheelPopup->ReturnTopMenu();
     fortuneWheelPopup->Node().SetActive(false);
 }
