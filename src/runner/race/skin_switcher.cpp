@@ -1,5 +1,7 @@
 #include "runner/race/skin_switcher.h"
 
+#include <algorithm>
+
 #include "engine/core/console.h"
 #include "engine/core/format.h"
 
@@ -107,10 +109,22 @@ void SkinSwitcherManager::StartFinal() {
         tile->Node().SetActive(true);
         tile->SetDefault();
     }
-    selectedIndex_ = DrawPicture();
+    selectedIndex_ = CarriedPicture(DrawPicture());
     for (const auto& screen : screens) ShowPicture(*screen, selectedIndex_);
     isShownSelectedPlatforms_ = false;
     ShowText("", kWhite);
+}
+
+int SkinSwitcherManager::CarriedPicture(int drawn) const {
+    // A picture that no tile carries would clear the whole field and drop every runner: the next one along that some
+    // tile carries is named instead. The draw itself stays as it was, so a seed plays the same game.
+    const int count = static_cast<int>(sprites.size());
+    for (int step = 0; step < count; ++step) {
+        const int index = (drawn + step) % count;
+        if (std::ranges::any_of(switchers, [&](const auto& tile) { return tile->selectedSprite == sprites[index]; }))
+            return index;
+    }
+    return drawn;
 }
 
 void SkinSwitcherManager::ShowCountdown(Color color) {

@@ -66,6 +66,8 @@ private:
     void ShowCountdown(Color color);
     void ShowText(const std::string& text, Color color);
     int DrawPicture() { return rnd_.NextInt(static_cast<int>(materials.size())); }
+    /// `drawn`, or else the next picture that some tile carries.
+    int CarriedPicture(int drawn) const;
     void ShowPicture(SkinSwitcher& switcher, int index) const;
 
     Random rnd_;

@@ -94,6 +94,28 @@ TEST_F(PictureGameTest, ARoundCountsDownShowsThePicturesAndLeavesOnlyTheTilesOfT
     EXPECT_NE(runs[0], runs[2]);
 }
 
+TEST_F(PictureGameTest, TheScreenNamesAPictureThatSomeTileCarries) {
+    // Six tiles and a dozen pictures: a picture drawn without a look at the tiles is on none of them most rounds.
+    SkinSwitcherManager& game = Game(3);
+    game.materials.clear();
+    game.sprites.clear();
+    for (int i = 0; i < 12; ++i) {
+        game.materials.push_back(std::make_shared<Material>());
+        game.sprites.push_back(Format("picture{0}", i));
+    }
+    Start();
+    for (int round = 1; round <= 20; ++round) {
+        RunFor(10);
+        ASSERT_EQ(game.CurrentPhase(), Phase::Final);
+        RunFor(1);
+        std::string expected;
+        for (const auto& tile : game.switchers) expected += tile->selectedSprite == game.SelectedSprite() ? '1' : '0';
+        EXPECT_EQ(Standing(game), expected) << "round " << round;
+        EXPECT_THAT(Standing(game), testing::HasSubstr("1")) << "round " << round << " left nowhere to stand";
+        RunFor(4);
+    }
+}
+
 TEST_F(PictureGameTest, AFieldSetUpWronglyNeverStarts) {
     SkinSwitcherManager& tooFew = Game(1);
     tooFew.skipCount = 6;
