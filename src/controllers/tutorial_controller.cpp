@@ -40,9 +40,9 @@ void TutorialController::LaunchTutorialIfNeededAfterSync(const TutorialLaunchCal
         return pending.CallOnce(ErrorEnum::OK, false);
     }
     MobileLogger::log("TUTORIAL: trying to start!!!", true);
-    // A callback that fails leaves the tutorial due.
+    // Asked for is not played: the match may be refused, time out or find the server away. The race marks it done once
+    // its first course is up.
     pending.CallOnce(ErrorEnum::OK, true);
-    MarkTutorialSessionComplete();
 }
 
 }  // namespace zarn::controllers

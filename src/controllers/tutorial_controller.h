@@ -15,8 +15,9 @@ public:
     using TutorialLaunchCallback = Callback<void(ErrorEnum networkStatus, bool shouldEnterTutorial)>;
 
     bool IsTutorialSessionComplete() const;
+    /// Once the tutorial's race is on the screen; until then it stays due, at every start.
     void MarkTutorialSessionComplete();
-    /// Calls back at once. A tutorial counts as done from the moment it has started.
+    /// Calls back at once, and leaves the tutorial due.
     void LaunchTutorialIfNeededAfterSync(const TutorialLaunchCallback& callback, ErrorEnum syncResult = ErrorEnum::OK);
 
 private:

@@ -23,7 +23,11 @@ protected:
 
 TEST_F(Tutorial, StartsOnceForEachLoginAndOnlyForAPlayerWhoHasEarnedNothing) {
     using Decision = std::pair<ErrorEnum, bool>;
+    // Asking for it is not playing it: until its race is up it is due at every start.
     EXPECT_EQ(Decide(), Decision(ErrorEnum::OK, true));
+    EXPECT_FALSE(Preferences::HasKey(key));
+    EXPECT_EQ(Decide(), Decision(ErrorEnum::OK, true));
+    Get<TutorialController>().MarkTutorialSessionComplete();
     EXPECT_EQ(Preferences::GetInt(key), 1);
     EXPECT_EQ(Decide(), Decision(ErrorEnum::OK, false));
 

@@ -2,6 +2,7 @@
 
 #include "config/resources/resource_manager.h"
 #include "controllers/roles/bank_messages.h"
+#include "controllers/tutorial_controller.h"
 #include "engine/core/console.h"
 #include "engine/core/format.h"
 #include "foundation/game_register.h"
@@ -74,6 +75,9 @@ void EpisodeLoader::LoadNextLevel(StartCallback callback) {
     if (runInfo_->CurrentLevel >= std::ssize(runInfo_->Levels)) return FinishRun();
     LoadCurrentLevel({this, [this, callback](bool loaded) {
                           if (loaded) {
+                              // The tutorial has been played once its first course is up, and not before.
+                              if (runInfo_ && runInfo_->IsTutorial && runInfo_->CurrentLevel == 0)
+                                  GameRegister::Get<controllers::TutorialController>().MarkTutorialSessionComplete();
                               if (callback) callback(net::ErrorEnum::OK);
                           } else if (callback) {
                               // The first round: the runner tab is still there to tell the player.
