@@ -64,10 +64,14 @@
 #include "ui/core/loading_screen.h"
 #include "ui/core/message_box.h"
 #include "ui/core/popup_message.h"
+#include "ui/menus/buy_item_popup.h"
 #include "ui/menus/campaign_menu.h"
+#include "ui/menus/coins_purchase_box.h"
+#include "ui/menus/level_up_popup.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/runner_menu.h"
 #include "ui/menus/settings_menu.h"
+#include "ui/shop/simple_bank_menu.h"
 
 namespace zarn::app {
 namespace {
@@ -85,6 +89,13 @@ void Guarded(std::string_view failure, Step step) {
         if (!failure.empty()) MobileLogger::logError(failure, error, true);
         DebugUtils::reportBug(error);
     }
+}
+
+/// The bank, purchase and award popups that open over a level stand above all of its own windows.
+bool IsSharedPopupOpen(const ui::MainMenu& menu) {
+    const auto open = [](const auto& popup) { return popup && popup->Node().IsActiveInHierarchy(); };
+    return open(menu.simpleBankMenu) || open(menu.coinsPurchaseBox) || open(menu.buyItemPopup) ||
+           open(menu.rewardingPopup) || open(menu.levelUpPopup);
 }
 
 }  // namespace
@@ -261,7 +272,11 @@ void ApplicationManager::Update() {
     // While a level runs, the back key pauses it, unless a window of the menus is open over it.
     ui::SceneMenu* level = mainMenu && mainMenu->sceneMenu ? mainMenu->sceneMenu.Get() : nullptr;
     auto& windows = GameRegister::Get<ui::DisplayWindowManager>();
-    if (level && level->Node().IsActive() && !windows.HasExitCallback()) return level->OnExit();
+    if (level && level->Node().IsActive() && !windows.HasExitCallback()) {
+        // A shared popup is answered by its own buttons: a pause menu opened under it could be neither seen nor used.
+        if (IsSharedPopupOpen(*mainMenu)) return;
+        return level->OnExit();
+    }
     windows.OnExit();
 }
 
