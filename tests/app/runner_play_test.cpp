@@ -1,3 +1,4 @@
+#include "engine/core/time.h"
 #include "engine/platform/http.h"
 #include "foundation/game_register.h"
 #include "model/profile/user_profile.h"
@@ -5,6 +6,7 @@
 #include "server/local_server.h"
 #include "server/test_controls.h"
 #include "tests/app/game_fixture.h"
+#include "ui/battle/race_screens.h"
 #include "ui/core/app_menu.h"
 #include "ui/menus/episode_starter.h"
 #include "ui/menus/main_menu.h"
@@ -50,6 +52,22 @@ TEST_F(GameFixture, AMatchThatCannotStartSaysWhy) {
         absent MessageBox/Ok
         logged "BankMessage.ShowError($NET_" 1
     )");
+}
+
+// The finish popup stops the race by itself. The pause menu may open over it, and its Resume, by the button or by the
+// key, leaves the race as still as it found it; only the popup's own close starts it again.
+TEST_F(GameFixture, APauseOverARacesFinishPopupResumesNothingBehindIt) {
+    StartAtMenus();
+    const auto& finish = *GameRegister::Get<ui::RaceScreens>().finishPopup;
+    Run("autoplay on\ntap RunnerPage/Play\nuntil FinishPopupMenu/TapToClose 150\nautoplay off");
+    ASSERT_EQ(Time::Scale(), 0);
+    Run("key Escape\nuntil PauseMenu/Resume 5\ntap PauseMenu/Resume\ngone PauseMenu/Resume\nwait 1");
+    EXPECT_EQ(Time::Scale(), 0) << "Resume set the race going behind its popup";
+    Run("key Escape\nuntil PauseMenu/Resume 5\nkey Escape\ngone PauseMenu/Resume\nwait 1");
+    EXPECT_EQ(Time::Scale(), 0) << "the back key set the race going behind its popup";
+    EXPECT_TRUE(finish.Node().IsActiveInHierarchy());
+    Run("tap FinishPopupMenu/Close\ngone FinishPopupMenu/Close\nwait 1");
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 class RunnerPlayTest : public GameFixture {

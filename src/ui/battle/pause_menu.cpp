@@ -12,6 +12,7 @@
 #include "foundation/logging/mobile_logger.h"
 #include "model/profile/user_profile.h"
 #include "ui/battle/ability_cell.h"
+#include "ui/battle/race_screens.h"
 #include "ui/battle/scene_menu.h"
 #include "ui/core/app_menu.h"
 #include "ui/core/message_box.h"
@@ -20,6 +21,15 @@
 #include "ui/menus/settings_menu.h"
 
 namespace zarn::ui {
+namespace {
+
+/// A race's finish popup holds the race still until the popup itself closes, though it is no pausing window.
+bool IsRaceAtItsFinish() {
+    const auto* race = GameRegister::Find<RaceScreens>();
+    return race && race->finishPopup && race->finishPopup->Node().IsActiveInHierarchy();
+}
+
+}  // namespace
 
 void PauseMenu::Init() {
     BaseUIWindow::Init();
@@ -86,7 +96,8 @@ void PauseMenu::OnSoundChanged(bool on) {
 void PauseMenu::Hide() {
     // The level stays still until the menu has gone, unless another window has stopped it meanwhile.
     const Action resume{this, [] {
-                            if (!GameRegister::Get<UIManager>().IsGamePausingMenuActive()) Time::SetScale(1);
+                            if (!GameRegister::Get<UIManager>().IsGamePausingMenuActive() && !IsRaceAtItsFinish())
+                                Time::SetScale(1);
                         }};
     if (ClosePopup(resume)) Time::SetScale(0);
 }
