@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "config/resources/resource_manager.h"
 #include "foundation/game_register.h"
 #include "model/profile/user_profile.h"
 #include "runner/episodes/level_sequences.h"
@@ -48,6 +49,25 @@ TEST_F(LevelQuitTest, AVictoryLeftBeforeItsResultEndsTheRunOnceAndLeavesTheNextR
     Run("wait 1");
     EXPECT_TRUE(menu.newAbilityWindow->IsOpen()) << "the next run's picks";
     menu.SetEnabled(false);
+}
+
+// A won chapter's result left through the pause menu goes home as its close does: the chapter that the victory opened
+// is announced once and chosen, and Play starts it.
+TEST_F(LevelQuitTest, AWonChapterLeftThroughThePauseMenuAtItsResultAnnouncesAndChoosesTheNextChapter) {
+    ui::SceneMenu& menu = *ui::AppMenu::Main().sceneMenu;
+    model::SceneData& run = GameRegister::Get<model::UserProfile>().sceneData;
+    const auto& resources = GameRegister::Get<config::ResourceManager>();
+    run.stageProgress = resources.GetChapterById(run.sceneId).stages;
+    menu.ShowVictoryMenu();
+    Run("until LevelUpPopup/Ok 10\nwait 1\ntap LevelUpPopup/Ok\ngone LevelUpPopup/Ok\nuntil VictoryMenu/Window "
+        "10\nwait 1");
+    Run("key Escape\nuntil PauseMenu/Home 5\ntap PauseMenu/Home\nuntil MessageBox/Ok\ntap MessageBox/Ok");
+    Run("until NewChapterUnblockedWindow/Continue 30\nwait 1\ntap NewChapterUnblockedWindow/Continue\n"
+        "gone NewChapterUnblockedWindow/Continue\nuntil CampaignPage/Play 20\nwait 5\n"
+        "absent NewChapterUnblockedWindow/Continue\nexpect CampaignPage/ChapterName \"2. *\"");
+    EXPECT_FALSE(menu.victoryMenu->IsOpen());
+    Run("synced\nserver runs 1\ntap CampaignPage/Play\nuntil NewAbilityWindow 30");
+    EXPECT_EQ(resources.GetChapterById(run.sceneId).chapterNumber, 2);
 }
 
 struct ResultCase {

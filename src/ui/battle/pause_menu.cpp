@@ -116,7 +116,7 @@ void PauseMenu::OnHomeClick() {
                                                   [this](bool ok) {
                                                       if (!ok) return;
                                                       Hide();
-                                                      AppMenu::Main().sceneMenu->QuitToMainMenu({});
+                                                      AppMenu::Main().sceneMenu->LeaveThroughPauseMenu();
                                                   }},
                                                  Localization::Translate("Yes"));
 }

@@ -219,6 +219,13 @@ MainMenuScreenIndex SceneMenu::GetSceneIndex() const {
     return MainMenuScreenIndex::CAMPAIGN;
 }
 
+void SceneMenu::LeaveThroughPauseMenu() {
+    // A result that stands goes home its own way, which announces and selects a chapter that the run opened; the
+    // level goes with it, so this happens once. One that cannot close yet is left as any level is.
+    if (victoryMenu->IsOpen() && victoryMenu->Close()) return;
+    QuitToMainMenu({});
+}
+
 void SceneMenu::QuitToMainMenu(Action beforeMainMenu) {
     CancelRevive();
     // A won level left in the second before its result takes that result with it: the run is reported as left, once,

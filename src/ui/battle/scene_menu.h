@@ -38,6 +38,8 @@ public:
     /// The back key while a level runs: the pause menu, or its resume.
     void OnExit();
     void QuitToMainMenu(Action beforeMainMenu);
+    /// The pause menu's way home. Over a result it is the result's own close.
+    void LeaveThroughPauseMenu();
     /// Ends a pending revive, its delay and its window without an outcome: none of them may report the run afterwards.
     void CancelRevive();
     MainMenuScreenIndex GetSceneIndex() const;

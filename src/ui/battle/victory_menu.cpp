@@ -390,10 +390,11 @@ void VictoryMenu::OnTapWindow() {
     if (!hasBonusCoinsOffer_) Close();
 }
 
-void VictoryMenu::Close() {
-    if (!IsOpen() || IsAnimating() || paying_) return;
-    if (!ClosePopup()) return;
+bool VictoryMenu::Close() {
+    if (!IsOpen() || IsAnimating() || paying_) return false;
+    if (!ClosePopup()) return false;
     if (auto callback = std::move(closeCallback_)) callback(adsWatchStarted_, newChapterUnlocked_, earnedThings_);
+    return true;
 }
 
 }  // namespace zarn::ui

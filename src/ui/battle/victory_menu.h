@@ -56,7 +56,8 @@ public:
     void ShowDraskelo(CloseCallback closeCallback);
     /// `place` is 0 for a lost race. The profile does not hold the race's winnings yet.
     void ShowRunner(CloseCallback closeCallback, int place);
-    void Close();
+    /// False while it cannot close yet: opening, or a bonus being paid for.
+    bool Close();
     const EarnedThings& Earned() const { return earnedThings_; }
     bool HasBonusCoinsOffer() const { return hasBonusCoinsOffer_; }
 
