@@ -33,9 +33,10 @@ void PayWithVideo(Call& call, const std::string& namePayment) {
 
 void PayWithDailyVideo(Call& call, const std::string& namePayment, std::string_view localTime) {
     auto& counters = call.Profile().adsAndOffersStructure->advertisingCountPurchases;
+    const config::DailyVideos stored = config::DailyVideos::Of(counters, namePayment);
     // Turning the device's date back doesn't make a new day.
-    const std::string day = std::max(DayOf(localTime), config::DailyVideos::Of(counters, namePayment).day);
-    const int32_t used = config::DailyVideos::Of(counters, namePayment).UsedOn(day);
+    const std::string day(stored.DayFrom(DayOf(localTime)));
+    const int32_t used = stored.UsedOn(day);
     Require(used < DailyVideoLimits(call)[namePayment], ErrorEnum::ADVERTISING_LIMIT_REACHED);
     counters[namePayment] = config::DailyVideos{day, used + 1}.ToString();
 }

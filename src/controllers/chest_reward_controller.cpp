@@ -6,8 +6,8 @@
 #include "controllers/roles/bank_messages.h"
 #include "controllers/roles/main_menu_view.h"
 #include "engine/core/format.h"
+#include "engine/core/time.h"
 #include "foundation/logging/mobile_logger.h"
-#include "foundation/timing/server_time_synchronization.h"
 #include "model/profile/user_profile.h"
 #include "protocol/features/chests.h"
 
@@ -17,8 +17,8 @@ using protocol::WithdrawKindEnum;
 
 namespace {
 
-/// How often the timers that the menus show are refreshed, in server seconds.
-constexpr int64_t UpdateTimeInSeconds = 15;
+/// How often the timers that the menus show are refreshed, in seconds.
+constexpr double UpdateTimeInSeconds = 15;
 
 }  // namespace
 
@@ -94,8 +94,8 @@ int ChestRewardController::GetTimeCreditsPrice(int seconds) {
 }
 
 void ChestRewardController::Tick(float) {
-    const int64_t now = Get<ServerTimeSynchronization>().GetCurrentServerTime();
-    if (now - lastTime_ < UpdateTimeInSeconds) return;
+    const double now = Time::RealTime();
+    if (lastTime_ && now - *lastTime_ < UpdateTimeInSeconds) return;
     lastTime_ = now;
     TimersDue.Emit();
 }

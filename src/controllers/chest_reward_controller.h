@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "config/resources/economy.h"
 #include "controllers/abstract_controller.h"
@@ -29,7 +30,7 @@ public:
 
     void Tick(float deltaTime) override;
 
-    /// Every 15 seconds of server time, for whatever shows a chest's remaining time or price.
+    /// At the first tick and every 15 seconds after, for whatever shows a chest's remaining time or price.
     Event<> TimersDue;
 
 private:
@@ -38,7 +39,9 @@ private:
     void BoostChest(int chestIndex, protocol::WithdrawKindEnum kind, int price, ChestCallback onSuccess);
     static void OnResponseFailed(ErrorEnum error, const std::string& message);
 
-    int64_t lastTime_ = 0;
+    /// Seconds of the steady clock: the server's time is set anew, either way, by every handshake, check-in and
+    /// purchase, and must not hold the countdowns still.
+    std::optional<double> lastTime_;
 };
 
 }  // namespace zarn::controllers

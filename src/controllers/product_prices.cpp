@@ -195,7 +195,9 @@ int ProductPrices::GetBuyByAdAttempts(const Product& product, const DailyCounter
 
 void ProductPrices::SetBuyByAdRemainingAttempts(int remaining, const Product& product, DailyCounters& counters) {
     const int limit = GetPriceByKind(product, Kind::ADS_PER_DAY);
-    const config::DailyVideos today{.day = getCurrentDateStamp(), .used = limit - remaining};
+    const std::string date = getCurrentDateStamp();
+    const config::DailyVideos stored = config::DailyVideos::Of(counters, product.namePayment);
+    const config::DailyVideos today{.day = std::string(stored.DayFrom(date)), .used = limit - remaining};
     counters.insert_or_assign(product.namePayment, today.ToString());
 }
 

@@ -17,6 +17,10 @@ struct QuitCase {
     int levelStart = 1;
     bool hasPaid = false;
     bool videoLately = true;
+    /// The video came a whole interval before the level.
+    bool videoLongAgo = false;
+    /// The device's clock is moved so far after the video, which changes nothing.
+    int clockHours = 0;
     bool shown = false;
 };
 
@@ -35,6 +39,8 @@ TEST_P(QuitInterstitialTest, LeavingALevelShowsOneOnlyWhenTheSwitchesTheLevelAnd
     settings.InterstitialLevelStart = with.levelStart;
     // As a video watched a moment ago does: only then does leaving a level offer one.
     if (with.videoLately) GameRegister::Get<services::AdvertisingBehaviour>().AdsDelayPassed(0);
+    if (with.videoLongAgo) Run("wait " + std::to_string(settings.InterstitialInterval + 10));
+    if (with.clockHours != 0) Run("clock " + std::to_string(with.clockHours * 3600));
 
     Run("allow \"CreatePet is disabled!\"");
     Run(drive::kEnterFirstFight);
@@ -45,14 +51,16 @@ TEST_P(QuitInterstitialTest, LeavingALevelShowsOneOnlyWhenTheSwitchesTheLevelAnd
     Run(std::string("logged \"Try ShowInterstitial\" ") + (with.shown ? "1" : "0"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, QuitInterstitialTest,
-                         testing::Values(QuitCase{.name = "Due", .shown = true},
-                                         QuitCase{.name = "BelowTheStartingLevel", .levelStart = 2},
-                                         QuitCase{.name = "InterstitialsOff", .enabled = false},
-                                         QuitCase{.name = "OffOnExit", .onExitEnabled = false},
-                                         QuitCase{.name = "AfterAPayment", .hasPaid = true},
-                                         QuitCase{.name = "NoVideoLately", .videoLately = false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QuitInterstitialTest,
+    testing::Values(QuitCase{.name = "Due", .shown = true}, QuitCase{.name = "BelowTheStartingLevel", .levelStart = 2},
+                    QuitCase{.name = "InterstitialsOff", .enabled = false},
+                    QuitCase{.name = "OffOnExit", .onExitEnabled = false},
+                    QuitCase{.name = "AfterAPayment", .hasPaid = true},
+                    QuitCase{.name = "NoVideoLately", .videoLately = false},
+                    QuitCase{.name = "DueAfterTheClockIsSetForward", .clockHours = 1, .shown = true},
+                    QuitCase{.name = "VideoLongAgoAfterTheClockIsSetBack", .videoLongAgo = true, .clockHours = -1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zarn::test

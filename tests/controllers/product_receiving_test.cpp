@@ -80,6 +80,25 @@ TEST_F(Purchases, ADailyVideoCountsAgainstTodaysAllowance) {
     ExpectInStep();
 }
 
+TEST_F(Purchases, ADayOfVideosStoredAheadOfTheDevicesDateCountsAsToday) {
+    const config::PaymentResource& product = *Receiving().FindProduct("energy.5");
+    const std::string today = ProductPrices::getCurrentDateStamp();
+    EXPECT_EQ(Buy("energy.5", WithdrawKindEnum::ADS_PER_DAY).result, ErrorEnum::OK);
+    const auto moveDays = [&](int days) { clock.SetUnixMilliseconds(clock.UnixMilliseconds() + days * 86'400'000LL); };
+
+    // Set back a day, the allowance goes on from today's count, and the next video counts under today too.
+    moveDays(-1);
+    EXPECT_EQ(ProductPrices::GetBuyByAdAttempts(product, profile.advertisingCountPurchases), 4);
+    EXPECT_EQ(Buy("energy.5", WithdrawKindEnum::ADS_PER_DAY).result, ErrorEnum::OK);
+    EXPECT_EQ(profile.buyByAdEnergyAttempts, 3);
+    EXPECT_EQ(profile.advertisingCountPurchases.at("energy"), today + ",2");
+    ExpectInStep();
+
+    // Set forward past it, a new day brings the whole allowance.
+    moveDays(2);
+    EXPECT_EQ(ProductPrices::GetBuyByAdAttempts(product, profile.advertisingCountPurchases), 5);
+}
+
 TEST_F(Purchases, ARefusalChangesNothingAndReachesTheCaller) {
     const test::Balances before = test::Balances::Of(profile);
     ASSERT_LT(profile.credits, 150);

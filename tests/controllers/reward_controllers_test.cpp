@@ -4,6 +4,7 @@
 #include "controllers/inbox_controller.h"
 #include "controllers/stage_reward_controller.h"
 #include "controllers/time_reward_controller.h"
+#include "foundation/timing/server_time_synchronization.h"
 #include "tests/controllers/features_fixture.h"
 
 namespace zarn::controllers {
@@ -101,6 +102,18 @@ TEST_F(Chests, TimersAreDueEveryFifteenSeconds) {
     EXPECT_EQ(due, 1);
     Controller().Tick(0);
     EXPECT_EQ(due, 1);
+    RunFor(15.5);
+    Controller().Tick(0);
+    EXPECT_EQ(due, 2);
+}
+
+TEST_F(Chests, TimersStayDueEveryFifteenSecondsWhenTheServersTimeIsSetTwoHoursBack) {
+    int due = 0;
+    Controller().TimersDue.Subscribe(Owner::Forever(), [&] { ++due; });
+    auto& serverTime = Get<ServerTimeSynchronization>();
+    Controller().Tick(0);
+    // As a handshake does when the device's clock was two hours fast at start-up.
+    serverTime.Init(serverTime.GetCurrentServerTime() - 7200);
     RunFor(15.5);
     Controller().Tick(0);
     EXPECT_EQ(due, 2);

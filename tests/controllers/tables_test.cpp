@@ -150,6 +150,31 @@ TEST_F(Tables, RunsCountWholeSecondsFromTheBaseWhichOnlyAnEmptyTableRenews) {
     EXPECT_EQ(ChapterRunDao().RowCount(), 0);
 }
 
+TEST_F(Tables, ARunLastsWhatPassedWhicheverWayTheDevicesClockIsMoved) {
+    struct Case {
+        int hours;
+        // After a restart, which reads the device's clock afresh.
+        int pointLater;
+        int durationLater;
+    };
+    for (const auto [hours, pointLater, durationLater] : {Case{-1, 0, 0}, Case{1, 3690, 3660}}) {
+        ChapterRunDao& runs = Get<ChapterRunDao>();
+        runs.Wipe(true);
+        clock.Wait(30);
+        const int start = runs.TimePointNow();
+        clock.SetUnixMilliseconds(clock.UnixMilliseconds() + hours * 3'600'000LL);
+        clock.Wait(60);
+        runs.Append({.chapter = 1, .timepoint = start});
+        EXPECT_EQ(runs.Item(0).duration, 60) << hours;
+        runs.Persist();
+
+        ChapterRunDao later;
+        EXPECT_EQ(later.TimePointNow(), pointLater) << hours;
+        later.Append({.chapter = 2, .timepoint = start});
+        EXPECT_EQ(later.Item(1).duration, durationLater) << hours;
+    }
+}
+
 class SettingsTable : public Tables {
 protected:
     /// Stores the settings as they are now, puts the built-in ones back, and restores on a new start.

@@ -133,6 +133,12 @@ void LocalGame::AddCommands(Driver& driver) {
                 "or server delay SECONDS");
         }
     });
+    driver.AddCommand("clock SECONDS", [this](Driver::Arguments arguments) {
+        const auto seconds = static_cast<int32_t>(arguments[0].Number());
+        // The server reads the same clock, so it is moved back by as much and keeps its own time.
+        Server().Controls().SkipTime(-seconds);
+        clock_.SetUnixMilliseconds(clock_.UnixMilliseconds() + int64_t{seconds} * 1000);
+    });
     driver.AddCommand("synced", [this](Driver::Arguments) { CheckSynced(); });
     driver.AddCommand("disk WHAT ...", [this](Driver::Arguments arguments) {
         const std::string& what = arguments[0].text;

@@ -45,6 +45,7 @@ inline constexpr const char* kEnterFirstFight = R"(
 ///     server grant WHAT SUM gives the player something, which the game learns of at its next check-in; a negative
 ///                           sum takes coins or crystals away
 ///     server skip SECONDS   moves the server's clock alone
+///     clock SECONDS         moves the device's clock alone, as a player setting its date and time would
 ///     server refuse REQUEST CODE  the next upgrade, fuse, disassemble or reroll is not carried out, and is answered
 ///                           with the error code, as a refusing handler would
 ///     server drop|corrupt   the next answer but a ping is cut off, or arrives spoiled; its command is carried out

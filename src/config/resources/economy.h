@@ -66,7 +66,10 @@ struct DailyVideos {
     /// Blank for a family without a counter.
     static DailyVideos Of(const OrderedMap<std::string, std::string>& counters, std::string_view namePayment);
 
-    int UsedOn(std::string_view today) const { return day == today ? used : 0; }
+    /// The day the count goes on under: today, or a later day stored while the device's clock stood ahead, so that
+    /// setting the clock back never offers the day's videos again. Days compare as text, being "yyyy-MM-dd".
+    std::string_view DayFrom(std::string_view today) const { return day > today ? std::string_view(day) : today; }
+    int UsedOn(std::string_view today) const { return day == DayFrom(today) ? used : 0; }
     /// As the profile keeps it.
     std::string ToString() const;
 };

@@ -1,5 +1,6 @@
 #include "controllers/tables/chapter_run_dao.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -81,11 +82,18 @@ void ReadJsonValue(JsonValue json, Timestamp& time) {
 }
 
 int ChapterRunDao::TimePointNow() {
-    return static_cast<int>((DateTimeUtils::now() - Header().TimeBase.unixMilliseconds) / 1000);
+    const int64_t base = Header().TimeBase.unixMilliseconds;
+    const Clock& clock = Clock::Current();
+    if (!reading_ || reading_->base != base) {
+        reading_ = {.base = base,
+                    .sinceBase = std::max<int64_t>(DateTimeUtils::now() - base, 0),
+                    .steady = clock.MonotonicMilliseconds()};
+    }
+    return static_cast<int>((reading_->sinceBase + clock.MonotonicMilliseconds() - reading_->steady) / 1000);
 }
 
 void ChapterRunDao::Append(protocol::ChapterRun run) {
-    run.duration = TimePointNow() - run.timepoint;
+    run.duration = std::max(TimePointNow() - run.timepoint, 0);
     AbstractDao::Append(std::move(run));
 }
 

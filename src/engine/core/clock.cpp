@@ -45,6 +45,10 @@ void Clock::SetCurrent(Clock* clock) {
     replacement = clock;
 }
 
+int64_t Clock::MonotonicMilliseconds() const {
+    return std::llround(MonotonicSeconds() * 1000);
+}
+
 int64_t VirtualClock::UnixMilliseconds() const {
     return wallStart_ + std::llround(elapsed_ * 1000);
 }

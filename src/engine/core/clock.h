@@ -12,6 +12,8 @@ public:
 
     /// Seconds from an arbitrary start; never goes back.
     virtual double MonotonicSeconds() const = 0;
+    /// The same in whole milliseconds: what durations and periods of play are measured in.
+    int64_t MonotonicMilliseconds() const;
     virtual int64_t UnixMilliseconds() const = 0;
     /// Local time minus UTC.
     virtual int UtcOffsetSeconds() const = 0;

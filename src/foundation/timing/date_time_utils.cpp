@@ -16,10 +16,6 @@ constexpr int64_t kClientTimerOff = INT64_MIN;
 /// The Unix time at which the monotonic clock read zero.
 std::atomic<int64_t> clientTimerOrigin = kClientTimerOff;
 
-int64_t MonotonicMilliseconds() {
-    return static_cast<int64_t>(Clock::Current().MonotonicSeconds() * 1000);
-}
-
 std::string WithoutLast(size_t count, const std::string& text) {
     return text.substr(0, text.size() - count);
 }
@@ -28,7 +24,8 @@ std::string WithoutLast(size_t count, const std::string& text) {
 
 int64_t DateTimeUtils::currentTimeMillis() {
     const int64_t origin = clientTimerOrigin;
-    return origin == kClientTimerOff ? Clock::Current().UnixMilliseconds() : origin + MonotonicMilliseconds();
+    return origin == kClientTimerOff ? Clock::Current().UnixMilliseconds()
+                                     : origin + Clock::Current().MonotonicMilliseconds();
 }
 
 DateTime DateTimeUtils::LocalNow() {
@@ -36,7 +33,7 @@ DateTime DateTimeUtils::LocalNow() {
 }
 
 void DateTimeUtils::enableClientTimer() {
-    clientTimerOrigin = Clock::Current().UnixMilliseconds() - MonotonicMilliseconds();
+    clientTimerOrigin = Clock::Current().UnixMilliseconds() - Clock::Current().MonotonicMilliseconds();
 }
 
 void DateTimeUtils::disableClientTimer() {

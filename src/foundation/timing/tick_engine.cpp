@@ -7,18 +7,6 @@
 #include "foundation/logging/debug_utils.h"
 
 namespace zarn::inline foundation {
-namespace {
-
-/// Naming what threw may itself fail, which must not end the pass either.
-void ReportOddThrow(const ITickable& tickable) noexcept {
-    try {
-        DebugUtils::reportBug(Error(TypeName(typeid(tickable)) + " threw something that is no exception"), true);
-    } catch (...) {
-    }
-}
-
-}  // namespace
-
 void TickBehaviour::Add(ITickable& tickable) {
     const auto* object = dynamic_cast<const Object*>(&tickable);
     ticked_.emplace_back(tickable, object ? Owner(object) : Owner::Forever());
@@ -34,7 +22,7 @@ void TickBehaviour::Update() {
         } catch (const std::exception& exception) {
             DebugUtils::reportBug(exception, true);
         } catch (...) {
-            ReportOddThrow(*tickable);
+            DebugUtils::reportBug(Error(TypeName(typeid(*tickable)) + " threw something that is no exception"), true);
         }
     }
 }

@@ -1,18 +1,18 @@
 #include "foundation/timing/timers.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/engine.h"
-#include "foundation/timing/date_time_utils.h"
 
 namespace zarn::inline foundation {
 
 void Timers::Update(const std::string& action) {
-    Engine::Get<Timers>().actionTimers_[action] = DateTimeUtils::now();
+    Engine::Get<Timers>().actionTimers_[action] = Clock::Current().MonotonicMilliseconds();
 }
 
 bool Timers::CheckAndUpdate(const std::string& action, int64_t interval) {
     const auto& stamps = Engine::Get<Timers>().actionTimers_;
     const auto last = stamps.find(action);
-    if (last != stamps.end() && DateTimeUtils::now() - last->second <= interval) return false;
+    if (last != stamps.end() && Clock::Current().MonotonicMilliseconds() - last->second <= interval) return false;
     Update(action);
     return true;
 }

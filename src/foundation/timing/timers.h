@@ -8,7 +8,7 @@
 
 namespace zarn::inline foundation {
 
-/// Keeps named actions from happening too often, by the device's clock.
+/// Keeps named actions from happening too often, by the steady clock: moving the device's clock changes no gap.
 class Timers final : public System {
 public:
     /// Notes that the action has just happened.

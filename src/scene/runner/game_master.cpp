@@ -48,7 +48,7 @@ World& GameMaster::GetWorld() const {
 }
 
 int64_t GameMaster::GetCurrentTime() {
-    return Clock::Current().UnixMilliseconds();
+    return Clock::Current().MonotonicMilliseconds();
 }
 
 }  // namespace zarn::battle

@@ -31,7 +31,7 @@ public:
     WaveSpawner* GetWaveSpawner() const { return waveSpawner_.get(); }
     void SetWaveSpawner(std::shared_ptr<WaveSpawner> spawner) { waveSpawner_ = std::move(spawner); }
     World& GetWorld() const;
-    /// Milliseconds of the wall clock.
+    /// Milliseconds of the steady clock: a device clock set back or forward neither stalls nor rushes a level.
     static int64_t GetCurrentTime();
 
     Event<GameStatus> StatusChanged;

@@ -112,6 +112,18 @@ TEST_F(TimingTest, AnActionIsAllowedAgainOnlyAfterItsWholeInterval) {
     EXPECT_FALSE(Timers::CheckAndUpdate("ad", 1000));
 }
 
+TEST_F(TimingTest, AnIntervalIsKeptWhicheverWayTheDevicesClockIsMoved) {
+    for (const int64_t hours : {-1, 1}) {
+        const std::string action = "ad" + std::to_string(hours);
+        EXPECT_TRUE(Timers::CheckAndUpdate(action, 120'000));
+        clock.SetUnixMilliseconds(clock.UnixMilliseconds() + hours * 3'600'000);
+        clock.Wait(60);
+        EXPECT_FALSE(Timers::CheckAndUpdate(action, 120'000)) << hours;
+        clock.Wait(61);
+        EXPECT_TRUE(Timers::CheckAndUpdate(action, 120'000)) << hours;
+    }
+}
+
 TEST_F(TimingTest, ServerTimeRoundsToEvenAndIgnoresTheDevicesDate) {
     ServerTimeSynchronization server;
     clock.Wait(8);

@@ -78,6 +78,16 @@ TEST_F(GameMasterTest, StepsEverySixtySixMillisecondsAndNeverCatchesUp) {
     EXPECT_TRUE(changes.empty());
 }
 
+TEST_F(GameMasterTest, ADeviceClockMovedAnHourEitherWayNeitherStallsNorRushesTheSteps) {
+    AddMonster();
+    for (const int hours : {-1, 1}) {
+        Steps(1, 70);
+        clock.SetUnixMilliseconds(clock.UnixMilliseconds() + hours * 3'600'000);
+        EXPECT_EQ(Steps(1, 10), 0) << hours;
+        EXPECT_EQ(Steps(10, 16), 2) << hours;
+    }
+}
+
 TEST_F(GameMasterTest, ALevelWithNothingLeftIsWonAndGoesOnSteppingUntilTheHeroFalls) {
     AiCreature& monster = AddMonster();
     EXPECT_EQ(Steps(1, 70), 1);
