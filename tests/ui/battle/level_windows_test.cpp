@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "config/resources/payment_helper.h"
@@ -530,8 +531,8 @@ TEST_F(LevelWindowsTest, TheResultsBarsStartWhereThePlayerStoodAndCrossTheLevelT
     RunFor(1);
 }
 
-// The video button spells out its gain only when the run's coins are worth a few crystals.
-TEST_F(LevelWindowsTest, TheVideoOfferSpellsOutItsCoinsOnlyForARunWorthThem) {
+// The video button always says what it gives: the coins doubled, or, for a run worth a few crystals, the sum it adds.
+TEST_F(LevelWindowsTest, TheVideoOfferSaysWhatItGivesForAnyRun) {
     profile.repeatChapterAwardAttempts = 3;
     GameRegister::Get<services::AdvertisingBehaviour>().InitByUserId("1");
     const controllers::ProductPrices::Product* product =
@@ -549,7 +550,14 @@ TEST_F(LevelWindowsTest, TheVideoOfferSpellsOutItsCoinsOnlyForARunWorthThem) {
         Settle();
         ASSERT_TRUE(victory.HasBonusCoinsOffer());
         ASSERT_TRUE(victory.watchAdsBtn->Node().IsActive());
-        EXPECT_EQ(victory.adsButtonDescription->Node().IsActive(), coins >= threshold);
+        EXPECT_TRUE(victory.adsButtonDescription->Node().IsActive());
+        const std::string caption = victory.adsButtonDescription->GetText();
+        const std::string named = Localization::Translate("Coins");
+        if (coins >= threshold) {
+            EXPECT_THAT(caption, testing::StartsWith(named + " +"));
+        } else {
+            EXPECT_EQ(caption, named + " x2");
+        }
         victory.closeBtn->clicked.Emit();
         RunFor(1);
     }
