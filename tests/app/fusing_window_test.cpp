@@ -66,6 +66,34 @@ TEST_F(FusingWindowTest, TheFirstSlotFliesBackWithTheOthersAndNothingFusesUntilT
     )");
 }
 
+// The "!" asks for an item to be put in: one whose copies are all in the slots, or of a kind that the slots shut out,
+// cannot be, whichever of the two kinds the list shows first.
+TEST_F(FusingWindowTest, OnlyAnItemThatCanStillGoInIsMarkedFusable) {
+    Run(R"(
+        tap FuseEquipmentMenu/Close
+        gone FuseEquipmentMenu/Close
+        server grant BELT_LEATHER 1
+        restart
+        until RunnerPage/Play 30
+        wait 1
+        tap Equipment
+        until EquipmentPage/FuseButton
+        wait 0.5
+        tap EquipmentPage/FuseButton
+        until FuseEquipmentMenu/FuseButton
+        wait 0.5
+        expect FuseEquipmentMenu/FuseItem#1/Exclamation
+        expect FuseEquipmentMenu/FuseItem#2/Exclamation
+        tap FuseEquipmentMenu/FuseItem#1
+        tap FuseEquipmentMenu/AutoPut
+        wait 0.5
+        expect FuseEquipmentMenu/FuseItem#1/Check
+        absent FuseEquipmentMenu/FuseItem#1/Exclamation
+        expect FuseEquipmentMenu/FuseItem#2/Locked
+        absent FuseEquipmentMenu/FuseItem#2/Exclamation
+    )");
+}
+
 TEST_F(FusingWindowTest, TheResultCannotBeTappedAwayBeforeItHasComeIn) {
     FuseTheGreenBelts();
     ui::FuseResultWindow& result = *ui::AppMenu::Main().fuseResultWindow;

@@ -8,6 +8,7 @@
 #include "controllers/product_prices.h"
 #include "controllers/roles/reward_presenter.h"
 #include "engine/audio/audio.h"
+#include "engine/core/format.h"
 #include "engine/core/localization.h"
 #include "engine/core/time.h"
 #include "engine/platform/input.h"
@@ -210,6 +211,9 @@ TEST_F(LevelWindowsTest, ThePauseMenuShowsEveryPickAndExplainsEach) {
     EXPECT_TRUE(Paused());
     EXPECT_TRUE(pause.soundBtn->IsChecked());
     EXPECT_FALSE(pause.abilitiesLabel->IsActive());
+    // Nothing taken yet, as in a race: no empty well, and the panel closes up round what it shows.
+    EXPECT_FALSE(pause.abilitiesPanel->IsActive());
+    EXPECT_EQ(pause.popupTransform->Size().y, ui::PauseMenu::kHeightWithoutAbilities);
     pause.OnResumeClick();
     EXPECT_TRUE(Paused()) << "the level went on behind the closing menu";
     RunFor(1);
@@ -221,6 +225,8 @@ TEST_F(LevelWindowsTest, ThePauseMenuShowsEveryPickAndExplainsEach) {
     EXPECT_EQ(pause.abilityCellsContainer->Children().size(), 3u);
     EXPECT_EQ(pause.Cells().size(), 2u);
     EXPECT_TRUE(pause.abilitiesLabel->IsActive());
+    EXPECT_TRUE(pause.abilitiesPanel->IsActive());
+    EXPECT_EQ(pause.popupTransform->Size().y, ui::PauseMenu::kHeight);
     // Either cell of a repeated ability explains it, and can do so again.
     pause.abilityCellsContainer->Children()[2]->Get<ui::AbilityCell>().OnPointerClick();
     RunFor(0.5);
@@ -900,6 +906,12 @@ TEST_F(MerchantTest, EachGoodIsNamedAnItemByItsOwnNameAndAnyOtherByItsKind) {
         cell.Init(slot, {}, 1);
         EXPECT_EQ(cell.itemName->GetText(), name);
     }
+    // An item's count is its level, written as its purchase popup and every item cell write it.
+    slot.awards = {{.awardKind = protocol::AwardKindEnum::EQUIPMENT,
+                    .count = 3,
+                    .itemId = static_cast<int16_t>(protocol::CurrencyType::BELT_GREEN)}};
+    cell.Init(slot, {}, 1);
+    EXPECT_EQ(cell.amount->GetText(), Format(Localization::Translate("ItemLevel"), 3));
 }
 
 TEST_F(MerchantTest, AMerchantWithNothingForThisHeroOpensNoWindowButCountsAsMet) {
