@@ -18,10 +18,13 @@ class FusingWindowTest : public GameFixture {
 protected:
     FusingWindowTest() {
         game.Start();
+        Run("until RunnerPage/Play 30\nserver grant BELT_GREEN 3\nserver grant BELT_LEATHER 2");
+        RestartIntoTheWindow();
+    }
+
+    /// The game starts again, with what the server granted meanwhile, and the fuse window is opened.
+    void RestartIntoTheWindow() {
         Run(R"(
-            until RunnerPage/Play 30
-            server grant BELT_GREEN 3
-            server grant BELT_LEATHER 2
             restart
             until RunnerPage/Play 30
             wait 1
@@ -63,6 +66,24 @@ TEST_F(FusingWindowTest, TheFirstSlotFliesBackWithTheOthersAndNothingFusesUntilT
         absent FuseEquipmentMenu/FuseItem#2/Locked
         absent FuseEquipmentMenu/FuseSlot#3/Level
         absent FuseResultWindow/Close
+    )");
+}
+
+// The "!" asks for an item to be put in: one whose copies are all in the slots, or of a kind that the slots shut out,
+// cannot be, whichever of the two kinds the list shows first.
+TEST_F(FusingWindowTest, OnlyAnItemThatCanStillGoInIsMarkedFusable) {
+    Run("server grant BELT_LEATHER 1");
+    RestartIntoTheWindow();
+    Run(R"(
+        expect FuseEquipmentMenu/FuseItem#1/Exclamation
+        expect FuseEquipmentMenu/FuseItem#2/Exclamation
+        tap FuseEquipmentMenu/FuseItem#1
+        tap FuseEquipmentMenu/AutoPut
+        wait 0.5
+        expect FuseEquipmentMenu/FuseItem#1/Check
+        absent FuseEquipmentMenu/FuseItem#1/Exclamation
+        expect FuseEquipmentMenu/FuseItem#2/Locked
+        absent FuseEquipmentMenu/FuseItem#2/Exclamation
     )");
 }
 

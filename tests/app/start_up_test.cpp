@@ -219,6 +219,29 @@ TEST_F(LinkTest, SecondDeviceTakesTheLinkedProfileAndItsToken) {
     Run("logged \"SendTutorialCompleteEvent\" 1");
 }
 
+// The race page is the one on show when the account comes in, and the campaign page is refreshed as the player turns
+// to it: neither may keep the guest's chapter, and turning back to the race page keeps the account's.
+TEST_F(LinkTest, AnAccountRestoredOnASecondDeviceShowsItsChapterOnBothPlayPages) {
+    GuestOnSecondDevice();
+    Server().Grant("chapter", 2, 1);
+    Run(R"(
+        expect RunnerPage/ChapterName "1. *"
+    )");
+    SignInAndAgree();
+    Run(R"(
+        until RunnerPage/Play 20
+        logged "MapMenu.RestoreChapterOnReinstall: changing chapters 1 -> 2" 1
+        expect RunnerPage/ChapterName "2. *"
+        expect RunnerPage/ChapterProgress "* 0/*"
+        tap Campaign
+        until CampaignPage/Play
+        expect CampaignPage/ChapterName "2. *"
+        tap Runner
+        until RunnerPage/Play
+        expect RunnerPage/ChapterName "2. *"
+    )");
+}
+
 // The guest is back in a chapter it had left when the account's profile comes in: the level is left for the main
 // menu, and there the other profile's chapter is offered. The box waits behind the offer to resume, and a tap beside
 // it links nothing. The guest's run, and the life that it spent, are not charged to the account.

@@ -9,6 +9,7 @@
 #include "controllers/tables/user_profile_dao.h"
 #include "engine/audio/audio.h"
 #include "engine/core/enum_names.h"
+#include "engine/core/format.h"
 #include "engine/core/localization.h"
 #include "engine/widgets/layout.h"
 #include "foundation/game_register.h"
@@ -62,7 +63,7 @@ void MerchantItemCell::Init(const protocol::MerchantSlotStructure& slot, ClickAc
     rewardCell->label->Node().SetActive(false);
     if (rewardCell->LabelBack) rewardCell->LabelBack->SetActive(false);
     amount->SetLiteralText(award.awardKind == protocol::AwardKindEnum::EQUIPMENT
-                               ? Localization::Translate("Lvl") + " " + std::to_string(award.count)
+                               ? Format(Localization::Translate("ItemLevel"), award.count)
                                : "x" + std::to_string(award.count));
 }
 

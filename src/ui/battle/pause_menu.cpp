@@ -71,6 +71,9 @@ void PauseMenu::RebuildCells() {
         abilityCells_.try_emplace(type, cell);
     }
     abilitiesLabel->SetActive(!abilityCells_.empty());
+    // A run that has taken nothing shows no empty well; the panel closes up round the sound switch and the buttons.
+    abilitiesPanel->SetActive(!abilityCells_.empty());
+    popupTransform->SetHeight(abilityCells_.empty() ? kHeightWithoutAbilities : kHeight);
 }
 
 void PauseMenu::Explain(config::AbilityType type) {

@@ -20,6 +20,9 @@ class View;
 class PauseMenu final : public Tweened<GamePausingUIWindow> {
 public:
     static constexpr const char* kSoundKey = "SoundSettings";
+    /// The panel's height with the abilities' well, and without it for a run that has taken none, such as a race.
+    static constexpr float kHeight = 1240;
+    static constexpr float kHeightWithoutAbilities = 520;
 
     static View Layout();
 
@@ -35,6 +38,7 @@ public:
     Ref<ObjectPool> abilityCellsPool;
     Ref<Toggle> soundBtn;
     Ref<GameObject> abilitiesLabel;
+    Ref<GameObject> abilitiesPanel;
     Ref<Text> title;
 
 private:

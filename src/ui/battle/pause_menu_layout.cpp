@@ -4,6 +4,12 @@
 #include "ui/core/kit.h"
 
 namespace zarn::ui {
+namespace {
+
+/// Tall enough for a description of two lines under the ability's name, as in the ability choice.
+constexpr Vector2 kAbilityCell{740, 190};
+
+}  // namespace
 
 View PauseMenu::Layout() {
     using Self = PauseMenu;
@@ -11,15 +17,17 @@ View PauseMenu::Layout() {
         const View sound = kit::Row("SoundRow", {.spacing = 24},
                                     {kit::Icon("SoundIcon", "soundOn", 90), kit::FittedLabel("Sound").Term("Sound"),
                                      kit::Switch("SoundSwitch").Bind(self.soundBtn)});
-        const View abilities = kit::Well(
-            "Abilities",
-            {kit::Label("AbilitiesLabel", 40).Term("TakenAbilities").Top(60, {0, 20}).Bind(self.abilitiesLabel),
-             kit::ScrollGrid("AbilityCells", {.cellSize = {740, 170}, .spacing = {16, 16}, .columns = 1})
-                 .Fill({16, 90, 16, 16})
-                 .Bind(self.abilityCellsContainer, "Content"),
-             kit::Group("CellsPool")
-                 .With<ObjectPool>(AbilityCell::Layout().Size(740, 170).AsTemplate())
-                 .Bind(self.abilityCellsPool)});
+        const View abilities =
+            kit::Well(
+                "Abilities",
+                {kit::Label("AbilitiesLabel", 40).Term("TakenAbilities").Top(60, {0, 20}).Bind(self.abilitiesLabel),
+                 kit::ScrollGrid("AbilityCells", {.cellSize = kAbilityCell, .spacing = {16, 16}, .columns = 1})
+                     .Fill({16, 90, 16, 16})
+                     .Bind(self.abilityCellsContainer, "Content"),
+                 kit::Group("CellsPool")
+                     .With<ObjectPool>(AbilityCell::Layout().Size(kAbilityCell.x, kAbilityCell.y).AsTemplate())
+                     .Bind(self.abilityCellsPool)})
+                .Bind(self.abilitiesPanel);
         const View buttons = kit::Row("Buttons", {.spacing = 40},
                                       {kit::IconCaptionButton("Home", kit::Role::Danger, "homeIcon")
                                            .Term("ToMenu")
@@ -30,7 +38,7 @@ View PauseMenu::Layout() {
                                            .Size(400, 140)
                                            .OnClick(self, &Self::OnResumeClick)});
         const kit::Frame frame{.onClose = {self, [&self] { self.OnResumeClick(); }}, .closeOnBackdrop = false};
-        return {kit::Popup(self, {900, 1240}, frame,
+        return {kit::Popup(self, {900, PauseMenu::kHeight}, frame,
                            {kit::Column("Lines", {.spacing = 30, .stretch = true},
                                         {sound.Size(0, 110), abilities.Size(0, 0).Flexible(), buttons.Size(0, 150)})
                                 .Fill()})

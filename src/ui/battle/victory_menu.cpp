@@ -230,9 +230,10 @@ void VictoryMenu::OfferBonusCoins(int chapterNumber) {
     price->SetLiteralText(std::to_string(bonusCreditsPrice_));
     buyIcon->SetSprite("crystalIcon");
     const std::string coins = Localization::Translate("Coins");
-    // Below the worth of a few crystals the doubling is too small to spell out: the button shows only its icon.
-    captionShown_ = runCoins_ >= bonus.mostForVideo;
-    adsButtonDescription->SetLiteralText(captionShown_ ? coins + " +" + std::to_string(chapterCoins) : coins + " x2");
+    // Below the worth of a few crystals the video doubles the coins; from there on it adds a sum of its own.
+    const bool addsChapterCoins = runCoins_ >= bonus.mostForVideo;
+    adsButtonDescription->SetLiteralText(addsChapterCoins ? coins + " +" + std::to_string(chapterCoins)
+                                                          : coins + " x2");
     const bool offer = GameRegister::Get<net::NetworkMonitor>().IsServerReachable() && runCoins_ > 0 &&
                        runCoins_ <= GameSettings::Current().BonusCoinsOfferLimit &&
                        Profile().repeatChapterAwardAttempts > 0;
@@ -255,7 +256,8 @@ void VictoryMenu::SetVisibleBonusBlock(bool visible) {
     tapToClose->SetActive(!visible);
     const bool video = visible && GameRegister::Get<services::AdvertisingBehaviour>().IsRewardedVideoAvailable();
     watchAdsBtn->Node().SetActive(video);
-    adsButtonDescription->Node().SetActive(video && captionShown_);
+    // The caption is what tells the player what the video gives, so it is shown whenever the button is.
+    adsButtonDescription->Node().SetActive(video);
 }
 
 void VictoryMenu::OnWatchAds() {

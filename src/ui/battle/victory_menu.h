@@ -123,7 +123,6 @@ private:
     bool hasBonusCoinsOffer_ = false;
     bool adsWatchStarted_ = false;
     bool paying_ = false;
-    bool captionShown_ = false;  ///< The run's coins reach the worth of the offer's crystals.
     int bonusCreditsPrice_ = 0;
     int runCoins_ = 0;
 };

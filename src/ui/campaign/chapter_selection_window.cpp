@@ -100,8 +100,7 @@ void ChapterSelectionWindow::Show() {
     const auto& profile = GameRegister::Get<model::UserProfile>();
     for (const Ref<ChapterZoneCell>& cell : chapterCells)
         cell->SetLock(profile.currentChapter, profile.chapterProgress);
-    const config::SceneResource* selected = PlayTab::SelectedChapter();
-    scrollView->ScrollTo(std::max(0, (selected ? selected->chapterNumber : 1) - 1), Carousel::Move::Instant);
+    scrollView->ScrollTo(std::max(0, PlayTab::SelectedChapterNumber() - 1), Carousel::Move::Instant);
 }
 
 void ChapterSelectionWindow::Hide() {

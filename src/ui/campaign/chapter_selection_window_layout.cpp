@@ -27,9 +27,10 @@ View ChapterZoneCell::Layout() {
                            .Fill()
                            .Bind(self.voidZone),
                        kit::Icon("Lock", "tabLock", 160).At(Align::kCenter, Vector2(160), {0, 60}).Bind(self.lock),
+                       // Clear of the darker band along the card's foot.
                        kit::Paragraph("Description", 40)
                            .TextAlign(Align::kCenter)
-                           .At(Align::kBottom, {560, 200}, {0, 30})
+                           .At(Align::kBottom, {560, 200}, {0, 96})
                            .Bind(self.chapterDescription)};
                })
         .Size(640, 820);

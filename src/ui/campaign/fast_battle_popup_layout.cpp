@@ -16,7 +16,7 @@ View BattleButton(const char* name, kit::Role role, Ref<FastBattleButton>& field
                    const View prices = kit::Row("Prices", {.spacing = 10},
                                                 {kit::Icon("MoneyIcon", "crystalIcon", 56).Bind(self.MoneyIcon),
                                                  kit::FittedLabel("MoneyPrice", 40).Bind(self.MoneyPriceText),
-                                                 kit::Icon("EnergyIcon", "energyIcon", 56),
+                                                 kit::PlatedIcon("EnergyIcon", "energyIcon", 60),
                                                  kit::FittedLabel("EnergyPrice", 40).Bind(self.EnergyPriceText)});
                    return {kit::BlankButton(
                                "Button", role,

@@ -84,9 +84,10 @@ void BankMessage::ShowNetworkNotReachablePopup() {
     ShowErrorPopup("InternetConnectionRequired", true);
 }
 
-void BankMessage::ShowRetryLaterPopup(ErrorEnum error, bool ignoreNetwork) {
+void BankMessage::ShowRetryLaterPopup(ErrorEnum error, bool ignoreNetwork, std::string_view failedTerm) {
     if (ignoreNetwork && ErrorEnumX::IsNetworkError(error)) return;
-    ShowErrorPopup(Format(Localization::Translate("ErrorRetryLater"), static_cast<int>(error)), false);
+    const std::string retry = Format(Localization::Translate("ErrorRetryLater"), static_cast<int>(error));
+    ShowErrorPopup(failedTerm.empty() ? retry : Localization::Translate(failedTerm) + " " + retry, false);
 }
 
 void BankMessage::ShowMessageBox(std::string title, std::string message, Action callback) {

@@ -27,7 +27,8 @@ public:
     static void ShowNotEnoughPopup(protocol::WithdrawKindEnum priceKind);
     static void ShowErrorPopup(std::string_view message, bool translate);
     static void ShowNetworkNotReachablePopup();
-    static void ShowRetryLaterPopup(net::ErrorEnum error, bool ignoreNetwork);
+    /// `failedTerm` names in words what did not happen, before the code that support asks for.
+    static void ShowRetryLaterPopup(net::ErrorEnum error, bool ignoreNetwork, std::string_view failedTerm = {});
 
     static void ShowMessageBox(std::string title, std::string message, Action callback);
     static void ShowMessageBox(std::string message, Action callback = {});

@@ -22,6 +22,9 @@ constexpr Vector2 kButtonSize{400, 136};
 constexpr Insets kFace{24, 8, 24, 8 + kLip};
 /// How far the middle of the face lies above the middle of the button.
 constexpr float kFaceMiddle = (kFace.low.y - kFace.high.y) / 2;
+/// A plated icon's disc is dark enough for a yellow icon on a yellow button, and the icon keeps clear of its rim.
+constexpr float kPlateAlpha = 0.75f;
+constexpr float kPlatedIconShare = 0.78f;
 
 View Box(std::string name, const BoxStyle& style, Views children) {
     return View(std::move(name), std::move(children)).With<Image>(Art(style));
@@ -75,7 +78,8 @@ Views CellMarks(float size) {
             .At(Align::kTopLeft, Vector2(mark), Vector2(-size * 0.06f, size * 0.06f))
             .Hidden(),
         Icon("Check", "iconCheck", size * 0.6f).Tint(kGreen).Hidden(),
-        Shape("Locked", EmojiArt{U'🔒'}).Fill(size * 0.24f).Hidden(),
+        // Above the middle, clear of the level and the count along the bottom.
+        Shape("Locked", EmojiArt{U'🔒'}).Fill({size * 0.24f, size * 0.14f, size * 0.24f, size * 0.34f}).Hidden(),
         Shape("Exclamation", disc(kRed))
             .Add({Label("Mark", size * 0.22f).Fill().Says("!")})
             .At(Align::kTopRight, Vector2(mark), Vector2(size * 0.06f))
@@ -183,6 +187,12 @@ View Shape(std::string name, Art art, Color color) {
     return IgnoringTaps(View(std::move(name)).With<Image>(std::move(art), color));
 }
 
+View PlatedIcon(std::string name, std::string sprite, float size) {
+    return Shape(std::move(name), DiscArt{}, kInk.WithAlpha(kPlateAlpha))
+        .Size(size, size)
+        .Add({Icon("Icon", std::move(sprite), size * kPlatedIconShare).At(Align::kCenter)});
+}
+
 View Sunburst(std::string name, float size, Color color) {
     return Group(std::move(name), {Spinning(Shape("Rays", RaysArt{}, color.WithAlpha(0.45f)), 24),
                                    Shape("Glow", GlowArt{}, color.WithAlpha(0.7f)).Fill(size * 0.12f)})
@@ -267,11 +277,10 @@ View ActionButton(std::string name, Role role) {
     return BlankButton(std::move(name), role, {Label("Caption", 52).Fill(kFace)});
 }
 
-View IconCaptionButton(std::string name, Role role, std::string sprite, float iconSize) {
-    return BlankButton(std::move(name), role,
-                       {Row("Face", {.spacing = 10},
-                            {Icon("Icon", std::move(sprite), iconSize), Label("Caption", 48).Size(0, 100).Flexible()})
-                            .Fill(kFace)});
+View IconCaptionButton(std::string name, Role role, std::string sprite, float iconSize, float badgeRoom) {
+    Views face{Icon("Icon", std::move(sprite), iconSize), Label("Caption", 48).Size(0, 100).Flexible()};
+    if (badgeRoom > 0) face.push_back(Group("BadgeRoom").Size(badgeRoom, 0));
+    return BlankButton(std::move(name), role, {Row("Face", {.spacing = 10}, std::move(face)).Fill(kFace)});
 }
 
 View PriceButton(std::string name, Role role, std::string captionTerm) {

@@ -80,6 +80,8 @@ View Wallpaper(std::string name, Color top = palette::kPanel, Color bottom = pal
 /// These let taps through. `sprite` may be empty, for one that is set later.
 View Icon(std::string name, std::string sprite = {}, float size = 96);
 View Shape(std::string name, Art art, Color color = kWhite);
+/// An "Icon" on a dark disc named `name`, for an icon that would vanish on a face of its own colour.
+View PlatedIcon(std::string name, std::string sprite, float size);
 /// Slowly turning rays and a glow, to put behind a prize.
 View Sunburst(std::string name, float size, Color color = palette::kYellow);
 /// An "Icon" and an "Amount" side by side.
@@ -113,8 +115,9 @@ Color ColorOf(Role role);
 View BlankButton(std::string name, Role role, Views content);
 /// With a "Caption".
 View ActionButton(std::string name, Role role = Role::Confirm);
-/// With an "Icon" before its "Caption". A smaller icon leaves a long word more room on a narrow button.
-View IconCaptionButton(std::string name, Role role, std::string sprite, float iconSize = 76);
+/// With an "Icon" before its "Caption". A smaller icon leaves a long word more room on a narrow button, and
+/// `badgeRoom` keeps the caption's end clear of a badge in the button's corner.
+View IconCaptionButton(std::string name, Role role, std::string sprite, float iconSize = 76, float badgeRoom = 0);
 /// With a "PriceIcon" and a "Price", under a "Caption" when it has a term for one.
 View PriceButton(std::string name, Role role = Role::Confirm, std::string captionTerm = {});
 /// Square, with an "Icon".

@@ -1,7 +1,9 @@
 #include "ui/core/loading_screen.h"
 
 #include "engine/platform/screen.h"
+#include "foundation/game_register.h"
 #include "ui/core/kit.h"
+#include "ui/core/popup_message.h"
 #include "ui/core/title_card.h"
 
 namespace zarn::ui {
@@ -32,6 +34,8 @@ void LoadingScreen::Update() {
 }
 
 void LoadingScreen::Show() {
+    // What the last screen's toasts said is no news on the next one.
+    if (auto* toasts = GameRegister::Find<PopupMessage>()) toasts->Clear();
     Node().SetActive(true);
 }
 void LoadingScreen::Hide() {

@@ -5,21 +5,29 @@
 #include "ui/core/kit.h"
 
 namespace zarn::ui {
+namespace {
+
+/// Small enough to fit between the top bar and the play pages' corner buttons; the sign fills most of its disc.
+constexpr float kSignSize = 62;
+constexpr float kSignShare = 0.62f;
+
+}  // namespace
 
 View NetworkIndicator::Layout() {
-    return kit::Part<NetworkIndicator>("NetworkIndicator",
-                                       [](NetworkIndicator& self) -> Views {
-                                           const auto sign = [](std::string name, Color color) {
-                                               return kit::Pulsing(kit::Icon(std::move(name), "signal", 54).Tint(color),
-                                                                   1.18f, 0.4f);
-                                           };
-                                           return {kit::Shape("NetworkProblem", DiscArt{}, palette::kDim)
-                                                       .Add({sign("Lost", palette::kRed).Bind(self.redIcon),
-                                                             sign("Poor", palette::kYellow).Bind(self.yellowIcon)})
-                                                       .Hidden()
-                                                       .Bind(self.background)};
-                                       })
-        .Size(88, 88);
+    return kit::Part<NetworkIndicator>(
+               "NetworkIndicator",
+               [](NetworkIndicator& self) -> Views {
+                   const auto sign = [](std::string name, Color color) {
+                       return kit::Pulsing(kit::Icon(std::move(name), "signal", kSignSize * kSignShare).Tint(color),
+                                           1.18f, 0.4f);
+                   };
+                   return {kit::Shape("NetworkProblem", DiscArt{}, palette::kDim)
+                               .Add({sign("Lost", palette::kRed).Bind(self.redIcon),
+                                     sign("Poor", palette::kYellow).Bind(self.yellowIcon)})
+                               .Hidden()
+                               .Bind(self.background)};
+               })
+        .Size(kSignSize, kSignSize);
 }
 
 NetworkIndicator::Status NetworkIndicator::StatusOf(bool reachable, double connectQuality) {

@@ -67,6 +67,22 @@ void PopupMessage::ShowStaticTextAtBottom(std::string msg, Color color, float du
     if (pool_) TakeText(msg, color, *parent_, kBottomTextY).Node().Parent()->Get<PooledObject>().ReturnAfter(duration);
 }
 
+void PopupMessage::Clear() {
+    msgQueue_.clear();
+    lastMsg_.clear();
+    nextMsgTime_ = -1;
+    if (!pool_) return;
+    for (GameObject* holder : {parent_.Get(), rising_.Get()}) {
+        for (GameObject* toast : holder->Children()) {
+            if (!toast->Find<PooledObject>()) continue;
+            Tweens::Kill(*toast);
+            Tweens::Kill(toast->Get<Image>());
+            Tweens::Kill(toast->FindChild("Text")->Get<Text>());
+        }
+    }
+    pool_->ReturnAll();
+}
+
 void PopupMessage::Tick(float) {
     KeepClearOfMessageBox();
     if (msgQueue_.empty() || Time::RealTime() <= nextMsgTime_) return;

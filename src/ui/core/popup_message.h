@@ -42,6 +42,8 @@ public:
     void Show(std::string msg, Color color = MessageColor::White, PopupPriority priority = PopupPriority::Low);
     /// Stands still for `duration` seconds of game time, outside the queue.
     void ShowStaticTextAtBottom(std::string msg, Color color, float duration);
+    /// Takes down every toast on screen and drops the waiting ones: they speak of a screen that has gone.
+    void Clear();
 
     void Tick(float deltaTime) override;
     void ShowBadNews(const std::string& text) override { Show(text, MessageColor::Red); }

@@ -18,7 +18,8 @@ constexpr float kFadeOutSeconds = 0.1f;
 void Fade(Image* background, float to, float seconds) {
     if (!background) return;
     Tweens::Kill(background);
-    Tweens::Fade(*background, to, seconds);
+    // A box may open over a paused level, and a backdrop on the scaled clock would never come in there.
+    Tweens::Fade(*background, to, seconds).Unscaled();
 }
 
 Tween Enter(Widget& panel, Image* background, WindowTweenType type) {

@@ -87,7 +87,10 @@ View EquipmentMenu::Layout() {
 
         // The first three slots are the left column's; the panel binds them in drawing order.
         const View tools = kit::Row("Tools", {.spacing = 30},
-                                    {kit::IconCaptionButton("SortButton", kit::Role::Neutral, "iconArrowDown")
+                                    // A smaller arrow, and the caption on one line, so that a long order such
+                                    // as Russian's leaves the button its margins.
+                                    {kit::IconCaptionButton("SortButton", kit::Role::Neutral, "iconArrowDown", 60)
+                                         .OneLine()
                                          .Size(400, 120)
                                          .OnClick(self, &Self::OnSortBtnClick)
                                          .Bind(self.sortBtnText, "Caption"),

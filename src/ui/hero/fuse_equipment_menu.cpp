@@ -123,13 +123,14 @@ void FuseEquipmentMenu::UpdateCells() {
         cell.equipped->SetActive(entry.slot != protocol::EquipmentType::NONE);
         cell.ShowDressable(false);
         cell.ShowUpgradable(false);
-        cell.ShowCanFuse(entry.canFuse);
         const int free = entry.count - Uses(i);
         if (entry.count > 1) cell.count->SetLiteralText(Format("{0} / {1}", free, entry.count));
-        // Another kind is locked out; every copy of this one in the slots is ticked off.
+        // Another kind is locked out; every copy of this one in the slots is ticked off. Neither is there to be put
+        // in, so neither is marked as fusable.
         const bool otherKind = kind && *kind != entry.item.currency;
         cell.ShowLocked(otherKind);
         cell.ShowAllTaken(!otherKind && free <= 0);
+        cell.ShowCanFuse(entry.canFuse && !otherKind && free > 0);
         cell.SetListener({this, [this, i] { OnSelectClick(i); }});
     }
     for (int slot = 0; slot < kSlots; ++slot) {
@@ -281,7 +282,7 @@ void FuseEquipmentMenu::OnFused(const FuseEquipmentController::FusingResult& res
                                                result.refund);
         AppMenu::Main().topMenu->UpdateAllParameters(true, true);
     } else if (!result.IsOk()) {
-        BankMessage::ShowRetryLaterPopup(result.result, true);
+        BankMessage::ShowRetryLaterPopup(result.result, true, "FuseFailed");
     }
     ClearSelected();
     UpdateBackpack();

@@ -216,7 +216,7 @@ void ItemSpecificationMenu::OnUpgraded(net::ErrorEnum result, bool updateMenuOnE
             if (BankMenu* bank = AppMenu::Main().bankMenu.Get()) bank->ScrollToTop();
             GameRegister::Get<PopupMessage>().Show(Localization::Translate("NotEnoughMaterials"), MessageColor::Red);
         } else {
-            BankMessage::ShowRetryLaterPopup(result, true);
+            BankMessage::ShowRetryLaterPopup(result, true, "UpgradeFailed");
         }
         return;
     }

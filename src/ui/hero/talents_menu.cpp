@@ -197,7 +197,7 @@ void TalentsMenu::StartGeneration(int purchase) {
 void TalentsMenu::EndPurchase(bool failed, net::ErrorEnum code) {
     SetInputBlocked(false);
     ReInit();
-    if (failed) BankMessage::ShowRetryLaterPopup(code, true);
+    if (failed) BankMessage::ShowRetryLaterPopup(code, true, "TalentUpgradeFailed");
 }
 
 void TalentsMenu::ShowRandomGeneration(TalentType chosenType) {

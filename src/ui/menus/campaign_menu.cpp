@@ -154,7 +154,8 @@ void CampaignMenu::RestoreChapterOnReinstall(bool force) {
         Console::Log(Format("MapMenu.RestoreChapterOnReinstall: changing chapters {0} -> {1}", selected,
                             profile.currentChapter));
         SelectChapter(profile.currentChapter);
-        UpdateMenu();
+        // Both play pages name the chosen chapter, and the other would keep the old one until its next refresh.
+        AppMenu::Main().UpdatePlayTabs();
     } else {
         Console::Log(Format("MapMenu.RestoreChapterOnReinstall: same chapter {0}", selected));
     }
@@ -169,11 +170,9 @@ void CampaignMenu::OnPlayBtnClick() {
         {this,
          [this](ErrorEnum error) {
              LockPlay(false);
-             const config::SceneResource* selected = SelectedChapter();
-             DebugUtils::reportBug("LoadSceneFailure",
-                                   "Failed to enter scene " + (selected ? selected->sceneName : "") +
-                                       ": CheckIn failed with" + EnumName(error),
-                                   true);
+             DebugUtils::reportBug(
+                 "LoadSceneFailure",
+                 "Failed to enter scene " + SelectedSceneName() + ": CheckIn failed with" + EnumName(error), true);
              BankMessage::ShowError(error);
          }},
         true, false);
@@ -184,8 +183,7 @@ void CampaignMenu::TryLoadDraskelScene() {
     GameRegister::Get<controllers::EnergyController>().SpendEnergy(ENERGY_PLAY_COST);
     TopMenu& top = *AppMenu::Main().topMenu;
     top.UpdateAllParameters(true, true);
-    const config::SceneResource* selected = SelectedChapter();
-    const int number = selected ? selected->chapterNumber : 1;
+    const int number = SelectedChapterNumber();
     top.ShowSpendEnergyInformer({this, [this, number] { LoadChapter(number, {}); }});
 }
 

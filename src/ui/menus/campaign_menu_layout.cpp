@@ -31,7 +31,7 @@ View CampaignMenu::Layout() {
         const View play = kit::BlankButton(
             "Play", kit::Role::Main,
             {kit::Row("PlayContent", {.spacing = 14},
-                      {kit::FittedLabel("Caption", 60).Term("Play"), kit::Icon("EnergyIcon", "energyIcon", 70),
+                      {kit::FittedLabel("Caption", 60).Term("Play"), kit::PlatedIcon("EnergyIcon", "energyIcon", 76),
                        kit::FittedLabel("Cost", 56).Says("5")})
                  .Fill({24, 8, 24, 20})});
         return {

@@ -115,9 +115,9 @@ View MainMenu::SharedLayout(MainMenu& menu) {
         "SharedViews",
         {
             // Small and in the corner under the top bar, where it hides the least of any page, and
-            // clear of a notch.
+            // clear of a notch: under the player's level, above the play pages' chat buttons.
             kit::Group("IndicatorArea",
-                       {NetworkIndicator::Layout().At(Align::kTopLeft, {10, -176}).Bind(menu.networkIndicator)})
+                       {NetworkIndicator::Layout().At(Align::kTopLeft, {62, -163}).Bind(menu.networkIndicator)})
                 .With<SafeArea>(),
             CoinsPurchaseBox::Layout().Bind(menu.coinsPurchaseBox),
             BuyItemPopup::Layout().Bind(menu.buyItemPopup),

@@ -145,6 +145,16 @@ const config::SceneResource* PlayTab::SelectedChapter() {
         Preferences::GetInt(SELECTED_CHAPTER_NUMBER_PREF, 0));
 }
 
+int PlayTab::SelectedChapterNumber() {
+    const config::SceneResource* selected = SelectedChapter();
+    return selected ? selected->chapterNumber : 1;
+}
+
+std::string PlayTab::SelectedSceneName() {
+    const config::SceneResource* selected = SelectedChapter();
+    return selected ? selected->sceneName : "";
+}
+
 void PlayTab::CheckSelectedChapter() {
     const int current = GameRegister::Get<model::UserProfile>().currentChapter;
     if (!SelectedChapter()) SelectChapter(1);

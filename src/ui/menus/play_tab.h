@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/math.h"
 #include "ui/menus/main_menu_tab.h"
 
@@ -30,6 +32,10 @@ public:
     /// The chapter that both pages show and play. It is one preference, so choosing it on either page chooses it on
     /// the other too; none before the first `InitChapter`.
     static const config::SceneResource* SelectedChapter();
+    /// The selected chapter's number, or the first chapter's while none is selected.
+    static int SelectedChapterNumber();
+    /// The selected chapter's scene, for the log; empty while none is selected.
+    static std::string SelectedSceneName();
     bool IsPlayLocked() const { return playLocked_; }
     /// Shows the free-crystals button when a video, the server and the day's offer allow it, and asks again once a
     /// video becomes available.

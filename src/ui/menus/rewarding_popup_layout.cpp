@@ -10,13 +10,23 @@ namespace {
 
 constexpr Vector2 kCellSize{230, 250};
 
+/// The icon keeps the share of the cell that it has in the popup's own cells, so that it stays inside the smaller
+/// cells of letters, offers and merchants.
+Anchoring RewardIconPlace() {
+    constexpr float kIconSide = 150;
+    constexpr float kIconRaise = 22;
+    const Vector2 half = Vector2(kIconSide / 2) / kCellSize;
+    const Vector2 middle = Vector2(0.5f) + Vector2(0, kIconRaise / kCellSize.y);
+    return {.anchorMin = middle - half, .anchorMax = middle + half, .sizeDelta = Vector2(0)};
+}
+
 }  // namespace
 
 View CommonRewardCell::Layout(Views labelBacks) {
     return kit::Part<CommonRewardCell>("RewardCell", [labelBacks = std::move(labelBacks)](CommonRewardCell& self) {
         Views plate = labelBacks;
         plate.push_back(kit::Label("Count", 44).Fill({10, 2, 10, 2}).Bind(self.label));
-        return Views{kit::Card("Back", {kit::Icon("Icon", {}, 150).At(Align::kCenter, {0, 22}).Bind(self.icon)})
+        return Views{kit::Card("Back", {kit::Icon("Icon").Place(RewardIconPlace()).Bind(self.icon)})
                          .Fill({0, 0, 0, 0})
                          .Bind(self.Back),
                      kit::Pill("LabelBack", std::move(plate)).Bottom(64, {20, 0, 20, 14}).Bind(self.LabelBack)};

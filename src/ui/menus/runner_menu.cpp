@@ -32,15 +32,6 @@ namespace zarn::ui {
 
 using net::ErrorEnum;
 
-namespace {
-
-std::string SelectedSceneName() {
-    const config::SceneResource* selected = PlayTab::SelectedChapter();
-    return selected ? selected->sceneName : "";
-}
-
-}  // namespace
-
 void RunnerMenu::Init() {
     Type = MainMenuScreenIndex::RUNNER;
     InitChapter();
@@ -139,8 +130,7 @@ void RunnerMenu::StartTutorial() {
 }
 
 void RunnerMenu::LoadRunnerScene(bool tutorial) {
-    const config::SceneResource* selected = SelectedChapter();
-    LoadChapter(selected ? selected->chapterNumber : 1, {.startFromTutorial = tutorial});
+    LoadChapter(SelectedChapterNumber(), {.startFromTutorial = tutorial});
 }
 
 void RunnerMenu::LoadChapter(int chapterNumber, services::ChapterStartParams params, Action callback) {

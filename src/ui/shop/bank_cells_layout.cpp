@@ -12,6 +12,32 @@ constexpr Vector2 kPackSize{320, 440};
 constexpr Vector2 kPackButton{296, 110};
 constexpr Vector2 kChestSize{1000, 400};
 constexpr Vector2 kChestButton{300, 120};
+/// A smaller clapper, and room at the caption's end, keep a caption such as Russian's clear of the badge in the
+/// button's corner.
+constexpr float kBadgedVideoIcon = 56;
+constexpr float kBadgeRoom = 30;
+/// A chest's rays stay behind its picture: any larger and, as they turn, they run into the description beside it.
+constexpr float kChestShine = 200;
+/// The bunch's card, dark enough for the epic rarity's lilac to read on it.
+constexpr float kBunchCardShade = 0.35f;
+
+/// The price that the bunch saves on, struck out and named, so that it is never taken for the price asked. It stands
+/// flush with the right of the button under it, and its word hides with it.
+View WasPrice() {
+    const View strike = kit::Shape("Strike", BoxStyle{.radius = 3, .color = palette::kBadText})
+                            .Place({.anchorMin = Align::kLeft, .anchorMax = Align::kRight, .sizeDelta = {12, 6}});
+    const View word = kit::FittedLabel("Was", 32)
+                          .Term("RegularPrice")
+                          .Place({.anchorMin = Align::kLeft,
+                                  .anchorMax = Align::kLeft,
+                                  .pivot = Align::kRight,
+                                  .position = {-10, 0},
+                                  .sizeDelta = {0, 50}});
+    return kit::FittedLabel("Amount", 40)
+        .TextColor(palette::kBadText)
+        .At(Align::kRight, {0, 60}, {0, 0})
+        .Add({strike, word});
+}
 
 }  // namespace
 
@@ -69,7 +95,8 @@ View ChestCellBehaviour::Layout(std::string name) {
                            [](Self& self) -> Views {
                                const View buttons = kit::Column(
                                    "Buttons", {.spacing = 18},
-                                   {kit::IconCaptionButton("GetByAds", kit::Role::Video, "advertising")
+                                   {kit::IconCaptionButton("GetByAds", kit::Role::Video, "advertising",
+                                                           kBadgedVideoIcon, kBadgeRoom)
                                         .Term("Get")
                                         .Size(kChestButton.x, kChestButton.y)
                                         .Add({NotificationLabel::Layout("AdsBadge").Bind(self.adsNotificationLabel)})
@@ -90,7 +117,7 @@ View ChestCellBehaviour::Layout(std::string name) {
                                             {kit::Icon("TimeIcon", "timer_01", 54).Bind(self.TimeDescIcon),
                                              kit::Label("TimeText", 32).Size(240, 80).Bind(self.TimeDescription)});
                                return {kit::Card("Face", {}, palette::kPanelShade).Fill(),
-                                       kit::Sunburst("Shine", 280).At(Align::kLeft, {155, 10}),
+                                       kit::Sunburst("Shine", kChestShine).At(Align::kLeft, {155, 10}),
                                        kit::Icon("Chest", {}, 250).At(Align::kLeft, {30, 10}).Bind(self.chestIcon),
                                        kit::Title("Title", 54)
                                            .At(Align::kTopLeft, {370, 70}, {290, -24})
@@ -115,8 +142,8 @@ View ChestsBunchCellBehaviour::Layout(std::string name) {
                                const View price = kit::Row("PriceRow", {.spacing = 10},
                                                            {kit::Icon("PriceIcon", "crystalIcon", 62),
                                                             kit::FittedLabel("Price", 50).Bind(self.price)});
-                               return {kit::Card("Face", {}, palette::kPurple).Fill(),
-                                       kit::Sunburst("Shine", 290).At(Align::kLeft, {155, 0}),
+                               return {kit::Card("Face", {}, palette::kPurple.Darker(kBunchCardShade)).Fill(),
+                                       kit::Sunburst("Shine", kChestShine).At(Align::kLeft, {155, 0}),
                                        kit::Icon("Icon", {}, 260).At(Align::kLeft, {24, 0}).Bind(self.Icon),
                                        kit::Title("Title", 54)
                                            .At(Align::kTopLeft, {370, 70}, {290, -24})
@@ -129,10 +156,8 @@ View ChestsBunchCellBehaviour::Layout(std::string name) {
                                        kit::Paragraph("Guarantee", 32)
                                            .At(Align::kTopLeft, {370, 90}, {290, -250})
                                            .Bind(self.descriptionEpic),
-                                       kit::Label("PrevPrice", 40)
-                                           .TextColor(palette::kBadText)
-                                           .At(Align::kRight, {300, 60}, {-24, 70})
-                                           .Bind(self.prevPrice),
+                                       kit::Group("PrevPrice", {WasPrice().Bind(self.prevPrice)})
+                                           .At(Align::kRight, {kChestButton.x, 60}, {-24, 70}),
                                        kit::BlankButton("Buy", kit::Role::Confirm, {price.Fill({20, 20, 20, 30})})
                                            .At(Align::kRight, kChestButton, {-24, -40})
                                            .Bind(self.button)};
@@ -150,7 +175,7 @@ View FreeChestCellBehaviour::Layout(std::string name) {
                                                kit::Label("TimeText", 32).Size(240, 80).Bind(self.timeDescription)});
                    return {
                        kit::Card("Face", {}, palette::kPanelShade).Fill(),
-                       kit::Sunburst("Shine", 280, palette::kTeal).At(Align::kLeft, {155, 10}),
+                       kit::Sunburst("Shine", kChestShine, palette::kTeal).At(Align::kLeft, {155, 10}),
                        kit::Icon("Chest", "ShopChestFree", 250).At(Align::kLeft, {30, 10}),
                        kit::Title("Title", 54)
                            .At(Align::kTopLeft, {370, 70}, {290, -24})
@@ -160,7 +185,8 @@ View FreeChestCellBehaviour::Layout(std::string name) {
                            .Term("FreeChestDescription")
                            .At(Align::kTopLeft, {370, 170}, {290, -100}),
                        kit::Column("Buttons", {.spacing = 18},
-                                   {kit::IconCaptionButton("GetFree", kit::Role::Video, "advertising")
+                                   {kit::IconCaptionButton("GetFree", kit::Role::Video, "advertising", kBadgedVideoIcon,
+                                                           kBadgeRoom)
                                         .Term("Get")
                                         .Size(kChestButton.x, kChestButton.y)
                                         .Add({NotificationLabel::Layout("AdsBadge").Bind(self.adsNotificationLabel)})

@@ -11,6 +11,9 @@ namespace {
 
 constexpr Vector2 kPanelSize{820, 330};
 constexpr Vector2 kCellSize{150, 150};
+/// The offer's badge, and how far it stands out of the button's corner.
+constexpr float kBadgeSide = 64;
+constexpr float kBadgeOut = 30;
 
 // One plate a rarity, from the commonest up.
 constexpr std::array kBackColors{palette::kBlue, palette::kTeal, palette::kPurple, palette::kOrange};
@@ -75,7 +78,11 @@ View Offer::Layout(std::string name) {
                                .Bind(self.Button)
                                .Bind(self.Price, "Price")
                                .Bind(self.PriceIcon, "PriceIcon")
-                               .Add({NotificationLabel::Layout().Bind(self.label)})};
+                               // Further out of the corner than usual, clear of a caption such as Russian's,
+                               // which fills the button.
+                               .Add({NotificationLabel::Layout()
+                                         .At(Align::kTopRight, Vector2(kBadgeSide), Vector2(kBadgeOut))
+                                         .Bind(self.label)})};
                })
         .Size(kPanelSize.x, kPanelSize.y);
 }

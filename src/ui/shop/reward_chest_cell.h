@@ -90,7 +90,8 @@ private:
 /// A chest's contents and the ways to open it: start the clock, hurry it by video, or open it now for crystals.
 class UnlockChestRewardPopup final : public PopupWindow {
 public:
-    static constexpr float kHeightWithWarning = 610;
+    /// Room for a warning of two lines, as a longer language needs, above the buttons.
+    static constexpr float kHeightWithWarning = 650;
     static constexpr float kHeight = 860;
 
     static View Layout();

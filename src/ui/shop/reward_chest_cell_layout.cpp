@@ -108,7 +108,7 @@ View UnlockChestRewardPopup::Layout() {
                      ranges.At(Align::kTop, {780, 80}, {0, -165}), timeGroup.At(Align::kTop, {700, 124}, {0, -270}),
                      kit::Paragraph("Warning", 30)
                          .Term("AnotherChestOpening")
-                         .At(Align::kTop, {780, 60}, {0, -248})
+                         .At(Align::kTop, {780, 90}, {0, -248})
                          .Bind(self.warning),
                      buttons.At(Align::kBottom, {800, 140}, {0, 0})})
                     .Bind(self.title, "Title")};

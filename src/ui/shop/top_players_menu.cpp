@@ -13,9 +13,6 @@
 namespace zarn::ui {
 namespace {
 
-/// The top three stand a little higher, beside their badge.
-constexpr float kTopPlaceRaise = 23;
-
 controllers::RatingTopController& Top() {
     return GameRegister::Get<controllers::RatingTopController>();
 }
@@ -28,8 +25,6 @@ void TopCell::Reload(RecyclingList&, int index) {
 
 void TopCell::SetPlayer(const protocol::RatingProfileStructure& record, int placeNumber) {
     const bool top3 = placeNumber >= 1 && placeNumber <= 3;
-    Widget& placeWidget = *place->Node().Find<Widget>();
-    placeWidget.SetAnchoredPosition({placeWidget.AnchoredPosition().x, top3 ? kTopPlaceRaise : 0});
     place->SetLiteralText(placeNumber > 0 ? std::to_string(placeNumber) : "...");
     rating->SetLiteralText(std::to_string(record.rating));
     level->SetLiteralText(std::to_string(record.level));

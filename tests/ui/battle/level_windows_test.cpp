@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "config/resources/payment_helper.h"
@@ -7,6 +8,7 @@
 #include "controllers/product_prices.h"
 #include "controllers/roles/reward_presenter.h"
 #include "engine/audio/audio.h"
+#include "engine/core/format.h"
 #include "engine/core/localization.h"
 #include "engine/core/time.h"
 #include "engine/platform/input.h"
@@ -209,6 +211,9 @@ TEST_F(LevelWindowsTest, ThePauseMenuShowsEveryPickAndExplainsEach) {
     EXPECT_TRUE(Paused());
     EXPECT_TRUE(pause.soundBtn->IsChecked());
     EXPECT_FALSE(pause.abilitiesLabel->IsActive());
+    // Nothing taken yet, as in a race: no empty well, and the panel closes up round what it shows.
+    EXPECT_FALSE(pause.abilitiesPanel->IsActive());
+    EXPECT_EQ(pause.popupTransform->Size().y, ui::PauseMenu::kHeightWithoutAbilities);
     pause.OnResumeClick();
     EXPECT_TRUE(Paused()) << "the level went on behind the closing menu";
     RunFor(1);
@@ -220,6 +225,8 @@ TEST_F(LevelWindowsTest, ThePauseMenuShowsEveryPickAndExplainsEach) {
     EXPECT_EQ(pause.abilityCellsContainer->Children().size(), 3u);
     EXPECT_EQ(pause.Cells().size(), 2u);
     EXPECT_TRUE(pause.abilitiesLabel->IsActive());
+    EXPECT_TRUE(pause.abilitiesPanel->IsActive());
+    EXPECT_EQ(pause.popupTransform->Size().y, ui::PauseMenu::kHeight);
     // Either cell of a repeated ability explains it, and can do so again.
     pause.abilityCellsContainer->Children()[2]->Get<ui::AbilityCell>().OnPointerClick();
     RunFor(0.5);
@@ -530,8 +537,8 @@ TEST_F(LevelWindowsTest, TheResultsBarsStartWhereThePlayerStoodAndCrossTheLevelT
     RunFor(1);
 }
 
-// The video button spells out its gain only when the run's coins are worth a few crystals.
-TEST_F(LevelWindowsTest, TheVideoOfferSpellsOutItsCoinsOnlyForARunWorthThem) {
+// The video button always says what it gives: the coins doubled, or, for a run worth a few crystals, the sum it adds.
+TEST_F(LevelWindowsTest, TheVideoOfferSaysWhatItGivesForAnyRun) {
     profile.repeatChapterAwardAttempts = 3;
     GameRegister::Get<services::AdvertisingBehaviour>().InitByUserId("1");
     const controllers::ProductPrices::Product* product =
@@ -549,7 +556,14 @@ TEST_F(LevelWindowsTest, TheVideoOfferSpellsOutItsCoinsOnlyForARunWorthThem) {
         Settle();
         ASSERT_TRUE(victory.HasBonusCoinsOffer());
         ASSERT_TRUE(victory.watchAdsBtn->Node().IsActive());
-        EXPECT_EQ(victory.adsButtonDescription->Node().IsActive(), coins >= threshold);
+        EXPECT_TRUE(victory.adsButtonDescription->Node().IsActive());
+        const std::string caption = victory.adsButtonDescription->GetText();
+        const std::string named = Localization::Translate("Coins");
+        if (coins >= threshold) {
+            EXPECT_THAT(caption, testing::StartsWith(named + " +"));
+        } else {
+            EXPECT_EQ(caption, named + " x2");
+        }
         victory.closeBtn->clicked.Emit();
         RunFor(1);
     }
@@ -892,6 +906,12 @@ TEST_F(MerchantTest, EachGoodIsNamedAnItemByItsOwnNameAndAnyOtherByItsKind) {
         cell.Init(slot, {}, 1);
         EXPECT_EQ(cell.itemName->GetText(), name);
     }
+    // An item's count is its level, written as its purchase popup and every item cell write it.
+    slot.awards = {{.awardKind = protocol::AwardKindEnum::EQUIPMENT,
+                    .count = 3,
+                    .itemId = static_cast<int16_t>(protocol::CurrencyType::BELT_GREEN)}};
+    cell.Init(slot, {}, 1);
+    EXPECT_EQ(cell.amount->GetText(), Format(Localization::Translate("ItemLevel"), 3));
 }
 
 TEST_F(MerchantTest, AMerchantWithNothingForThisHeroOpensNoWindowButCountsAsMet) {

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/core/time.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "foundation/game_register.h"
 #include "foundation/timing/tick_engine.h"
 #include "tests/support/foundation_fixture.h"
 #include "tools/drive/driver.h"
 #include "ui/core/display_window_manager.h"
+#include "ui/core/loading_screen.h"
 #include "ui/core/message_box_behaviour.h"
 #include "ui/core/popup_message.h"
 #include "ui/core/view.h"
@@ -140,6 +143,40 @@ TEST_F(MessageBoxTest, AToastToldAsABoxOpensRisesClearOfTheBoxAndComesBackOnceIt
     };
     EXPECT_EQ(shown("Level up!"), 1);
     EXPECT_EQ(shown("Not enough crystals"), 1);
+}
+
+// A paused level stops the scaled clock, and a box opened over its pause menu must still dim it.
+TEST_F(MessageBoxTest, ABoxOverAPausedLevelDimsWhatItCovers) {
+    Time::SetScale(0);
+    box.ShowOkCancel("Attention", "Leave the level?", {Owner::Forever(), [](bool) {}});
+    driver.Run("until MessageBox/Ok\nwait 0.5");
+    EXPECT_FLOAT_EQ(canvas.Node().FindDescendant("Backdrop")->Get<Image>().GetColor().a, 1);
+    Time::SetScale(1);
+}
+
+// A toast speaks of the screen it was told on: the loading screen of the next one takes it down, and what waited
+// behind it, yet the same news may be told again there.
+TEST_F(MessageBoxTest, TheLoadingScreenTakesDownTheToastsOfTheScreenBefore) {
+    TickEngine ticks;
+    auto& toasts = GameRegister::Get<ui::PopupMessage>();
+    toasts.Init(&ui::PopupMessageBehaviour::Layout().Build(&canvas.Node()).Node().Get<ui::PopupMessageBehaviour>());
+    ticks.Add(toasts);
+    ui::LoadingScreen& loading = ui::LoadingScreen::Layout().Build(&canvas.Node()).Node().Get<ui::LoadingScreen>();
+    toasts.ShowBadNews("The items were not fused.");
+    toasts.ShowBadNews("Not enough coins");
+    driver.Run("wait 0.1");
+    GameObject& rising = *canvas.Node().FindDescendant("Rising");
+    const auto active = [&rising] {
+        return std::ranges::count_if(rising.Children(), [](const GameObject* toast) { return toast->IsActive(); });
+    };
+    ASSERT_EQ(active(), 1);
+
+    loading.Show();
+    driver.Run("wait 3");
+    EXPECT_EQ(active(), 0) << "a toast, or the one that waited, shows over the loading screen";
+    toasts.ShowBadNews("The items were not fused.");
+    driver.Run("wait 0.1");
+    EXPECT_EQ(active(), 1);
 }
 
 }  // namespace
