@@ -11,6 +11,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
+#include "engine/platform/application.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
@@ -109,7 +110,7 @@ void RunnerUI::Show() {
     SetShown(Ref<GameObject>(&popupText->Node()), false);
     SetShown(exitBtn, GameSettings::Current().RestoreOnFall);
     const runner::EpisodeRunInfo* runInfo = GameRegister::Get<runner::EpisodeLoader>().RunInfo();
-    const bool debug = GameSettings::Current().SERVER_MAIN.IsTest();
+    const bool debug = GameSettings::Current().SERVER_MAIN.IsTest() || Application::IsDevelopmentBuild();
     SetShown(Ref<GameObject>(debugText->Node().Parent()), debug);
     if (debug) debugText->SetText(runInfo ? runInfo->CurrentLevelName() : "");
 }
