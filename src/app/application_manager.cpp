@@ -44,6 +44,7 @@
 #include "protocol/features/device.h"
 #include "protocol/profile/check_in.h"
 #include "protocol/profile/handshake.h"
+#include "runner/episodes/episode_load_controller.h"
 #include "scene/controls/on_screen_stick.h"
 #include "scene/runner/adventure_abilities_controller.h"
 #include "scene/runner/adventure_level_up_controller.h"
@@ -223,6 +224,7 @@ void ApplicationManager::OnInitialCheckIn(const protocol::CheckInResponse& respo
     if (Time::RealTime() - checkInRequestTime_ < kRestoreChapterWithinSeconds)
         mainMenu->campaignMenu->RestoreChapterOnReinstall(false);
     mainMenu->runnerMenu->SetPrice(response.runnerPlayPrice, true);
+    GameRegister::Get<runner::EpisodeLoadController>().SettleInterruptedMatch();
     SignIn();
 }
 

@@ -6,6 +6,9 @@ and is killed by SIGKILL at a random moment; the next child starts on the same d
 tables without a complaint (the driver fails on any console error). At the end the server must have credited every
 run that the device had stored exactly once, which its coins show: each run brings the same coins, and nothing else
 brings any but the levels reached.
+
+Then the same is done with paid matches (kill_races.py): killed over a finish popup or anywhere else, each next start
+must hold the cups that the screens had shown, paid once.
 """
 
 import argparse
@@ -21,6 +24,8 @@ import sys
 import tempfile
 import time
 from pathlib import Path
+
+import kill_races
 
 HERE = Path(__file__).resolve().parent
 ASSETS = HERE.parent.parent / "assets"
@@ -141,6 +146,11 @@ def main():
                       f"{credited} runs and its experience {experience}")
         print(f"kill test: {arguments.kills} kills in {time.monotonic() - began:.0f} s; "
               f"{len(runs)} stored runs credited once each; level {first['level']} to {last['level']}")
+
+        began = time.monotonic()
+        cups = kill_races.run(game, server_profile, chance, arguments.kills, arguments.longest_life)
+        print(f"kill test: {arguments.kills} kills in matches in {time.monotonic() - began:.0f} s; "
+              f"{cups} cups shown, paid once")
     finally:
         shutil.rmtree(data, ignore_errors=True)
 

@@ -164,6 +164,10 @@ void Read(Driver& driver, Arguments arguments) {
     driver.Remember(arguments[1].text, OneText(ScreenView(), arguments[0]));
 }
 
+void Say(Driver& driver, Arguments arguments) {
+    driver.print(fmt::format("{} shows {}\n", arguments[0].raw, OneText(ScreenView(), arguments[0])));
+}
+
 void Is(Driver&, Arguments arguments) {
     const ScreenView view;
     const auto* control = Visible(view, arguments[0]).Node().FindInParents<Control>();
@@ -217,6 +221,7 @@ void AddScreenCommands(Driver& driver) {
         {"gone TARGET [SECONDS]", Gone},
         {"expect TARGET [\"TEXT\"|OP VALUE] ...", Expect},
         {"read TARGET NAME", Read},
+        {"say TARGET", Say},
         {"absent TARGET", Absent},
         {"is TARGET enabled|disabled|on|off", Is},
         {"dump", Dump},

@@ -1,5 +1,7 @@
 #include "runner/episodes/episode_load_controller.h"
 
+#include <sstream>
+
 #include "config/resources/resource_manager.h"
 #include "controllers/check_in_controller.h"
 #include "controllers/user_progress_controller.h"
@@ -7,6 +9,7 @@
 #include "engine/core/error.h"
 #include "engine/core/format.h"
 #include "engine/core/random_source.h"
+#include "engine/platform/preferences.h"
 #include "foundation/game_register.h"
 #include "foundation/game_settings.h"
 #include "foundation/logging/debug_utils.h"
@@ -25,6 +28,13 @@ net::IConnection& EpisodeLoadController::Connection() const {
 }
 
 void EpisodeLoadController::RequestMatch(int episodeId, bool isTutorial, MatchResult onRequestMatchResult) {
+    // The server drops a player's match when the next begins, so the one the game was killed in is reported first.
+    if (settling_) {
+        afterSettling_ = {this, [this, episodeId, isTutorial, onRequestMatchResult] {
+                              RequestMatch(episodeId, isTutorial, onRequestMatchResult);
+                          }};
+        return;
+    }
     onRequestMatchResult_ = nullptr;
     onFinishRoundResult_ = nullptr;
     if (GameSettings::Current().PvpServerUrl.empty())
@@ -105,9 +115,8 @@ protocol::RunStructure EpisodeLoadController::RivalRunToStruct(const RunRecord& 
     return run;
 }
 
-void EpisodeLoadController::FinishRoundRequest(const EpisodeRunInfo& runInfo, const RunRecordPtr& rec, int place,
-                                               RoundResult onFinishRoundResult) {
-    onFinishRoundResult_ = std::move(onFinishRoundResult);
+protocol::FinishRoundRequest EpisodeLoadController::MakeRoundRequest(const EpisodeRunInfo& runInfo,
+                                                                     const RunRecordPtr& rec, int place) const {
     protocol::FinishRoundRequest request;
     request.serialVersion = GameSettings::PvpSerializerVersion;
     request.matchId = runInfo.MatchId;
@@ -123,6 +132,13 @@ void EpisodeLoadController::FinishRoundRequest(const EpisodeRunInfo& runInfo, co
         }
     }
     request.place = place;
+    return request;
+}
+
+void EpisodeLoadController::FinishRoundRequest(const EpisodeRunInfo& runInfo, const RunRecordPtr& rec, int place,
+                                               RoundResult onFinishRoundResult) {
+    onFinishRoundResult_ = std::move(onFinishRoundResult);
+    protocol::FinishRoundRequest request = MakeRoundRequest(runInfo, rec, place);
 
     const int report = ++lastReport_;
     const net::ReliableBaseHttpMessenger messenger(Connection(), Owner(*this), kRoundReportAttempts,
@@ -135,21 +151,95 @@ void EpisodeLoadController::FinishRoundRequest(const EpisodeRunInfo& runInfo, co
 
 void EpisodeLoadController::OnFinishRoundFailed(net::ErrorEnum error, int report) {
     // Given up on, a report may still have reached the server, as when only its answer was lost.
-    if (!IsAwaited(report)) return SettleLeftRound(true);
+    if (!IsAwaited(report)) return SettleLeftRound();
     std::exchange(onFinishRoundResult_, nullptr)(error, std::nullopt);
 }
 
-void EpisodeLoadController::SettleLeftRound(bool matchMayHaveEnded) {
-    if (!matchMayHaveEnded) return;
+namespace {
+
+constexpr const char* kOwedRoundKey = "RaceRoundOwed";
+
+/// "match round place course course...", as the device keeps it.
+std::optional<EpisodeRunInfo> ReadOwedRound(int& place) {
+    std::istringstream text(Preferences::GetString(kOwedRoundKey));
+    int64_t matchId = 0;
+    int round = 0;
+    std::vector<std::string> levels;
+    if (!(text >> matchId >> round >> place)) return std::nullopt;
+    for (std::string level; text >> level;) levels.push_back(level);
+    if (round < 0 || round >= std::ssize(levels)) return std::nullopt;
+    EpisodeRunInfo runInfo(std::move(levels), {});
+    runInfo.MatchId = matchId;
+    runInfo.CurrentLevel = round;
+    return runInfo;
+}
+
+}  // namespace
+
+void EpisodeLoadController::OweRound(const EpisodeRunInfo& runInfo, int round, int place) {
+    std::string text = Format("{0} {1} {2}", runInfo.MatchId, round, place);
+    for (const std::string& level : runInfo.Levels) text += " " + level;
+    Preferences::SetString(kOwedRoundKey, text);
+    Preferences::Save();
+}
+
+void EpisodeLoadController::ForgetOwedRound() {
+    if (!Preferences::HasKey(kOwedRoundKey)) return;
+    Preferences::DeleteKey(kOwedRoundKey);
+    Preferences::Save();
+}
+
+void EpisodeLoadController::SettleInterruptedMatch() {
+    int place = 0;
+    const std::optional<EpisodeRunInfo> owed = ReadOwedRound(place);
+    if (!owed) return ForgetOwedRound();
+    if (GameSettings::Current().PvpServerUrl.empty()) return;
+    Console::LogWarning(Format("Reporting round {0} of a match that the game was closed in", owed->CurrentLevel));
+    settling_ = true;
+    const net::ReliableBaseHttpMessenger messenger(Connection(), Owner(*this), kRoundReportAttempts,
+                                                   kRoundReportInterval);
+    // Its awards are not the run's that the profile holds now: the server pays the match, and a check-in brings it.
+    messenger.Send<protocol::FinishRoundResponse>(
+        MakeRoundRequest(*owed, nullptr, place),
+        {this, [this, runInfo = *owed](
+                   const protocol::FinishRoundResponse& answer) { OnInterruptedRoundAnswered(runInfo, answer); }},
+        // Kept for the next start.
+        {this, [this](net::ErrorEnum) { EndSettling(); }});
+}
+
+void EpisodeLoadController::OnInterruptedRoundAnswered(const EpisodeRunInfo& runInfo,
+                                                       const protocol::FinishRoundResponse& answer) {
+    if (answer.ErrEnum() == net::ErrorEnum::OK && answer.roundOutcome == protocol::RoundOutcome::MoveToNextRound &&
+        !runInfo.IsLastLevel()) {
+        // The round was won, and the game closed in the next one, which is lost.
+        OweRound(runInfo, runInfo.CurrentLevel + 1, 0);
+        return SettleInterruptedMatch();
+    }
+    ForgetOwedRound();
+    EndSettling();
+    SettleLeftRound();
+}
+
+void EpisodeLoadController::EndSettling() {
+    settling_ = false;
+    if (auto next = std::exchange(afterSettling_, nullptr)) next();
+}
+
+void EpisodeLoadController::SettleLeftRound() {
     Console::LogWarning("A left match's round report has settled; checking in for what the server paid");
     GameRegister::Get<controllers::CheckInController>().BackgroundSyncProgress();
 }
 
 void EpisodeLoadController::OnFinishRoundResponse(const protocol::FinishRoundResponse& response, int report) {
     // The awards of a left match would go into whatever run the profile holds now, and nothing would pay them.
-    if (!IsAwaited(report))
-        return SettleLeftRound(response.ErrEnum() == net::ErrorEnum::OK &&
-                               response.roundOutcome != protocol::RoundOutcome::MoveToNextRound);
+    if (!IsAwaited(report)) {
+        // Only a match that moved on is sure to be unpaid. A refusal is not: a report carried out whose answer was
+        // lost is refused when it comes again after a new match has begun.
+        if (response.ErrEnum() != net::ErrorEnum::OK ||
+            response.roundOutcome != protocol::RoundOutcome::MoveToNextRound)
+            SettleLeftRound();
+        return;
+    }
     GameRegister::Get<controllers::UserProgressController>().AddRoundAwards(response.roundAwards);
     RoundResult callback = std::exchange(onFinishRoundResult_, nullptr);
     if (response.ErrEnum() != net::ErrorEnum::OK) return callback(response.ErrEnum(), std::nullopt);

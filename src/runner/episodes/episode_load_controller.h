@@ -33,6 +33,17 @@ public:
     /// The player has left the match while its round report may still be on its way. Nobody hears of the report any
     /// more; whatever the server made of it reaches the profile through a check-in.
     void LeaveRound() { onFinishRoundResult_ = nullptr; }
+    /// A left match whose end the server may have paid: a check-in brings what it paid.
+    static void SettleLeftRound();
+
+    /// The round that the server is owed once the game has shown the player its end, or has started on it after the
+    /// round before was won: kept on the device until the server has answered it, so that a game killed in a match
+    /// reports it at the next start. A round being raced is owed as lost.
+    static void OweRound(const EpisodeRunInfo& runInfo, int round, int place);
+    static void ForgetOwedRound();
+    /// At start, for a match that the game was killed in: reports its owed round, and each round after it as lost,
+    /// until the match ends; a check-in then brings what the server paid. A new match waits for it.
+    void SettleInterruptedMatch();
     /// The version under which the server files a course's runs; -1 for a course the table lacks.
     static int16_t GetLevelVersion(std::string_view levelName);
 
@@ -53,12 +64,16 @@ private:
     void OnFinishRoundFailed(net::ErrorEnum error, int report);
     /// True when the round's report is still awaited by the match that sent it.
     bool IsAwaited(int report) const { return report == lastReport_ && onFinishRoundResult_; }
-    /// A report that nobody awaits any more: the server may have paid a match that the game has dropped.
-    static void SettleLeftRound(bool matchMayHaveEnded);
+    protocol::FinishRoundRequest MakeRoundRequest(const EpisodeRunInfo& runInfo, const RunRecordPtr& rec,
+                                                  int place) const;
+    void OnInterruptedRoundAnswered(const EpisodeRunInfo& runInfo, const protocol::FinishRoundResponse& answer);
+    void EndSettling();
 
     MatchResult onRequestMatchResult_;
     RoundResult onFinishRoundResult_;
     int lastReport_ = 0;  ///< Counts the round reports sent, so that a late answer finds its own.
+    bool settling_ = false;
+    Action afterSettling_;  ///< A match asked for while an interrupted one was being reported.
     net::IConnection* connection_ = nullptr;
 };
 

@@ -39,6 +39,8 @@ bool EpisodeLoader::IsPvpEnabled() {
 void EpisodeLoader::OnRequestMatchResult(net::ErrorEnum error, std::optional<EpisodeRunInfo> runInfo, bool isTutorial,
                                          StartCallback callback) {
     if (error == net::ErrorEnum::OK && runInfo) {
+        // The server has dropped any match before this one.
+        EpisodeLoadController::ForgetOwedRound();
         runInfo_ = std::move(runInfo);
         runInfo_->CurrentLevelQualificationCount = GetQualificationCount();
         runInfo_->IsTutorial = isTutorial;
@@ -93,11 +95,34 @@ void EpisodeLoader::LoadNextLevel(StartCallback callback) {
 
 void EpisodeLoader::FinishRound(const RunRecordPtr& rec, int place) {
     if (!runInfo_) return Console::LogError("Can't report a round outside a match");
+    roundAnswer_.reset();
+    movedOn_ = false;
     GameRegister::Get<EpisodeLoadController>().FinishRoundRequest(
         *runInfo_, rec, place,
         {this, [this](net::ErrorEnum error, const std::optional<protocol::FinishRoundResponse>& response) {
-             OnFinishRoundResult(error, response);
+             OnRoundAnswered(error, response);
          }});
+}
+
+void EpisodeLoader::OnRoundAnswered(net::ErrorEnum error,
+                                    const std::optional<protocol::FinishRoundResponse>& response) {
+    // What the device owes the server follows the server's answer at once, whatever the player is looking at.
+    if (runInfo_ && error == net::ErrorEnum::OK && response &&
+        response->roundOutcome == protocol::RoundOutcome::MoveToNextRound && !runInfo_->IsLastLevel()) {
+        EpisodeLoadController::OweRound(*runInfo_, runInfo_->CurrentLevel + 1, 0);
+    } else if (!net::ErrorEnumX::IsNetworkError(error)) {
+        EpisodeLoadController::ForgetOwedRound();
+    }
+    roundAnswer_ = RoundAnswer{error, response};
+    if (movedOn_) MoveOn();
+}
+
+void EpisodeLoader::MoveOn() {
+    movedOn_ = true;
+    if (!roundAnswer_) return;
+    const RoundAnswer answer = *std::exchange(roundAnswer_, std::nullopt);
+    movedOn_ = false;
+    OnFinishRoundResult(answer.error, answer.response);
 }
 
 void EpisodeLoader::OnFinishRoundResult(net::ErrorEnum error,
@@ -133,6 +158,14 @@ void EpisodeLoader::HandleLoadingError(net::ErrorEnum error, bool isTutorial) {
 
 void EpisodeLoader::LeaveMatch() {
     runInfo_.reset();
+    movedOn_ = false;
+    // An answer already in that ended the match, or refused it, has been paid or settled by the server all the same.
+    if (const std::optional<RoundAnswer> answer = std::exchange(roundAnswer_, std::nullopt);
+        answer && (answer->error != net::ErrorEnum::OK || !answer->response ||
+                   answer->response->roundOutcome != protocol::RoundOutcome::MoveToNextRound))
+        EpisodeLoadController::SettleLeftRound();
+    // A left match is the player's to give up: nothing of it is owed.
+    EpisodeLoadController::ForgetOwedRound();
     GameRegister::Get<EpisodeLoadController>().LeaveRound();
 }
 
@@ -170,6 +203,8 @@ void EpisodeLoader::StartLevel(RaceLevelRunner& runner) {
 }
 
 void EpisodeLoader::ProcessFinishLevel(bool isVictory, bool isLastLevel, int place, int qualificationCount) {
+    // Shown its end, the player has it: were the game killed now, the next start reports it.
+    if (runInfo_) EpisodeLoadController::OweRound(*runInfo_, runInfo_->CurrentLevel, place);
     GameRegister::Get<LevelFinishSequence>().ProcessFinishLevel(isVictory, isLastLevel, place, qualificationCount);
 }
 

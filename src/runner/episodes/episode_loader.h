@@ -30,8 +30,11 @@ public:
     /// Loads the round's course. Past the last round, the match ends.
     void LoadNextLevel(StartCallback callback);
     int GetQualificationCount() const;
-    /// Reports the round just raced; the answer starts the next round or ends the match.
+    /// Reports the round just raced. Its answer starts the next round or ends the match once the player has moved on
+    /// from the round's end (`MoveOn`), so that nothing happens under the finish popup.
     void FinishRound(const RunRecordPtr& rec, int place);
+    /// The player has done with the round's end: its answer, come or to come, goes ahead.
+    void MoveOn();
     /// The rivals that qualified go on to the next round.
     void FilterQualifiedRivals(const std::vector<int>& qualifiedRivalIds);
     /// Races the round again, with the same rivals.
@@ -57,6 +60,7 @@ public:
 private:
     void OnRequestMatchResult(net::ErrorEnum error, std::optional<EpisodeRunInfo> runInfo, bool isTutorial,
                               StartCallback callback);
+    void OnRoundAnswered(net::ErrorEnum error, const std::optional<protocol::FinishRoundResponse>& response);
     void OnFinishRoundResult(net::ErrorEnum error, const std::optional<protocol::FinishRoundResponse>& response);
     void HandleLoadingError(net::ErrorEnum error, bool isTutorial);
     /// Loads the current round's course, if the game has it; the completion hears whether it came.
@@ -68,6 +72,12 @@ private:
     std::optional<EpisodeRunInfo> mockRunInfo_;
     battle::ILoadingScreen* loadingScreen_ = nullptr;
     int maxPlayers_ = 0;  ///< Matches race the server's rivals only.
+    struct RoundAnswer {
+        net::ErrorEnum error;
+        std::optional<protocol::FinishRoundResponse> response;
+    };
+    std::optional<RoundAnswer> roundAnswer_;  ///< In before the player moved on.
+    bool movedOn_ = false;
 };
 
 }  // namespace zarn::runner

@@ -114,6 +114,10 @@ void LevelFinishSequence::ProcessFinishLevel(bool isVictory, bool isLastLevel, i
     if (!screens) return;
     ShowOverlay(false);
     const EpisodeRunInfo* runInfo = GameRegister::Get<EpisodeLoader>().RunInfo();
+    // A won course can't be raced again, so its round is reported as it ends, and what the popup shows is paid even
+    // if the game is killed over it. A lost one waits for the player's choice of a replay.
+    reported_ = isVictory && runInfo;
+    if (reported_) ReportRound();
     screens->ShowLevelFinish({.isVictory = isVictory,
                               .isLastLevel = isLastLevel,
                               .canRestartWithAds = runInfo && runInfo->AdsReplays > 0,
@@ -140,6 +144,11 @@ void LevelFinishSequence::ShowFortuneWheel() {
 }
 
 void LevelFinishSequence::LoadNextLevel() {
+    if (!std::exchange(reported_, false)) ReportRound();
+    GameRegister::Get<EpisodeLoader>().MoveOn();
+}
+
+void LevelFinishSequence::ReportRound() {
     auto& loader = GameRegister::Get<EpisodeLoader>();
     auto* runner = GameRegister::Find<RaceLevelRunner>();
     RunRecordPtr record = runner ? runner->GetRecord() : nullptr;

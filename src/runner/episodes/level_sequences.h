@@ -32,7 +32,7 @@ public:
 
     void ProcessFinishLevel(bool isVictory, bool isLastLevel, int place, int qualificationCount);
     void ShowFortuneWheel();
-    /// Reports the round: the match goes on or ends by the answer.
+    /// The player is done with the course's end: the match goes on or ends by the round's answer.
     void LoadNextLevel();
     void OnRestartByAds();
     void OnRestartByCreditsOrLife() { RestartLevel(); }
@@ -52,7 +52,10 @@ public:
     const std::set<protocol::FortuneWheelType>& NeedShowFortuneWheels() const { return needShowFortuneWheels_; }
 
 private:
+    void ReportRound();
+
     bool isVictory_ = false;
+    bool reported_ = false;  ///< The round went to the server as it ended.
     int place_ = 0;
     std::set<protocol::FortuneWheelType> needShowFortuneWheels_;
 };

@@ -11,6 +11,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
+#include "engine/platform/application.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
@@ -109,7 +110,7 @@ void RunnerUI::Show() {
     SetShown(Ref<GameObject>(&popupText->Node()), false);
     SetShown(exitBtn, GameSettings::Current().RestoreOnFall);
     const runner::EpisodeRunInfo* runInfo = GameRegister::Get<runner::EpisodeLoader>().RunInfo();
-    const bool debug = GameSettings::Current().SERVER_MAIN.IsTest();
+    const bool debug = GameSettings::Current().SERVER_MAIN.IsTest() || Application::IsDevelopmentBuild();
     SetShown(Ref<GameObject>(debugText->Node().Parent()), debug);
     if (debug) debugText->SetText(runInfo ? runInfo->CurrentLevelName() : "");
 }
@@ -208,6 +209,7 @@ void FinishPopupMenu::Show(const runner::LevelFinishView& view, Action onHide, A
     shownAt_ = Time::RealTime();
     closable_ = false;
     buying_ = false;
+    ++purchase_;
     SetShown(Node(), true);
     Console::Log(Format("Rating: {0}", view.cups));
 }
@@ -230,13 +232,20 @@ void FinishPopupMenu::Update() {
     if (closable_) return;
     if (Time::RealTime() - shownAt_ > ShowTime) {
         closable_ = true;
-        SetShown(tapToClose, true);
-        closeBtn->SetInteractable(true);
+        SetBuying(buying_);
     }
 }
 
+void FinishPopupMenu::SetBuying(bool buying) {
+    buying_ = buying;
+    // A replay being paid for holds the popup: were the match to end under it, the replay would be paid for and lost.
+    const bool closable = closable_ && !buying_;
+    SetShown(tapToClose, closable);
+    closeBtn->SetInteractable(closable);
+}
+
 void FinishPopupMenu::Hide() {
-    if (!Node().IsActive()) return;
+    if (!Node().IsActive() || buying_) return;
     Time::SetScale(1);
     ToggleControllers(true);
     SetShown(Node(), false);
@@ -247,6 +256,8 @@ void FinishPopupMenu::Dismiss() {
     onHide_ = nullptr;
     onRestartByAds_ = nullptr;
     onRestartByCreditsOrLife_ = nullptr;
+    // A purchase still on its way belongs to a race that is over: its answer neither opens the bank nor buys again.
+    ++purchase_;
     buying_ = false;
     SetShown(Node(), false);
 }
@@ -268,19 +279,27 @@ void FinishPopupMenu::OnRestartByCreditsOrLifeClick() {
 
 void FinishPopupMenu::BuyReplay(bool afterBank) {
     // Locked until the answer, so that a second tap cannot pay twice.
-    buying_ = true;
+    SetBuying(true);
+    const int purchase = purchase_;
     GameRegister::Get<controllers::SpendMoneyController>().BuyOneLifeByCredits(
         kRevivalAttemptNumber,
         {this,
-         [this](const protocol::PurchaseResponse&, const config::PaymentResource&) {
-             buying_ = false;
+         [this, purchase](const protocol::PurchaseResponse&, const config::PaymentResource&) {
+             if (purchase != purchase_) return;
+             SetBuying(false);
              Restart(onRestartByCreditsOrLife_);
          }},
-        {this, [this, afterBank](net::ErrorEnum code) { OnBuyReplayFailed(code, afterBank); }});
+        {this, [this, afterBank, purchase](net::ErrorEnum code) {
+             // The race was left while the purchase was on its way. Whatever the server sold comes with the check-in
+             // that follows a failed exchange.
+             if (purchase != purchase_)
+                 return Console::LogWarning("FinishPopupMenu: a left race's replay was not bought: " + EnumName(code));
+             OnBuyReplayFailed(code, afterBank);
+         }});
 }
 
 void FinishPopupMenu::OnBuyReplayFailed(net::ErrorEnum code, bool afterBank) {
-    buying_ = false;
+    SetBuying(false);
     if (afterBank) return Console::LogWarning("FinishPopupMenu.OnBuyOneLifeFail(2): " + EnumName(code));
     if (code != net::ErrorEnum::NOT_ENOUGH_CREDITS)
         Console::LogWarning("FinishPopupMenu.OnBuyOneLifeFail: " + EnumName(code));
@@ -290,8 +309,9 @@ void FinishPopupMenu::OnBuyReplayFailed(net::ErrorEnum code, bool afterBank) {
             BankMessage::ShowNotEnoughPopup(protocol::WithdrawKindEnum::CREDITS);
         return OnBuyReplayFailed(code, true);
     }
-    // Back from the bank, the player who has bought enough buys the replay at once.
-    shop->ShowSimpleBank({this, [this, code] {
+    // Back from the bank, the player who has bought enough buys the replay at once, if the race is still there.
+    shop->ShowSimpleBank({this, [this, code, purchase = purchase_] {
+                              if (purchase != purchase_) return;
                               const int price = controllers::ProductPrices::GetOneLifeCost(kRevivalAttemptNumber);
                               if (GameRegister::Get<model::UserProfile>().credits < price)
                                   return OnBuyReplayFailed(code, true);

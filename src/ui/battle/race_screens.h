@@ -68,7 +68,7 @@ public:
     void Show(const runner::LevelFinishView& view, Action onHide, Action onRestartByAds,
               Action onRestartByCreditsOrLife);
     void Hide();
-    /// Goes without running any of its callbacks: the race it ended has been left.
+    /// Goes without running any of its callbacks: the race it ended has been left, and so has a replay being bought.
     void Dismiss();
     void OnRestartByAdsClick();
     void OnRestartByCreditsOrLifeClick();
@@ -94,6 +94,8 @@ private:
     void Restart(Action& restart);
     void BuyReplay(bool afterBank);
     void OnBuyReplayFailed(net::ErrorEnum code, bool afterBank);
+    /// While a replay is being bought the popup cannot be closed.
+    void SetBuying(bool buying);
     static void SetValue(Text& text, int value);
 
     Action onHide_;
@@ -102,6 +104,7 @@ private:
     double shownAt_ = 0;
     bool closable_ = false;
     bool buying_ = false;
+    int purchase_ = 0;  ///< Counts the popup's showings and leavings, so that a late answer knows its own.
 };
 
 /// What a race shows: the three above, and the main menu around it. One canvas that outlives the scenes.

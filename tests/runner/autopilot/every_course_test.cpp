@@ -1,11 +1,15 @@
+#include <set>
+
 #include "content/figures/skins.h"
 #include "content/race/course.h"
 #include "content/race/race_scene.h"
 #include "engine/character/character_actor.h"
+#include "engine/core/scene.h"
 #include "foundation/game_register.h"
 #include "runner/autopilot/trial_run.h"
 #include "runner/episodes/episode_data_loader.h"
 #include "runner/race/character_behaviour.h"
+#include "runner/race/missile_spawner.h"
 #include "runner/race/race_level_runner.h"
 #include "runner/recording/record_format.h"
 #include "tests/support/config_fixture.h"
@@ -96,6 +100,50 @@ TrialRun::Result PlayRound(const std::string& course, int rivals, int qualificat
 // A match's rounds get harder as the slower rivals drop out: 8 of 12 go on, then 4 of 8, and the survival is won by
 // the last one standing. A newcomer who keeps running and jumps now and then wins the tutorial's; one who also dawdles
 // and stumbles still gets through its first round and its survival.
+// The cannons by a course's side fire by themselves from the race's start, each a ball a period, the first within
+// its first period, while the player stands at the start.
+TEST_F(RaceScenes, ACoursesCannonsFireByThemselvesThroughTheRace) {
+    constexpr float kRaced = 12, kStep = 0.1f;
+    TrialRun trial({.scene = "E1L34", .startIndex = kPlayerStartIndex});
+    const std::vector<MissileAutoShooter*> shooters = Scene::FindAllComponents<MissileAutoShooter>();
+    ASSERT_GE(shooters.size(), 2u);
+    std::vector<int> left, fired(shooters.size());
+    for (const MissileAutoShooter* shooter : shooters) left.push_back(shooter->shots);
+    // A ball flies from its barrel for longer than a step, so each is seen in flight.
+    std::set<MissileAutoDestroy*> flying;
+    int balls = 0;
+    for (float raced = 0; raced < kRaced; raced += kStep) {
+        ASSERT_FALSE(trial.Play(kStep)) << "the race ended";
+        for (size_t i = 0; i < shooters.size(); ++i) {
+            if (shooters[i]->shots != left[i]) ++fired[i];
+            left[i] = shooters[i]->shots;
+        }
+        std::set<MissileAutoDestroy*> now;
+        for (const MissileAutoShooter* shooter : shooters) {
+            for (GameObject* ball : shooter->Node().Get<MissileSpawner>().BarrelPoint().Children()) {
+                auto* flight = ball->Find<MissileAutoDestroy>();
+                if (!flight) continue;
+                now.insert(flight);
+                if (!flying.contains(flight)) ++balls;
+            }
+        }
+        flying = std::move(now);
+    }
+    int shots = 0;
+    for (size_t i = 0; i < shooters.size(); ++i) {
+        const float period = shooters[i]->spawnPeriod;
+        // The first ball within the first period (two seconds at the least), then one a period.
+        const int fewest = static_cast<int>((kRaced - std::max(2.f, period)) / period) + 1;
+        const int most = static_cast<int>((kRaced - 1) / period) + 1;
+        EXPECT_GE(fired[i], fewest) << "cannon " << i;
+        EXPECT_LE(fired[i], most) << "cannon " << i;
+        shots += fired[i];
+    }
+    // A cannon's last shot may still be in its firing animation.
+    EXPECT_GE(balls, shots - std::ssize(shooters));
+    EXPECT_LE(balls, shots);
+}
+
 TEST_F(RaceScenes, ANewcomerWinsTheTutorial) {
     struct Newcomer {
         const char* name;

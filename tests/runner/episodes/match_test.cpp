@@ -137,6 +137,51 @@ TEST_F(MatchTest, ALostRoundEndsTheMatchAndAReplayRacesTheSameRivalsAgain) {
     EXPECT_FALSE(screens.finishes.back().isVictory);
 }
 
+TEST_F(MatchTest, AWonRoundIsPaidAsItsPopupShowsAndTheMatchEndsOnlyWhenItCloses) {
+    StartUp();
+    const protocol::UserProfileStructure before = server.Controls().Profile();
+    ASSERT_EQ(Start(), ErrorEnum::OK);
+    const auto rounds = std::ssize(Loader().RunInfo()->Levels);
+    for (int round = 0; round < rounds; ++round) {
+        ASSERT_TRUE(RunStarted()) << "round " << round;
+        screens.holdFinishes = round == rounds - 1;
+        Win();
+    }
+    // Over the last round's "You won", the server has paid the match: a game killed now loses none of it.
+    ASSERT_TRUE(RunUntil([&] { return server.Controls().Profile().rating > before.rating; }, 30));
+    RunFor(5);
+    EXPECT_TRUE(screens.results.empty()) << "the match ended under its last finish popup";
+    EXPECT_TRUE(screens.homes.empty());
+    ASSERT_TRUE(screens.heldClose);
+    std::exchange(screens.heldClose, nullptr)();
+    ASSERT_TRUE(RunUntil([&] { return !screens.homes.empty(); }, 30));
+    EXPECT_EQ(screens.results, std::vector{1});
+    const protocol::UserProfileStructure after = server.Controls().Profile();
+    EXPECT_EQ(profile.rating, after.rating);
+    EXPECT_EQ(profile.coins, after.coins);
+}
+
+TEST_F(MatchTest, ALeftRoundsReportRefusedOnceANewMatchHasBegunBringsWhatTheServerPaid) {
+    StartUp();
+    ASSERT_EQ(Start(), ErrorEnum::OK);
+    ASSERT_TRUE(RunStarted());
+    // The lost round's report is carried out and its answer lost; the player leaves and races again before the
+    // report is tried again, which the server refuses, having dropped the match.
+    server.Controls().DropNext<protocol::FinishRoundRequest>();
+    while (!Runner().Mode()->GameEnded()) Runner().Mode()->HandlePlayerFall();
+    RunFrames(2);
+    Loader().LeaveMatch();
+    ASSERT_EQ(Start(), ErrorEnum::OK);
+    const auto inStep = [&] {
+        const protocol::UserProfileStructure paid = server.Controls().Profile();
+        return profile.coins == paid.coins && profile.experience == paid.exp && profile.level == paid.level &&
+               profile.rating == paid.rating;
+    };
+    EXPECT_FALSE(inStep()) << "the server paid nothing for the lost round";
+    EXPECT_TRUE(RunUntil(inStep, 40));
+    console.TakeErrors();
+}
+
 TEST_F(MatchTest, ACourseTheGameLacksIsAFailedLoad) {
     StartUp();
     // As if the server had named it.

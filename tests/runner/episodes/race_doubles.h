@@ -31,6 +31,10 @@ struct ScreensSpy : Object, runner::IRaceScreens, runner::ICountDownPopup {
             replayNextForAds = false;
             return onRestartByAds();
         }
+        if (holdFinishes) {
+            heldClose = std::move(onClose);
+            return;
+        }
         onClose();
     }
     void ShowFortuneWheel(protocol::FortuneWheelType type, bool, Action onClose) override {
@@ -64,6 +68,8 @@ struct ScreensSpy : Object, runner::IRaceScreens, runner::ICountDownPopup {
     int ratingAsks = 0;
     int chapterResults = 0;
     bool replayNextForAds = false;
+    bool holdFinishes = false;  ///< The player looks at the finish popup until the test closes it.
+    Action heldClose;
 };
 
 /// Until the current course's run has begun.

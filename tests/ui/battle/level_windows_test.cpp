@@ -7,6 +7,7 @@
 #include "config/resources/resource_manager.h"
 #include "controllers/product_prices.h"
 #include "controllers/roles/reward_presenter.h"
+#include "controllers/roles/shop_navigation.h"
 #include "engine/audio/audio.h"
 #include "engine/core/format.h"
 #include "engine/core/localization.h"
@@ -295,6 +296,59 @@ TEST_F(LevelWindowsTest, TheVideoWheelCannotBeLeftWhileItsSpinIsBoughtButCanOnce
     EXPECT_EQ(hidden, 1);
     EXPECT_LT(ServerCredits(), kCredits);
     EXPECT_FALSE(Paused());
+}
+
+/// The small bank, closed at once by a player who bought nothing there.
+struct BankSpy : Object, controllers::IShopNavigation {
+    BankSpy() { GameRegister::Set<controllers::IShopNavigation>(*this); }
+    void GoToCrystals() override {}
+    void GoToCoins() override {}
+    void GoToRunes() override {}
+    void ShowEnergyPurchaseBox() override {}
+    void ShowSimpleBank(Action onClose) override {
+        ++shown;
+        onClose();
+    }
+    int shown = 0;
+};
+
+TEST_F(LevelWindowsTest, AReplayBeingBoughtHoldsTheFinishPopupAndALeftRacesPurchaseBuysNothingMore) {
+    BankSpy bank;
+    ui::FinishPopupMenu& finish = *GameRegister::Get<ui::RaceScreens>().finishPopup;
+    const int price = controllers::ProductPrices::GetOneLifeCost(1);
+    int hidden = 0, replays = 0;
+    const auto show = [&] {
+        finish.Show({.isVictory = false}, {Owner::Forever(), [&] { ++hidden; }}, {},
+                    {Owner::Forever(), [&] { ++replays; }});
+        RunFor(2.5);
+        ASSERT_TRUE(finish.closeBtn->IsInteractable());
+    };
+
+    // Continue tapped while the replay is being bought: the popup stays, and the replay it was paid for runs.
+    show();
+    finish.OnRestartByCreditsOrLifeClick();
+    EXPECT_FALSE(finish.closeBtn->IsInteractable());
+    finish.closeBtn->clicked.Emit();
+    finish.Hide();
+    Settle();
+    RunFrames(2);
+    EXPECT_EQ(replays, 1);
+    EXPECT_EQ(hidden, 0);
+    EXPECT_EQ(ServerCredits(), kCredits - price);
+
+    // The race is left while the purchase is on its way, and its answer is lost: no bank and no second purchase; the
+    // check-in after the failed exchange shows what the server sold.
+    show();
+    server.Controls().DropNext<protocol::PurchaseRequest>();
+    finish.OnRestartByCreditsOrLifeClick();
+    GameRegister::Get<ui::RaceScreens>().Close();
+    Settle();
+    EXPECT_TRUE(RunUntil([&] { return profile.credits == ServerCredits(); }, 40));
+    EXPECT_EQ(ServerCredits(), kCredits - 2 * price);
+    EXPECT_EQ(bank.shown, 0);
+    EXPECT_EQ(replays, 1);
+    EXPECT_EQ(hidden, 0);
+    console.TakeErrors();
 }
 
 TEST_F(LevelWindowsTest, AFreeSpinLostOnTheNetworkSaysSoAndTheWheelGoesOn) {
