@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include "controllers/save_point_service.h"
+#include "controllers/tables/chapter_run_dao.h"
 #include "controllers/tables/save_point_dao.h"
 #include "foundation/game_register.h"
 #include "model/profile/save_point.h"
@@ -47,6 +50,72 @@ TEST_F(SavePointStartTest, AnAcceptedChapterIsLoadedAsAResumption) {
     const model::SceneData& run = GameRegister::Get<model::UserProfile>().sceneData;
     EXPECT_EQ(run.stageProgress, 2);
     EXPECT_TRUE(run.AtDraskelMode());
+}
+
+// A save point read from the device's files that cannot be resumed, a stage out of its chapter's range (a chapter
+// shortened by an update) or a chapter the game does not know, is reported as an ended run, with a line in the log, and
+// is never offered again.
+class BadSavePointTest : public GameFixture {};
+
+TEST_F(BadSavePointTest, ASavePointThatCannotBeResumedIsReportedAsEndedOnceAndNeverOffered) {
+    struct Case {
+        int16_t sceneId;
+        int stageProgress;
+        int credited;  ///< The runs that the server has credited since the first.
+    };
+    StartAtMenus();
+    for (const Case c : {Case{1, 99, 1}, Case{1, -3, 2}, Case{42, 2, 2}}) {
+        SCOPED_TRACE(fmt::format("stage {} of chapter {}", c.stageProgress, c.sceneId));
+        model::SceneData run(c.sceneId, model::GameState::draskel);
+        run.stageProgress = c.stageProgress;
+        run.passedPrefabs = {0};
+        auto& table = GameRegister::Get<controllers::SavePointDao>();
+        table.Append(model::SavePoint(run));
+        table.Persist();
+        Run(fmt::format(R"(
+            restart
+            until RunnerPage/Play 30
+            wait 3
+            absent MessageBox/Ok
+            logged "the saved chapter cannot be resumed" 1
+            server runs {}
+            restart
+            until RunnerPage/Play 30
+            wait 3
+            absent MessageBox/Ok
+            logged "the saved chapter" 0
+        )",
+                        c.credited));
+        EXPECT_TRUE(GameRegister::Get<controllers::SavePointService>().IsEmpty());
+    }
+}
+
+// Killed after a finished run was stored and before its save point went, the game must not offer the run again: it is
+// on its way to the server already, and would be paid twice.
+TEST_F(BadSavePointTest, ASavePointWhoseRunIsStoredAlreadyIsDroppedAndTheRunPaidOnce) {
+    StartAtMenus();
+    Run("server down\nchapter won 3 25");
+    auto& runs = GameRegister::Get<controllers::ChapterRunDao>();
+    ASSERT_EQ(runs.RowCount(), 1);
+    model::SceneData run(1, model::GameState::draskel);
+    run.stageProgress = 3;
+    run.passedPrefabs = {0, 0, 0, 0};
+    run.startTimePoint = runs.Item(0).timepoint;
+    auto& table = GameRegister::Get<controllers::SavePointDao>();
+    table.Append(model::SavePoint(run));
+    table.Persist();
+    Run(R"(
+        restart
+        until RunnerPage/Play 30
+        wait 3
+        absent MessageBox/Ok
+        logged "the saved chapter was stored as a run already" 1
+        server up
+        wait 15
+        server runs 1
+        synced
+    )");
+    EXPECT_TRUE(GameRegister::Get<controllers::SavePointService>().IsEmpty());
 }
 
 }  // namespace

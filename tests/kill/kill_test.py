@@ -22,6 +22,8 @@ import tempfile
 import time
 from pathlib import Path
 
+import chapter_kills
+
 HERE = Path(__file__).resolve().parent
 ASSETS = HERE.parent.parent / "assets"
 RUN_COINS = 25  # What play.drive's runs pick up.
@@ -109,6 +111,7 @@ def main():
     parser.add_argument("kills", type=int)
     parser.add_argument("--seed", type=int, default=random.randrange(1 << 30))
     parser.add_argument("--longest-life", type=float, default=7, help="real seconds; a kill comes before")
+    parser.add_argument("--chapter-kills", type=int, default=3, help="kills of a chapter played to its victory")
     arguments = parser.parse_args()
     chance = random.Random(arguments.seed)
     print(f"kill test: seed {arguments.seed}, {arguments.kills} kills", flush=True)
@@ -141,6 +144,7 @@ def main():
                       f"{credited} runs and its experience {experience}")
         print(f"kill test: {arguments.kills} kills in {time.monotonic() - began:.0f} s; "
               f"{len(runs)} stored runs credited once each; level {first['level']} to {last['level']}")
+        chapter_kills.play(Game, arguments.drive, chance, arguments.chapter_kills, arguments.seed)
     finally:
         shutil.rmtree(data, ignore_errors=True)
 
