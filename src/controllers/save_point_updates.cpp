@@ -172,7 +172,7 @@ std::optional<model::SceneData> SavePointService::RestoreScene() {
     if (const std::optional<std::string> why = CheckResumable(*saved)) {
         // Offered again at every start, it would fail at every start: the run ends here, with what it reports.
         MobileLogger::logWarning(
-            "SavePointService: the saved chapter cannot be resumed, since " + *why + "; it is reported as ended", true);
+            "SavePointService: the saved chapter cannot be resumed, since " + *why + "; it is reported as ended");
         Get<UserProgressController>().AbortChapterRun(*restored, profile_.level, profile_.energy);
         return std::nullopt;
     }

@@ -56,11 +56,15 @@ TEST_F(ChapterResumeTest, AStageWonIsSavedWithTheLootStillFlyingToTheHero) {
     const model::SavePoint atTheGate = Saved();
     const float coinsAtTheGate = RunState().coins;
 
-    // The loot comes in a second or two; the picks of the level-ups it brings are taken.
-    driver.RunFor(4);
-    TakeOfferedPicks();
-    driver.RunFor(1);
+    // The loot comes in a second or two; the picks of the level-ups it brings are taken, and saved in turn.
+    for (int pass = 0; pass < 3; ++pass) {
+        driver.RunFor(2);
+        TakeOfferedPicks();
+    }
+    driver.RunFor(2.5);
+    ASSERT_FALSE(IsChoiceOpen());
     const model::SceneData collected = RunState();
+    EXPECT_EQ(Saved().abilityPicks, collected.abilityPicks);
     ASSERT_GT(collected.coins, coinsAtTheGate + 39) << "the coins that lay in the room";
     EXPECT_EQ(atTheGate.stageProgress, progress + 1);
     EXPECT_EQ(atTheGate.coins, collected.coins);

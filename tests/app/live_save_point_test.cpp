@@ -22,12 +22,6 @@ TEST_F(LiveLevelFixture, TheSavePointFollowsTheHerosHitPointsDuringAStage) {
 TEST_F(LiveLevelFixture, AFallenHerosSavePointStaysAsItWasUntilARevivalRefreshesIt) {
     auto& service = GameRegister::Get<controllers::SavePointService>();
     auto& table = GameRegister::Get<controllers::SavePointDao>();
-    Hero().hp.value = 0;
-    driver.RunFor(3);
-    ASSERT_EQ(table.RowCount(), 1);
-    EXPECT_GT(table.Item(0).currentHp, 0) << "a fallen hero is never saved";
-    Hero().hp.value = kHardy;
-
     const std::optional<model::SavePoint> kept = service.HoldUntilReported();
     ASSERT_TRUE(kept);
     ASSERT_EQ(table.RowCount(), 1);

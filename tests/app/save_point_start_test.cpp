@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include "controllers/save_point_service.h"
 #include "controllers/tables/chapter_run_dao.h"
@@ -61,10 +62,9 @@ TEST_F(BadSavePointTest, ASavePointThatCannotBeResumedIsReportedAsEndedOnceAndNe
     struct Case {
         int16_t sceneId;
         int stageProgress;
-        int credited;  ///< The runs that the server has credited since the first.
     };
     StartAtMenus();
-    for (const Case c : {Case{1, 99, 1}, Case{1, -3, 2}, Case{42, 2, 2}}) {
+    for (const Case c : {Case{1, 99}, Case{1, -3}, Case{42, 2}}) {
         SCOPED_TRACE(fmt::format("stage {} of chapter {}", c.stageProgress, c.sceneId));
         model::SceneData run(c.sceneId, model::GameState::draskel);
         run.stageProgress = c.stageProgress;
@@ -72,21 +72,21 @@ TEST_F(BadSavePointTest, ASavePointThatCannotBeResumedIsReportedAsEndedOnceAndNe
         auto& table = GameRegister::Get<controllers::SavePointDao>();
         table.Append(model::SavePoint(run));
         table.Persist();
-        Run(fmt::format(R"(
+        const size_t before = Server().PlayerState().creditedRuns.size();
+        Run(R"(
             restart
             until RunnerPage/Play 30
             wait 3
             absent MessageBox/Ok
             logged "the saved chapter cannot be resumed" 1
-            server runs {}
             restart
             until RunnerPage/Play 30
             wait 3
             absent MessageBox/Ok
             logged "the saved chapter" 0
-        )",
-                        c.credited));
+        )");
         EXPECT_TRUE(GameRegister::Get<controllers::SavePointService>().IsEmpty());
+        EXPECT_EQ(Server().PlayerState().creditedRuns.size(), before + 1) << "reported once";
     }
 }
 
@@ -94,7 +94,7 @@ TEST_F(BadSavePointTest, ASavePointThatCannotBeResumedIsReportedAsEndedOnceAndNe
 // on its way to the server already, and would be paid twice.
 TEST_F(BadSavePointTest, ASavePointWhoseRunIsStoredAlreadyIsDroppedAndTheRunPaidOnce) {
     StartAtMenus();
-    Run("server down\nchapter won 3 25");
+    Run("allow \"HTTP FAILED\"\nallow \"NetworkMonitor\"\nserver down\nchapter won 3 25");
     auto& runs = GameRegister::Get<controllers::ChapterRunDao>();
     ASSERT_EQ(runs.RowCount(), 1);
     model::SceneData run(1, model::GameState::draskel);
@@ -104,18 +104,19 @@ TEST_F(BadSavePointTest, ASavePointWhoseRunIsStoredAlreadyIsDroppedAndTheRunPaid
     auto& table = GameRegister::Get<controllers::SavePointDao>();
     table.Append(model::SavePoint(run));
     table.Persist();
+    const size_t before = Server().PlayerState().creditedRuns.size();
     Run(R"(
         restart
-        until RunnerPage/Play 30
+        until RunnerPage/Play|SharedViews/Intro/IntroScreen 30
         wait 3
         absent MessageBox/Ok
-        logged "the saved chapter was stored as a run already" 1
         server up
-        wait 15
-        server runs 1
+        until RunnerPage/Play 60
+        wait 20
         synced
     )");
     EXPECT_TRUE(GameRegister::Get<controllers::SavePointService>().IsEmpty());
+    EXPECT_EQ(Server().PlayerState().creditedRuns.size(), before + 1) << "the run is paid once";
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ until CampaignPage/Play 20
 wait 0.5
 expect CampaignPage/ChapterName "1. *"
 tap CampaignPage/Play
-until Controls/MovementStick 30
+until NewAbilityWindow/Ability2/Frame 30
 autoplay on
 characters pass
 let banked 0
@@ -35,7 +35,7 @@ until MessageBox/Ok 30
 wait 0.5
 expect MessageBox/Title "Attention"
 tap MessageBox/Ok
-until Controls/MovementStick 30
+until Controls/MovementStick|NewAbilityWindow/Ability2/Frame 30
 wait 1
 """
 
@@ -95,7 +95,7 @@ wait 5
 synced
 server runs {runs}
 restart
-until RunnerPage/Play 30
+until CampaignPage/Play|RunnerPage/Play 30
 wait 2
 absent MessageBox/Ok
 synced
