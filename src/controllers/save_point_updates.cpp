@@ -156,8 +156,7 @@ std::optional<model::SceneData> SavePointService::RestoreScene() {
     Console::Log(TypeName(typeid(*this)) + " RestoreScene: isTutorialRun=" + (saved->isTutorialRun ? "True" : "False"));
     // Stored, and killed before the save point went: the run is on its way to the server already.
     if (IsStoredAlready(*saved)) {
-        MobileLogger::logWarning("SavePointService: the saved chapter was stored as a run already; it is dropped",
-                                 true);
+        MobileLogger::logWarning("SavePointService: the saved chapter was stored as a run already; it is dropped");
         Reset();
         return std::nullopt;
     }
@@ -171,8 +170,8 @@ std::optional<model::SceneData> SavePointService::RestoreScene() {
     }
     if (const std::optional<std::string> why = CheckResumable(*saved)) {
         // Offered again at every start, it would fail at every start: the run ends here, with what it reports.
-        MobileLogger::logWarning(
-            "SavePointService: the saved chapter cannot be resumed, since " + *why + "; it is reported as ended");
+        MobileLogger::logWarning("SavePointService: the saved chapter cannot be resumed, since " + *why +
+                                 "; it is reported as ended");
         Get<UserProgressController>().AbortChapterRun(*restored, profile_.level, profile_.energy);
         return std::nullopt;
     }

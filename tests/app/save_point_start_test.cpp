@@ -56,7 +56,19 @@ TEST_F(SavePointStartTest, AnAcceptedChapterIsLoadedAsAResumption) {
 // A save point read from the device's files that cannot be resumed, a stage out of its chapter's range (a chapter
 // shortened by an update) or a chapter the game does not know, is reported as an ended run, with a line in the log, and
 // is never offered again.
-class BadSavePointTest : public GameFixture {};
+class BadSavePointTest : public GameFixture {
+protected:
+    /// Writes the device's save point of a run of `sceneId` that has won `stages`, and has started at `timePoint`.
+    static void WriteSavePoint(int16_t sceneId, int stages, int timePoint = 0) {
+        model::SceneData run(sceneId, model::GameState::draskel);
+        run.stageProgress = stages;
+        run.passedPrefabs = {0};
+        run.startTimePoint = timePoint;
+        auto& table = GameRegister::Get<controllers::SavePointDao>();
+        table.Append(model::SavePoint(run));
+        table.Persist();
+    }
+};
 
 TEST_F(BadSavePointTest, ASavePointThatCannotBeResumedIsReportedAsEndedOnceAndNeverOffered) {
     struct Case {
@@ -66,12 +78,7 @@ TEST_F(BadSavePointTest, ASavePointThatCannotBeResumedIsReportedAsEndedOnceAndNe
     StartAtMenus();
     for (const Case c : {Case{1, 99}, Case{1, -3}, Case{42, 2}}) {
         SCOPED_TRACE(fmt::format("stage {} of chapter {}", c.stageProgress, c.sceneId));
-        model::SceneData run(c.sceneId, model::GameState::draskel);
-        run.stageProgress = c.stageProgress;
-        run.passedPrefabs = {0};
-        auto& table = GameRegister::Get<controllers::SavePointDao>();
-        table.Append(model::SavePoint(run));
-        table.Persist();
+        WriteSavePoint(c.sceneId, c.stageProgress);
         const size_t before = Server().PlayerState().creditedRuns.size();
         Run(R"(
             restart
@@ -97,19 +104,14 @@ TEST_F(BadSavePointTest, ASavePointWhoseRunIsStoredAlreadyIsDroppedAndTheRunPaid
     Run("allow \"HTTP FAILED\"\nallow \"NetworkMonitor\"\nserver down\nchapter won 3 25");
     auto& runs = GameRegister::Get<controllers::ChapterRunDao>();
     ASSERT_EQ(runs.RowCount(), 1);
-    model::SceneData run(1, model::GameState::draskel);
-    run.stageProgress = 3;
-    run.passedPrefabs = {0, 0, 0, 0};
-    run.startTimePoint = runs.Item(0).timepoint;
-    auto& table = GameRegister::Get<controllers::SavePointDao>();
-    table.Append(model::SavePoint(run));
-    table.Persist();
+    WriteSavePoint(1, 3, runs.Item(0).timepoint);
     const size_t before = Server().PlayerState().creditedRuns.size();
     Run(R"(
         restart
         until RunnerPage/Play|SharedViews/Intro/IntroScreen 30
         wait 3
         absent MessageBox/Ok
+        logged "the saved chapter was stored as a run already" 1
         server up
         until RunnerPage/Play 60
         wait 20
