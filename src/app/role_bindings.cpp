@@ -18,6 +18,8 @@
 #include "net/connection/connection_identity.h"
 #include "net/connection/main_connection.h"
 #include "runner/episodes/level_sequences.h"
+#include "scene/agents/game_object_maker.h"
+#include "scene/agents/pickup_maker.h"
 #include "scene/runner/adventure_abilities_controller.h"
 #include "scene/runner/adventure_level_up_controller.h"
 #include "scene/runner/game_context.h"
@@ -73,6 +75,10 @@ public:
     std::optional<int> HeroCharge() override {
         const battle::Hero* hero = LiveHero();
         return hero && hero->activeSkill ? std::optional(hero->activeSkill->GetCharge()) : std::nullopt;
+    }
+    void AddLootOnTheWay(model::SceneData& run) override {
+        if (!GameRegister::Get<model::UserProfile>().sceneData.AtDraskelMode()) return;
+        if (const auto& maker = battle::GameContext::Current().maker) maker->Pickups().AddNotYetConsumed(run);
     }
     void ResumeFromSavePoint() override {
         GameRegister::Get<battle::AdventureLevelUpController>().ResumeFromSavePoint();

@@ -25,4 +25,9 @@ std::optional<model::SavePoint> SavePointService::Reset() {
     return saved;
 }
 
+std::optional<model::SavePoint> SavePointService::HoldUntilReported() {
+    updater_.End();
+    return GetSavePoint();
+}
+
 }  // namespace zarn::controllers

@@ -169,7 +169,6 @@ void UserProgressController::ChapterRunForsaken() {
 }
 
 void UserProgressController::AbortChapterRun(const model::SceneData& sceneData, int level, int energy) {
-    Get<SavePointService>().Reset();
     protocol::ChapterRun run;
     run.energy = energy;
     run.level = level;
@@ -209,6 +208,9 @@ void UserProgressController::PersistRunAndSyncWithServer(protocol::ChapterRun ru
     auto& runs = Get<ChapterRunDao>();
     runs.Append(std::move(run));
     runs.Persist();
+    // Only now may the save point go: killed before the run was stored, the game resumes the run; killed after, it
+    // finds the run stored and drops the save point.
+    Get<SavePointService>().Reset();
     Get<CheckInController>().BackgroundSyncProgress(std::move(onSuccess));
 }
 

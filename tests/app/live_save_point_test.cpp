@@ -17,14 +17,14 @@ TEST_F(LiveLevelFixture, TheSavePointFollowsTheHerosHitPointsDuringAStage) {
     EXPECT_NE(RunState().lastChapterHp, kHardy - 1234) << "the run's state learns it only at the stage's end";
 }
 
-// A hero's death empties the table and keeps the save point for a revival, which writes it back and starts refreshing
-// it anew: in between, nothing may refresh it.
-TEST_F(LiveLevelFixture, AResetSavePointIsNotRefreshedUntilItsChapterStartsItsUpdatesAgain) {
+// A fallen hero's save point stays in the table as it stood before the fall, for a game killed over the revival, and
+// nothing refreshes it until a revival writes it back and starts refreshing it anew.
+TEST_F(LiveLevelFixture, AFallenHerosSavePointStaysAsItWasUntilARevivalRefreshesIt) {
     auto& service = GameRegister::Get<controllers::SavePointService>();
     auto& table = GameRegister::Get<controllers::SavePointDao>();
-    const std::optional<model::SavePoint> kept = service.Reset();
+    const std::optional<model::SavePoint> kept = service.HoldUntilReported();
     ASSERT_TRUE(kept);
-    table.Append(*kept);
+    ASSERT_EQ(table.RowCount(), 1);
     Hero().hp.value = kHardy - 1234;
     driver.RunFor(3);
     EXPECT_EQ(table.Item(0).currentHp, kept->currentHp);

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "controllers/energy_controller.h"
 #include "controllers/enter_scene_controller.h"
 #include "controllers/save_point_service.h"
@@ -124,6 +126,41 @@ TEST_F(ChapterProgress, ANewChapterRunPlansItsStagesAndAResumedOneKeepsItsPlan) 
     Get<EnterSceneController>().EnterToScene(1, true, model::GameState::draskel);
     EXPECT_EQ(std::ranges::count(profile.sceneData.stageTypes, config::StageType::Merchant), 10);
     console.TakeErrors();
+}
+
+// A new run of the first chapter lays its loot out over the stages as the chapter's loot table says for the player's
+// level: scrolls and equipment over stages 1 to 9, and one piece for the last boss on stage 10.
+TEST_F(ChapterProgress, ANewRunLaysItsLootOutOverTheChaptersStagesForThePlayersLevel) {
+    struct Case {
+        int level;
+        int fewestScrolls, mostScrolls;
+        int fewestItems, mostItems;
+    };
+    constexpr int kLastStage = 10;
+    constexpr int kDraws = 20;
+    for (const Case c : {Case{1, 2, 4, 1, 2}, Case{4, 3, 5, 0, 2}}) {
+        SCOPED_TRACE(c.level);
+        profile.level = c.level;
+        for (int draw = 0; draw < kDraws; ++draw) {
+            Play(0, 0);
+            const config::DropLayout& layout = profile.sceneData.dropLayout;
+            int scrolls = 0;
+            for (const auto& [stage, items] : layout.GetDrops<ScrollItem>()) {
+                EXPECT_THAT(stage, testing::AllOf(testing::Ge(1), testing::Lt(kLastStage)));
+                scrolls += static_cast<int>(items.size());
+            }
+            int items = 0;
+            const auto equipment = layout.GetDrops<EquipmentItem>();
+            for (const auto& [stage, onStage] : equipment) {
+                EXPECT_THAT(stage, testing::AllOf(testing::Ge(1), testing::Le(kLastStage)));
+                if (stage < kLastStage) items += static_cast<int>(onStage.size());
+            }
+            EXPECT_THAT(scrolls, testing::AllOf(testing::Ge(c.fewestScrolls), testing::Le(c.mostScrolls)));
+            EXPECT_THAT(items, testing::AllOf(testing::Ge(c.fewestItems), testing::Le(c.mostItems)));
+            ASSERT_TRUE(equipment.contains(kLastStage)) << "the last boss's drop";
+            EXPECT_EQ(equipment.at(kLastStage).size(), 1u);
+        }
+    }
 }
 
 TEST_F(ChapterProgress, ARunEarnsHalfItsExperienceForTurningUp) {

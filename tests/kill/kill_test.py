@@ -25,6 +25,7 @@ import tempfile
 import time
 from pathlib import Path
 
+import chapter_kills
 import kill_races
 
 HERE = Path(__file__).resolve().parent
@@ -114,6 +115,7 @@ def main():
     parser.add_argument("kills", type=int)
     parser.add_argument("--seed", type=int, default=random.randrange(1 << 30))
     parser.add_argument("--longest-life", type=float, default=7, help="real seconds; a kill comes before")
+    parser.add_argument("--chapter-kills", type=int, default=3, help="kills of a chapter played to its victory")
     arguments = parser.parse_args()
     chance = random.Random(arguments.seed)
     print(f"kill test: seed {arguments.seed}, {arguments.kills} kills", flush=True)
@@ -151,6 +153,7 @@ def main():
         cups = kill_races.run(game, server_profile, chance, arguments.kills, arguments.longest_life)
         print(f"kill test: {arguments.kills} kills in matches in {time.monotonic() - began:.0f} s; "
               f"{cups} cups shown, paid once")
+        chapter_kills.play(Game, arguments.drive, chance, arguments.chapter_kills, arguments.seed)
     finally:
         shutil.rmtree(data, ignore_errors=True)
 

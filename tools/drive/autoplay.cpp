@@ -380,7 +380,7 @@ public:
     explicit Autoplay(Driver& driver) { driver.frameStarting.Subscribe(this, &Autoplay::Steer); }
 
     /// Which of a level's offers are taken: all of them, only the picks, or the picks and the revival.
-    enum class Offers { All, Picks, Revivals };
+    enum class Offers { All, Picks, Revivals, None };
 
     void Take(Offers offers) { offers_ = offers; }
 
@@ -482,7 +482,8 @@ private:
     /// angel, the fortune wheel's free spin, the trainer's ability for a video, and the revival for a video or else for
     /// crystals; the merchant, who gives nothing for free, is closed unused. A tap every half second until the window
     /// has gone. Under `offers leave` only the picks are taken, and the rest waits for the script; under `offers
-    /// revive` the revival is taken too, and only the characters wait. False when none is on the screen.
+    /// revive` the revival is taken too, and only the characters wait; under `offers none` everything waits. False when
+    /// none is on the screen.
     bool TakeOffers() {
         constexpr int kFramesBetweenTaps = 30;
         constexpr const char* kOffers[] = {"NewAbilityWindow/Ability1",   "AngelEventPopup/Ability1",
@@ -493,6 +494,7 @@ private:
         constexpr size_t kPicks = 1;
         constexpr size_t kFirstRevival = std::size(kOffers) - 2;
         const auto takes = [this](size_t at) {
+            if (offers_ == Offers::None) return false;
             return offers_ == Offers::All || at < kPicks || (offers_ == Offers::Revivals && at >= kFirstRevival);
         };
         if (tapHeld_) {
@@ -583,12 +585,15 @@ std::function<void(bool)> AddAutoplayCommand(Driver& driver) {
             throw Error("use: autoplay on, autoplay off or autoplay reckless");
         autoplay->Switch(state != "off", state == "reckless");
     });
-    driver.AddCommand("offers take|leave|revive", [autoplay](Driver::Arguments arguments) {
+    driver.AddCommand("offers take|leave|revive|none", [autoplay](Driver::Arguments arguments) {
         const std::string& state = arguments[0].text;
-        if (state != "take" && state != "leave" && state != "revive")
-            throw Error("use: offers take, offers leave or offers revive");
+        if (state != "take" && state != "leave" && state != "revive" && state != "none")
+            throw Error("use: offers take, offers leave, offers revive or offers none");
         using Offers = Autoplay::Offers;
-        autoplay->Take(state == "take" ? Offers::All : state == "leave" ? Offers::Picks : Offers::Revivals);
+        autoplay->Take(state == "take"    ? Offers::All
+                       : state == "leave" ? Offers::Picks
+                       : state == "none"  ? Offers::None
+                                          : Offers::Revivals);
     });
     driver.AddCommand("fall [SECONDS]", [autoplay, &driver](Driver::Arguments arguments) {
         constexpr float kPatience = 60;

@@ -9,11 +9,16 @@
 #include "controllers/user_progress_controller.h"
 #include "engine/core/error.h"
 #include "engine/core/random_source.h"
+#include "engine/core/scene.h"
 #include "foundation/game_register.h"
 #include "model/profile/user_profile.h"
 #include "scene/agents/health_bar.h"
 #include "scene/agents/hero_behaviour.h"
 #include "scene/runner/game_context.h"
+#include "scene/runner/game_master.h"
+#include "scene/runner/gateway.h"
+#include "scene/runner/local_game_runner.h"
+#include "scene/runner/scene_objects.h"
 #include "tools/drive/driver.h"
 
 namespace zarn::drive {
@@ -30,9 +35,36 @@ int ShownHeroHp() {
     return hero->healthBar->CurValue();
 }
 
+/// The gate of the chapter's level on the screen stands open: its stage is won.
+bool GateOpen() {
+    const auto* container = Scene::FindComponent<battle::SceneObjectContainer>();
+    return container && container->gateway && container->gateway->IsOpened();
+}
+
+/// The hero has walked out through the gate of the chapter's last stage, and its result is still to come.
+bool LastGatePassed() {
+    const auto* runner = Scene::FindComponent<battle::LocalGameRunner>();
+    const std::shared_ptr<battle::GameMaster>& master = battle::GameContext::Current().gameMaster;
+    return runner && runner->LevelRunner() && runner->NextStage() == -1 && master &&
+           master->Status() == battle::GameStatus::Inactive && GateOpen();
+}
+
 }  // namespace
 
 void AddChapterCommand(Driver& driver) {
+    driver.AddCommand("gate open|last [SECONDS]", [&driver](Driver::Arguments arguments) {
+        constexpr double kPatience = 300;
+        const std::string& which = arguments[0].text;
+        if (which != "open" && which != "last") throw Error("use: gate open or gate last");
+        const double seconds = arguments.size() > 1 ? arguments[1].Number() : kPatience;
+        if (which == "last") {
+            if (!driver.RunUntil(LastGatePassed, seconds)) throw Error("the hero did not walk out of the last gate");
+            return;
+        }
+        // A gate that stands open already is the last stage's news: the next one to open is waited for.
+        if (!driver.RunUntil([] { return !GateOpen(); }, seconds) || !driver.RunUntil(GateOpen, seconds))
+            throw Error("no gate opened");
+    });
     driver.AddCommand("hero NAME", [&driver](Driver::Arguments arguments) {
         driver.Remember(arguments[0].text, std::to_string(ShownHeroHp()));
     });

@@ -5,6 +5,10 @@
 
 #include "engine/core/callback.h"
 
+namespace zarn::model {
+struct SceneData;
+}
+
 namespace zarn::controllers {
 
 /// The chapter being played, as the save point sees it.
@@ -16,6 +20,9 @@ public:
     virtual std::optional<int> HeroHp() = 0;
     /// Nothing while there is no hero, or it has no active skill.
     virtual std::optional<int> HeroCharge() = 0;
+    /// A won level's coins and loot that have not reached the hero yet, added to `run` as they will be when they do:
+    /// a stage is saved together with what it brought.
+    virtual void AddLootOnTheWay(model::SceneData& run) = 0;
     /// A saved chapter has loaded: the run's level-ups, then its abilities, pick up where they were.
     virtual void ResumeFromSavePoint() = 0;
 };

@@ -17,6 +17,7 @@ SavePoint::SavePoint(const SceneData& run)
       coins(run.coins),
       experience(run.experience),
       abilities(run.abilities),
+      abilityPicks(run.abilityPicks),
       scrollLoot(run.scrolls),
       bonusLoot(run.bonuses),
       equipmentLoot(run.items),
@@ -41,6 +42,7 @@ SceneData SavePoint::ToSceneData(const std::optional<protocol::HeroStructure>& f
     run.coins = coins;
     run.experience = experience;
     run.abilities = abilities;
+    run.abilityPicks = abilityPicks;
     run.scrolls = scrollLoot;
     run.bonuses = bonusLoot;
     run.items = equipmentLoot;

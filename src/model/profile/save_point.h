@@ -26,6 +26,8 @@ struct SavePoint {
     ZARN_FIELD(coins, float);
     ZARN_FIELD(experience, float);
     ZARN_FIELD(abilities, std::vector<config::AbilityType>);
+    /// -1 in the files of versions that did not count them.
+    ZARN_FIELD(abilityPicks, int, Default<-1>);
     ZARN_FIELD(scrollLoot, std::vector<protocol::ChapterRunScroll>);
     ZARN_FIELD(bonusLoot, std::vector<protocol::ChapterRunBonusDrop>);
     ZARN_FIELD(equipmentLoot, std::vector<protocol::ChapterRunDrop>);

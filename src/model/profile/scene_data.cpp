@@ -34,6 +34,17 @@ OrderedMap<BonusType, int> SceneData::GetBonusSummary() const {
     return counts;
 }
 
+bool SceneData::OwesOpeningPick() const {
+    // Files of older versions counted no picks: there, a first stage without abilities tells.
+    return AtDraskelMode() && !isTutorialRun && stageProgress == 0 && abilities.empty() && abilityPicks <= 0;
+}
+
+int SceneData::LevelUpPicks() const {
+    if (abilityPicks <= 0) return 0;
+    // Nothing can come before the pick of the start, which opens as the chapter does.
+    return isTutorialRun ? abilityPicks : abilityPicks - 1;
+}
+
 const config::DropLayout::Items& SceneData::GetPredefinedDropForCurStage(bool isStartingLevel) const {
     return isStartingLevel ? config::DropLayout::NoItems : dropLayout.GetDropByStage(stageProgress + 1);
 }

@@ -48,7 +48,10 @@ struct SceneData {
 
     std::vector<config::AbilityType> abilities;       ///< In the order they were taken.
     std::vector<config::AbilityType> equipAbilities;  ///< Those that come with the weapon.
-    int lastChapterHp = -1;                           ///< Carried into the next stage; -1 for full.
+    /// Picks of the common pool taken: the one of the start (which a tutorial run has not) and one for each level-up.
+    /// A resumed run is offered those that it had earned and not yet taken.
+    int abilityPicks = 0;
+    int lastChapterHp = -1;  ///< Carried into the next stage; -1 for full.
     int lastChapterCharge = 0;
     bool lastChanceUsed = false;
     int wastedLives = 0;
@@ -79,6 +82,11 @@ struct SceneData {
     /// Counts, in the order each kind was first found.
     OrderedMap<protocol::CurrencyType, int> GetScrollSummary() const;
     OrderedMap<protocol::BonusType, int> GetBonusSummary() const;
+
+    /// A chapter run that has not taken the pick of its start: a new one, or one cut short while that pick was open.
+    bool OwesOpeningPick() const;
+    /// The level-up picks among `abilityPicks`.
+    int LevelUpPicks() const;
 
     void WasteLife() { ++wastedLives; }
     void PurchaseLife() { ++purchasedLives; }

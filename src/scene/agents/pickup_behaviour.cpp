@@ -147,22 +147,27 @@ Hero* PickupResolver::GetHero() const {
 }
 
 void PickupResolver::Consume(const PickupBehaviour& pickup) {
-    switch (pickup.pickupType) {
-        case PickupType::Loot: ConsumeLoot(dynamic_cast<const LootPickupBehaviour*>(&pickup)); break;
-        case PickupType::Health:
-            ConsumeHealth();
-            Audio::Play("PickupHeal");
-            break;
-        case PickupType::Coin: ConsumeCoins(pickup.value); break;
+    if (pickup.pickupType == PickupType::Health) {
+        ConsumeHealth();
+        Audio::Play("PickupHeal");
+    } else {
+        AddTo(GameRegister::Get<model::UserProfile>().sceneData, pickup);
     }
     OnPickedUp.Emit(pickup.pickupType);
 }
 
-void PickupResolver::ConsumeCoins(int value) const {
+void PickupResolver::AddTo(model::SceneData& run, const PickupBehaviour& pickup) const {
+    switch (pickup.pickupType) {
+        case PickupType::Loot: AddLoot(run, dynamic_cast<const LootPickupBehaviour*>(&pickup)); break;
+        case PickupType::Coin: AddCoins(run, pickup.value); break;
+        case PickupType::Health: break;
+    }
+}
+
+void PickupResolver::AddCoins(model::SceneData& run, int value) const {
     const Hero* hero = GetHero();
     const float coinBonus = hero ? hero->heroParams.coinBonus : 1;
     const float xpBonus = hero ? hero->heroParams.xpBonus : 1;
-    model::SceneData& run = GameRegister::Get<model::UserProfile>().sceneData;
     const float coinModifier = GameContext::Current().levelParams.coinModifier;
     run.coins += coinBonus * coinModifier * static_cast<float>(value);
     run.experience += xpBonus * static_cast<float>(value) * static_cast<float>(XpPerCoin);
@@ -174,9 +179,8 @@ void PickupResolver::ConsumeHealth() const {
     hero->behaviour->Heal(hero->heroParams.GetCombatHeal());
 }
 
-void PickupResolver::ConsumeLoot(const LootPickupBehaviour* pickup) {
+void PickupResolver::AddLoot(model::SceneData& run, const LootPickupBehaviour* pickup) {
     if (pickup == nullptr || (pickup->resource == nullptr && !pickup->bonusType)) return;
-    model::SceneData& run = GameRegister::Get<model::UserProfile>().sceneData;
     const int stage = run.stageProgress;
     if (pickup->resource == nullptr) return run.AddBonuses(stage, *pickup->bonusType, pickup->count);
     if (pickup->resource->IsScroll()) return run.AddScrolls(stage, pickup->resource->type, pickup->count);

@@ -19,6 +19,10 @@ namespace zarn::config {
 struct CurrencyResource;
 }
 
+namespace zarn::model {
+struct SceneData;
+}
+
 namespace zarn::battle {
 
 class Hero;
@@ -111,6 +115,8 @@ public:
     static constexpr int XpPerCoin = 2;
 
     void Consume(const PickupBehaviour& pickup);
+    /// What a coin or a piece of loot brings to `run` when it reaches the hero; a heart brings it nothing.
+    void AddTo(model::SceneData& run, const PickupBehaviour& pickup) const;
     /// Null, with a warning, while there is no hero.
     Hero* GetHero() const;
 
@@ -118,9 +124,9 @@ public:
     Event<PickupType> OnPickedUp;
 
 private:
-    void ConsumeCoins(int value) const;
+    void AddCoins(model::SceneData& run, int value) const;
     void ConsumeHealth() const;
-    static void ConsumeLoot(const LootPickupBehaviour* pickup);
+    static void AddLoot(model::SceneData& run, const LootPickupBehaviour* pickup);
 };
 
 }  // namespace zarn::battle

@@ -1,12 +1,14 @@
 #include "scene/agents/pickup_maker.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/audio/audio.h"
 #include "engine/core/console.h"
 #include "engine/core/random_source.h"
 #include "engine/render/particle_system.h"
 #include "scene/agents/pickup_behaviour.h"
+#include "scene/runner/game_context.h"
 #include "scene/runner/scene_objects.h"
 
 namespace zarn::battle {
@@ -100,6 +102,18 @@ void PickupMaker::CollectAllCoins() {
 void PickupMaker::ConsumeAll() {
     for (Pickups* list : {&coins_, &globes_, &items_}) {
         ForEachActive(std::exchange(*list, {}), [](PickupBehaviour& pickup) { pickup.Consume(); });
+    }
+}
+
+void PickupMaker::AddNotYetConsumed(model::SceneData& run) const {
+    const PickupResolver* resolver = GameContext::Current().pickupResolver.get();
+    if (resolver == nullptr) return;
+    // A pooled pickup that came back as a new one stands in its list twice.
+    std::set<const PickupBehaviour*> counted;
+    for (const Pickups* list : {&coins_, &items_}) {
+        ForEachActive(*list, [&](PickupBehaviour& pickup) {
+            if (counted.insert(&pickup).second) resolver->AddTo(run, pickup);
+        });
     }
 }
 

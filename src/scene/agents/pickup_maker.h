@@ -6,6 +6,10 @@
 #include "engine/core/game_object.h"
 #include "protocol/profile/items.h"
 
+namespace zarn::model {
+struct SceneData;
+}
+
 namespace zarn::battle {
 
 class PickupBehaviour;
@@ -27,6 +31,8 @@ public:
     void CollectAll();
     /// Hands over at once whatever is left.
     void ConsumeAll();
+    /// Adds to `run` what the coins and the loot still in the level will bring it.
+    void AddNotYetConsumed(model::SceneData& run) const;
 
 private:
     using Pickups = std::vector<Ref<PickupBehaviour>>;

@@ -17,10 +17,13 @@ IAdventureLevelDisplay* Display() {
     return GameRegister::Find<IAdventureLevelDisplay>();
 }
 
+model::SceneData& Run() {
+    return GameRegister::Get<model::UserProfile>().sceneData;
+}
+
 /// The run's experience as whole points; a negative value counts as none.
 int RunExperience() {
-    const model::SceneData& run = GameRegister::Get<model::UserProfile>().sceneData;
-    return static_cast<int>(std::max(0.f, run.experience));
+    return static_cast<int>(std::max(0.f, Run().experience));
 }
 
 }  // namespace
@@ -115,12 +118,17 @@ void AdventureLevelUpController::GiveNewAbility(int level) {
 
 void AdventureLevelUpController::OnNewAbilitySelected(config::AbilityType ability) {
     needToPickAbilities_ = std::max(0, needToPickAbilities_ - 1);
+    ++Run().abilityPicks;
     if (auto* display = Display()) display->ShowAbility(ability);
 }
 
 void AdventureLevelUpController::CheckAbilitiesToPick() {
     if (needToPickAbilities_ > 0) return GiveNewAbility(-1);
     instantSpin_ = false;
+}
+
+void AdventureLevelUpController::OfferOwedPicks() {
+    if (needToPickAbilities_ > 0) GiveNewAbility(-1);
 }
 
 void AdventureLevelUpController::GiveAbilities(int count) {
@@ -156,6 +164,15 @@ void AdventureLevelUpController::ShowLevel() {
 void AdventureLevelUpController::ResumeFromSavePoint() {
     adventureLvl_ = 1;
     adventureExp_ = RunExperience();
+    ShowResumedLevel();
+    model::SceneData& run = Run();
+    // A save point of a version that counted no picks had made them all.
+    if (run.abilityPicks < 0)
+        run.abilityPicks = (run.isTutorialRun || run.OwesOpeningPick() ? 0 : 1) + adventureLvl_ - 1;
+    needToPickAbilities_ = adventureLvl_ - 1 - run.LevelUpPicks();
+}
+
+void AdventureLevelUpController::ShowResumedLevel() {
     IAdventureLevelDisplay* display = Display();
     for (int requirement = Requirement(adventureLvl_); requirement > 0; requirement = Requirement(adventureLvl_)) {
         if (adventureExp_ > 0 && requirement <= adventureExp_ && !IsMaxLvl()) {

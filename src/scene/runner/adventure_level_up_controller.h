@@ -17,7 +17,8 @@ public:
     /// Listens for chapter starts and for the pickups of every level.
     void Init();
     void OnNewGameStart(bool isResume);
-    /// The level and the bar of the saved run's experience.
+    /// The level and the bar of the saved run's experience, and the picks that its level-ups are owed. A pick taken in
+    /// a stage cut short, whose experience was not kept, counts against the level-up that the stage brings again.
     void ResumeFromSavePoint();
 
     /// Owes `count` more picks, and offers the first.
@@ -28,6 +29,7 @@ public:
     /// An ability has raised the top level: the display may no longer say "MAX".
     void OnMaxLevelIncreased();
     void DropOwedPicks() override { needToPickAbilities_ = 0; }
+    void OfferOwedPicks() override;
 
     int CurrentLvl() const { return adventureLvl_; }
     int MaxLevel() const;
@@ -46,6 +48,8 @@ private:
     void OnNewAbilitySelected(config::AbilityType ability);
     void CheckAbilitiesToPick();
     void ShowLevel();
+    /// Climbs from level 1 through the run's experience, and shows where it stands.
+    void ShowResumedLevel();
 
     int adventureLvl_ = 1;
     int adventureExp_ = 0;

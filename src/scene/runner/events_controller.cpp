@@ -32,6 +32,10 @@ AdventureAbilitiesController& Abilities() {
     return GameRegister::Get<AdventureAbilitiesController>();
 }
 
+void OfferOwedPicks() {
+    if (auto* owed = GameRegister::Find<IOwedAbilityPicks>()) owed->OfferOwedPicks();
+}
+
 bool IsServerReachable() {
     return GameRegister::Get<net::NetworkMonitor>().IsServerReachable();
 }
@@ -57,24 +61,32 @@ void EventsController::Init() {
 void EventsController::OnNewGameStart(bool isResume) {
     lastWheelSpawnStage_ = -1;
     currentMerchantIx_ = 0;
-    isNewGameStart_ = !isResume;
+    // A run resumed from a save point written before its first pick was made gets that pick, and the trainer after.
+    isNewGameStart_ = !isResume || Run().OwesOpeningPick();
 }
 
 void EventsController::OnSceneLoaded() {
     const bool open = isNewGameStart_ && !Run().isTutorialRun;
     isNewGameStart_ = false;
-    if (!open) return;
-    // The window takes the pick into the run itself.
+    if (!open) {
+        // A resumed run's level-ups may be owed their picks.
+        if (Run().AtDraskelMode()) OfferOwedPicks();
+        return;
+    }
+    // The window takes the pick into the run itself; the run counts it, so that a resumed run knows it was made.
     if (auto* windows = GameRegister::Find<ILevelWindows>())
-        windows->ShowAbilityChoice(-1, {}, {this, [this] { SpawnTrainer(); }});
+        windows->ShowAbilityChoice(-1, {this, [](config::AbilityType) { ++Run().abilityPicks; }}, {this, [this] {
+                                                                                                       SpawnTrainer();
+                                                                                                       OfferOwedPicks();
+                                                                                                   }});
 }
 
 void EventsController::SpawnTrainer() {
+    if (GameRegister::Get<model::UserProfile>().level < GameSettings::Current().MinProfileLevelToSpawnTrainerNPC)
+        return;
     const bool reachable =
         GameRegister::Get<services::AdvertisingBehaviour>().IsRewardedVideoAvailable(false) || IsServerReachable();
     if (!reachable) return;
-    if (GameRegister::Get<model::UserProfile>().level < GameSettings::Current().MinProfileLevelToSpawnTrainerNPC)
-        return;
     SpawnNpc(AdventureEventType::Trainer);
 }
 

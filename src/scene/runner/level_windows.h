@@ -14,6 +14,8 @@ public:
 
     /// Forgets the picks still owed, for when the run has nothing left to offer.
     virtual void DropOwedPicks() = 0;
+    /// Opens the first of the picks still owed, unless another pick is open.
+    virtual void OfferOwedPicks() = 0;
 };
 
 /// The windows that a running level opens over itself. Each pauses the game while it is open.

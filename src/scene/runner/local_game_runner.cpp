@@ -230,7 +230,8 @@ void LocalGameRunner::OnStageFinished() {
     savePoints.OnStageFinished(resumeFromSavePoint_);
     resumeFromSavePoint_ = false;
     if (nextStage_ != -1) return LoadLevel(nextStage_, false);
-    savePoints.Reset();
+    // The result stores the run a moment later; killed before, the game resumes at this last gate.
+    savePoints.HoldUntilReported();
     if (auto* windows = GameRegister::Find<ILevelWindows>()) {
         windows->ShowVictoryMenu();
     } else {

@@ -316,7 +316,8 @@ void LocalLevelRunner::OnEnteredGateway() {
 }
 
 void LocalLevelRunner::OnGameLost() {
-    reviveSavePoint_ = GameRegister::Get<controllers::SavePointService>().Reset();
+    // Until the player's answer to the revival is reported, a game killed over it goes on from the save point.
+    reviveSavePoint_ = GameRegister::Get<controllers::SavePointService>().HoldUntilReported();
     const auto& progress = GameRegister::Get<controllers::UserProgressController>();
     if (progress.IsAvailableRevivalByWastedLife() || progress.IsAvailableRevivalByPurchasedLife()) {
         Service<ILevelWindows>().ShowReviveMenu({Owner(level_), [this] { OnRevivedByWastedLife(); }},

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "model/profile/user_profile.h"
 #include "scene/runner/adventure_level_up_controller.h"
+#include "scene/runner/events_controller.h"
 #include "scene/runner/game_context.h"
 #include "tests/model/battle/battle_fixture.h"
 #include "tests/scene/runner/ability_choice_spy.h"
@@ -63,6 +65,7 @@ TEST_F(AdventureLevelUpTest, OnlyCoinsCountAndTheTopLevelTakesNoMore) {
 TEST_F(AdventureLevelUpTest, ANewChapterStartsAtLevelOneAndAResumedOneFromItsExperience) {
     Collect(70);
     Run().experience = 70;
+    Run().abilityPicks = 3;  // The start's and two level-ups'.
     levels.OnNewGameStart(true);
     EXPECT_EQ(levels.CurrentLvl(), 1);
     EXPECT_EQ(levels.NeedToPickAbilities(), 0);
@@ -108,6 +111,101 @@ TEST_F(AdventureLevelUpTest, OwedPicksThatTheRunCannotOfferAreDropped) {
     windows.Pick(config::AbilityType::Heal);
     EXPECT_THAT(windows.shown, ElementsAre(-1));
     EXPECT_EQ(levels.NeedToPickAbilities(), 0);
+}
+
+// Killed over a pick, or after a win whose coins bring a level-up, the game resumes the run from its experience and its
+// count of picks taken: the picks owed come back, and none is offered twice.
+TEST_F(AdventureLevelUpTest, AResumedRunIsOfferedThePicksItsLevelUpsAreOwedAndNoneTwice) {
+    struct Case {
+        int picks;
+        int owed;
+        const char* why;
+    };
+    const Case cases[] = {
+        {1, 2, "the start's pick taken, both level-ups' owed"},
+        {2, 1, "one level-up's taken"},
+        {3, 0, "all taken"},
+        {4, -1, "one taken in a stage cut short, whose experience comes again with its level-up"},
+        {-1, 0, "a file of a version that counted no picks had made them all"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Run().experience = 70;  // Level 3.
+        Run().abilityPicks = c.picks;
+        levels.OnNewGameStart(true);
+        levels.ResumeFromSavePoint();
+        EXPECT_EQ(levels.CurrentLvl(), 3);
+        EXPECT_EQ(levels.NeedToPickAbilities(), c.owed);
+    }
+    EXPECT_EQ(Run().abilityPicks, 3) << "the old file's count, once resumed";
+
+    // Owed picks open one after the other, and each is counted.
+    Run().abilityPicks = 1;
+    levels.OnNewGameStart(true);
+    levels.ResumeFromSavePoint();
+    levels.OfferOwedPicks();
+    levels.OfferOwedPicks();
+    EXPECT_THAT(windows.shown, ElementsAre(-1)) << "one at a time";
+    windows.Pick(config::AbilityType::DamageBoostMinor);
+    windows.Pick(config::AbilityType::Heal);
+    EXPECT_THAT(windows.shown, ElementsAre(-1, -1));
+    EXPECT_EQ(Run().abilityPicks, 3) << "a snack, eaten at once, is counted too";
+    levels.OfferOwedPicks();
+    EXPECT_THAT(windows.shown, ElementsAre(-1, -1));
+
+    // The level-up that the stage cut short brings again owes nothing: its pick was taken before the kill.
+    Run().abilityPicks = 4;
+    levels.OnNewGameStart(true);
+    levels.ResumeFromSavePoint();
+    Collect(94);
+    EXPECT_EQ(levels.CurrentLvl(), 4);
+    EXPECT_THAT(windows.shown, ElementsAre(-1, -1));
+    Collect(94 + 54);
+    EXPECT_EQ(levels.CurrentLvl(), 5);
+    EXPECT_THAT(windows.shown, ElementsAre(-1, -1, 5)) << "the next one is owed its pick again";
+}
+
+// Killed while the pick of the start was open, the game resumes a run that holds nothing: its pick comes again, with
+// the trainer after it. A run resumed past that pick is not offered it.
+TEST_F(AdventureLevelUpTest, AChapterCutShortOverItsOpeningPickIsOfferedItWhenResumed) {
+    auto& events = GameRegister::Get<EventsController>();
+    GameRegister::Set<IOwedAbilityPicks>(levels);
+    profile.level = 1;  // Below the trainer's: the trainer is the scene's to place.
+    struct Case {
+        bool resumed;
+        int stage;
+        std::vector<config::AbilityType> abilities;
+        int picks;
+        bool tutorial;
+        bool offered;
+        const char* why;
+    };
+    const Case cases[] = {
+        {false, 0, {}, 0, false, true, "a new chapter"},
+        {true, 0, {}, 0, false, true, "resumed before its pick was made"},
+        {true, 0, {}, 1, false, false, "resumed after a snack was picked, which is not kept"},
+        {true, 0, {config::AbilityType::Bounce}, -1, false, false, "a file that counted no picks, past the pick"},
+        {true, 2, {}, 0, false, false, "resumed past its first stage"},
+        {true, 0, {}, 0, true, false, "a tutorial run has no pick of its start"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        windows.shown.clear();
+        Run() = model::SceneData(1, model::GameState::draskel);
+        Run().stageProgress = c.stage;
+        Run().abilities = c.abilities;
+        Run().abilityPicks = c.picks;
+        Run().isTutorialRun = c.tutorial;
+        events.OnNewGameStart(c.resumed);
+        levels.OnNewGameStart(c.resumed);
+        if (c.resumed) levels.ResumeFromSavePoint();
+        events.OnSceneLoaded();
+        EXPECT_EQ(windows.shown, c.offered ? std::vector<int>{-1} : std::vector<int>{});
+        if (!c.offered) continue;
+        windows.Pick(config::AbilityType::Heal);
+        EXPECT_EQ(Run().abilityPicks, 1);
+        EXPECT_THAT(windows.shown, ElementsAre(-1)) << "nothing else is owed";
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "config/combat/chapter_components.h"
 #include "config/combat/chapter_level.h"
 #include "controllers/save_point_service.h"
+#include "controllers/user_progress_controller.h"
 #include "engine/core/templates.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -137,7 +138,12 @@ TEST_F(LocalGameRunnerTest, AChapterIsPlayedStageByStageToItsVictoryCountingOnly
     EXPECT_EQ(run.stageProgress, 2);
     EXPECT_THAT(run.passedLevelsId, ElementsAre(1, 2));
     EXPECT_EQ(windows.victories, 1);
-    EXPECT_TRUE(GameRegister::Get<controllers::SavePointService>().IsEmpty()) << "a won chapter leaves no save point";
+    // The result stores the run a moment after the last gate; a game killed in between goes on from the save point.
+    auto& savePoints = GameRegister::Get<controllers::SavePointService>();
+    ASSERT_FALSE(savePoints.IsEmpty()) << "the last gate keeps the save point until the run is stored";
+    EXPECT_EQ(savePoints.GetSavePoint()->stageProgress, 2);
+    GameRegister::Get<controllers::UserProgressController>().ChapterRunCompleted(run.stageProgress);
+    EXPECT_TRUE(savePoints.IsEmpty()) << "a stored run leaves no save point";
 }
 
 TEST_F(LocalGameRunnerTest, TheChapterRootsCinematicSettingsReachTheCinematicMode) {

@@ -60,6 +60,7 @@ struct OwedPicksSpy : Object, battle::IOwedAbilityPicks {
     OwedPicksSpy() { GameRegister::Set<battle::IOwedAbilityPicks>(*this); }
 
     void DropOwedPicks() override { ++dropped; }
+    void OfferOwedPicks() override {}
 
     int dropped = 0;
 };
