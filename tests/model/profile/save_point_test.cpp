@@ -90,7 +90,7 @@ TEST_F(SavePointTest, ASavedRunComesBackAsItWas) {
         R"(null]},"startTimePoint":1200,"generatedEquipmentDrop":{"3":[{"currency":9000,"level":1,"props":[]}]},)"
         R"("generatedScrollDrop":{"3":[{"currency":6002,"count":1}],"5":[{"currency":6002,"count":1}]},)"
         R"("stageProgress":2,"passedLevelsId":[11,12],"passedPrefabs":[3,1],"currentHp":410,"currentCharge":7,)"
-        R"("coins":35.5,"experience":12,"abilities":[13,6],"scrollLoot":[{"stage":1,"currency":6002},)"
+        R"("coins":35.5,"experience":12,"abilities":[13,6],"abilityPicks":0,"scrollLoot":[{"stage":1,"currency":6002},)"
         R"({"stage":1,"currency":6002}],"bonusLoot":[{"stage":2,"bonusType":1}],"equipmentLoot":[{"stage":2,)"
         R"("currency":9000,"level":1}],"wastedLives":1,"lastChanceUsed":true,"metMerchants":[1],"stageTypes":[1,0,5]})");
 
