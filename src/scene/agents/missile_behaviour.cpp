@@ -170,6 +170,8 @@ void MissileBehaviour::HandleCollision(GameObject& other, const Collision* colli
     if (missile == nullptr || missile->active) return;
     if (missile->def.returning && !missile->target) {
         if (collision != nullptr) Node().SetPosition({collision->point.x, Node().Position().y, collision->point.z});
+        // The way back starts inside what it hit, which must not stop it there at once.
+        turnedAt_ = other;
         ReturnToPlayer();
     }
     if (missile != nullptr && !missile->active) DestroyMissile();
@@ -222,6 +224,7 @@ void MissileBehaviour::DamageCreature(Creature& victim) const {
 void MissileBehaviour::HandleObstacleCollision(const GameObject& obstacle, const Collision* collision) {
     const MissileDef& def = missile->def;
     if (missile->ignoresWalls && (obstacle.Tag() != kBorderTag || def.ignoresBorders)) return;
+    if (returning_ && &obstacle == turnedAt_.Get()) return;
     if (rig_ && rig_->kinematic && missile->lifetime < CollisionIgnoreDelay) return;
     missile->active = false;
     for (const auto& component : missile->components.GetAll()) {
@@ -251,14 +254,13 @@ void MissileBehaviour::ReturnToPlayer() {
     const auto* body = hero ? dynamic_cast<const CreatureBehaviour*>(hero->behaviour.Get()) : nullptr;
     if (body == nullptr || IsCloseToTarget()) return;
     returning_ = true;
-    missile->ignoresWalls = true;
     missile->active = true;
     if (rig_) {
         rig_->continuous = true;
         rig_->kinematic = true;
     }
     if (collider_) collider_->SetTrigger(true);
-    auto homing = std::make_shared<HomingMovement>(*this);
+    auto homing = std::make_shared<HomingMovement>(*this, HomingMovement::Flight::Returning);
     missile->movement = homing;
     homing->FullTurnToTarget(Time::DeltaTime() * 2);
     if (hero->weaponFeature) missile->damageFactor *= hero->weaponFeature->GetDamageFactorOnReturn();
@@ -294,7 +296,7 @@ void MissileBehaviour::Explode(const Missile& ended) const {
 void MissileBehaviour::LeaveZone(const Missile& ended) const {
     ObjectPoolContainer* pools = SceneObjects::Current().objectPoolContainer.Get();
     GameObject* object = pools ? pools->GetObject(ended.def.prefabOnDestroy) : nullptr;
-    auto* zone = object ? object->Find<IDamageZone>() : nullptr;
+    auto* zone = object ? object->Find<ZoneBehaviour>() : nullptr;
     if (zone == nullptr) return;
     const Vector3 at = Node().Position();
     object->SetPosition({at.x, object->Position().y + kGroundHeight, at.z});
@@ -310,6 +312,7 @@ void MissileBehaviour::LeaveZone(const Missile& ended) const {
 void MissileBehaviour::Reset() {
     hitVfx_.clear();
     returning_ = false;
+    turnedAt_ = nullptr;
     GameObject& model = Model();
     Tweens::Kill(Owner(&model));
     model.SetLocalPosition(originalMissilePos_);
