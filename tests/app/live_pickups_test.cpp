@@ -188,7 +188,8 @@ TEST_F(LivePickupsTest, FourLabelsByTheFarWallOrAFarCornerReadWholeUnderTheTopBa
     for (const Place& place : {Place{"wall", room.Center().x}, Place{"left_corner", room.min.x + 0.3f},
                                Place{"right_corner", room.max.x - 0.3f}}) {
         SCOPED_TRACE(place.name);
-        WalkTo({std::clamp(place.x, room.min.x + 1, room.max.x - 1), 0, farZ - 3});
+        // From the near end, where the view shows the far wall at the top of the screen.
+        WalkTo({std::clamp(place.x, room.min.x + 1, room.max.x - 1), 0, room.min.z + 1.5f});
         const float inward = place.x < room.Center().x ? 1.f : -1.f;
         const Vector3 points[] = {{place.x, 0, farZ},
                                   {place.x + inward * 0.5f, 0, farZ - 0.2f},
@@ -201,7 +202,7 @@ TEST_F(LivePickupsTest, FourLabelsByTheFarWallOrAFarCornerReadWholeUnderTheTopBa
         const float underBar = Camera::Main()->PixelSize().y - bar->CoveredHeight();
         for (size_t i = 0; i < lying.size(); ++i) {
             ExpectReadable(*lying[i]);
-            EXPECT_LE(Whole(*lying[i]).max.y, underBar) << "label " << i << " under the top bar";
+            EXPECT_LE(Whole(*lying[i]).max.y, underBar) << "label " << i << " reaches into the top bar";
             for (size_t j = i + 1; j < lying.size(); ++j) {
                 EXPECT_TRUE(Whole(*lying[i]).Intersection(Whole(*lying[j])).IsEmpty()) << "labels " << i << ", " << j;
             }
