@@ -170,8 +170,6 @@ void MissileBehaviour::HandleCollision(GameObject& other, const Collision* colli
     if (missile == nullptr || missile->active) return;
     if (missile->def.returning && !missile->target) {
         if (collision != nullptr) Node().SetPosition({collision->point.x, Node().Position().y, collision->point.z});
-        // The way back starts inside what it hit, which must not stop it there at once.
-        turnedAt_ = other;
         ReturnToPlayer();
     }
     if (missile != nullptr && !missile->active) DestroyMissile();
@@ -224,7 +222,6 @@ void MissileBehaviour::DamageCreature(Creature& victim) const {
 void MissileBehaviour::HandleObstacleCollision(const GameObject& obstacle, const Collision* collision) {
     const MissileDef& def = missile->def;
     if (missile->ignoresWalls && (obstacle.Tag() != kBorderTag || def.ignoresBorders)) return;
-    if (returning_ && &obstacle == turnedAt_.Get()) return;
     if (rig_ && rig_->kinematic && missile->lifetime < CollisionIgnoreDelay) return;
     missile->active = false;
     for (const auto& component : missile->components.GetAll()) {
@@ -312,7 +309,6 @@ void MissileBehaviour::LeaveZone(const Missile& ended) const {
 void MissileBehaviour::Reset() {
     hitVfx_.clear();
     returning_ = false;
-    turnedAt_ = nullptr;
     GameObject& model = Model();
     Tweens::Kill(Owner(&model));
     model.SetLocalPosition(originalMissilePos_);

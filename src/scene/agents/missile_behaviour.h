@@ -79,7 +79,6 @@ private:
     Ref<Collider> collider_;
     std::string hitVfx_;
     bool returning_ = false;
-    Ref<GameObject> turnedAt_;  ///< What a returning missile flew back from.
     bool moveStarted_ = false;
     float timeToMoveStart_ = 0;
 
