@@ -161,7 +161,7 @@ protected:
         return CountActive<battle::MissileBehaviour>([](auto& m) { return m.missile; });
     }
     static size_t Zones() {
-        return CountActive<battle::IDamageZone>([](auto&) { return true; });
+        return CountActive<battle::ZoneBehaviour>([](auto&) { return true; });
     }
     static size_t HeroShots() {
         return CountActive<battle::MissileBehaviour>([](auto& m) { return m.missile && m.missile->ownerIsHero; });

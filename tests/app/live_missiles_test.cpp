@@ -8,6 +8,7 @@
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
+#include "engine/physics/collider.h"
 #include "model/battle/level_ground.h"
 #include "model/battle/status_effects.h"
 #include "model/skills/hero_leap_skill.h"
@@ -15,6 +16,7 @@
 #include "model/skills/skill_factory.h"
 #include "model/skills/weapon_skill.h"
 #include "scene/ai/navigation.h"
+#include "scene/layers.h"
 #include "scene/runner/adventure_abilities_controller.h"
 #include "tests/app/live_level_fixture.h"
 
@@ -136,6 +138,91 @@ private:
     std::deque<config::CreatureDef> defs_;
     std::deque<config::SkillDef> skillDefs_;
 };
+
+/// Where a boomerang flew until it was gone, frame by frame.
+struct BoomerangFlight {
+    std::vector<Vector3> path;
+    bool back = false;  ///< Gone before its time was up.
+};
+
+// The hero's boomerang comes back to the hero who threw it, steering after a hero who steps aside while it is on its
+// way back, and it keeps to the room all the while; a wall across its way back stops it as it stops any shot.
+TEST_F(LiveMissilesTest, ABoomerangComesBackToAHeroWhoStepsAsideAndAWallStopsIt) {
+    constexpr int kBoomerang = 8300;
+    constexpr double kFlight = 5;  // seconds: more than a throw there and back
+    Hero().weapon = std::dynamic_pointer_cast<battle::WeaponSkill>(battle::MakeSkillInstance(kBoomerang, Hero()));
+    ASSERT_TRUE(Hero().weapon);
+    Take(config::AbilityType::Pierce);  // As the run gives it with this weapon: it flies on through the monster.
+    const Bounds room = Room();
+    // The first picture brings a window, which takes the keys' state with it.
+    Run("shot boomerang_start.png");
+    Still(102, 5);
+    const auto thrown = [&] {
+        Ref<battle::MissileBehaviour> found;
+        EXPECT_TRUE(driver.RunUntil(
+            [&] {
+                for (battle::MissileBehaviour* behaviour : Scene::FindAllComponents<battle::MissileBehaviour>()) {
+                    if (behaviour->missile && behaviour->IsReturning() &&
+                        behaviour->missile->def.prefab == "HeroBoomerang")
+                        found = Leased(*behaviour);
+                }
+                return bool(found);
+            },
+            kFlight))
+            << "a boomerang on its way back";
+        return found;
+    };
+    // A pooled missile's lease ends as it goes back to its pool.
+    const auto follow = [&](const Ref<battle::MissileBehaviour>& boomerang, const std::function<void()>& eachFrame) {
+        BoomerangFlight flight;
+        const double end = Time::GameTime() + kFlight;
+        while (boomerang && Time::GameTime() < end) {
+            flight.path.push_back(boomerang->Node().Position());
+            eachFrame();
+            driver.RunFrame();
+        }
+        flight.back = !boomerang;
+        return flight;
+    };
+
+    const Ref<battle::MissileBehaviour> first = thrown();
+    ASSERT_TRUE(first);
+    // The hero steps aside and forward, by the keys, and keeps running while the boomerang flies back.
+    const Vector3 heroAtReturn = Player().Position();
+    const Key aside = heroAtReturn.x > room.Center().x ? Key::Left : Key::Right;
+    Input::Push(KeyEvent{aside, true});
+    Input::Push(KeyEvent{Key::Up, true});
+    int frames = 0;
+    const BoomerangFlight flight = follow(first, [&] {
+        if (++frames == 8) Run("shot boomerang_back.png");
+    });
+    Input::Push(KeyEvent{aside, false});
+    Input::Push(KeyEvent{Key::Up, false});
+    ASSERT_TRUE(flight.back);
+    EXPECT_GT(GroundDistance(heroAtReturn, Player().Position()), 1.5f) << "the hero has stepped aside";
+    // It ends within a metre and a half of the hero, seen a frame before.
+    EXPECT_LT(GroundDistance(flight.path.back(), Player().Position()), 1.8f) << "it came back to the hero";
+    for (const Vector3& at : flight.path) {
+        EXPECT_TRUE(room.min.x - 0.5f < at.x && at.x < room.max.x + 0.5f && room.min.z - 0.5f < at.z &&
+                    at.z < room.max.z + 0.5f)
+            << "out of the room at " << at.x << ", " << at.z;
+    }
+    driver.RunFor(0.5);
+
+    const Ref<battle::MissileBehaviour> second = thrown();
+    ASSERT_TRUE(second);
+    const Vector3 from = second->Node().Position();
+    const Vector3 hero = Player().Position();
+    const float wallZ = (from.z + hero.z) / 2;
+    GameObject& wall = GameObject::Create("Wall");
+    wall.SetLayer(battle::Layers::kWall);
+    wall.SetPosition({(from.x + hero.x) / 2, 0, wallZ});
+    wall.Add<BoxCollider>(Vector3(room.Size().x, 2, 0.4f), Vector3(0, 1, 0));
+    const BoomerangFlight stopped = follow(second, [] {});
+    EXPECT_TRUE(stopped.back);
+    for (const Vector3& at : stopped.path) EXPECT_GT(at.z, wallZ - 0.6f) << "it flew on through the wall";
+    wall.Destroy();
+}
 
 TEST_F(LiveMissilesTest, TheFrontShotsTwoMissilesLeaveSideBySide) {
     Take(config::AbilityType::FrontShot);
@@ -370,7 +457,7 @@ TEST_F(LiveMissilesTest, ABreathLetsGoOfItsZoneOnceTheZoneHasGoneBackToItsPool) 
     breath.customParams.Set("followBarrelPoint", true);
     breath.totalTime = 2;
     Give(breather, breath);
-    battle::IDamageZone* zone = nullptr;
+    battle::ZoneBehaviour* zone = nullptr;
     ASSERT_TRUE(driver.RunUntil(
         [&] {
             for (auto* found : Scene::FindAllComponents<battle::DamageZone>()) {

@@ -11,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "scene/agents/game_object_maker.h"
+#include "scene/agents/level_top_bar.h"
 #include "scene/agents/pickup_behaviour.h"
 #include "scene/agents/pickup_maker.h"
 #include "tests/app/live_level_fixture.h"
@@ -164,6 +165,44 @@ TEST_F(LivePickupsTest, LabelsByASideBorderAndSideBySideReadWhole) {
         Run(std::string("shot loot_labels_") + (side < 0 ? "left" : "right") + ".png");
         for (size_t i = 0; i < lying.size(); ++i) {
             ExpectReadable(*lying[i]);
+            for (size_t j = i + 1; j < lying.size(); ++j) {
+                EXPECT_TRUE(Whole(*lying[i]).Intersection(Whole(*lying[j])).IsEmpty()) << "labels " << i << ", " << j;
+            }
+        }
+        Context().maker->Pickups().ConsumeAll();
+        driver.RunFrame();
+    }
+}
+
+// Four drops by the far wall, and four in each far corner, each read whole on the screen and clear of the level's
+// top bar, none over another: where there is no room above them, the labels hang down from under the bar.
+TEST_F(LivePickupsTest, FourLabelsByTheFarWallOrAFarCornerReadWholeUnderTheTopBar) {
+    const Bounds room = Room();
+    const auto* bar = GameRegister::Find<battle::ILevelTopBar>();
+    ASSERT_NE(bar, nullptr);
+    const float farZ = room.max.z - 0.3f;
+    struct Place {
+        const char* name;
+        float x;
+    };
+    for (const Place& place : {Place{"wall", room.Center().x}, Place{"left_corner", room.min.x + 0.3f},
+                               Place{"right_corner", room.max.x - 0.3f}}) {
+        SCOPED_TRACE(place.name);
+        // From the near end, where the view shows the far wall at the top of the screen.
+        WalkTo({std::clamp(place.x, room.min.x + 1, room.max.x - 1), 0, room.min.z + 1.5f});
+        const float inward = place.x < room.Center().x ? 1.f : -1.f;
+        const Vector3 points[] = {{place.x, 0, farZ},
+                                  {place.x + inward * 0.5f, 0, farZ - 0.2f},
+                                  {place.x + inward * 0.2f, 0, farZ - 0.5f},
+                                  {place.x + inward * 0.9f, 0, farZ}};
+        const std::vector<battle::LootPickupBehaviour*> lying = Drop(points);
+        ASSERT_EQ(lying.size(), std::size(points));
+        driver.RunFor(0.5);
+        Run(fmt::format("shot loot_labels_far_{}.png", place.name));
+        const float underBar = Camera::Main()->PixelSize().y - bar->CoveredHeight();
+        for (size_t i = 0; i < lying.size(); ++i) {
+            ExpectReadable(*lying[i]);
+            EXPECT_LE(Whole(*lying[i]).max.y, underBar) << "label " << i << " reaches into the top bar";
             for (size_t j = i + 1; j < lying.size(); ++j) {
                 EXPECT_TRUE(Whole(*lying[i]).Intersection(Whole(*lying[j])).IsEmpty()) << "labels " << i << ", " << j;
             }

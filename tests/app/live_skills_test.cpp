@@ -10,9 +10,12 @@
 #include "engine/core/time.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "foundation/pools/object_pool.h"
 #include "model/battle/level_ground.h"
+#include "model/skills/movement_skills.h"
 #include "model/skills/periodic_skill.h"
 #include "model/skills/skill_factory.h"
+#include "scene/agents/health_bar.h"
 #include "scene/runner/scene_objects.h"
 #include "tests/app/live_level_fixture.h"
 
@@ -393,6 +396,63 @@ TEST_F(LiveLevelFixture, MonstersThatRushTeleportDiveOrSummonKeepToTheRoomByItsS
     }
 }
 
+/// How a diving monster shows in the level: its model's height, its health bar and whether blows reach it.
+struct Dive {
+    float depth;
+    bool barShown;
+    bool colliding;
+    bool hidden;
+};
+
+Dive DiveOf(const battle::AiCreature& monster) {
+    auto& body = dynamic_cast<battle::AiCreatureBehaviour&>(*monster.behaviour);
+    return {-body.Node().Child(0).LocalPosition().y, body.healthBar && body.healthBar->Node().IsActive(),
+            body.collider && body.collider->IsEnabled(), monster.hidden};
+}
+
+void ExpectUpAndInPlay(const battle::AiCreature& monster) {
+    const Dive dive = DiveOf(monster);
+    EXPECT_NEAR(dive.depth, 0, 1e-4f) << "left under the floor";
+    EXPECT_TRUE(dive.barShown);
+    EXPECT_TRUE(dive.colliding);
+    EXPECT_FALSE(dive.hidden);
+}
+
+// Chapter 1's Mole, as the chapter makes it, goes under, comes up by the hero and is back in play when its dive ends;
+// and a dive cut short, as a stun cuts it, leaves it up where it is, seen and within reach.
+TEST_F(LiveLevelFixture, TheMoleComesUpAgainHoweverItsDiveEnds) {
+    constexpr int kMole = 107;
+    constexpr double kUse = 3;  // seconds: longer than one dive
+    battle::AiCreature& mole = Spawn(kMole, 4);
+    auto& body = dynamic_cast<battle::AiCreatureBehaviour&>(*mole.behaviour);
+    const auto* dive = dynamic_cast<const battle::HideSkill*>(mole.skills.at(0).get());
+    ASSERT_NE(dive, nullptr);
+    const auto startDive = [&] {
+        ASSERT_TRUE(driver.RunUntil([&] { return dive->CanStart(); }, 10)) << "the dive cools down";
+        mole.SelectSkill(0);
+        body.StartCurrentSkill();
+        ASSERT_TRUE(driver.RunUntil([&] { return dive->IsHidden(); }, kUse));
+        const Dive under = DiveOf(mole);
+        EXPECT_GT(under.depth, 0.5f);
+        EXPECT_FALSE(under.barShown || under.colliding);
+    };
+
+    startDive();
+    Run("shot mole_under.png");
+    ASSERT_TRUE(driver.RunUntil([&] { return !dive->IsActive(); }, kUse));
+    Run("shot mole_up.png");
+    ExpectUpAndInPlay(mole);
+    EXPECT_LT(GroundDistance(ToVector3(mole.pos), Player().Position()), 1) << "it comes up by the hero";
+
+    startDive();
+    const Vector3 sunk = ToVector3(mole.pos);
+    body.Stun();
+    EXPECT_FALSE(dive->IsActive());
+    ExpectUpAndInPlay(mole);
+    EXPECT_LT(GroundDistance(ToVector3(mole.pos), sunk), 0.1f) << "up where it went under";
+    body.RemoveStun();
+}
+
 /// The spore clouds that stand in the level now.
 std::vector<const battle::DamageZone*> SporeClouds() {
     std::vector<const battle::DamageZone*> clouds;
@@ -487,6 +547,29 @@ TEST_F(LiveCavesTest, TheGhostIsSeeThroughWhileIncorporealAndSolidWhenItDies) {
     driver.RunFor(0.2);
     ASSERT_TRUE(skin);
     EXPECT_NE(skin->SharedMaterial()->blend, Blend::Alpha);
+}
+
+// A Ghost whose body goes back to its pool while it is see-through, as the living go back when their level ends,
+// leaves no trace of that look on the body: the next Ghost that the pool gives out is solid, and looks it.
+TEST_F(LiveCavesTest, AGhostFromThePoolLooksAsItIs) {
+    const config::CreatureDef& def = *GameRegister::Get<config::ConfigRepository>().GetCreatureDef(301);
+    const auto spawn = [&] {
+        const Vector3 at = Player().Position() + Vector3(0, 0, 3);
+        GameObject& object = Context().maker->CreateMonsterAndAddToCreatures(def, at.x, at.z, true);
+        battle::AiCreature& ghost = *object.Get<battle::AiCreatureBehaviour>().creature->AsMonster();
+        ghost.immune = true;  // The hero's shots would end it before its time.
+        return std::pair(&object, &ghost);
+    };
+    const auto [body, ghost] = spawn();
+    ASSERT_TRUE(driver.RunUntil([&] { return ghost->hidden && SeeThrough(*ghost); }, 5));
+    body->Get<PooledObject>().Return();
+    ghost->hp.ChangeTo(0, true);
+
+    const auto [next, solid] = spawn();
+    ASSERT_EQ(next, body) << "the pool gives the same body out again";
+    driver.RunFrame();
+    ASSERT_FALSE(solid->hidden);
+    EXPECT_FALSE(SeeThrough(*solid));
 }
 
 /// The shields that a monster's skills raise, as its template gives them; none when it has no such skill.

@@ -79,8 +79,8 @@ TEST_F(LiveSpecialAttacksTest, MeteorsFallOnTheTargetAndGhostsRiseBehindTheHero)
     const Vector3 aim = ToVector3(monster.pos);
     Hero().activeSkill->Start();
     driver.RunFor(0.2);
-    const auto zones = Scene::FindAllComponents<battle::IDamageZone>();
-    EXPECT_TRUE(std::ranges::any_of(zones, [&](const battle::IDamageZone* zone) {
+    const auto zones = Scene::FindAllComponents<battle::ZoneBehaviour>();
+    EXPECT_TRUE(std::ranges::any_of(zones, [&](const battle::ZoneBehaviour* zone) {
         const Vector3 at = zone->Node().Position();
         return std::hypot(at.x - aim.x, at.z - aim.z) < 0.5f;
     })) << "the first meteor comes down on the target";

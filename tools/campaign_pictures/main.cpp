@@ -112,7 +112,7 @@ void AddShots(GameObject& level, int chapter) {
         GameObject& zone = Templates::Get(std::string(battle::TemplateFolders::kMissiles) + kZones[chapter - 1][i])
                                .Instantiate(&level);
         zone.SetPosition(i == 0 ? Cell(2.5f, 13.5f) : Cell(8, 13));
-        zone.Get<battle::IDamageZone>().SetEnabled(false);  // as it stands once it has grown in
+        zone.Get<battle::ZoneBehaviour>().SetEnabled(false);  // as it stands once it has grown in
         if (auto* drift = zone.Find<battle::DamageZoneMovement>()) drift->SetEnabled(false);
         zone.SetLocalScale(1);
     }

@@ -139,6 +139,18 @@ void PopulateSkill(const CfgRecord& rec, SkillDef& def, const ConfigRepository& 
                 [&] { PopulateSkillBody(rec, def, repo); });
 }
 
+/// A dive plays in three steps, going under, coming up and being back in play, each at a time stamp within its use;
+/// with fewer the monster would fight on where nobody can see it.
+void RequirePlayableHide(const SkillDef& skill) {
+    if (skill.skillType != SkillClass::HideSkill) return;
+    const std::vector<float>& stamps = skill.attackTimeStamps;
+    if (stamps.size() >= 3 && std::ranges::is_sorted(stamps) && stamps[2] < skill.totalTime) return;
+    throw Error(
+        Format("HideSkill {0} needs three ascending time stamps (hide, appear, restore) within its total time "
+               "{1}, and has {2}",
+               skill.name, skill.totalTime, stamps.size()));
+}
+
 void PopulateCreatureSkills(const CfgRecord& rec, CreatureDef& def, const ConfigRepository& repo) {
     PopulateSkillList(rec, {"overrideRefSkills", "skills"}, def.prefab, def.skillDefs, repo);
     PopulateSkillList(rec, {"overrideRefSkillsOnDeath", "skillsOnDeath"}, def.prefab, def.skillsOnDeath, repo);
@@ -146,6 +158,9 @@ void PopulateCreatureSkills(const CfgRecord& rec, CreatureDef& def, const Config
     PopulateSkillList(rec, {"overrideRefPassiveSkills", "passiveSkills"}, def.prefab, def.passiveSkills, repo);
     for (const auto& skill : def.passiveSkills) skill->repeatable = true;
     PopulateSkillList(rec, {"overrideRefCollisionSkills", "collisionSkills"}, def.prefab, def.collisionSkills, repo);
+    for (const SkillDefs* skills : {&def.skillDefs, &def.skillsOnDeath, &def.passiveSkills, &def.collisionSkills}) {
+        for (const auto& skill : *skills) RequirePlayableHide(*skill);
+    }
 
     if (def.skillDefs.empty() && def.skillsOnDeath.empty() && def.passiveSkills.empty() &&
         def.collisionSkills.empty()) {

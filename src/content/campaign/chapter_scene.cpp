@@ -411,12 +411,16 @@ void BuildPickup(GameObject& pickup, const Shape& look, battle::PickupType type)
         // What it holds floats over it: the icon, and its name in its rarity's colour.
         GameObject& label = pickup.AddChild("Label");
         label.SetLocalPosition(loot.labelLift);
+        // The layout may hang a label down the screen from a drop by the far wall, which takes it below the ground
+        // there, so labels show through whatever stands in front of them.
         auto& icon = label.Add<SpriteRenderer>("", Vector2(kLootIconSize));
         icon.faceCamera = true;
+        icon.alwaysOnTop = true;
         GameObject& name = label.AddChild("Name");
         name.SetLocalPosition({0, -kLootIconSize * 0.75f, 0});
         auto& text = name.Add<TextRenderer>("", kLootTextSize);
         text.faceCamera = true;
+        text.alwaysOnTop = true;
         loot.label = Leased(label);
         loot.itemSprite = Leased(icon);
         loot.itemText = Leased(text);

@@ -20,9 +20,22 @@ constexpr std::size_t kBlankBandBytes = 256 * 1024;
 constexpr GLenum kMaxAnisotropy = 0x84FE;
 constexpr GLenum kMaxAnisotropyLimit = 0x84FF;
 
-bool HasExtension(std::string_view name) {
+std::string_view Extensions() {
     const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    return extensions && std::string_view(extensions).find(name) != std::string_view::npos;
+    return extensions ? std::string_view(extensions) : std::string_view();
+}
+
+bool HasExtension(std::string_view name) {
+    return Extensions().find(name) != std::string_view::npos;
+}
+
+/// A whole name of the list, so that one extension's name inside another's does not count.
+bool Names(std::string_view extensions, std::string_view name) {
+    for (size_t at = extensions.find(name); at != std::string_view::npos; at = extensions.find(name, at + 1)) {
+        const size_t end = at + name.size();
+        if ((at == 0 || extensions[at - 1] == ' ') && (end == extensions.size() || extensions[end] == ' ')) return true;
+    }
+    return false;
 }
 
 // What this GL can do; 0 without the extension.
@@ -119,7 +132,7 @@ void Texture::FollowQuality() {
 void Texture::Create() {
     glGenTextures(1, &id_);
     glBindTexture(GL_TEXTURE_2D, id_);
-    static const bool drawsHalfFloats = HasExtension("color_buffer_half_float");
+    static const bool drawsHalfFloats = RenderTexture::DrawsHalfFloats(Extensions());
     if (fineTexels_ && drawsHalfFloats) {
         // Drawn into before it is read, so it needs no clearing.
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA16F, width_, height_, 0, GL_RGBA, GL_HALF_FLOAT, nullptr);
@@ -148,6 +161,11 @@ void Texture::Create() {
 
 RenderTexture::RenderTexture(int width, int height, Texels texels) : Texture(width, height) {
     fineTexels_ = texels == Texels::Fine;
+}
+
+bool RenderTexture::DrawsHalfFloats(std::string_view extensions) {
+    // Colour buffers of any float size include those of half floats.
+    return Names(extensions, "GL_EXT_color_buffer_half_float") || Names(extensions, "GL_EXT_color_buffer_float");
 }
 
 RenderTexture::~RenderTexture() {

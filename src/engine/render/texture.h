@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -89,6 +90,9 @@ public:
 
     /// The GL framebuffer that has this texture as its colour and a depth buffer. Leaves the bound one unchanged.
     unsigned Framebuffer();
+
+    /// Whether a GL that names these extensions, separated by spaces, can draw into half floats.
+    static bool DrawsHalfFloats(std::string_view extensions);
 
 private:
     unsigned framebuffer_ = 0;

@@ -494,9 +494,19 @@ void HideSkill::ReleaseTile() {
 
 void HideSkill::Halt() {
     PeriodicSkill::Halt();
-    hidden_ = false;
+    // However the use ends, the monster is left as it was before the dive: up, seen and in play.
+    if (hidden_) Surface();
     Restore();
     ReleaseTile();
+}
+
+void HideSkill::Surface() {
+    hidden_ = false;
+    auto* body = dynamic_cast<MonsterBody*>(owner_.behaviour.Get());
+    if (body == nullptr) return;
+    body->SetModelDepth(0);
+    // The dead keep their bar hidden.
+    if (owner_.hp.value > 0) owner_.behaviour.Get()->EnableHealthBar(true);
 }
 
 InvisibilityPassiveSkill::InvisibilityPassiveSkill(const SkillDef& def, Creature& owner)

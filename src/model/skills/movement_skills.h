@@ -224,6 +224,8 @@ private:
     void PerformAttack() override;
     void Hide();
     void Appear();
+    /// Back up in place after a dive that was cut short.
+    void Surface();
     void Restore();
     void ReleaseTile();
 

@@ -224,6 +224,8 @@ void CreatureBehaviour::ResetToPreInitialState() {
     freezeVfx_ = nullptr;
     hungVfx_.clear();
     if (effects) effects->HideAll();
+    // A skill may have dressed the body in another look and died before taking it off; the next creature wears its own.
+    ToggleMaterial(config::CreatureEffectType::None);
     agent.reset();
     creature = nullptr;
 }

@@ -26,18 +26,18 @@ constexpr float kChaseDistance = 3;
 
 }  // namespace
 
-DVector3 IDamageZone::Position() const {
+DVector3 ZoneBehaviour::Position() const {
     return ToDVector3(Node().Position());
 }
 
-void IDamageZone::Place(const DVector3& at, const DVector3& forward) {
+void ZoneBehaviour::Place(const DVector3& at, const DVector3& forward) {
     GameObject& node = Node();
     node.SetPosition({static_cast<float>(at.x), node.Position().y, static_cast<float>(at.z)});
     const Vector3 look{static_cast<float>(forward.x), 0, static_cast<float>(forward.z)};
     if (LengthSquared(look) > 0) node.LookAt(node.Position() + look);
 }
 
-void IDamageZone::ReturnObject() {
+void ZoneBehaviour::ReturnObject() {
     if (auto* pooled = Node().Find<PooledObject>()) {
         pooled->Return();
     } else {
@@ -63,7 +63,7 @@ void DamageZone::OnDisabled() {
     nextDamageTime_ = 0;
     expireTime_ = kNever;
     Tweens::Kill(Owner(&Node()));
-    IDamageZone::OnDisabled();
+    ZoneBehaviour::OnDisabled();
 }
 
 void DamageZone::Forget() {
@@ -128,7 +128,7 @@ void DelayedDamageZone::OnDisabled() {
     triggerCallback_ = nullptr;
     triggered_ = false;
     triggerTime_ = returnTime_ = kNever;
-    IDamageZone::OnDisabled();
+    ZoneBehaviour::OnDisabled();
 }
 
 void DelayedDamageZone::ShowTriggered(bool triggered) {

@@ -11,8 +11,8 @@
 
 namespace zarn::battle {
 
-/// A pooled patch of ground that hurts. Times are seconds of the game clock.
-class IDamageZone : public Component, public LaidZone {
+/// A pooled patch of ground that hurts, the part that both kinds of zone share. Times are seconds of the game clock.
+class ZoneBehaviour : public Component, public LaidZone {
 public:
     /// What a `damageFactor` of 1 deals, unless the zone is the hero's.
     static constexpr int kBaseDamage = 125;
@@ -38,7 +38,7 @@ protected:
 };
 
 /// Hurts the hero again and again for as long as it stands in the trigger volume.
-class DamageZone : public IDamageZone, public ContactListener {
+class DamageZone : public ZoneBehaviour, public ContactListener {
 public:
     static constexpr float DefaultPeriod = 0.7f;
     static constexpr float DefaultDuration = 5;
@@ -79,7 +79,7 @@ private:
 };
 
 /// Shows a warning, then strikes the other side once within its radius.
-class DelayedDamageZone final : public IDamageZone {
+class DelayedDamageZone final : public ZoneBehaviour {
 public:
     static constexpr float DefaultRadius = 1;
     static constexpr float DefaultTriggerDelay = 2;

@@ -109,8 +109,8 @@ MissileBehaviour& GameObjectMaker::CreateMissile(const config::MissileDef& def, 
     return missile;
 }
 
-IDamageZone& GameObjectMaker::CreateZone(const std::string& zoneName, Vector3 position) {
-    IDamageZone& zone = missileMaker_->CreateZone(zoneName);
+ZoneBehaviour& GameObjectMaker::CreateZone(const std::string& zoneName, Vector3 position) {
+    ZoneBehaviour& zone = missileMaker_->CreateZone(zoneName);
     GameObject& node = zone.Node();
     node.SetPosition({position.x, node.Position().y, position.z});
     return zone;

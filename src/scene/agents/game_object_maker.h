@@ -18,7 +18,7 @@ class CreatureMaker;
 class CreatureSkill;
 class DraskelGame;
 class HeroMaker;
-class IDamageZone;
+class ZoneBehaviour;
 class MissileBehaviour;
 class MissileMaker;
 class PickupMaker;
@@ -51,7 +51,7 @@ public:
     MissileBehaviour& CreateMissile(const config::MissileDef& def, Agent& owner, Vector3 position, int baseDamage,
                                     bool ownerIsHero, CreatureSkill* ownerSkill);
     /// The zone keeps its template's height.
-    IDamageZone& CreateZone(const std::string& zoneName, Vector3 position);
+    ZoneBehaviour& CreateZone(const std::string& zoneName, Vector3 position);
 
     PickupMaker& Pickups() const { return *pickupMaker_; }
 

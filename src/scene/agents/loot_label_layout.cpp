@@ -6,6 +6,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
+#include "foundation/game_register.h"
+#include "scene/agents/level_top_bar.h"
 #include "scene/agents/pickup_behaviour.h"
 
 namespace zarn::battle {
@@ -74,6 +76,38 @@ void Place(const Measured& label, const Camera& camera, Vector2 shift) {
     loot.itemText->Node().SetPosition(camera.ScreenToWorldPoint(icon - Vector3(0, drop, 0)));
 }
 
+/// Places the labels one by one in `order`, each kept inside when it should be and then moved clear of those placed
+/// before it: lifted above them (`direction` 1) or dropped below them (-1).
+std::vector<Rect> Stack(std::span<const WantedLabel> wanted, std::span<const size_t> order, const Rect& screen,
+                        float gap, float direction) {
+    std::vector<Rect> placed(wanted.size());
+    for (size_t done = 0; done < order.size(); ++done) {
+        const WantedLabel& label = wanted[order[done]];
+        Rect box = label.keepInside ? KeptInside(label.box, screen) : label.box;
+        // Each step moves it clear past one label for good, so this ends.
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (size_t before = 0; before < done; ++before) {
+                const Rect& other = placed[order[before]];
+                if (!Near(box, other, gap)) continue;
+                const float shift = direction > 0 ? other.max.y + gap - box.min.y : other.min.y - gap - box.max.y;
+                box.min.y += shift;
+                box.max.y += shift;
+                moved = true;
+            }
+        }
+        placed[order[done]] = box;
+    }
+    return placed;
+}
+
+bool StaysInside(std::span<const WantedLabel> wanted, std::span<const Rect> placed, const Rect& screen) {
+    for (size_t i = 0; i < wanted.size(); ++i) {
+        if (wanted[i].keepInside && placed[i].max.y > screen.max.y) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::vector<Rect> LayOutLabels(std::span<const WantedLabel> wanted, const Rect& screen, float gap) {
@@ -83,25 +117,14 @@ std::vector<Rect> LayOutLabels(std::span<const WantedLabel> wanted, const Rect& 
         const Rect &first = wanted[a].box, &second = wanted[b].box;
         return first.min.y != second.min.y ? first.min.y < second.min.y : first.Center().x < second.Center().x;
     });
-    std::vector<Rect> placed(wanted.size());
-    for (size_t done = 0; done < order.size(); ++done) {
-        const WantedLabel& label = wanted[order[done]];
-        Rect box = label.keepInside ? KeptInside(label.box, screen) : label.box;
-        // Each step lifts it clear above one label for good, so this ends.
-        for (bool lifted = true; lifted;) {
-            lifted = false;
-            for (size_t below = 0; below < done; ++below) {
-                const Rect& other = placed[order[below]];
-                if (!Near(box, other, gap)) continue;
-                const float lift = other.max.y + gap - box.min.y;
-                box.min.y += lift;
-                box.max.y += lift;
-                lifted = true;
-            }
-        }
-        placed[order[done]] = box;
-    }
-    return placed;
+    std::vector<Rect> placed = Stack(wanted, order, screen, gap, 1);
+    if (StaysInside(wanted, placed, screen)) return placed;
+    // Near the top there is no room above, so the labels hang down from the top instead, the highest first.
+    std::ranges::stable_sort(order, [&](size_t a, size_t b) {
+        const Rect &first = wanted[a].box, &second = wanted[b].box;
+        return first.max.y != second.max.y ? first.max.y > second.max.y : first.Center().x < second.Center().x;
+    });
+    return Stack(wanted, order, screen, gap, -1);
 }
 
 void LootLabelLayout::BeforeDraw() {
@@ -118,7 +141,9 @@ void LootLabelLayout::BeforeDraw() {
     const float pixelsPerMetre = labels.front().pixelsPerMetre;
     const float margin = MarginMetres * pixelsPerMetre;
     const Rect whole{Vector2(0), camera->PixelSize()};
-    const Rect screen{whole.min + margin, whole.max - margin};
+    Rect screen{whole.min + margin, whole.max - margin};
+    if (const ILevelTopBar* bar = GameRegister::Find<ILevelTopBar>())
+        screen.max.y = std::min(screen.max.y, whole.max.y - bar->CoveredHeight() - margin);
     std::vector<WantedLabel> wanted;
     wanted.reserve(labels.size());
     for (const Measured& label : labels) wanted.push_back(Wanted(label, whole));

@@ -251,14 +251,13 @@ void MissileBehaviour::ReturnToPlayer() {
     const auto* body = hero ? dynamic_cast<const CreatureBehaviour*>(hero->behaviour.Get()) : nullptr;
     if (body == nullptr || IsCloseToTarget()) return;
     returning_ = true;
-    missile->ignoresWalls = true;
     missile->active = true;
     if (rig_) {
         rig_->continuous = true;
         rig_->kinematic = true;
     }
     if (collider_) collider_->SetTrigger(true);
-    auto homing = std::make_shared<HomingMovement>(*this);
+    auto homing = std::make_shared<HomingMovement>(*this, HomingMovement::Flight::Returning);
     missile->movement = homing;
     homing->FullTurnToTarget(Time::DeltaTime() * 2);
     if (hero->weaponFeature) missile->damageFactor *= hero->weaponFeature->GetDamageFactorOnReturn();
@@ -294,7 +293,7 @@ void MissileBehaviour::Explode(const Missile& ended) const {
 void MissileBehaviour::LeaveZone(const Missile& ended) const {
     ObjectPoolContainer* pools = SceneObjects::Current().objectPoolContainer.Get();
     GameObject* object = pools ? pools->GetObject(ended.def.prefabOnDestroy) : nullptr;
-    auto* zone = object ? object->Find<IDamageZone>() : nullptr;
+    auto* zone = object ? object->Find<ZoneBehaviour>() : nullptr;
     if (zone == nullptr) return;
     const Vector3 at = Node().Position();
     object->SetPosition({at.x, object->Position().y + kGroundHeight, at.z});

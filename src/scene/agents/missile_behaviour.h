@@ -36,6 +36,8 @@ public:
     void MoveTo(Vector3 position);
     /// Ends it as the end of its flight would. `missile` is null afterwards.
     void DestroyMissile();
+    /// Flying back to the hero who threw it.
+    bool IsReturning() const { return returning_; }
 
     // Set by the template.
     Ref<GameObject> missileTransform;  ///< The model: a child that rises and falls while the object stays level.

@@ -76,12 +76,12 @@ MissileBehaviour& MissileMaker::CreateMissile(const MissileDef& def, Agent& owne
     return behaviour;
 }
 
-IDamageZone& MissileMaker::CreateZone(const std::string& zoneName) {
+ZoneBehaviour& MissileMaker::CreateZone(const std::string& zoneName) {
     ObjectPoolContainer* pools = SceneObjects::Current().objectPoolContainer.Get();
     GameObject* object = pools ? pools->GetObject(zoneName) : nullptr;
     if (object == nullptr) throw std::runtime_error("There is no zone " + zoneName);
     object->SetParent(root_.Get());
-    return object->Get<IDamageZone>();
+    return object->Get<ZoneBehaviour>();
 }
 
 Missile& MissileMaker::CreateMissile(const MissileDef& def, Agent& owner, const DVector3& position, int baseDamage,

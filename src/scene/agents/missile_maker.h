@@ -11,7 +11,7 @@ namespace zarn::battle {
 
 class AiCreature;
 class DraskelGame;
-class IDamageZone;
+class ZoneBehaviour;
 class MissileBehaviour;
 
 /// Takes a stage's missiles and damage zones from the scene's pools, and flies the skills' missiles in the scene.
@@ -25,7 +25,7 @@ public:
     MissileBehaviour& CreateMissile(const MissileDef& def, Agent& owner, Agent& spawner, int baseDamage,
                                     bool ownerIsHero, CreatureSkill* ownerSkill);
     /// Throws when the scene has no such zone.
-    IDamageZone& CreateZone(const std::string& zoneName);
+    ZoneBehaviour& CreateZone(const std::string& zoneName);
 
     Missile& CreateMissile(const MissileDef& def, Agent& owner, const DVector3& position, int baseDamage,
                            bool ownerIsHero, CreatureSkill* ownerSkill) override;

@@ -43,10 +43,10 @@ void SimpleMissileMovement::MakeStep(float dTime) const {
     node.SetPosition(node.Position() + velocity_ * dTime);
 }
 
-HomingMovement::HomingMovement(MissileBehaviour& behaviour)
+HomingMovement::HomingMovement(MissileBehaviour& behaviour, Flight flight)
     : SimpleMissileMovement(behaviour),
       turnSpeed_(Params(missile_).Keys().empty()
-                     ? 0
+                     ? (flight == Flight::Returning ? kDefaultTurnSpeed : 0)
                      : config::Cfg::GetFloat(Params(missile_), "turnSpeed", kDefaultTurnSpeed)) {}
 
 bool HomingMovement::HasTarget() const {

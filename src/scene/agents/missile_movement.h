@@ -46,7 +46,10 @@ protected:
 /// Steers towards the missile's target, and hangs in the air without one.
 class HomingMovement final : public SimpleMissileMovement {
 public:
-    explicit HomingMovement(MissileBehaviour& behaviour);
+    /// A weapon that flies back to its thrower has to steer, whatever its definition leaves out.
+    enum class Flight { Homing, Returning };
+
+    explicit HomingMovement(MissileBehaviour& behaviour, Flight flight = Flight::Homing);
 
     void Update(float dTime) override;
     void FullTurnToTarget(float dTime);

@@ -79,7 +79,7 @@ void HeroSkillScene::DropHeroZone(const std::string& name, const DVector3& at, f
                                   DamageElement element, float radius, EffectPtr effect) {
     const std::shared_ptr<GameObjectMaker>& maker = GameContext::Current().maker;
     if (!maker) return;
-    IDamageZone& zone = maker->CreateZone(name, ToVector3(at));
+    ZoneBehaviour& zone = maker->CreateZone(name, ToVector3(at));
     zone.damageFactor = damageFactor;
     zone.SetEffectOnDamage(std::move(effect));
     if (auto* delayed = dynamic_cast<DelayedDamageZone*>(&zone)) {

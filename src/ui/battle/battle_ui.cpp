@@ -8,6 +8,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/localization.h"
 #include "engine/core/time.h"
+#include "engine/platform/screen.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
@@ -118,6 +119,21 @@ void BattleUI::Init() {
     level->SetLiteralText(Localization::Translate("Lvl") + " 1");
     activeAbilityBtn->SetListener({this, [this] { OnActiveSkillClick(); }});
     GameRegister::Set<battle::IAdventureLevelDisplay>(*this);
+    GameRegister::Set<battle::ILevelTopBar>(*this);
+}
+
+float BattleUI::CoveredHeight() const {
+    if (!Node().IsActiveInHierarchy()) return 0;
+    // The pieces along the top, as the layout names them.
+    static constexpr std::string_view kTopBar[] = {"Coins", "Pause", "Level", "ExpBar", "BossHp/Track"};
+    const float top = static_cast<float>(Screen::Height());
+    float lowest = top;
+    for (const std::string_view name : kTopBar) {
+        const GameObject* piece = Node().FindChild(name);
+        const auto* widget = piece && piece->IsActiveInHierarchy() ? piece->Find<Widget>() : nullptr;
+        if (widget) lowest = std::min(lowest, widget->ScreenRect().min.y);
+    }
+    return top - lowest;
 }
 
 void BattleUI::ReInit(GameContext& gameContext) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/tween/tween.h"
+#include "scene/agents/level_top_bar.h"
 #include "scene/runner/level_windows.h"
 
 namespace zarn::inline engine {
@@ -65,7 +66,7 @@ bool PausesInBackground();
 
 /// The heads-up overlay of a chapter: the run's coins, the adventure level and its bar (or the bosses' bar), the
 /// waves, news of a newly taken ability, the active ability, and the pause button.
-class BattleUI final : public Component, public battle::IAdventureLevelDisplay {
+class BattleUI final : public Component, public battle::IAdventureLevelDisplay, public battle::ILevelTopBar {
 public:
     static constexpr float UPDATE_PERIOD = 0.5f;  ///< Game seconds between refreshes; nothing changes while paused.
     static constexpr float INFO_SHOW_TIME = 5;    ///< Game seconds that the news of an ability stays.
@@ -81,6 +82,7 @@ public:
     void SetLevel(int lvl, bool isMax) override;
     void AddExpProgress(float progress, bool isLvlUp, bool tween, Action callback) override;
     void AnimateExpProgress() override;
+    float CoveredHeight() const override;
     void ShowAbility(config::AbilityType type) override;
     void ShowInfo(std::string title, std::string description);
     void UpdateCoins(int coins);

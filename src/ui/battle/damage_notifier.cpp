@@ -4,6 +4,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/text.h"
 #include "ui/core/palette.h"
 
@@ -85,7 +86,17 @@ void DamageNotifier::Init(GameObject& parent, ObjectPool* pool) {
     pool_ = pool;
     objects_.clear();
     notifierParent_ = parent;
-    notifierParentScale_ = 1 / parent.LocalScale().x;
+    fittedScreen_.reset();
+}
+
+void DamageNotifier::FitScreen() {
+    const Vector2 screen = Screen::Size();
+    if (!notifierParent_ || fittedScreen_ == screen) return;
+    fittedScreen_ = screen;
+    // The overlay's canvas scales it to the screen as well, and it follows the window whenever its size changes.
+    const Canvas* canvas = notifierParent_->FindInParents<Canvas>();
+    const float canvasFactor = canvas ? canvas->ScaleFactor() : 1;
+    notifierParentScale_ = 1 / (notifierParent_->LocalScale().x * canvasFactor);
     const int width = Screen::Width();
     const int height = Screen::Height();
     notifierShift_ = Vector3(static_cast<float>(width / 2), static_cast<float>(height / 2 - height / 10), 0);
@@ -101,9 +112,10 @@ void DamageNotifier::Show(GameObject& parent, std::string_view text, std::option
     if (DamageContainerBehaviour* container = TakeContainer(parent)) container->Show(text, color, localPosition);
 }
 
-std::optional<Vector3> DamageNotifier::GetNotifierScreenPos(Vector3 world) const {
+std::optional<Vector3> DamageNotifier::GetNotifierScreenPos(Vector3 world) {
     const Camera* camera = Camera::Main();
     if (!camera) return std::nullopt;
+    FitScreen();
     RandomSource& random = RandomSource::Shared();
     world.x += random.Range(-0.5f, 0.5f);
     world.z += random.Range(-0.5f, 0.5f);

@@ -68,7 +68,7 @@ public:
     void Show(GameObject& parent, std::string_view text, std::optional<Color> color, Vector3 localPosition);
     /// Near where the point is on the screen, a tenth of the screen higher, in the parent's units. None without a
     /// camera.
-    std::optional<Vector3> GetNotifierScreenPos(Vector3 world) const;
+    std::optional<Vector3> GetNotifierScreenPos(Vector3 world);
     /// Null without a pool or a parent.
     DamageContainerBehaviour* TakeContainer(GameObject& parent);
     void ReturnContainer(DamageContainerBehaviour& container);
@@ -79,11 +79,15 @@ public:
     static Color Paint(battle::TextColor color);
 
 private:
+    /// The shift and the scale follow the screen's size, read again whenever it has changed.
+    void FitScreen();
+
     Ref<ObjectPool> pool_;
     std::map<const GameObject*, Ref<DamageContainerBehaviour>> objects_;
     Ref<GameObject> notifierParent_;
     float notifierParentScale_ = 1;
     Vector3 notifierShift_{0};
+    std::optional<Vector2> fittedScreen_;
 };
 
 }  // namespace zarn::ui

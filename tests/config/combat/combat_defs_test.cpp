@@ -9,6 +9,7 @@ namespace zarn::test {
 namespace {
 
 using namespace config;
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -137,6 +138,36 @@ TEST_F(CombatDefsTest, BadRecordsSayWhatIsWrong) {
                 HasSubstr("Ref creature with id 9 doesn't exist or isn't created yet!"));
     EXPECT_THAT(ErrorOf([&] { Creature(R"({"ref": "Blob"})"); }),
                 HasSubstr("Ref creature with prefab Blob doesn't exist or isn't created yet!"));
+    console.TakeErrors();
+}
+
+// A dive goes under, comes up and is back in play at its first three time stamps; one that could not play all three
+// within its use is refused as its creature is read, naming the creature, and one that can is taken as it is.
+TEST_F(CombatDefsTest, ADiveThatCannotPlayItsThreeStepsIsRefusedNamingItsCreature) {
+    const auto mole = [&](int id, const std::string& stamps) {
+        return Creature(R"({"id": )" + std::to_string(id) + R"(, "prefab": "Mole)" + std::to_string(id) +
+                        R"(", "ai": "Chaser", "skills": [{"skillType": "HideSkill", "totalTime": 2.5, )" +
+                        R"("attackTimeStamps": )" + stamps + "}]}");
+    };
+    struct Case {
+        const char* what;
+        std::string stamps;
+    };
+    const Case refused[] = {
+        {"one stamp", "[1.8]"},
+        {"two stamps", "[0.5, 1.8]"},
+        {"the last at the end of its use", "[0.5, 1.8, 2.5]"},
+        {"out of order", "[1.8, 0.5, 2.2]"},
+    };
+    int id = 20;
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.what);
+        const std::string name = "Mole" + std::to_string(++id);
+        EXPECT_THAT(ErrorOf([&] { mole(id, c.stamps); }),
+                    AllOf(HasSubstr("creature def " + name + "(" + std::to_string(id) + ")"),
+                          HasSubstr("three ascending time stamps")));
+    }
+    EXPECT_THAT(mole(30, "[0.4, 1.8, 2.2]").skillDefs.at(0)->attackTimeStamps, ElementsAre(0.4f, 1.8f, 2.2f));
     console.TakeErrors();
 }
 

@@ -1,5 +1,9 @@
 #include "engine/render/render_system.h"
 
+#include <algorithm>
+
+#include <GLES3/gl3.h>
+
 #include "engine/platform/quality_settings.h"
 #include "engine/platform/window.h"
 #include "engine/render/blob_shadow.h"
@@ -236,20 +240,45 @@ TEST_F(RenderTest, TheTextureLimitShowsCoarserLevelsOfTexturesWithMipMaps) {
     }
 }
 
-// Anisotropic filtering gives a texture with mip maps what it asks for, at least the forced amount, or nothing.
+// Anisotropic filtering gives a texture with mip maps what it asks for, at least the forced amount, or nothing; and
+// what the GL samples it with once it is bound follows, up to what the GL can do.
 TEST_F(RenderTest, AnisotropicFilteringFollowsTheQualityForTexturesWithMipMaps) {
-    const Texture asking(8, 8, {.mipmaps = true, .anisotropy = 4});
+    if (!Engine::Find<Window>()) Engine::Install<Window>(WindowOptions{.hidden = true});
+    constexpr GLenum kMaxAnisotropy = 0x84FE, kMaxAnisotropyLimit = 0x84FF;  // Left out of the GLES 3 headers.
+    GLfloat limit = 0;
+    glGetFloatv(kMaxAnisotropyLimit, &limit);
+    glGetError();  // Without the extension the query is refused, and no GL call follows.
+    Texture asking(8, 8, {.mipmaps = true, .anisotropy = 4});
     const Texture flat(8, 8, {.anisotropy = 4});
     struct Case {
         AnisotropicFiltering filtering;
         float anisotropy;
     };
-    for (const Case& c : {Case{AnisotropicFiltering::Off, 1}, Case{AnisotropicFiltering::On, 4},
+    for (const Case& c : {Case{AnisotropicFiltering::On, 4}, Case{AnisotropicFiltering::Off, 1},
                           Case{AnisotropicFiltering::ForcedOn, QualitySettings::kForcedAnisotropy}}) {
         QualitySettings::Current().anisotropicFiltering = c.filtering;
         EXPECT_EQ(asking.WantedSampling().anisotropy, c.anisotropy);
         EXPECT_EQ(flat.WantedSampling().anisotropy, 1);
+        if (limit <= 0) continue;
+        asking.Bind();
+        GLfloat sampled = 0;
+        glGetTexParameterfv(GL_TEXTURE_2D, kMaxAnisotropy, &sampled);
+        EXPECT_EQ(sampled, std::clamp(c.anisotropy, 1.f, limit)) << "as the GL samples it";
     }
+    EXPECT_GT(limit, 0) << "this GL filters without anisotropy, so what it samples with went unchecked";
+}
+
+// Shadows are drawn into half floats wherever the GL can draw into them, which either extension of float colour
+// buffers allows; textures of floats alone do not.
+TEST(RenderTextureTest, DrawsHalfFloatsWhereTheGlNamesEitherFloatColourBuffer) {
+    const std::pair<std::string_view, bool> cases[] = {
+        {"", false},
+        {"GL_OES_texture_half_float GL_OES_texture_float", false},
+        {"GL_EXT_color_buffer_half_float", true},
+        {"GL_OES_texture_float GL_EXT_color_buffer_float GL_KHR_debug", true},
+    };
+    for (const auto& [extensions, draws] : cases)
+        EXPECT_EQ(RenderTexture::DrawsHalfFloats(extensions), draws) << extensions;
 }
 
 // Pictures that turn to the camera lie in the view's plane, or, when the quality asks, square to the line to its eye.

@@ -67,5 +67,33 @@ TEST(LootLabelLayoutTest, LabelsThatWouldCoverEachOtherStackUpwards) {
     }
 }
 
+// Where stacking upwards would take a label over the top of the free screen, as drops by the far wall would, the
+// labels hang down from the top instead, the highest first, each whole and none over another; a far corner keeps
+// them inside its side as well.
+TEST(LootLabelLayoutTest, LabelsThatWouldStackOverTheTopHangDownFromIt) {
+    constexpr Rect kUnderBar{{0, 0}, {1080, 1700}};  // The top bar covers the rest.
+    struct Case {
+        const char* what;
+        std::vector<WantedLabel> wanted;
+        std::vector<Rect> expected;
+    };
+    const Case cases[] = {
+        {"four at one point under the bar",
+         {{Box(540, 1650)}, {Box(540, 1650)}, {Box(540, 1650)}, {Box(540, 1650)}},
+         {Box(540, 1600), Box(540, 1490), Box(540, 1380), Box(540, 1270)}},
+        {"two a little apart near the top", {{Box(500, 1500)}, {Box(600, 1550)}}, {Box(500, 1440), Box(600, 1550)}},
+        {"four in a far corner",
+         {{Box(20, 1690)}, {Box(60, 1640)}, {Box(100, 1660)}, {Box(40, 1700)}},
+         {Box(150, 1490), Box(150, 1270), Box(150, 1380), Box(150, 1600)}},
+        {"low enough to stack upwards", {{Box(540, 1300)}, {Box(540, 1300)}}, {Box(540, 1300), Box(540, 1410)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<Rect> placed = LayOutLabels(c.wanted, kUnderBar, kGap);
+        EXPECT_EQ(placed, c.expected);
+        for (const Rect& box : placed) EXPECT_EQ(box.Intersection(kUnderBar), box) << "cut by the top";
+    }
+}
+
 }  // namespace
 }  // namespace zarn::battle

@@ -1,5 +1,7 @@
 #include "ui/battle/damage_notifier.h"
 
+#include <fmt/format.h>
+
 #include "engine/render/camera.h"
 #include "engine/widgets/text.h"
 #include "tests/support/widget_fixture.h"
@@ -94,23 +96,28 @@ TEST_F(DamageNotifierTest, AnIdleContainerGoesBackAfter240FramesAndTheNextNumber
     EXPECT_EQ(notifier.TakeContainer(overlay.Node())->Current()->GetText(), "-3");
 }
 
-TEST_F(DamageNotifierTest, ACreaturesNumberAppearsATenthOfTheScreenAboveIt) {
-    Screen::SetSize(540, 1080);
-    notifier.Init(overlay.Node(), &containers);
+// A creature's number starts a tenth of the screen's height above where the creature shows, at the size the window
+// had at the start and at every size it is given later, with the overlay and its canvas each scaled.
+TEST_F(DamageNotifierTest, ACreaturesNumberAppearsATenthOfTheScreenAboveItAtAnyWindowSize) {
     GameObject& imp = GameObject::Create("Imp");
-    imp.SetPosition({0, 0, 10});  // Straight ahead, at screen y 540.
-    for (int i = 0; i < 20; ++i) {
-        const Vector3 at = *notifier.GetNotifierScreenPos(imp.Position());
-        EXPECT_NEAR(at.y, (540 - 432) * 0.5f, 0.01f);
-        EXPECT_LE(std::abs(at.x), 0.5f * 108 * 0.5f + 0.01f) << "the spread is half a metre either way";
-    }
-
+    imp.SetPosition({1.5f, -2, 10});  // Away from the middle, where a wrong scale shows.
+    const Camera& camera = *Camera::Main();
     battle::IDamageNotifier& shown = notifier;
-    shown.Show(imp, "-7!", battle::TextColor::Red);
-    const Text& text = *notifier.TakeContainer(overlay.Node())->Current();
-    EXPECT_EQ(text.GetText(), "-7!");
-    EXPECT_EQ(text.GetColor(), ui::palette::kRed);
-    EXPECT_NEAR(text.Node().LocalPosition().y, 54, 0.01f);
+    for (const auto& [width, height] : {std::pair{1080, 1920}, {540, 960}, {720, 1560}, {1080, 1920}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Screen::SetSize(width, height);
+        RunFrames();  // The canvas follows the window.
+        const Vector2 creature(camera.WorldToScreenPoint(imp.Position()));
+        const Vector2 metreAside(camera.WorldToScreenPoint(imp.Position() + Vector3(1, 0, 0)));
+        const float spread = 0.5f * glm::distance(metreAside, creature);
+        shown.Show(imp, "-7!", battle::TextColor::Red);
+        const Text& text = *notifier.TakeContainer(overlay.Node())->Current();
+        EXPECT_EQ(text.GetText(), "-7!");
+        EXPECT_EQ(text.GetColor(), ui::palette::kRed);
+        const Vector2 at(text.Node().Position());
+        EXPECT_NEAR(at.y, creature.y + static_cast<float>(height) / 10, 1);
+        EXPECT_NEAR(at.x, creature.x, spread + 0.01f) << "the spread is half a metre either way";
+    }
 }
 
 TEST_F(DamageNotifierTest, HidingOrMovingReachesOnlyTheNewestText) {
