@@ -195,6 +195,20 @@ TEST_F(EpisodeLoaderTest, AnErrorAnswerReachesTheStartOnce) {
     EXPECT_EQ(Loader().RunInfo(), nullptr);
 }
 
+TEST_F(EpisodeLoaderTest, AMatchOfNoRoundsOrMoreThanCanBeQualifiedForIsRefused) {
+    const std::vector<std::string> refused[] = {{}, {"E1L33", "E1L34", "E1L37", "E1L33"}};
+    for (const std::vector<std::string>& levels : refused) {
+        SCOPED_TRACE(levels.size());
+        EXPECT_EQ(Start(Match(levels)), ErrorEnum::ERROR);
+        EXPECT_EQ(Loader().RunInfo(), nullptr);
+        EXPECT_TRUE(screens.results.empty()) << "no result of a match that never was";
+        EXPECT_FALSE(loading.shown);
+    }
+    EXPECT_THAT(console.Text(), testing::HasSubstr("A match of 0 rounds is refused: one to 3 can be raced"));
+    ASSERT_EQ(Start(Match({"E1L33"})), ErrorEnum::OK);
+    EXPECT_TRUE(RunStarted());
+}
+
 TEST_F(EpisodeLoaderTest, AMatchEndsWhenItCanGoNoFurther) {
     struct Case {
         std::vector<std::string> levels;
