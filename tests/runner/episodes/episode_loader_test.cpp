@@ -288,6 +288,36 @@ TEST_F(EpisodeLoaderTest, ARunTooLargeToTravelLeavesTheRoundReportedWithoutIt) {
     EXPECT_THAT(console.TakeErrors(), testing::Contains("Failed to create optimized run record structure!"));
 }
 
+TEST_F(EpisodeLoaderTest, AMatchsSumsStopAtTheEndsOfAnIntAndANegativeKeyCountIsRefused) {
+    using protocol::AwardKindEnum;
+    constexpr int kMost = INT32_MAX;
+    protocol::MatchmakeResponse answer = Match({"E1L33"});
+    protocol::RunLevelRewardStructure row;
+    row.place = 1;
+    row.rewards = {{.awardKind = AwardKindEnum::COINS, .count = kMost},
+                   {.awardKind = AwardKindEnum::COINS, .count = 5}};
+    answer.runLevelRewards = {row};
+    const int keys = profile.GetBonusCount(protocol::BonusType::GOLD_CHEST_KEY);
+    ASSERT_EQ(Start(answer), ErrorEnum::OK);
+    ASSERT_TRUE(RunStarted());
+    GameRegister::Get<RaceLevelRunner>().Mode()->HandlePlayerFinish();
+    ASSERT_EQ(screens.finishes.size(), 1u);
+    EXPECT_EQ(screens.finishes[0].gold, kMost) << "the popup's sum of the row";
+
+    protocol::FinishRoundResponse won = MoveOn();
+    won.roundOutcome = protocol::RoundOutcome::WinMatch;
+    won.roundAwards = {{.awardKind = AwardKindEnum::COINS, .count = kMost},
+                       {.awardKind = AwardKindEnum::RATING, .count = kMost},
+                       {.awardKind = AwardKindEnum::RATING, .count = kMost},
+                       {.awardKind = AwardKindEnum::GOLD_CHEST_KEY, .count = -2}};
+    connection.Answer(won);
+    ASSERT_TRUE(RunUntil([&] { return !screens.homes.empty(); }, 30));
+    EXPECT_EQ(profile.coins, kMost);
+    EXPECT_EQ(profile.rating, kMost);
+    EXPECT_EQ(profile.GetBonusCount(protocol::BonusType::GOLD_CHEST_KEY), keys);
+    EXPECT_THAT(console.Text(), testing::HasSubstr("A round's award of -2 gold chest keys is refused"));
+}
+
 TEST_F(EpisodeLoaderTest, ALevelWithoutRewardRowsShowsNothingEarned) {
     ASSERT_EQ(Start(Match({"E1L33"})), ErrorEnum::OK);
     ASSERT_TRUE(RunStarted());
