@@ -57,6 +57,7 @@ struct RaceMatch {
     ZARN_FIELD(coins, int32_t);
     ZARN_FIELD(rating, int32_t);
     ZARN_FIELD(maxChestId, int32_t);
+    ZARN_FIELD(goldChestKeys, int32_t);
     ZARN_FIELD(reportedRounds, int32_t);
     ZARN_FIELD(lastOutcome, protocol::RoundOutcome);
     ZARN_FIELD(lastAwards, protocol::Awards);

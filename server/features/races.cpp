@@ -213,6 +213,11 @@ std::vector<RunStructure> RunsOf(Call& call, const RaceMatch& match) {
     return runs;
 }
 
+/// A lost round may take rating away, so a total stops at the ends of its range rather than at zero.
+int32_t Added(int32_t total, int32_t change) {
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{total} + change, INT32_MIN, INT32_MAX));
+}
+
 int QualificationCount(const Call& call, int round) {
     const auto& counts = call.rules.handshake.qualificationCountPerStage;
     if (!counts || round + 1 >= std::ssize(*counts)) return 0;
@@ -292,7 +297,8 @@ void PayOut(Call& call, RaceMatch& match) {
     const auto coins = static_cast<int32_t>(match.coins);
     Give(call, {{.awardKind = AwardKindEnum::COINS, .count = coins},
                 {.awardKind = AwardKindEnum::EXPERIENCE, .count = coins},
-                {.awardKind = AwardKindEnum::RATING, .count = match.rating}});
+                {.awardKind = AwardKindEnum::RATING, .count = match.rating},
+                {.awardKind = AwardKindEnum::GOLD_CHEST_KEY, .count = match.goldChestKeys}});
     if (match.maxChestId > 0)
         Give(call,
              {{.awardKind = AwardKindEnum::RUN_CHEST, .count = 1, .itemId = static_cast<int16_t>(match.maxChestId)}});
@@ -358,8 +364,11 @@ void FinishRound(Call& call, const FinishRoundRequest& request, FinishRoundRespo
     response.serialVersion = GameSettings::PvpSerializerVersion;
     RaceMatch& match = call.player.race;
     Require(match.matchId != 0 && request.matchId == match.matchId, ErrorEnum::INVALID_ARGUMENT, "No such match");
+    // Checked before any sum: the index is the device's, and may be anything.
+    Require(request.roundIndex >= 0 && request.roundIndex < std::ssize(match.levels), ErrorEnum::INVALID_ARGUMENT,
+            Format("No round {0} in a match of {1}", request.roundIndex, match.levels.size()));
     // The game sends a report again when its answer was lost: answer it again, and pay nothing more.
-    if (request.roundIndex + 1 == match.reportedRounds) return Describe(call, match, response);
+    if (request.roundIndex == match.reportedRounds - 1) return Describe(call, match, response);
     Require(!match.isOver && request.roundIndex == match.round, ErrorEnum::INVALID_ARGUMENT, "Not this round");
     Require(request.levelName == match.levels[match.round], ErrorEnum::INVALID_ARGUMENT, "Not this course");
     // The place prices the round's coins, so one that no runner of this field could take is refused, not priced.
@@ -372,8 +381,10 @@ void FinishRound(Call& call, const FinishRoundRequest& request, FinishRoundRespo
     const bool isVictory = request.place > 0 && request.place <= qualification;
     match.lastAwards = AwardsFor(call, match.round, request.place, isVictory);
     for (const GenericAwardStructure& award : match.lastAwards) {
-        if (award.awardKind == AwardKindEnum::COINS) match.coins += award.count;
-        if (award.awardKind == AwardKindEnum::RATING) match.rating += award.count;
+        if (award.awardKind == AwardKindEnum::COINS) match.coins = Added(match.coins, award.count);
+        if (award.awardKind == AwardKindEnum::RATING) match.rating = Added(match.rating, award.count);
+        if (award.awardKind == AwardKindEnum::GOLD_CHEST_KEY)
+            match.goldChestKeys = SaturatedSum(match.goldChestKeys, award.count);
         if (award.awardKind == AwardKindEnum::RUN_CHEST)
             match.maxChestId = std::max<int32_t>(match.maxChestId, award.itemId);
     }

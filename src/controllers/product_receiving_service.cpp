@@ -10,6 +10,7 @@
 #include "controllers/tables/user_profile_dao.h"
 #include "controllers/user_progress_controller.h"
 #include "engine/core/format.h"
+#include "engine/core/math.h"
 #include "foundation/logging/mobile_logger.h"
 #include "foundation/timing/date_time_utils.h"
 #include "foundation/timing/server_time_synchronization.h"
@@ -233,8 +234,11 @@ void ProductReceivingService::InitProfile(const protocol::Awards& awards, const 
     int experience = 0;
     bool hasExperience = false;
     for (const GenericAwardStructure& award : awards) {
-        if (award.awardKind == AwardKindEnum::EXPERIENCE) {
-            experience += award.count;
+        if (award.awardKind == AwardKindEnum::EXPERIENCE && award.count < 0) {
+            // Experience only ever grows: a level once reached is never taken back.
+            MobileLogger::logWarning(Format("=0= An award of {0} experience is refused", award.count));
+        } else if (award.awardKind == AwardKindEnum::EXPERIENCE) {
+            experience = SaturatingAdd(experience, award.count);
             hasExperience = true;
         } else {
             AddAward(award);

@@ -13,6 +13,7 @@
 #include "controllers/tables/chapter_run_dao.h"
 #include "engine/audio/audio.h"
 #include "engine/core/format.h"
+#include "engine/core/math.h"
 #include "foundation/game_settings.h"
 #include "foundation/localization_helper.h"
 #include "foundation/logging/mobile_logger.h"
@@ -64,7 +65,7 @@ int UserProgressController::GetEarnedExperience() const {
 }
 
 config::EarnedThingsByExp UserProgressController::GetEarnedThingsByExp(int addExp) const {
-    return config::EarnedByExperience(Tables(), profile_.level, addExp + profile_.experience);
+    return config::EarnedByExperience(Tables(), profile_.level, SaturatingAdd(profile_.experience, addExp));
 }
 
 void UserProgressController::AddExpAndLevel(int addExp, bool sendEarnVirtualCurrencyEventByExp,
@@ -238,6 +239,13 @@ void UserProgressController::AddRoundAwards(const protocol::Awards& roundAwards)
             case AwardKindEnum::EXPERIENCE: scene.experience += static_cast<float>(award.count); break;
             case AwardKindEnum::RATING: scene.rating += static_cast<float>(award.count); break;
             case AwardKindEnum::RUN_CHEST: scene.maxChestId = std::max<int>(scene.maxChestId, award.itemId); break;
+            case AwardKindEnum::GOLD_CHEST_KEY:
+                if (award.count < 0) {
+                    MobileLogger::logWarning(Format("A round's award of {0} gold chest keys is refused", award.count));
+                    break;
+                }
+                scene.roundChestKeys = SaturatingAdd(scene.roundChestKeys, award.count);
+                break;
             default: break;
         }
     }
@@ -248,11 +256,8 @@ EarnedThingsInRun UserProgressController::AddUpEarnings(const protocol::Awards& 
     for (const protocol::GenericAwardStructure& award : awards) {
         switch (award.awardKind) {
             case AwardKindEnum::COINS:
-                earned.gold += award.count;
+                earned.gold = SaturatingAdd(earned.gold, award.count);
                 earned.experience = earned.gold;
-                break;
-            case AwardKindEnum::GOLD_CHEST_KEY:
-                profile_.sceneData.AddBonuses(0, BonusType::GOLD_CHEST_KEY, award.count);
                 break;
             case AwardKindEnum::RATING: earned.rating = award.count; break;
             default: break;
@@ -272,7 +277,8 @@ EarnedThingsInRun UserProgressController::GetEarnings(bool isVictory, int levelN
     if (place <= 0) place = isVictory ? 0 : -1;
     const config::RunLevelRewardResource* row = Tables().GetRunLevelRewards(levelNum, isVictory, place);
     if (!row) return {};
-    const int base = static_cast<int>(GetCoinsBonus() * row->GetCoinsFromRange(place, qualificationCount));
+    const int base =
+        TruncateToInt(static_cast<double>(GetCoinsBonus() * row->GetCoinsFromRange(place, qualificationCount)));
     needShowFortuneWheels = row->displayedWheelsSet;
     return AddUpEarnings(row->awards, base);
 }

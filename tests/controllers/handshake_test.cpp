@@ -15,10 +15,18 @@ protected:
     GameSettings& settings = GameSettings::Current();
 };
 
-TEST_F(Handshake, TimeOutsBelowThreeMinutesAreInSeconds) {
-    const std::pair<int, int> cases[] = {{15, 15000},  {30, 30000},    {179, 179000}, {180, 180},
-                                         {5000, 5000}, {25000, 25000}, {0, 0},        {-2, -2000}};
+TEST_F(Handshake, TimeOutsBelowThreeMinutesAreInSecondsAndStayWithinASoundRange) {
+    struct Case {
+        int sent;
+        int milliseconds;
+    };
+    // Zero or less would reach the transfer as no time-out at all, so the game keeps the one it had.
+    constexpr int kHad = 12000;
+    const Case cases[] = {{15, 15000},   {30, 30000},      {179, 179000},    {5000, 5000},       {25000, 25000},
+                          {180, 1000},   {999, 1000},      {0, kHad},        {-2, kHad},         {INT32_MIN, kHad},
+                          {177, 177000}, {300000, 300000}, {300001, 300000}, {INT32_MAX, 300000}};
     for (const auto& [sent, milliseconds] : cases) {
+        settings.MainHttpConnectTimeout = settings.MainHttpTimeout = kHad;
         HandshakeNotification handshake;
         handshake.httpConnectTimeout = sent;
         handshake.httpTimeout = sent;
@@ -27,6 +35,59 @@ TEST_F(Handshake, TimeOutsBelowThreeMinutesAreInSeconds) {
                   std::pair(milliseconds, milliseconds))
             << sent;
     }
+    EXPECT_THAT(console.Text(), testing::HasSubstr("HandshakeController: httpTimeout=0 would never time out; keeping "
+                                                   "12000"));
+    EXPECT_THAT(console.Text(), testing::HasSubstr("HandshakeController: httpTimeout=2147483647 is out of range; "
+                                                   "using 300000"));
+}
+
+TEST_F(Handshake, ThePingsTimeOutTheCooldownsAndTheForeignDropShareStaySound) {
+    struct Case {
+        int sent;
+        int pingSeconds;
+        int cooldownSeconds;
+        int foreignPercent;
+    };
+    // A cool-down of 0 or less means never, so a negative one may stand; one past the range stops at its end.
+    const Case cases[] = {{5, 5, 18000, 5},
+                          {0, 10, 0, 0},
+                          {-3, 10, -10800, 0},
+                          {61, 60, 219600, 61},
+                          {101, 60, 363600, 100},
+                          {INT32_MAX, 60, INT32_MAX, 100},
+                          {INT32_MIN, 10, INT32_MIN, 0}};
+    for (const auto& [sent, pingSeconds, cooldownSeconds, foreignPercent] : cases) {
+        settings.ServerPingTimeout = 10;
+        HandshakeNotification handshake;
+        handshake.serverPingTimeout = sent;
+        handshake.battlePassPopupCooldownHours = sent;
+        handshake.firstPaymentRewardPopupCooldownHours = sent;
+        handshake.foreignHeroEquipDropChance = sent;
+        Apply(handshake);
+        EXPECT_EQ(std::tuple(settings.ServerPingTimeout, settings.AutoShowBattlePassPopupPeriodSeconds,
+                             settings.AutoShowFirstPaymentRewardPopupPeriodSeconds,
+                             settings.ForeignHeroEquipDropChancePercent),
+                  std::tuple(pingSeconds, cooldownSeconds, cooldownSeconds, foreignPercent))
+            << sent;
+    }
+}
+
+TEST_F(Handshake, QualificationCountsThatCannotBeWonAreRefused) {
+    const std::vector<int32_t> had = GameSettings().QualificationCountPerStage;
+    const std::vector<int32_t> sound = {25, 12, 6, 2};
+    const std::vector<int32_t> refused[] = {{}, {30, 20, 10}, {30, 20, 0, 3}, {30, -1, 10, 3}, {0, 20, 10, 3}};
+    for (const std::vector<int32_t>& counts : refused) {
+        settings.QualificationCountPerStage = had;
+        HandshakeNotification handshake;
+        handshake.qualificationCountPerStage = counts;
+        Apply(handshake);
+        EXPECT_EQ(settings.QualificationCountPerStage, had) << testing::PrintToString(counts);
+    }
+    EXPECT_THAT(console.Text(), testing::HasSubstr("refused qualificationCountPerStage [30, 20, 10]"));
+    HandshakeNotification handshake;
+    handshake.qualificationCountPerStage = sound;
+    Apply(handshake);
+    EXPECT_EQ(settings.QualificationCountPerStage, sound);
 }
 
 TEST_F(Handshake, TheServersSettingsHoldFromTheNextStartOn) {

@@ -1,3 +1,4 @@
+#include "config/resources/economy.h"
 #include "config/resources/resource_manager.h"
 #include "config/resources/reward_resources.h"
 #include "controllers/product_receiving_service.h"
@@ -191,6 +192,37 @@ TEST_F(Purchases, ExperienceAwardsAreAddedUpIntoOneLevelUp) {
     EXPECT_EQ(profile.experience, 10);
     EXPECT_GE(profile.coins, coins + 100);
     EXPECT_EQ(menus.levelUps.size() + feedback.toasts.size(), 1u) << "one level-up, shown once";
+}
+
+TEST_F(Purchases, ExperienceAwardsStopAtTheEndOfAnIntAndNeverTakeExperienceAway) {
+    const auto& tables = Get<config::ResourceManager>();
+    const config::EarnedThingsByExp most = config::EarnedByExperience(tables, 1, INT32_MAX);
+    struct Case {
+        const char* what;
+        Awards awards;
+        int level, experience;
+    };
+    const Case cases[] = {
+        {"a negative award", {{.awardKind = AwardKindEnum::EXPERIENCE, .count = -500}}, 1, 50},
+        {"a negative one beside a sound one",
+         {{.awardKind = AwardKindEnum::EXPERIENCE, .count = -500},
+          {.awardKind = AwardKindEnum::EXPERIENCE, .count = 7}},
+         1,
+         57},
+        {"two that overflow",
+         {{.awardKind = AwardKindEnum::EXPERIENCE, .count = INT32_MAX},
+          {.awardKind = AwardKindEnum::EXPERIENCE, .count = INT32_MAX}},
+         most.level,
+         most.experience},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        profile.SetLevel(1);
+        profile.experience = 50;
+        Receiving().InitProfile(c.awards);
+        const std::pair<int, int> reached(profile.level, profile.experience);
+        EXPECT_EQ(reached, std::pair(c.level, c.experience));
+    }
 }
 
 TEST_F(Purchases, AWheelPaysExactlyOneOfItsPrizes) {

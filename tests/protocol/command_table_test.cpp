@@ -4,6 +4,7 @@
 
 #include "engine/core/format.h"
 #include "foundation/game_settings.h"
+#include "foundation/record/json_codec.h"
 #include "net/codec/binary_serialize_utils.h"
 #include "protocol/records.h"
 #include "tests/support/hex.h"
@@ -217,6 +218,35 @@ TEST_F(CommandTable, BodiesHaveTheAgreedLayout) {
             << json;
         EXPECT_EQ(BodyOf(*Read(number, Hex(body))), Hex(body)) << json;
     }
+}
+
+/// The records a handshake carries its table changes in; each field holds a value of its own, so that two swapped show.
+template <class T>
+void ExpectLayout(BinarySerializer& registry, std::string_view json, std::string_view body) {
+    const T record = FromJson<T>(json);
+    ChannelBuffer written;
+    registry.serializeStructure(typeid(T), record, written);
+    EXPECT_EQ(ByteArray::bytesToHex(BinarySerializeUtils::getBytes(written)), ReplaceAll(body, " ", "")) << json;
+    ChannelBuffer stream(Hex(body));
+    EXPECT_EQ(ToJson(std::any_cast<T>(registry.deserializeStructure(typeid(T), stream))), ToJson(record)) << json;
+}
+
+TEST_F(CommandTable, TheHandshakesTableChangesHaveTheAgreedLayout) {
+    ExpectLayout<SandboxSettingsResource>(
+        registry,
+        R"({"chapter":1,"sinceStageProgress":2,"enemyInitialHpDelta":3,"enemyInitialDamageDelta":4,)"
+        R"("enemyInitialAttackSpeedDelta":5,"enemyInitialMissileSpeedDelta":-6})",
+        "00000001 00000002 00000003 00000004 00000005 FFFFFFFA");
+    ExpectLayout<RunLevelRewardResource>(
+        registry,
+        R"({"id":1,"runLevel":2,"place":-1,"coinsRangeStr":"c","awardsStr":"d","maxChestId":4,)"
+        R"("displayedWheels":"w","fortuneWheelType":2,"ab":"x"})",
+        "00000001 00000002 FFFFFFFF 0001 63 0001 64 00000004 0001 77 0002 0001 78");
+    ExpectLayout<DisassemblingResource>(registry, R"({"rarity":4,"coins":5,"scrollsCount":6})",
+                                        "0004 00000005 00000006");
+    ExpectLayout<PaymentStructure>(registry,
+                                   R"({"paymentKey":"k","priceString":"p","paymentParams":"q","isActive":true})",
+                                   "0001 6B 0001 70 0001 71 FF");
 }
 
 TEST_F(CommandTable, ReadsWhatOnlyAPeerWouldWrite) {

@@ -198,9 +198,10 @@ TEST_F(Races, AMatchPaysOnceAtItsEndWhateverTheReportsRepeated) {
         if (round < 2) EXPECT_EQ(Profile().coins, before.coins) << "paid before the end";
     }
 
-    int coins = 0, rating = 0, chest = 0;
+    int coins = 0, rating = 0, chest = 0, keys = 0;
     for (const GenericAwardStructure& award : all) {
         if (award.awardKind == AwardKindEnum::COINS) coins += award.count;
+        if (award.awardKind == AwardKindEnum::GOLD_CHEST_KEY) keys += award.count;
         if (award.awardKind == AwardKindEnum::RATING) rating += award.count;
         if (award.awardKind == AwardKindEnum::RUN_CHEST) chest = std::max<int>(chest, award.itemId);
     }
@@ -212,6 +213,8 @@ TEST_F(Races, AMatchPaysOnceAtItsEndWhateverTheReportsRepeated) {
     EXPECT_EQ(after.coins, before.coins + coins + levelCoins);
     EXPECT_EQ(after.level, earned.level);
     EXPECT_EQ(after.rating, before.rating + rating);
+    EXPECT_GT(keys, 0) << "the last round's row holds a gold chest key";
+    EXPECT_EQ(BonusCount(after, BonusType::GOLD_CHEST_KEY), BonusCount(before, BonusType::GOLD_CHEST_KEY) + keys);
     EXPECT_EQ(std::ranges::count_if(after.chests, [&](const auto& slot) { return slot && slot->chestTypeId == chest; }),
               1);
     EXPECT_EQ(std::ranges::count_if(after.chests, [](const auto& slot) { return slot.has_value(); }),
@@ -222,6 +225,21 @@ TEST_F(Races, ALostRoundEndsTheMatch) {
     const auto match = ExpectOk<MatchmakeResponse>(Matchmaking({"E1L33", "E1L34", "E1L37"}));
     EXPECT_EQ(ExpectOk<FinishRoundResponse>(Report(match, 0, 0)).roundOutcome, RoundOutcome::LoseMatch);
     ExpectRefusal<FinishRoundResponse>(Report(match, 1, 1), INVALID_ARGUMENT);
+}
+
+TEST_F(Races, ARoundOutsideTheMatchIsRefusedAndTheMatchGoesOn) {
+    const auto match = ExpectOk<MatchmakeResponse>(Matchmaking({"E1L33", "E1L34"}));
+    const auto refuse = [&](int round) {
+        SCOPED_TRACE(round);
+        FinishRoundRequest report = Report(match, 0, 1);
+        report.roundIndex = round;
+        EXPECT_TRUE(ExpectRefusal<FinishRoundResponse>(report, INVALID_ARGUMENT).roundAwards.empty());
+    };
+    // Before any report, -1 is the round before the first: nothing was reported there to answer again.
+    for (const int round : {INT32_MAX, INT32_MIN, -1, 2}) refuse(round);
+    EXPECT_EQ(ExpectOk<FinishRoundResponse>(Report(match, 0, 1)).roundOutcome, RoundOutcome::MoveToNextRound);
+    for (const int round : {INT32_MAX, INT32_MIN, -1, 2}) refuse(round);
+    EXPECT_EQ(ExpectOk<FinishRoundResponse>(Report(match, 1, 1)).roundOutcome, RoundOutcome::WinMatch);
 }
 
 using RacesWithSlidingDefeatCoins = RacesOn<SlidingDefeatCoins>;

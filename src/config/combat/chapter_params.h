@@ -10,13 +10,21 @@ namespace zarn::config {
 
 /// A percentage that steps up as a run goes on.
 struct ChapterParamsRec {
+    /// A tenth of a definition's value at least: at -100 a monster would have no health and an attack would never
+    /// come round, and below it coins would be taken away. A hundredfold at most.
+    static constexpr int kLeastPercent = -90;
+    static constexpr int kMostPercent = 10000;
+
     std::string name;
     int initial = 0;
     int growth = 0;
     std::vector<int> growthLevels;  ///< Ascending: the stage progress from which each step counts.
 
+    /// Within the least and the most percentages.
     int GetValue(int progress) const;
-    void AddInitialValue(int delta) { initial += delta; }
+    void AddInitialValue(int delta);
+    /// Whether some progress would take the value past either end, before `GetValue` stops it there.
+    bool LeavesRange() const;
     std::string ToString() const { return name; }
 };
 
@@ -36,6 +44,8 @@ struct ChapterParams {
 
     /// Null changes nothing.
     void ApplySettings(const SandboxSettingsResource* settings);
+    /// The first of the five that `LeavesRange`, or null.
+    const ChapterParamsRec* FindOutOfRange() const;
 };
 
 }  // namespace zarn::config

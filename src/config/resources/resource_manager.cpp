@@ -335,7 +335,15 @@ void ResourceManager::UpdateDifficultyParamsFromServer(const std::vector<protoco
             chapter->enemyAttackSpeedSettings = scene.enemyAttackSpeedSettings;
             chapter->enemyMissileSpeedSettings = scene.enemyMissileSpeedSettings;
             chapter->coinDropSettings = scene.coinDropSettings;
-            ChapterParams::FromSceneResource(*chapter);
+            const ChapterParams params = ChapterParams::FromSceneResource(*chapter);
+            if (const ChapterParamsRec* outside = params.FindOutOfRange()) {
+                *chapter = before;
+                Console::LogWarning(
+                    Format("The handshake's difficulty of chapter {0} is refused: {1} goes outside "
+                           "{2}% to {3}%",
+                           scene.chapterNumber, outside->name, ChapterParamsRec::kLeastPercent,
+                           ChapterParamsRec::kMostPercent));
+            }
         } catch (const std::exception& e) {
             *chapter = before;
             DebugUtils::reportBug(Error(
@@ -345,7 +353,21 @@ void ResourceManager::UpdateDifficultyParamsFromServer(const std::vector<protoco
     ReplaceFactors(factors);
     if (sandboxSettings.empty()) return;
     Console::Log(Format("Applying {0} sandbox settings", sandboxSettings.size()));
-    tables_.SandboxSettingsResources = sandboxSettings;
+    tables_.SandboxSettingsResources.clear();
+    for (const SandboxSettingsResource& row : sandboxSettings) {
+        const auto outside = [](int delta) {
+            return delta < ChapterParamsRec::kLeastPercent || delta > ChapterParamsRec::kMostPercent;
+        };
+        if (outside(row.enemyInitialHpDelta) || outside(row.enemyInitialDamageDelta) ||
+            outside(row.enemyInitialAttackSpeedDelta) || outside(row.enemyInitialMissileSpeedDelta)) {
+            Console::LogWarning(Format(
+                "The handshake's sandbox setting of chapter {0} since {1} is left out: a delta "
+                "goes outside {2}% to {3}%",
+                row.chapter, row.sinceStageProgress, ChapterParamsRec::kLeastPercent, ChapterParamsRec::kMostPercent));
+            continue;
+        }
+        tables_.SandboxSettingsResources.push_back(row);
+    }
 }
 
 void ResourceManager::ParseLevelsIndexList() {

@@ -64,6 +64,10 @@ int TruncateToInt(double value) {
     return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
 }
 
+int SaturatingAdd(int a, int b) {
+    return TruncateToInt(static_cast<double>(a) + b);
+}
+
 int RoundToInt(double value) {
     return TruncateToInt(std::nearbyint(value));
 }

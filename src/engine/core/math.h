@@ -88,6 +88,8 @@ int TruncateToInt(double value);
 int RoundToInt(double value);  ///< Ties go to the even number.
 int FloorToInt(double value);
 int CeilToInt(double value);
+/// Stops at the ends of int's range, so that a sum from outside can't wrap round.
+int SaturatingAdd(int a, int b);
 
 float Length(Vector2 v);
 float Length(Vector3 v);

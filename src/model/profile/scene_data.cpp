@@ -1,5 +1,7 @@
 #include "model/profile/scene_data.h"
 
+#include "engine/core/math.h"
+
 namespace zarn::model {
 
 using namespace protocol;
@@ -31,6 +33,10 @@ OrderedMap<CurrencyType, int> SceneData::GetScrollSummary() const {
 OrderedMap<BonusType, int> SceneData::GetBonusSummary() const {
     OrderedMap<BonusType, int> counts;
     for (const ChapterRunBonusDrop& bonus : bonuses) ++counts[static_cast<BonusType>(bonus.bonusType)];
+    if (roundChestKeys > 0) {
+        int& keys = counts[BonusType::GOLD_CHEST_KEY];
+        keys = SaturatingAdd(keys, roundChestKeys);
+    }
     return counts;
 }
 

@@ -44,6 +44,8 @@ struct SceneData {
     std::vector<protocol::ChapterRunScroll> scrolls;  ///< A record for each one picked up.
     std::vector<protocol::ChapterRunDrop> items;
     std::vector<protocol::ChapterRunBonusDrop> bonuses;
+    /// A match's gold chest keys from its rounds' awards, paid with the match; a wheel's prize is the player's already.
+    int roundChestKeys = 0;
     config::DropLayout dropLayout;
 
     std::vector<config::AbilityType> abilities;       ///< In the order they were taken.
@@ -81,6 +83,7 @@ struct SceneData {
     void AddItem(int stage, protocol::CurrencyType type, int level);
     /// Counts, in the order each kind was first found.
     OrderedMap<protocol::CurrencyType, int> GetScrollSummary() const;
+    /// The round's chest keys among them.
     OrderedMap<protocol::BonusType, int> GetBonusSummary() const;
 
     /// A chapter run that has not taken the pick of its start: a new one, or one cut short while that pick was open.

@@ -4,6 +4,7 @@
 
 #include "config/resources/resource_manager.h"
 #include "engine/core/console.h"
+#include "engine/core/math.h"
 #include "engine/platform/device.h"
 #include "foundation/game_register.h"
 #include "foundation/game_settings.h"
@@ -16,11 +17,6 @@ using namespace protocol;
 namespace {
 
 constexpr size_t kDeviceDigitsInName = 5;
-
-/// Stops at the ends of the range, so that a fortune can't wrap round to nothing.
-int Sum(int a, int b) {
-    return TruncateToInt(static_cast<double>(a) + b);
-}
 
 template <class Key, class Count>
 Count CountOf(const OrderedMap<Key, Count>& counts, Key key) {
@@ -62,7 +58,7 @@ bool UserProfile::HasPlaceholderName() const {
 }
 
 void UserProfile::AddExperience(int delta) {
-    experience = Sum(experience, delta);
+    experience = SaturatingAdd(experience, delta);
 }
 
 void UserProfile::SetCoins(int value) {
@@ -70,11 +66,11 @@ void UserProfile::SetCoins(int value) {
 }
 
 void UserProfile::AddCoins(int delta) {
-    SetCoins(Sum(coins, delta));
+    SetCoins(SaturatingAdd(coins, delta));
 }
 
 void UserProfile::AddCredits(int delta) {
-    credits = std::max(Sum(credits, delta), 0);
+    credits = std::max(SaturatingAdd(credits, delta), 0);
 }
 
 void UserProfile::SetEnergy(int value) {
@@ -82,7 +78,7 @@ void UserProfile::SetEnergy(int value) {
 }
 
 void UserProfile::AddEnergy(int delta) {
-    SetEnergy(Sum(energy, delta));
+    SetEnergy(SaturatingAdd(energy, delta));
 }
 
 bool UserProfile::IsBoostedEnergy() const {
@@ -95,7 +91,7 @@ void UserProfile::SetRating(int value) {
 }
 
 void UserProfile::AddRating(int delta) {
-    SetRating(Sum(rating, delta));
+    SetRating(SaturatingAdd(rating, delta));
 }
 
 void UserProfile::IncreaseChapterProgress(int progress) {
@@ -190,7 +186,7 @@ void UserProfile::SetScrolls(const std::vector<ScrollItem>& items) {
 }
 
 void UserProfile::AddScroll(CurrencyType type, int count) {
-    scrolls.insert_or_assign(type, Sum(GetScrollsCount(type), count));
+    scrolls.insert_or_assign(type, SaturatingAdd(GetScrollsCount(type), count));
 }
 
 int UserProfile::GetScrollsCount(CurrencyType type) const {
@@ -198,7 +194,7 @@ int UserProfile::GetScrollsCount(CurrencyType type) const {
 }
 
 void UserProfile::AddBonus(BonusType type, int count) {
-    bonuses.insert_or_assign(type, Sum(GetBonusCount(type), count));
+    bonuses.insert_or_assign(type, SaturatingAdd(GetBonusCount(type), count));
 }
 
 int UserProfile::GetBonusCount(BonusType type) const {

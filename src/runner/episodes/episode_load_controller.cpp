@@ -65,6 +65,14 @@ void EpisodeLoadController::OnMatchMakeResponse(const protocol::MatchmakeRespons
     MatchResult callback = std::exchange(onRequestMatchResult_, nullptr);
     if (!callback) return;
     if (response.ErrEnum() != net::ErrorEnum::OK) return callback(response.ErrEnum(), std::nullopt);
+    // A match of no rounds would end before it began, and one longer than the qualification counts has rounds that
+    // no place could win.
+    const int rounds = static_cast<int>(response.levels.size());
+    if (rounds < 1 || rounds > GameSettings::LevelsInRun) {
+        Console::LogWarning(
+            Format("A match of {0} rounds is refused: one to {1} can be raced", rounds, GameSettings::LevelsInRun));
+        return callback(net::ErrorEnum::ERROR, std::nullopt);
+    }
 
     std::vector<RivalInfo> rivals;
     for (const protocol::RivalInfo& rival : response.rivals) rivals.push_back(RivalInfoFromStruct(rival));

@@ -7,6 +7,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/console.h"
 #include "engine/core/format.h"
+#include "engine/core/math.h"
 #include "foundation/game_register.h"
 #include "foundation/game_settings.h"
 #include "foundation/timing/wait.h"
@@ -196,10 +197,11 @@ void LevelFinishSequence::OnCloseVictoryMenu(bool isAdsShowed) {
 void LevelFinishSequence::ApplyRewards() {
     auto& profile = GameRegister::Get<model::UserProfile>();
     const model::SceneData& run = profile.sceneData;
-    const int coins = static_cast<int>(run.coins);
+    const int coins = TruncateToInt(run.coins);
     GameRegister::Get<controllers::UserProgressController>().AddExpAndLevel(coins, false, true, false);
     profile.AddCoins(coins);
-    profile.AddRating(static_cast<int>(run.rating));
+    profile.AddRating(TruncateToInt(run.rating));
+    profile.AddBonus(protocol::BonusType::GOLD_CHEST_KEY, run.roundChestKeys);
     if (const auto* chest = GameRegister::Get<config::ResourceManager>().GetChestResource(run.maxChestId)) {
         protocol::ChestItem item;
         item.chestTypeId = chest->id;

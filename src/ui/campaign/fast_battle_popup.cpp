@@ -1,5 +1,7 @@
 #include "ui/campaign/fast_battle_popup.h"
 
+#include <algorithm>
+
 #include "config/resources/icon_keys.h"
 #include "config/resources/price.h"
 #include "config/resources/resource_manager.h"
@@ -112,7 +114,13 @@ void FastBattlePopup::Hide() {
 void FastBattlePopup::Refresh() {
     model::UserProfile& profile = Profile();
     if (!controllers::FastBattleService::IsFastBattleAllowed(profile)) return;
-    chapterNumForFastBattle_ = std::max(1, FinishedChapter(profile));
+    // A newer server may count chapters that this game does not ship yet: its last one is offered instead.
+    const int finished = FinishedChapter(profile);
+    const int shipped = GameRegister::Get<controllers::FastBattleService>().FastBattleCount();
+    chapterNumForFastBattle_ = std::clamp(finished, 1, std::max(shipped, 1));
+    if (chapterNumForFastBattle_ < finished)
+        Console::LogWarning(Format("FastBattlePopup: chapter {0} is not in this version; offering chapter {1}",
+                                   finished, chapterNumForFastBattle_));
     chapterNameText->SetLiteralText(TranslateWithCount("Chapter", chapterNumForFastBattle_) + ": " +
                                     Localization::Translate("ChapterName" + std::to_string(chapterNumForFastBattle_)));
     const config::FastBattleParams& params =

@@ -23,12 +23,14 @@ namespace zarn::ui {
 
 void HeroPurchasePopup::Show(const config::HeroResource& hero) {
     if (hero.purchaseKey.empty()) return;
-    if (!OpenPopup()) return;
-    portrait->SetSprite(hero.name + "Portrait");
+    // Whatever the hero before cost is forgotten first, so that a price that cannot be read never buys that one.
+    paymentRes.reset();
     const config::PaymentResource* payment =
         GameRegister::Get<config::ResourceManager>().GetPaymentResource(hero.purchaseKey);
-    if (!payment) return;
-    paymentRes = *payment;
+    if (!payment) {
+        Hide();
+        return Console::LogError("The hero's product is missing: " + hero.purchaseKey);
+    }
     // "KIND:amount"
     const std::string& text = payment->priceString;
     const size_t colon = text.find(':');
@@ -37,10 +39,13 @@ void HeroPurchasePopup::Show(const config::HeroResource& hero) {
     const std::optional<int> amount =
         colon == std::string::npos ? std::nullopt : TryParse<int>(std::string_view(text).substr(colon + 1));
     if (!kind || !type || !amount) {
-        Console::LogError("Hero price cannot be read: " + text);
-        return;
+        Hide();
+        return Console::LogError("Hero price cannot be read: " + text);
     }
+    if (!OpenPopup()) return;
+    paymentRes = *payment;
     withdrawKind = *kind;
+    portrait->SetSprite(hero.name + "Portrait");
     currencyIcon->SetSprite(config::PaymentHelper::GetPaymentIconKey(*type));
     price->SetLiteralText(std::to_string(*amount));
     heroName->SetLiteralText(Format(Localization::Translate("BuyCharacter"), Localization::Translate(hero.nameKey)));

@@ -10,6 +10,7 @@
 #include "controllers/stage_reward_controller.h"
 #include "controllers/time_reward_controller.h"
 #include "engine/audio/audio.h"
+#include "engine/core/console.h"
 #include "engine/core/format.h"
 #include "engine/core/localization.h"
 #include "engine/platform/preferences.h"
@@ -157,6 +158,13 @@ std::string PlayTab::SelectedSceneName() {
 
 void PlayTab::CheckSelectedChapter() {
     const int current = GameRegister::Get<model::UserProfile>().currentChapter;
+    // A newer server may have the player in a chapter that this game does not ship yet: the last one it has is shown.
+    const std::vector<config::SceneResource>& shipped = GameRegister::Get<config::ResourceManager>().GetScenes();
+    if (!SelectedChapter() && !shipped.empty() && current > shipped.back().chapterNumber) {
+        Console::LogWarning(Format("PlayTab: chapter {0} is not in this version; showing chapter {1}", current,
+                                   shipped.back().chapterNumber));
+        SelectChapter(shipped.back().chapterNumber);
+    }
     if (!SelectedChapter()) SelectChapter(1);
     const config::SceneResource* selected = SelectedChapter();
     if (selected && current < selected->chapterNumber) SelectChapter(current);

@@ -246,8 +246,10 @@ void ChestsBunchCellBehaviour::Init(const BankProduct& product, BuyCallback buyC
     price->SetLiteralText(std::to_string(Prices::GetPriceByKind(product, WithdrawKindEnum::CREDITS)));
     const BankProduct* single = Prices::FindProduct(controllers::ProductKeys::CHEST_EPIC_PAYMENT_KEY);
     const int one = single ? Prices::GetPriceByKind(*single, WithdrawKindEnum::CREDITS) : 0;
-    prevPrice->SetLiteralText(std::to_string(count * one));
-    prevPrice->Node().SetActive(count * one > 0);
+    // Both come with the handshake, so their product may be past what an int holds.
+    const int64_t previous = int64_t{count} * one;
+    prevPrice->SetLiteralText(std::to_string(previous));
+    prevPrice->Node().SetActive(previous > 0);
     title->SetLiteralText(Format("{0} x{1}", Localization::Translate("EpicChest"), count));
     description->SetText(Format(Localization::Translate("ChestsBunchDescription"), count));
     descriptionEpic->SetText(config::RarityHelper::TranslateWithColoredRarity(

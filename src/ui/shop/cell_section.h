@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,20 @@ struct CellSection {
 /// The active products of one payment type, in the table's order.
 std::vector<BankProduct> ActiveProducts(config::PaymentType type);
 
+/// Fills one cell with `fill`, or hides it when the product's texts cannot be read, so that the rest of the bank
+/// stands.
+template <class Cell, class Fill>
+void FillCell(Cell& cell, const BankProduct& product, std::string_view name, Fill fill) {
+    cell.Node().SetActive(true);
+    try {
+        fill(cell, product);
+    } catch (const std::exception& error) {
+        cell.Node().SetActive(false);
+        Console::LogWarning(
+            Format("{0}: {1} is left out, its parameters cannot be read: {2}", name, product.paymentKey, error.what()));
+    }
+}
+
 /// Fills the cells in order with `fill` and hides the rest; products beyond the cells are left out and logged.
 template <class Cell, class Fill>
 void FillCells(CellSection<Cell>& section, const std::vector<BankProduct>& products, std::string_view name, Fill fill) {
@@ -31,8 +46,7 @@ void FillCells(CellSection<Cell>& section, const std::vector<BankProduct>& produ
             Console::LogWarning(Format("{0}: {1} has no cell left", name, products[i].paymentKey));
             continue;
         }
-        section.cells[i]->Node().SetActive(true);
-        fill(*section.cells[i], products[i]);
+        FillCell(*section.cells[i], products[i], name, fill);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "ui/core/app_menu.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/rewarding_popup.h"
+#include "ui/shop/cell_section.h"
 #include "ui/shop/chest_cell.h"
 
 namespace zarn::ui {
@@ -23,13 +24,20 @@ void ChestSection::Init(const std::vector<BankProduct>& products, BuyCallback bu
                         Action refreshBank) {
     for (const BankProduct& product : products) {
         if (Prices::IsDefaultGoldChestResource(product)) {
-            goldChest->Init(product, ChestCellBehaviour::ChestType::Gold, buyByKind);
+            FillCell(*goldChest, product, "ChestSection", [&](ChestCellBehaviour& cell, const BankProduct& chest) {
+                cell.Init(chest, ChestCellBehaviour::ChestType::Gold, buyByKind);
+            });
         } else if (Prices::IsDefaultEpicChestResource(product)) {
-            epicChest->Init(product, ChestCellBehaviour::ChestType::Epic, buyByKind);
+            FillCell(*epicChest, product, "ChestSection", [&](ChestCellBehaviour& cell, const BankProduct& chest) {
+                cell.Init(chest, ChestCellBehaviour::ChestType::Epic, buyByKind);
+            });
         } else if (Prices::IsDefaultEpicChestBunchResource(product)) {
-            chestsBunch->Init(product, buyCallback);
+            FillCell(*chestsBunch, product, "ChestSection",
+                     [&](ChestsBunchCellBehaviour& cell, const BankProduct& bunch) { cell.Init(bunch, buyCallback); });
         } else if (Prices::IsDefaultFreeChestResource(product)) {
-            freeChest->Init(product, buyByKind, refreshBank);
+            FillCell(*freeChest, product, "ChestSection", [&](FreeChestCellBehaviour& cell, const BankProduct& chest) {
+                cell.Init(chest, buyByKind, refreshBank);
+            });
         }
     }
     isInited_ = true;

@@ -275,6 +275,62 @@ TEST_F(ResourceManagerTest, AHandshakeChangesAChaptersDifficultyAndTheSandbox) {
     EXPECT_THAT(console.Text(), HasSubstr("Applying 1 sandbox settings"));
 }
 
+TEST_F(ResourceManagerTest, AHandshakesDifficultyPastItsRangeIsRefusedAndTheRestStands) {
+    const std::string shipped = R"({"initial": 10, "growth": 5, "growthLevels": "2"})";
+    tables.ChapterResources = {MakePlace<ChapterResource>(1, 1, 30)};
+    tables.ChapterResources[0].enemyHpSettings = shipped;
+    Load();
+    struct Case {
+        std::string SceneStructure::* column;
+        std::string text;
+    };
+    const Case refused[] = {
+        {&SceneStructure::enemyHpSettings, R"({"initial": -150, "growth": 0, "growthLevels": "1"})"},
+        {&SceneStructure::enemyAttackSpeedSettings, R"({"initial": -100, "growth": 0, "growthLevels": "1"})"},
+        {&SceneStructure::coinDropSettings, R"({"initial": -300, "growth": 0, "growthLevels": "1"})"},
+        {&SceneStructure::enemyDamageSettings, R"({"initial": 0, "growth": 2147483647, "growthLevels": "1, 2"})"},
+        {&SceneStructure::enemyMissileSpeedSettings, R"({"initial": 2147483647, "growth": 0, "growthLevels": "1"})"},
+        {&SceneStructure::enemyHpSettings, R"({"initial": 50, "growth": -50, "growthLevels": "1, 2, 3"})"},
+    };
+    for (const auto& [column, text] : refused) {
+        SCOPED_TRACE(text);
+        protocol::SceneStructure sent;
+        sent.chapterNumber = 1;
+        sent.expBonus = 70;
+        sent.enemyHpSettings = shipped;
+        sent.*column = text;
+        resources.UpdateDifficultyParamsFromServer({sent}, {}, std::nullopt);
+        EXPECT_EQ(resources.GetChapterById(1).expBonus, 0) << "nothing of it is applied";
+        EXPECT_EQ(resources.GetChapterById(1).enemyHpSettings, shipped);
+    }
+    EXPECT_THAT(console.Text(),
+                HasSubstr("The handshake's difficulty of chapter 1 is refused: enemyHp goes outside -90% to 10000%"));
+
+    // The sandbox: a row whose delta is past the range is left out, and the others stand.
+    SandboxSettingsResource sound;
+    sound.chapter = 1;
+    sound.enemyInitialHpDelta = -90;
+    SandboxSettingsResource emptied = sound;
+    emptied.sinceStageProgress = 3;
+    emptied.enemyInitialAttackSpeedDelta = -100;
+    SandboxSettingsResource huge = sound;
+    huge.sinceStageProgress = 4;
+    huge.enemyInitialHpDelta = INT32_MAX;
+    resources.UpdateDifficultyParamsFromServer({}, {sound, emptied, huge}, std::nullopt);
+    EXPECT_EQ(resources.GetSandboxSettings(1, 9), resources.GetSandboxSettings(1, 0));
+    ASSERT_NE(resources.GetSandboxSettings(1, 9), nullptr);
+    EXPECT_EQ(resources.GetSandboxSettings(1, 9)->enemyInitialHpDelta, -90);
+
+    // Together the chapter and the sandbox still stop at the ends.
+    ChapterParams params = ChapterParams::FromSceneResource(resources.GetChapterById(1));
+    params.ApplySettings(resources.GetSandboxSettings(1, 9));
+    params.ApplySettings(resources.GetSandboxSettings(1, 9));
+    EXPECT_EQ(params.enemyHp.GetValue(0), ChapterParamsRec::kLeastPercent);
+    params.enemyDamage.growth = INT32_MAX;
+    params.enemyDamage.growthLevels = {1, 2, 3};
+    EXPECT_EQ(params.enemyDamage.GetValue(9), ChapterParamsRec::kMostPercent);
+}
+
 TEST_F(ResourceManagerTest, AHandshakeRepricesAKnownProduct) {
     tables.PaymentResources = {{.namePayment = "energy", .codePayment = "20", .priceString = "CREDITS:40"}};
     Load();

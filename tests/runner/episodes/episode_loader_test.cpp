@@ -195,6 +195,20 @@ TEST_F(EpisodeLoaderTest, AnErrorAnswerReachesTheStartOnce) {
     EXPECT_EQ(Loader().RunInfo(), nullptr);
 }
 
+TEST_F(EpisodeLoaderTest, AMatchOfNoRoundsOrMoreThanCanBeQualifiedForIsRefused) {
+    const std::vector<std::string> refused[] = {{}, {"E1L33", "E1L34", "E1L37", "E1L33"}};
+    for (const std::vector<std::string>& levels : refused) {
+        SCOPED_TRACE(levels.size());
+        EXPECT_EQ(Start(Match(levels)), ErrorEnum::ERROR);
+        EXPECT_EQ(Loader().RunInfo(), nullptr);
+        EXPECT_TRUE(screens.results.empty()) << "no result of a match that never was";
+        EXPECT_FALSE(loading.shown);
+    }
+    EXPECT_THAT(console.Text(), testing::HasSubstr("A match of 0 rounds is refused: one to 3 can be raced"));
+    ASSERT_EQ(Start(Match({"E1L33"})), ErrorEnum::OK);
+    EXPECT_TRUE(RunStarted());
+}
+
 TEST_F(EpisodeLoaderTest, AMatchEndsWhenItCanGoNoFurther) {
     struct Case {
         std::vector<std::string> levels;
@@ -272,6 +286,36 @@ TEST_F(EpisodeLoaderTest, ARunTooLargeToTravelLeavesTheRoundReportedWithoutIt) {
     EXPECT_EQ(report.roundIndex, 0);
     EXPECT_FALSE(report.run.has_value());
     EXPECT_THAT(console.TakeErrors(), testing::Contains("Failed to create optimized run record structure!"));
+}
+
+TEST_F(EpisodeLoaderTest, AMatchsSumsStopAtTheEndsOfAnIntAndANegativeKeyCountIsRefused) {
+    using protocol::AwardKindEnum;
+    constexpr int kMost = INT32_MAX;
+    protocol::MatchmakeResponse answer = Match({"E1L33"});
+    protocol::RunLevelRewardStructure row;
+    row.place = 1;
+    row.rewards = {{.awardKind = AwardKindEnum::COINS, .count = kMost},
+                   {.awardKind = AwardKindEnum::COINS, .count = 5}};
+    answer.runLevelRewards = {row};
+    const int keys = profile.GetBonusCount(protocol::BonusType::GOLD_CHEST_KEY);
+    ASSERT_EQ(Start(answer), ErrorEnum::OK);
+    ASSERT_TRUE(RunStarted());
+    GameRegister::Get<RaceLevelRunner>().Mode()->HandlePlayerFinish();
+    ASSERT_EQ(screens.finishes.size(), 1u);
+    EXPECT_EQ(screens.finishes[0].gold, kMost) << "the popup's sum of the row";
+
+    protocol::FinishRoundResponse won = MoveOn();
+    won.roundOutcome = protocol::RoundOutcome::WinMatch;
+    won.roundAwards = {{.awardKind = AwardKindEnum::COINS, .count = kMost},
+                       {.awardKind = AwardKindEnum::RATING, .count = kMost},
+                       {.awardKind = AwardKindEnum::RATING, .count = kMost},
+                       {.awardKind = AwardKindEnum::GOLD_CHEST_KEY, .count = -2}};
+    connection.Answer(won);
+    ASSERT_TRUE(RunUntil([&] { return !screens.homes.empty(); }, 30));
+    EXPECT_EQ(profile.coins, kMost);
+    EXPECT_EQ(profile.rating, kMost);
+    EXPECT_EQ(profile.GetBonusCount(protocol::BonusType::GOLD_CHEST_KEY), keys);
+    EXPECT_THAT(console.Text(), testing::HasSubstr("A round's award of -2 gold chest keys is refused"));
 }
 
 TEST_F(EpisodeLoaderTest, ALevelWithoutRewardRowsShowsNothingEarned) {

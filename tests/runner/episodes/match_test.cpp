@@ -182,6 +182,33 @@ TEST_F(MatchTest, ALeftRoundsReportRefusedOnceANewMatchHasBegunBringsWhatTheServ
     console.TakeErrors();
 }
 
+TEST_F(MatchTest, AWonMatchPaysTheChestKeysItsResultShowsOnceOnBothSides) {
+    using protocol::BonusType;
+    const auto serverKeys = [this] {
+        const auto& bonuses = server.Controls().Profile().bonuses;
+        const auto found = std::ranges::find(bonuses, BonusType::GOLD_CHEST_KEY, &protocol::BonusItem::bonus);
+        return found == bonuses.end() ? 0 : found->count;
+    };
+    StartUp();
+    const int before = profile.GetBonusCount(BonusType::GOLD_CHEST_KEY);
+    ASSERT_EQ(serverKeys(), before);
+    ASSERT_EQ(Start(true), ErrorEnum::OK);
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(RunStarted()) << "round " << round;
+        // The last round's row holds the key; raced again, the round is still reported once.
+        if (round == 2) {
+            screens.replayNextForAds = true;
+            Win();
+            ASSERT_TRUE(RunStarted());
+        }
+        Win();
+    }
+    ASSERT_TRUE(RunUntil([&] { return !screens.homes.empty(); }, 60));
+    EXPECT_EQ(profile.sceneData.GetBonusSummary()[BonusType::GOLD_CHEST_KEY], 1) << "as the result showed it";
+    EXPECT_EQ(profile.GetBonusCount(BonusType::GOLD_CHEST_KEY), before + 1);
+    EXPECT_EQ(serverKeys(), before + 1);
+}
+
 TEST_F(MatchTest, ACourseTheGameLacksIsAFailedLoad) {
     StartUp();
     // As if the server had named it.

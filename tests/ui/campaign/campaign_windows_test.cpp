@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/preferences.h"
 #include "engine/widgets/text.h"
 #include "model/profile/user_profile.h"
 #include "protocol/features/purchases.h"
@@ -8,6 +9,7 @@
 #include "ui/core/app_menu.h"
 #include "ui/core/common_cell.h"
 #include "ui/menus/main_menu.h"
+#include "ui/menus/play_tab.h"
 
 namespace zarn::test {
 namespace {
@@ -94,6 +96,26 @@ TEST_F(CampaignWindowsTest, AFastBattleAnsweredWithTheProfileIsCreditedOnce) {
         });
     FightOnce();
     Run("synced");
+}
+
+// A newer server may have the player in a chapter that this game does not ship: the campaign page and the fast battle
+// show the last chapter the game has, and a fast battle of it is fought and credited.
+TEST_F(CampaignWindowsTest, AChapterTheGameDoesNotShipShowsTheLastOneItHas) {
+    StartAtMenus();
+    Run("server grant chapter 4\nserver grant stage 2");
+    Server().Edit([](server::Player& player) { player.profile.credits = 100; });
+    // As on a new device, where the page starts on the player's own chapter.
+    Preferences::SetInt(ui::PlayTab::SELECTED_CHAPTER_NUMBER_PREF, 0);
+    Preferences::Save();
+    Run("restart\nuntil RunnerPage/Play 20\nwait 1\ntap Campaign\nuntil CampaignPage/FastBattleButton\nwait 0.5\n"
+        "expect CampaignPage/ChapterName \"3. Crystal Caves\"\n"
+        "tap CampaignPage/FastBattleButton\nuntil FastBattlePopup/FastBattleX1\nwait 0.5\n"
+        "expect FastBattlePopup/ChapterName \"Chapter 3: Crystal Caves\"\n"
+        "expect FastBattlePopup/FastBattleX1/MoneyPrice \"x20\"\n"
+        "logged \"FastBattlePopup: chapter 4 is not in this version; offering chapter 3\" 1");
+    const int coins = ServerCoins();
+    Run("tap FastBattlePopup/FastBattleX1\nuntil FastBattlePopup/FastBattleRewardItem 10\nwait 3\nsynced");
+    EXPECT_GT(ServerCoins(), coins);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "config/resources/resource_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/render/render_system.h"
 #include "engine/widgets/carousel.h"
@@ -104,6 +105,32 @@ TEST_F(HeroesCarouselTest, AHeroThatIsNotOwnedIsShownLockedAndOfferedButNotMadeC
     EXPECT_FLOAT_EQ(Heroes().ScrollPosition(), 0);
     EXPECT_EQ(ui::AppMenu::Main().equipmentMenu->SelectedHeroId(), kFinn);
     Run("expect EquipmentPage/HeroName \"Finn\"\nabsent EquipmentPage/PurchaseButton");
+}
+
+// Offered after another, a hero whose product is missing or whose price cannot be read is not offered at all, so that
+// the popup never sells the hero shown before.
+TEST_F(HeroesCarouselTest, AHeroWhosePriceCannotBeReadIsNotOfferedForTheOneBefore) {
+    ui::HeroPurchasePopup& popup = *ui::AppMenu::Main().heroPurchasePopup;
+    config::PaymentResource& product =
+        *GameRegister::Get<config::ResourceManager>().GetPaymentResource("hero.stella.1");
+    const std::string price = product.priceString;
+    const config::HeroResource stella = Cell(kStella).HeroRes();
+    config::HeroResource unknown = stella;
+    unknown.purchaseKey = "hero.nobody.1";
+    const std::pair<const config::HeroResource*, std::string> cases[] = {{&unknown, price}, {&stella, "CREDITS"}};
+    Run("allow \"Hero price cannot be read\"\nallow \"The hero's product is missing\"");
+    for (const auto& [hero, badPrice] : cases) {
+        SCOPED_TRACE(badPrice);
+        product.priceString = price;
+        popup.Show(stella);
+        Run("until HeroPurchasePopup/BuyButton\nwait 0.5");
+        product.priceString = badPrice;
+        popup.Show(*hero);
+        Run("wait 1\nabsent HeroPurchasePopup/BuyButton");
+        EXPECT_FALSE(popup.IsOpen());
+    }
+    product.priceString = price;
+    Run("logged \"The hero's product is missing: hero.nobody.1\" 1\nlogged \"Hero price cannot be read: CREDITS\" 1");
 }
 
 TEST_F(HeroesCarouselTest, AChangeOfHeroClosesAnOpenInfoPopupWithOneSound) {

@@ -1,3 +1,4 @@
+#include "config/resources/resource_manager.h"
 #include "controllers/product_prices.h"
 #include "engine/platform/http.h"
 #include "engine/widgets/image.h"
@@ -9,6 +10,7 @@
 #include "ui/core/app_menu.h"
 #include "ui/menus/main_menu.h"
 #include "ui/shop/bank_menu.h"
+#include "ui/shop/chest_section.h"
 #include "ui/shop/offer_cell_behaviour.h"
 #include "ui/shop/offer_section.h"
 #include "ui/shop/open_chest_window.h"
@@ -106,6 +108,34 @@ TEST_F(BankTest, TheStarterOfferShowsAnItemsCountAndTheHeroItIsFor) {
     EXPECT_EQ(section.Cells[0]->heroIcon->SpriteName(), "livIcon");
     EXPECT_NE(section.Cells[0]->ValueBack->GetColor(), kWhite) << "an even offer is green";
     EXPECT_FALSE(section.Cells[2]->Node().IsActive());
+}
+
+// A product whose texts cannot be read leaves its own cell out, at every rebuild, and the rest of the bank stands.
+TEST_F(BankTest, ACellWhoseParametersCannotBeReadIsLeftOutAndTheRestStands) {
+    auto& tables = GameRegister::Get<config::ResourceManager>();
+    tables.GetPaymentResource("coins.growing.2")->paymentParams = "COINS_BY_CHAPTER: start:99999999999";
+    tables.GetPaymentResource("chest.epic.10")->paymentParams = "RANDOM_EQUIP: count:99999999999, chances:[EPIC:1]";
+    // The bunch is priced against ten single chests, both from the handshake.
+    protocol::PaymentStructure dear;
+    dear.paymentKey = "chest.epic.1";
+    dear.priceString = "CREDITS:2000000000";
+    dear.isActive = true;
+    tables.InitPaymentsDiffResources({dear});
+    for (int rebuild = 0; rebuild < 2; ++rebuild) {
+        Bank().Init();
+        Run("expect CoinPack1\nabsent CoinPack2\nexpect CoinPack3\nexpect CrystalPack3/Buy");
+    }
+    // The bunch lies below the fold, so its cell is asked directly.
+    Run("tap ChestTab/Button\nuntil GoldChest/Title\nexpect EpicChest/Title");
+    ui::ChestsBunchCellBehaviour& bunch = *Bank().chestSection->chestsBunch;
+    EXPECT_FALSE(bunch.Node().IsActive());
+    Run("logged \"CoinsSection: coins.growing.2 is left out, its parameters cannot be read\" 2\n"
+        "logged \"ChestSection: chest.epic.10 is left out\" 1");
+
+    tables.GetPaymentResource("chest.epic.10")->paymentParams = "RANDOM_EQUIP: count:10, chances:[EPIC:1]";
+    Bank().Init();
+    EXPECT_TRUE(bunch.Node().IsActive());
+    EXPECT_EQ(bunch.prevPrice->GetText(), "20000000000");
 }
 
 }  // namespace
