@@ -1,6 +1,7 @@
 #include "scene/runner/events_controller.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "config/combat/chapter_def.h"
 #include "config/combat/chapters_config.h"
@@ -63,14 +64,17 @@ void EventsController::OnNewGameStart(bool isResume) {
     currentMerchantIx_ = 0;
     // A run resumed from a save point written before its first pick was made gets that pick, and the trainer after.
     isNewGameStart_ = !isResume || Run().OwesOpeningPick();
+    isResume_ = isResume;
 }
 
 void EventsController::OnSceneLoaded() {
     const bool open = isNewGameStart_ && !Run().isTutorialRun;
     isNewGameStart_ = false;
+    // Only the chapter's own load: the home screen loads after a run too, whose last level-up may have gone unpicked.
+    const bool resumed = std::exchange(isResume_, false);
     if (!open) {
         // A resumed run's level-ups may be owed their picks.
-        if (Run().AtDraskelMode()) OfferOwedPicks();
+        if (resumed && Run().AtDraskelMode()) OfferOwedPicks();
         return;
     }
     // The window takes the pick into the run itself; the run counts it, so that a resumed run knows it was made.

@@ -54,6 +54,8 @@ private:
     int lastWheelSpawnStage_ = -1;
     int currentMerchantIx_ = 0;
     bool isNewGameStart_ = false;
+    /// The chapter that is loading goes on from a save point.
+    bool isResume_ = false;
 };
 
 }  // namespace zarn::battle
