@@ -17,6 +17,14 @@ struct CreditedRun {
     ZARN_FIELD(checkInTime, int32_t);
 };
 
+/// What a check-in answer told the device of its energy, and how much energy the server had given by then.
+struct EnergyAnswer {
+    ZARN_RECORD(EnergyAnswer);
+    ZARN_FIELD(checkInTime, int32_t);
+    ZARN_FIELD(energy, int32_t);
+    ZARN_FIELD(given, int32_t);
+};
+
 /// Where a rival's run comes from: a player's upload, or else the shipped run of that number.
 struct RaceRunRef {
     ZARN_RECORD(RaceRunRef);
@@ -78,8 +86,11 @@ struct Player {
     /// Some device has shown that it holds this profile, so a blank one must be a new installation.
     ZARN_FIELD(isHeldByDevice, bool);
     ZARN_FIELD(creditedRuns, std::vector<CreditedRun>);
-    /// Energy that the device doesn't know of yet, to add to what it next reports.
-    ZARN_FIELD(unseenEnergy, int32_t);
+    /// The energy that the server has given or taken by itself (sold, rewarded, paid), all told, and what the latest
+    /// check-in answers said. The device adds what it hears of to the profile record it holds, so a check-in can tell
+    /// the energy whose answer never arrived and keep it.
+    ZARN_FIELD(energyGiven, int32_t);
+    ZARN_FIELD(energyAnswers, std::vector<EnergyAnswer>);
 
     /// The coins of the last run or race and the levels reached lately, until a video or crystals have doubled them.
     ZARN_FIELD(repeatableCoins, int32_t);

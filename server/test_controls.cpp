@@ -17,9 +17,7 @@ constexpr size_t kNotesKept = 500;
 
 void GrantKind(Call& call, AwardKindEnum kind, int32_t amount) {
     const bool isId = kind == AwardKindEnum::RUN_CHEST || kind == AwardKindEnum::SKIN;
-    const int32_t energyBefore = call.Profile().energy;
     Give(call, {{.awardKind = kind, .count = isId ? 1 : amount, .itemId = static_cast<int16_t>(isId ? amount : 0)}});
-    call.player.unseenEnergy += call.Profile().energy - energyBefore;
 }
 
 void GrantTo(Call& call, std::string_view what, int32_t amount) {
@@ -73,6 +71,12 @@ void TestControls::OfferInterstitials() {
         handshake.interstitialEnabled = true;
         handshake.interstitialOnExitEnabled = true;
         handshake.interstitialLevelStart = 2;
+    });
+}
+
+void TestControls::EndOffersIn(int32_t seconds, int32_t playerId) {
+    game_.WithPlayer(playerId, [&](Call& call) {
+        call.Profile().regDate = SaturatedSum(call.now - call.rules.offersDuration, seconds);
     });
 }
 

@@ -76,6 +76,9 @@ public:
     void OfferInterstitials();
     /// Moves the server's clock alone; the game follows when an answer next tells it the time.
     void SkipTime(int32_t seconds);
+    /// The player's special offers end so many seconds from now, as though the player had come that much longer ago.
+    /// The game hears of it with the next offers push.
+    void EndOffersIn(int32_t seconds, int32_t playerId = 0);
     int32_t Now() const;
 
     /// The bodies put to "record-event/", and the queries of connection reports; the latest few hundred of each.

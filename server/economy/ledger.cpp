@@ -12,6 +12,9 @@ using net::ErrorEnum;
 
 namespace {
 
+/// Enough for a device that has missed many answers in a row.
+constexpr size_t kEnergyAnswersKept = 32;
+
 template <class Stack, class Kind>
 int32_t& CountIn(std::vector<Stack>& stacks, Kind Stack::* key, Kind kind) {
     const auto found = std::ranges::find(stacks, kind, key);
@@ -41,6 +44,12 @@ ErrorEnum ShortageOf(WithdrawKindEnum kind) {
         case WithdrawKindEnum::EQUIP_REROLL_RUNE: return ErrorEnum::NOT_ENOUGH_EQUIP_REROLL_RUNE;
         default: return ErrorEnum::INVALID_ARGUMENT;
     }
+}
+
+// The device reports its energy at each check-in, which would take back what it never heard of.
+void NoteEnergyGiven(Call& call, int32_t change) {
+    call.player.energyGiven =
+        static_cast<int32_t>(std::clamp<int64_t>(int64_t{call.player.energyGiven} + change, INT32_MIN, INT32_MAX));
 }
 
 // The device counts energy back up by itself, and tells us only when it checks in.
@@ -76,7 +85,9 @@ void GiveOne(Call& call, const GenericAwardStructure& award) {
     UserProfileStructure& profile = call.Profile();
     const auto currency = static_cast<CurrencyType>(award.itemId);
     if (int32_t* balance = BalanceOf(profile, award.awardKind)) {
+        const int32_t before = *balance;
         *balance = SaturatedSum(*balance, award.count);
+        if (award.awardKind == AwardKindEnum::ENERGY) NoteEnergyGiven(call, *balance - before);
         if (award.awardKind == AwardKindEnum::RATING) profile.maxRating = std::max(profile.maxRating, profile.rating);
     } else if (award.awardKind == AwardKindEnum::SCROLL) {
         int32_t& scrolls = CountIn(profile.scrolls, &ScrollItem::currency, currency);
@@ -110,11 +121,33 @@ void Pay(Call& call, WithdrawKindEnum kind, int32_t amount) {
     int32_t* balance = BalanceOf(call.Profile(), WithdrawKindEnumX::AsAwardKind(kind));
     Require(balance != nullptr, ErrorEnum::INVALID_ARGUMENT, "Nothing is paid in " + EnumName(kind));
     Deduct(*balance, amount, ShortageOf(kind));
+    if (kind == WithdrawKindEnum::ENERGY) NoteEnergyGiven(call, -amount);
 }
 
 void PayScrolls(Call& call, CurrencyType scroll, int32_t amount) {
     if (amount != 0)
         Deduct(CountIn(call.Profile().scrolls, &ScrollItem::currency, scroll), amount, ErrorEnum::NOT_ENOUGH_SCROLLS);
+}
+
+int32_t EnergyOnCheckIn(const Player& player, const std::optional<SimpleProfileStructure>& held, int32_t reported) {
+    const std::vector<EnergyAnswer>& answers = player.energyAnswers;
+    int64_t unheard = 0;
+    if (answers.empty()) {
+        unheard = player.energyGiven;
+    } else if (held) {
+        // A record older than those kept is taken at its word.
+        const auto answer = std::ranges::find(answers, held->checkInTime, &EnergyAnswer::checkInTime);
+        if (answer != answers.end())
+            unheard = int64_t{player.energyGiven} - answer->given - (int64_t{held->energy} - answer->energy);
+    }
+    return unheard == 0 ? reported : SaturatedSum(reported, unheard);
+}
+
+void RememberEnergyAnswer(Call& call) {
+    std::vector<EnergyAnswer>& answers = call.player.energyAnswers;
+    answers.push_back(
+        {.checkInTime = call.Profile().checkInTime, .energy = call.Profile().energy, .given = call.player.energyGiven});
+    if (answers.size() > kEnergyAnswersKept) answers.erase(answers.begin());
 }
 
 int32_t BonusCount(const UserProfileStructure& profile, BonusType bonus) {

@@ -18,6 +18,14 @@ int32_t BonusCount(const protocol::UserProfileStructure& profile, protocol::Bonu
 /// The heroes the player owns. A stored profile without the list no longer fits and is refused.
 std::set<int16_t>& UnlockedSkins(protocol::UserProfileStructure& profile);
 
+/// The energy that a check-in leaves the player with. The device is right about what it spent and restored, but knows
+/// nothing of the energy of an answer that never reached it, such as a purchase cut off on its way back; `held`, the
+/// record of the last check-in answer that the device holds, counts the server's changes that it has heard of since.
+int32_t EnergyOnCheckIn(const Player& player, const std::optional<protocol::SimpleProfileStructure>& held,
+                        int32_t reported);
+/// Keeps what a check-in answer tells the device of its energy, for the check-ins that come after it.
+void RememberEnergyAnswer(Call& call);
+
 /// Never below 0, and never wrapping around.
 int32_t SaturatedSum(int32_t balance, int64_t change);
 

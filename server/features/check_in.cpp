@@ -47,8 +47,7 @@ void TakeDeviceState(Call& call, const CheckInRequest& request) {
     const auto hero = static_cast<int16_t>(request.currentSkin);
     if (hero == request.currentSkin && UnlockedSkins(profile).contains(hero))
         profile.skin = profile.currentHeroId = hero;
-    profile.energy = request.energy;
-    if (call.player.unseenEnergy != 0) profile.energy = SaturatedSum(request.energy, call.player.unseenEnergy);
+    profile.energy = EnergyOnCheckIn(call.player, request.profile, request.energy);
     profile.energyUpdateTime = std::clamp(request.energyUpdateTime, 0, call.now);
     if (request.abGroup) profile.abGroup = request.abGroup->substr(0, kLongestAbGroup);
 }
@@ -81,7 +80,6 @@ void CheckIn(Call& call, const CheckInRequest& request, CheckInResponse& respons
     const bool holdsProfile = request.profile && request.profile->id == profile.id;
     if (holdsProfile || !call.player.isHeldByDevice) TakeDeviceState(call, request);
     call.player.isHeldByDevice |= holdsProfile;
-    call.player.unseenEnergy = 0;
     TakePrefs(call, request.prefs);
     if (isFirst) SendLetter(call, call.rules.welcomeLetter);
     profile.inventoryBeenUnlocked |= !profile.backpack.empty();
@@ -91,6 +89,7 @@ void CheckIn(Call& call, const CheckInRequest& request, CheckInResponse& respons
         call.pushesBefore.insert(call.pushesBefore.begin(), HandshakeFor(call));
         call.pushesAfter = {OffersFor(call), InboxOf(call)};
     }
+    RememberEnergyAnswer(call);
     response.userProfile = profile;
     response.serverTime = call.now;
     response.battlePass = call.player.pass;

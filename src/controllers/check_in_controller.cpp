@@ -58,7 +58,7 @@ void CheckInController::BackgroundSyncProgress(Action onSuccess) {
     const SuccessCallback synced{this, [this, onSuccess](const CheckInResponse&) {
                                      if (initialState_ == InitialCheckInState::none) {
                                          MobileLogger::log("Successfully synced progress", true);
-                                         Get<ISyncListener>().OnProfileSyncedWithServer(false, false);
+                                         Get<ISyncListener>().OnProfileSyncedWithServer(coinsChanged_, creditsChanged_);
                                      }
                                      onSuccess();
                                  }};
@@ -162,11 +162,16 @@ void CheckInController::HandleResponse(const net::AbstractResponse& response, si
     // game would report those runs again while holding it, and the server would take them for new ones.
     const bool isOk = checkIn->IsOk();
     if (isOk) Get<ChapterRunDao>().OnSync(reportedRuns);
+    coinsChanged_ = creditsChanged_ = false;
     // Even a refusal carries the server's profile, which is the truth.
     if (checkIn->userProfile) {
         const bool syncEnergy = Get<SavePointDao>().RowCount() == 0;
         const ChestSlots before = profile_.chests;
+        const int coins = profile_.coins;
+        const int credits = profile_.credits;
         Get<UserProfileDao>().OnSync(*checkIn->userProfile, syncEnergy);
+        coinsChanged_ = profile_.coins != coins;
+        creditsChanged_ = profile_.credits != credits;
         Get<ISyncListener>().OnServerProfileStored();
         // The first answer after a start only tells the device what it holds; later ones bring what was won since.
         const bool first = receivers.isInitial && initialState_ != InitialCheckInState::none;

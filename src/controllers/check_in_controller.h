@@ -74,6 +74,10 @@ private:
     Lifetime repeat_;
     Lifetime resync_;
     bool resyncPending_ = false;
+    /// Whether the last answer's profile held other coins or crystals than the device did. The top bar counts some
+    /// sums up by itself, so it is told to rewrite only the figures that the server changed.
+    bool coinsChanged_ = false;
+    bool creditsChanged_ = false;
 };
 
 }  // namespace zarn::controllers

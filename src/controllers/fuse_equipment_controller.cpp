@@ -12,17 +12,15 @@ namespace zarn::controllers {
 using protocol::EquipmentItem;
 using protocol::EquipmentRef;
 
-namespace {
-
-/// A refusal carries the server's items, which the client takes in place of its own.
-void TakeServerItems(model::UserProfile& profile, const protocol::FuseEquipResponse& response) {
-    for (size_t slot = 0; slot < response.equipment.size() && slot < profile.equipments.size(); ++slot) {
-        profile.SetEquipmentItem(static_cast<protocol::EquipmentType>(slot), response.equipment[slot]);
+// A refusal carries the server's items, which the client takes in place of its own. They are kept on disk at once, as
+// any other change of the profile is, or a game killed before the next save would bring back the items of before.
+void FuseEquipmentController::TakeServerItems(const protocol::FuseEquipResponse& response) {
+    for (size_t slot = 0; slot < response.equipment.size() && slot < profile_.equipments.size(); ++slot) {
+        profile_.SetEquipmentItem(static_cast<protocol::EquipmentType>(slot), response.equipment[slot]);
     }
-    profile.backpack = response.backpack;
+    profile_.backpack = response.backpack;
+    PersistProfile();
 }
-
-}  // namespace
 
 void FuseEquipmentController::FuseItems(std::vector<EquipmentRef> items, Callback<void(const FusingResult&)> onResult) {
     if (items.empty()) {
@@ -39,7 +37,7 @@ void FuseEquipmentController::FuseItems(std::vector<EquipmentRef> items, Callbac
             {Owner::Forever(),
              [this, request, onResult](const protocol::FuseEquipResponse& response) {
                  if (!response.IsOk()) {
-                     TakeServerItems(profile_, response);
+                     TakeServerItems(response);
                      onResult(FusingResult{.result = response.ErrEnum()});
                      return;
                  }
@@ -102,7 +100,7 @@ void FuseEquipmentController::DisassembleEquip(EquipmentRef itemRef,
                      profile_.RecalculateParameters();
                      Get<ProductReceivingService>().InitProfile(response.refund);
                  } else {
-                     TakeServerItems(profile_, response);
+                     TakeServerItems(response);
                  }
                  onResult(response);
              }},

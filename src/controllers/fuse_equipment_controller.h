@@ -42,6 +42,7 @@ public:
 private:
     FusingResult ApplyFuse(const protocol::FuseEquipRequest& request, const protocol::FuseEquipResponse& response);
     void RemoveFromProfile(const protocol::EquipmentRef& itemRef);
+    void TakeServerItems(const protocol::FuseEquipResponse& response);
 };
 
 }  // namespace zarn::controllers

@@ -278,6 +278,7 @@ void ProductReceivingService::AddAward(const GenericAwardStructure& award) {
             return;
         case AwardKindEnum::ENERGY:
             profile_.AddEnergy(count);
+            Get<UserProfileDao>().OnServerEnergy(count);
             LogStep(Format("=0= AddEnergy, ENERGY:{0}", count));
             return;
         case AwardKindEnum::SCROLL: {
@@ -322,6 +323,7 @@ void ProductReceivingService::SubtractPrice(const Product& product, int value, K
             break;
         case Kind::ENERGY:
             LogStep(Format("=0= minus energy, ENERGY:{0}", value));
+            Get<UserProfileDao>().OnServerEnergy(-value);
             Get<EnergyController>().SpendEnergy(value);
             break;
         case Kind::ADS_PER_DAY: SubtractDailyAdvertisement(product); break;
@@ -368,6 +370,7 @@ void ProductReceivingService::SubtractPriceComponent(Kind kind, int amount) {
         case Kind::ENERGY:
             LogStep(Format("=0= minus ENERGY:{0}", amount));
             profile_.AddEnergy(-amount);
+            Get<UserProfileDao>().OnServerEnergy(-amount);
             break;
         case Kind::LIFE: break;
         default:

@@ -3,6 +3,7 @@
 #include "config/resources/economy.h"
 #include "config/resources/resource_manager.h"
 #include "controllers/product_receiving_service.h"
+#include "controllers/roles/bank_messages.h"
 #include "controllers/roles/main_menu_view.h"
 #include "controllers/roles/reward_presenter.h"
 #include "controllers/save_point_service.h"
@@ -78,7 +79,12 @@ void TimeRewardController::TakeReward(protocol::WithdrawKindEnum bonus, Action o
                                              {Owner::Forever(),
                                               [this, onSuccess, price](const TakeTimeRewardResponse& response) {
                                                   HideLoading();
-                                                  if (!response.IsOk()) return;
+                                                  // The popup has closed by now, after a video too, so only a
+                                                  // message tells the player that nothing came.
+                                                  if (!response.IsOk()) {
+                                                      Get<IBankMessages>().ShowError(response.ErrEnum());
+                                                      return;
+                                                  }
                                                   if (price > 0) {
                                                       Get<ProductReceivingService>().SubtractPriceComponent(
                                                           protocol::WithdrawKindEnum::CREDITS, price);
@@ -86,7 +92,7 @@ void TimeRewardController::TakeReward(protocol::WithdrawKindEnum bonus, Action o
                                                   OnTaken(response.awards);
                                                   onSuccess();
                                               }},
-                                             {Owner::Forever(), [](ErrorEnum) { HideLoading(); }});
+                                             ShowErrorThen({Owner::Forever(), [](ErrorEnum) { HideLoading(); }}));
 }
 
 void TimeRewardController::OnTaken(const protocol::Awards& awards) {

@@ -42,8 +42,9 @@ TEST_F(GameFixture, FreeCrystalsForAVideoOnBothPlayPages) {
     )");
 }
 
-// The player has turned the sound off and kept the music; a video turns the music off too, and gives back exactly that.
-TEST_F(GameFixture, AVideoTurnsTheSoundSwitchesOffWhileItPlaysAndBackAsTheyWere) {
+// The player has turned the sound off and kept the music; a video silences the game and leaves both switches and their
+// stored choices as they were, so that nothing is left to give back.
+TEST_F(GameFixture, AVideoSilencesTheGameAndLeavesTheSoundSwitchesAsTheyWere) {
     StartAtMenus();
     const ui::SettingsMenu& settings = *ui::AppMenu::Main().settingsMenu;
     const auto expectSwitches = [&](bool sound, bool music) {
@@ -73,9 +74,11 @@ TEST_F(GameFixture, AVideoTurnsTheSoundSwitchesOffWhileItPlaysAndBackAsTheyWere)
         tap CampaignPage/FreeCrystalsButton/Button
         wait 1
     )");
-    expectSwitches(false, false);
+    expectSwitches(false, true);
+    EXPECT_TRUE(Audio::IsMuted());
     Run("wait 5\nexpect RewardingPopup/Count \"x10\"");
     expectSwitches(false, true);
+    EXPECT_FALSE(Audio::IsMuted());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/render/animator.h"
 #include "engine/widgets/widget.h"
 #include "foundation/game_register.h"
+#include "foundation/timing/server_time_synchronization.h"
 #include "model/profile/user_profile.h"
 #include "services/advertising/advertising_behaviour.h"
 #include "tests/app/game_fixture.h"
@@ -26,6 +27,7 @@
 #include "ui/menus/rewarding_popup.h"
 #include "ui/menus/runner_menu.h"
 #include "ui/menus/settings_menu.h"
+#include "ui/shop/offers_popup.h"
 
 namespace zarn::test {
 namespace {
@@ -299,6 +301,19 @@ TEST_F(MenuWindowsTest, WithoutTheServerTheTimeRewardAndTheChatSayWhyInsteadOfOp
         absent ChatMenu/Close
         server up
     )");
+}
+
+// Taking one offer must not bring back the buttons of offers whose end has passed.
+TEST_F(MenuWindowsTest, OffersThatHaveEndedStayAwayAfterOneOfThemIsTaken) {
+    Run("until RunnerPage/OffersButton/Offers 30");
+    ui::OffersPopup& popup = *Menu().offersPopup;
+    ASSERT_TRUE(popup.HasOffers());
+    popup.offersResources.push_back(popup.offersResources.front());
+    popup.expireTime = static_cast<int32_t>(GameRegister::Get<ServerTimeSynchronization>().GetCurrentServerTime());
+    Run("wait 1.5\nabsent RunnerPage/OffersButton/Offers");
+    popup.RemoveOffer(popup.offersResources.front().paymentKey);
+    ASSERT_TRUE(popup.HasOffers());
+    Run("wait 0.5\nabsent RunnerPage/OffersButton/Offers");
 }
 
 TEST_F(MenuWindowsTest, TheSettingsLinksOpenTheirPages) {

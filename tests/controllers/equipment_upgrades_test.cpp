@@ -1,6 +1,7 @@
 #include "controllers/equipment_controller.h"
 #include "controllers/fuse_equipment_controller.h"
 #include "controllers/spend_money_controller.h"
+#include "controllers/tables/user_profile_dao.h"
 #include "model/profile/params_loaders.h"
 #include "tests/controllers/features_fixture.h"
 
@@ -163,6 +164,25 @@ TEST_F(Fusing, AFuseOfItemsTheServerLacksIsRefusedAndTheServersItemsStay) {
     EXPECT_FALSE(result.IsOk());
     EXPECT_FALSE(result.nextItem);
     EXPECT_EQ(std::ranges::count(profile.backpack, CurrencyType::BELT_LEATHER, &EquipmentItem::currency), 2);
+    ExpectInStep();
+}
+
+// The server's items that a refusal brings are on disk at once: a game killed then starts with them.
+TEST_F(Fusing, TheItemsOfARefusedFuseOrDisassemblyOutliveAKill) {
+    const std::vector<EquipmentRef> belts{GrantBelt(), GrantBelt(), GrantBelt()};
+    EditServer([](server::Player& player) { player.profile.backpack.pop_back(); });
+    ASSERT_FALSE(Fuse(belts).IsOk());
+    Get<UserProfileDao>().Load();
+    EXPECT_EQ(std::ranges::count(profile.backpack, CurrencyType::BELT_LEATHER, &EquipmentItem::currency), 2);
+
+    EditServer([](server::Player& player) {
+        std::erase_if(player.profile.backpack,
+                      [](const auto& item) { return item.currency == CurrencyType::BELT_LEATHER; });
+    });
+    const auto refused = Disassemble(belts.front());
+    ASSERT_TRUE(refused && !refused->IsOk());
+    Get<UserProfileDao>().Load();
+    EXPECT_EQ(std::ranges::count(profile.backpack, CurrencyType::BELT_LEATHER, &EquipmentItem::currency), 0);
     ExpectInStep();
 }
 

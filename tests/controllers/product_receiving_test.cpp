@@ -1,8 +1,10 @@
 #include "config/resources/economy.h"
 #include "config/resources/resource_manager.h"
 #include "config/resources/reward_resources.h"
+#include "controllers/energy_controller.h"
 #include "controllers/product_receiving_service.h"
 #include "controllers/spend_money_controller.h"
+#include "protocol/profile/check_in.h"
 #include "tests/controllers/features_fixture.h"
 
 namespace zarn::controllers {
@@ -41,6 +43,35 @@ TEST_F(Purchases, CrystalsBuyEnergyAtTheClientsOwnPrice) {
     EXPECT_EQ(profile.energy, energy + 20);
     EXPECT_EQ(server.Controls().Profile().credits, profile.credits);
     ExpectInStep();
+}
+
+// The server has sold or given the energy even when its answer never arrives; a check-in must not take it back, and
+// still takes what the device spent meanwhile.
+TEST_F(Purchases, EnergyWhoseAnswerIsLostArrivesWithTheNextCheckIns) {
+    Receiving().RefreshDailyAttempts();
+    const struct {
+        const char* key;
+        WithdrawKindEnum kind;
+        int energy;
+    } purchases[] = {{"energy.20", WithdrawKindEnum::CREDITS, 20}, {"energy.5", WithdrawKindEnum::ADS_PER_DAY, 5}};
+    for (const auto& [key, kind, energy] : purchases) {
+        const int before = profile.energy;
+        server.Controls().DropNext<PurchaseRequest>();
+        EXPECT_NE(Buy(key, kind).result, ErrorEnum::OK) << key;
+        EXPECT_EQ(profile.energy, before) << key;
+        console.TakeErrors();  // the failed exchange is logged
+
+        // The first check-in's own answer is lost too: the next one comes from the same record.
+        server.Controls().DropNext<CheckInRequest>();
+        EXPECT_NE(CheckIn(), ErrorEnum::OK) << key;
+        console.TakeErrors();
+        Get<EnergyController>().SpendEnergy(5);
+        const int spent = before - profile.energy;
+        ASSERT_EQ(CheckIn(), ErrorEnum::OK) << key;
+        EXPECT_EQ(profile.energy, before + energy - spent) << key;
+        EXPECT_EQ(server.Controls().Profile().energy, profile.energy) << key;
+        ExpectInStep();
+    }
 }
 
 TEST_F(Purchases, AKeyOpensAChestAndTheItemArrives) {

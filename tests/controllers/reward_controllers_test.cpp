@@ -265,6 +265,32 @@ TEST_F(TimeRewards, ADoublingThePlayerCannotPayForIsIgnored) {
     ExpectInStep();
 }
 
+// The popup closes as the take is asked for, after a video too, so a take that brings nothing must say so.
+TEST_F(TimeRewards, ATakeThatBringsNothingIsShown) {
+    const struct {
+        const char* what;
+        std::function<void()> spoil, mend;
+    } faults[] = {
+        {"refused", [this] { server.Controls().RefuseNext<TakeTimeRewardRequest>(ErrorEnum::ERROR); }, [] {}},
+        {"server gone", [this] { server.Stop(); }, [this] { server.Start(); }},
+        {"answer dropped", [this] { server.Controls().DropNext<TakeTimeRewardRequest>(); }, [] {}},
+    };
+    for (const auto& [what, spoil, mend] : faults) {
+        server.Controls().SkipTime(3600);
+        Ask();
+        sync.errors.clear();
+        spoil();
+        bool taken = false;
+        Controller().TakeReward(WithdrawKindEnum::NONE, {Owner::Forever(), [&] { taken = true; }});
+        ASSERT_TRUE(RunUntil([this] { return !sync.errors.empty(); }, 120)) << what << ": the player is not told";
+        EXPECT_FALSE(taken) << what;
+        EXPECT_FALSE(feedback.loading) << what;
+        console.TakeErrors();  // the failed exchange is logged
+        mend();
+        Settle();
+    }
+}
+
 class BattlePass : public test::FeaturesFixture {
 protected:
     static BattlePassController& Controller() { return Get<BattlePassController>(); }

@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 
 #include "app/game.h"
+#include "controllers/tables/user_profile_dao.h"
+#include "engine/audio/audio.h"
 #include "engine/core/console.h"
 #include "engine/core/engine.h"
 #include "engine/core/enum_names.h"
@@ -16,8 +18,11 @@
 #include "engine/platform/http.h"
 #include "foundation/game_register.h"
 #include "model/profile/user_profile.h"
+#include "protocol/features/purchases.h"
+#include "protocol/features/rewards.h"
 #include "protocol/features/upgrades.h"
 #include "protocol/race/race_messages.h"
+#include "server/economy/ledger.h"
 #include "server/local_server.h"
 #include "server/test_controls.h"
 #include "services/settings/user_settings.h"
@@ -50,12 +55,15 @@ constexpr NamedRequest kNamedRequests[] = {
     Named<protocol::DisassembleEquipRequest>("disassemble"),
     Named<protocol::RerollItemPropertiesRequest>("reroll"),
     Named<protocol::MatchmakeRequest>("match"),
+    Named<protocol::PurchaseRequest>("purchase"),
+    Named<protocol::TakeTimeRewardRequest>("timereward"),
 };
 
 const NamedRequest& FindRequest(std::string_view word) {
     const auto* found = std::ranges::find(kNamedRequests, word, &NamedRequest::word);
     if (found == std::end(kNamedRequests))
-        throw Error(fmt::format("the server knows upgrade, fuse, disassemble, reroll or match, not \"{}\"", word));
+        throw Error(fmt::format(
+            "the server knows upgrade, fuse, disassemble, reroll, match, purchase or timereward, not \"{}\"", word));
     return *found;
 }
 
@@ -109,6 +117,8 @@ void LocalGame::AddCommands(Driver& driver) {
             Server().Controls().OfferInterstitials();
         } else if (what == "skip" && arguments.size() == 2) {
             Server().Controls().SkipTime(static_cast<int32_t>(arguments[1].Number()));
+        } else if (what == "offersend" && arguments.size() == 2) {
+            Server().Controls().EndOffersIn(static_cast<int32_t>(arguments[1].Number()));
         } else if (what == "runs" && arguments.size() == 2) {
             const size_t credited = Server().Controls().PlayerState().creditedRuns.size();
             if (credited != static_cast<size_t>(arguments[1].Number()))
@@ -128,7 +138,8 @@ void LocalGame::AddCommands(Driver& driver) {
         } else {
             throw Error(
                 "use: server down, server up, server grant WHAT SUM, server chat NAME TEXT, server interstitials, "
-                "server skip SECONDS, server runs N, server bonus BONUS N, server refuse REQUEST CODE, server drop "
+                "server skip SECONDS, server offersend SECONDS, server runs N, server bonus BONUS N, server refuse "
+                "REQUEST CODE, server drop "
                 "[REQUEST], server corrupt "
                 "or server delay SECONDS");
         }
@@ -167,6 +178,11 @@ void LocalGame::AddCommands(Driver& driver) {
         if (count != static_cast<long>(arguments[1].Number()))
             throw Error(fmt::format("\"{}\" was logged {} times", text, count));
     });
+    driver.AddCommand("sound muted|audible", [](Driver::Arguments arguments) {
+        const bool muted = arguments[0].text == "muted";
+        if (!muted && arguments[0].text != "audible") throw Error("use: sound muted or sound audible");
+        if (Audio::IsMuted() != muted) throw Error(Audio::IsMuted() ? "the game is muted" : "the game is not muted");
+    });
     driver.AddCommand("closed", [](Driver::Arguments) {
         if (!Engine::Current().QuitRequested()) throw Error("the game has not asked to end");
     });
@@ -177,7 +193,8 @@ void LocalGame::AddCommands(Driver& driver) {
 
 void LocalGame::CheckSynced() {
     const model::UserProfile& game = GameRegister::Get<model::UserProfile>();
-    const protocol::UserProfileStructure server = Server().Controls().Profile(game.id);
+    const server::Player player = Server().Controls().PlayerState(game.id);
+    const protocol::UserProfileStructure& server = player.profile;
     std::vector<std::string> differences;
     const auto compare = [&](std::string_view what, int64_t ours, int64_t theirs) {
         if (ours != theirs) differences.push_back(fmt::format("{} {} against the server's {}", what, ours, theirs));
@@ -187,6 +204,10 @@ void LocalGame::CheckSynced() {
     compare("level", game.level, server.level);
     compare("experience", game.experience, server.exp);
     compare("items", static_cast<int64_t>(game.backpack.size()), static_cast<int64_t>(server.backpack.size()));
+    // The device keeps its own energy, spent and restored since it last reported; the server must hold nothing more
+    // that the device has not heard of, or its next report would change it.
+    const protocol::SimpleProfileStructure held(GameRegister::Get<controllers::UserProfileDao>().LastSyncStruct());
+    compare("energy", game.energy, server::EnergyOnCheckIn(player, held, game.energy));
     for (const protocol::BonusItem& bonus : server.bonuses)
         compare(EnumName(bonus.bonus), game.GetBonusCount(bonus.bonus), bonus.count);
     if (!differences.empty())

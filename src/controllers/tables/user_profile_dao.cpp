@@ -1,5 +1,7 @@
 #include "controllers/tables/user_profile_dao.h"
 
+#include <algorithm>
+
 #include "config/resources/resource_manager.h"
 #include "controllers/tables/abstract_dao_internal.h"
 #include "engine/core/console.h"
@@ -199,6 +201,11 @@ void UserProfileDao::OnSync(UserProfileStructure profileSync, bool syncEnergy) {
 const UserProfileStructure& UserProfileDao::LastSyncStruct() {
     if (RowCount() < 2) DoWipe(true, false);
     return Item(0);
+}
+
+void UserProfileDao::OnServerEnergy(int change) {
+    if (RowCount() < 2) DoWipe(true, false);
+    Item(0).energy = static_cast<int32_t>(std::clamp<int64_t>(int64_t{Item(0).energy} + change, INT32_MIN, INT32_MAX));
 }
 
 void UserProfileDao::DoWipe(bool persist, bool wipeProfile) {

@@ -31,6 +31,10 @@ public:
     /// Replaces the profile with the server's. Local energy is kept without `syncEnergy`.
     void OnSync(protocol::UserProfileStructure profileSync, bool syncEnergy);
     const protocol::UserProfileStructure& LastSyncStruct();
+    /// Counts energy that an answer of the server gave or took into its record, which the next check-in reports: so
+    /// the server can tell the energy of an answer that never arrived, and keep it. Written with the profile's next
+    /// save.
+    void OnServerEnergy(int change);
 
 private:
     void DoWipe(bool persist, bool wipeProfile);

@@ -2,12 +2,12 @@
 
 namespace zarn::services {
 
-/// The player's music and sound switches, which a rewarded video turns off while it plays.
+/// The game's music and sound, which a rewarded video silences while it plays.
 class ISoundSwitches {
 public:
     virtual ~ISoundSwitches() = default;
 
-    /// With true, remembers both switches and turns them off; with false, sets them back as they were.
+    /// With true, silences music and sound without turning the switches; with false, lets them be heard again.
     virtual void TemporaryMute(bool mute) = 0;
 };
 

@@ -223,6 +223,7 @@ Routine FastBattlePopup::ShowLoot(std::vector<protocol::Awards> loots,
     // full starts its restore clock now rather than refilling at the next tick.
     auto& receiving = GameRegister::Get<controllers::ProductReceivingService>();
     receiving.SubtractPriceComponent(spentOffer_.kind, spentOffer_.amount);
+    GameRegister::Get<controllers::UserProfileDao>().OnServerEnergy(-spentOffer_.energy);
     GameRegister::Get<controllers::EnergyController>().SpendEnergy(spentOffer_.energy);
     protocol::Awards all;
     for (const protocol::Awards& loot : loots) all.insert(all.end(), loot.begin(), loot.end());

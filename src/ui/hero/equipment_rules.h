@@ -85,6 +85,8 @@ struct FuseEntry {
     protocol::EquipmentType slot = protocol::EquipmentType::NONE;
     int count = 1;
     bool canFuse = false;
+
+    bool operator==(const FuseEntry&) const = default;
 };
 
 /// The fusible items, backpack first and then what is worn, ordered: those that can fuse, then slot, family, rarer

@@ -47,6 +47,13 @@ void Toast(std::string_view term) {
                                            MessageColor::Red);
 }
 
+std::vector<equipment::FuseEntry> FusibleEntries() {
+    return equipment::ListFusible(
+        GameRegister::Get<model::UserProfile>(), GameRegister::Get<config::ResourceManager>(),
+        [](const EquipmentItem& item) { return FuseEquipmentController::IsFusible(item); },
+        [](const EquipmentItem& item) { return Fuser().CanFuse(item); });
+}
+
 }  // namespace
 
 void FuseEquipmentMenu::Show() {
@@ -70,11 +77,7 @@ void FuseEquipmentMenu::ClearSelected() {
 }
 
 void FuseEquipmentMenu::UpdateBackpack() {
-    const auto& profile = GameRegister::Get<model::UserProfile>();
-    const auto& resources = GameRegister::Get<config::ResourceManager>();
-    entries_ = equipment::ListFusible(
-        profile, resources, [](const EquipmentItem& item) { return FuseEquipmentController::IsFusible(item); },
-        [](const EquipmentItem& item) { return Fuser().CanFuse(item); });
+    entries_ = FusibleEntries();
     while (cells_.size() < entries_.size()) {
         GameObject& object = resourceCellsPool->GetObject(true);
         object.SetParent(cellsContainer.Get(), Keep::Local);
@@ -89,6 +92,11 @@ void FuseEquipmentMenu::UpdateBackpack() {
     returning_ = 0;
     RestSlots();
     UpdateCells();
+}
+
+void FuseEquipmentMenu::RefreshItems() {
+    if (!IsOpen() || fusing_) return;
+    if (FusibleEntries() != entries_) UpdateBackpack();
 }
 
 int FuseEquipmentMenu::Uses(size_t entry) const {

@@ -39,6 +39,9 @@ public:
     void AutoPutClick();
     void ClearSelected();
     void UpdateBackpack();
+    /// Offers the profile's items again when they are no longer those on offer, as after a check-in that brought the
+    /// server's: a fuse of items that the server has already fused could never succeed.
+    void RefreshItems();
 
     Ref<ObjectPool> resourceCellsPool;
     Ref<GameObject> cellsContainer;

@@ -110,6 +110,7 @@ void MainMenu::UpdateAllParameters(bool coins, bool credits) {
     topMenu->UpdateAllParameters(coins, credits);
     if (!talentsMenu->IsBusy()) talentsMenu->ReInit();
     equipmentMenu->UpdateMenu();
+    if (FuseEquipmentMenu* fuse = fuseEquipmentMenu.Get()) fuse->RefreshItems();
     if (BankMenu* bank = bankMenu.Get()) bank->Init();
     if (OffersPopup* offers = offersPopup.Get()) offers->UpdateTimers();
 }

@@ -116,8 +116,6 @@ void SettingsMenu::Init() {
         OnMusicSettingsChanged(false);
         OnMusicSettingsChanged(true);
     }
-    soundEnabledLastValue = soundBtn->IsChecked();
-    musicEnabledLastValue = musicBtn->IsChecked();
     SetupAppLanguage();
     soundBtn->changed.Subscribe(this, &SettingsMenu::OnSoundSettingsChanged);
     musicBtn->changed.Subscribe(this, &SettingsMenu::OnMusicSettingsChanged);
@@ -227,15 +225,7 @@ void SettingsMenu::OnSoundSettingsChanged(bool on) {
 }
 
 void SettingsMenu::TemporaryMute(bool mute) {
-    if (mute) {
-        soundEnabledLastValue = soundBtn->IsChecked();
-        musicEnabledLastValue = musicBtn->IsChecked();
-        musicBtn->SetChecked(false);
-        soundBtn->SetChecked(false);
-    } else {
-        soundBtn->SetChecked(soundEnabledLastValue);
-        musicBtn->SetChecked(musicEnabledLastValue);
-    }
+    Audio::SetMuted(mute);
 }
 
 void SettingsMenu::TouchMusicController(bool musicIsOn) {

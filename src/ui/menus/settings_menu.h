@@ -59,7 +59,8 @@ public:
     void InitId(int id, const std::optional<std::string>& socialPlatformId);
     void OnMusicSettingsChanged(bool on);
     void OnSoundSettingsChanged(bool on);
-    /// The switches themselves turn, so that their handlers keep the preferences and the audio in step.
+    /// Silences the game without turning the switches, so that the player's choices stay stored as they were even
+    /// when the game is killed before the video ends.
     void TemporaryMute(bool mute) override;
     void OnLanguageChanged(int index);
     void OnChangeNameBtnClick();
@@ -89,8 +90,6 @@ private:
 
     std::map<std::string, int> languages_;
     std::vector<std::string> langs_;
-    bool soundEnabledLastValue = true;
-    bool musicEnabledLastValue = true;
     bool wasLangChanged_ = false;
     bool initialised_ = false;
 };

@@ -92,6 +92,13 @@ Routine BankMenu::EverySecond() {
     while (true) {
         co_await Seconds(1);
         chestSection->UpdateEverySecond();
+        // Special offers leave the bank at their end, and count their last minute down by the second.
+        const BankMenuTabBtn* special = bankTopMenu->GetButton(BankMenuScreenIndex::SPECIAL);
+        if (special && special->IsEnable() && specialOfferSection->IsExpired()) {
+            Init();
+        } else if (screenIndex_ == BankMenuScreenIndex::SPECIAL) {
+            specialOfferSection->UpdateTimers();
+        }
     }
 }
 
@@ -245,9 +252,10 @@ void BankMenu::BuyByPriceKind(const BankProduct& product, Vector2 cellPosition, 
     if (!GameRegister::Get<net::NetworkMonitor>().IsServerReachable()) {
         BankMessage::ShowNetworkNotReachablePopup();
         chestSection->RefreshAdsInfo();
+        chestSection->GiveButtonsBack();
         return;
     }
-    if (!canReceiveProduct_) return;
+    if (!canReceiveProduct_) return chestSection->GiveButtonsBack();
     chestSection->RefreshAdsInfo();
     controllers::ProductReceivingService& receiving = Receiving();
     auto& ads = GameRegister::Get<services::AdvertisingBehaviour>();
@@ -287,6 +295,7 @@ void BankMenu::BuyByPriceKind(const BankProduct& product, Vector2 cellPosition, 
         BankMessage::ShowNotEnoughPopup(kind);
         ScrollToCrystals();
         chestSection->RefreshAdsInfo();
+        chestSection->GiveButtonsBack();
         return;
     }
     GameRegister::Get<net::ILoadingIndicator>().Show();
@@ -445,6 +454,7 @@ void BankMenu::ShowAdsNotAvailablePopup() const {
 
 void BankMenu::OnReceiveProductFail(net::ErrorEnum error) {
     canReceiveProduct_ = true;
+    chestSection->GiveButtonsBack();
     GameRegister::Get<net::ILoadingIndicator>().Hide();
     BankMessage::ShowError(error);
 }

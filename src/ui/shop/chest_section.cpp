@@ -5,6 +5,7 @@
 #include "controllers/product_prices.h"
 #include "engine/core/console.h"
 #include "engine/core/format.h"
+#include "engine/widgets/button.h"
 #include "services/analytics/statistic_events_utils.h"
 #include "ui/core/app_menu.h"
 #include "ui/menus/main_menu.h"
@@ -48,6 +49,10 @@ void ChestSection::RefreshAdsInfo() {
     goldChest->RefreshByAdsInfo();
     epicChest->RefreshByAdsInfo();
     freeChest->RefreshByAdsInfo();
+}
+
+void ChestSection::GiveButtonsBack() {
+    if (chestsBunch && chestsBunch->button) chestsBunch->button->SetInteractable(true);
 }
 
 void ChestSection::UpdateEverySecond() {

@@ -16,6 +16,8 @@ public:
     void Init(const std::vector<BankProduct>& products, BuyCallback buyCallback, BuyByKindCallback buyByKind,
               Action refreshBank);
     void RefreshAdsInfo();
+    /// A tap greys the bunch's button until the purchase is done; a purchase that never happens gives it back.
+    void GiveButtonsBack();
     void UpdateEverySecond();
     /// Opens one epic chest with the keys just bought; should that fail, the keys are shown instead.
     void OpenEpicChestByKey(protocol::Awards keysAwards);

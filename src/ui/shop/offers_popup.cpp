@@ -39,6 +39,9 @@ std::string TimeLeftText(int64_t seconds) {
 }
 
 void TakeInBank(const BankProduct& product, Vector2 position) {
+    // An offer that has just ended is taken off the screen instead: the server would refuse it after the video.
+    OffersPopup* popup = AppMenu::Main().offersPopup.Get();
+    if (popup && popup->SecondsLeft() == 0) return popup->UpdateTimers();
     if (BankMenu* bank = AppMenu::Main().bankMenu.Get()) bank->OnCellClick(product, position);
 }
 
@@ -182,9 +185,13 @@ void OffersPopup::OnCreated() {
 
 void OfferPopupTimer::Update() {
     refreshIntervalCounter -= Time::UnscaledDeltaTime();
-    if (refreshIntervalCounter > 0) return;
+    OffersPopup* popup = AppMenu::Main().offersPopup.Get();
+    // The last minute shows its seconds, and the end hides the offers the moment it comes.
+    const bool lastMinute = popup && popup->HasOffers() && popup->SecondsLeft() < kOneMinute &&
+                            popup->SecondsLeft() != popup->ShownSecondsLeft();
+    if (refreshIntervalCounter > 0 && !lastMinute) return;
     refreshIntervalCounter = REFRESH_INTERVAL;
-    if (OffersPopup* popup = AppMenu::Main().offersPopup.Get()) popup->UpdateTimers();
+    if (popup) popup->UpdateTimers();
 }
 
 void OffersPopup::InitByNotify(const std::optional<protocol::SpecialOffersStructure>& specialOffers) {
@@ -214,9 +221,13 @@ void OffersPopup::Hide() {
     ClosePopup();
 }
 
+int64_t OffersPopup::SecondsLeft() const {
+    return std::max<int64_t>(expireTime - GameRegister::Get<ServerTimeSynchronization>().GetCurrentServerTime(), 0);
+}
+
 void OffersPopup::UpdateTimers() {
-    const int64_t now = GameRegister::Get<ServerTimeSynchronization>().GetCurrentServerTime();
-    const int64_t left = std::max<int64_t>(expireTime - now, 0);
+    const int64_t left = SecondsLeft();
+    shownSecondsLeft_ = left;
     if (left == 0) {
         OffersButton::ShowAll(false);
         Hide();
@@ -230,7 +241,7 @@ void OffersPopup::RemoveOffer(const std::string& paymentKey) {
     const auto found = std::ranges::find(offersResources, paymentKey, &config::SpecialOfferResource::paymentKey);
     if (found != offersResources.end()) offersResources.erase(found);
     Init();
-    OffersButton::ShowAll(HasOffers());
+    OffersButton::ShowAll(HasOffers() && SecondsLeft() > 0);
 }
 
 void OffersPopup::Init() {

@@ -88,6 +88,10 @@ public:
     void Show();
     void Hide();
     void UpdateTimers();
+    /// Until the offers' common end, by the server's clock; 0 once it has passed.
+    int64_t SecondsLeft() const;
+    /// What the countdown shows now.
+    int64_t ShownSecondsLeft() const { return shownSecondsLeft_; }
     /// After the offer has been taken.
     void RemoveOffer(const std::string& paymentKey);
     void Init();
@@ -103,6 +107,9 @@ public:
 
 protected:
     void OnCreated() override;
+
+private:
+    int64_t shownSecondsLeft_ = -1;
 };
 
 /// Brings the offers' countdowns up to date once a minute, whether or not anything shows them.

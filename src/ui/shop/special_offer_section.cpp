@@ -44,7 +44,12 @@ void SpecialOfferSection::UpdateTimers() {
 }
 
 void SpecialOfferSection::Refresh() {
-    FillOfferPanels(OffersCells, offersResources_, buyCallback_);
+    // A tap in the second of the end, before the bank has noticed it, takes nothing and plays no video for it.
+    const BuyCallback take{this, [this](const BankProduct& product, Vector2 position) {
+                               if (IsExpired()) return UpdateTimers();
+                               buyCallback_(product, position);
+                           }};
+    FillOfferPanels(OffersCells, offersResources_, take);
     const auto shown = static_cast<float>(
         std::ranges::count_if(OffersCells, [](const Ref<Offer>& panel) { return panel->Node().IsActive(); }));
     offersColumn->SetHeight(shown * CELL_HEIGHT);

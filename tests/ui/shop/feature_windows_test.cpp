@@ -273,11 +273,11 @@ TEST_F(FeatureWindowsTest, AnOfferThatCannotBeReadIsLeftOutAndTheRestOfItsPushSh
         "OffersPopup/Offer1/Button\nabsent OffersPopup/Offer2/Button");
 }
 
-// Offers that run out between two of the popup's own minutely refreshes go as soon as the menus refresh themselves.
-TEST_F(FeatureWindowsTest, OffersThatRunOutGoWithTheMenusNextRefresh) {
+// Offers in their last seconds count down by the second and go at their end, with no refresh of the menus.
+TEST_F(FeatureWindowsTest, OffersThatRunOutGoAtTheirEnd) {
     ui::OffersPopup& popup = *ui::AppMenu::Main().offersPopup.Get();
     protocol::SpecialOffersStructure offers;
-    offers.expireTime = Now() + 3;
+    offers.expireTime = Now() + 10;
     offers.offers.push_back({.id = 1,
                              .paymentKey = "offer.test.1",
                              .nameKey = "WelcomeOffer",
@@ -286,10 +286,11 @@ TEST_F(FeatureWindowsTest, OffersThatRunOutGoWithTheMenusNextRefresh) {
                              .isActive = true});
     popup.InitByNotify(offers);
     Run("until RunnerPage/OffersButton/Offers\ntap RunnerPage/OffersButton/Offers\nuntil "
-        "OffersPopup/Offer1/Button\nwait 4");
-    Run("expect OffersPopup/Offer1/Button");
+        "OffersPopup/Offer1/Button");
+    Run("read OffersPopup/Timer/Time left\nwait 2.5\nexpect OffersPopup/Timer/Time <= left - 2");
+    Run("gone OffersPopup/Offer1/Button 10\nabsent RunnerPage/OffersButton/Offers");
     ui::AppMenu::Main().UpdateAllParameters(false, false);
-    Run("gone OffersPopup/Offer1/Button\nabsent RunnerPage/OffersButton/Offers");
+    Run("wait 0.5\nabsent RunnerPage/OffersButton/Offers");
 }
 
 // However often the bank rebuilds, a chest cell keeps one timer, and once the wait is over it does not fire again.
