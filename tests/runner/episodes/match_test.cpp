@@ -195,10 +195,10 @@ TEST_F(MatchTest, AWonMatchPaysTheChestKeysItsResultShowsOnceOnBothSides) {
     ASSERT_EQ(Start(true), ErrorEnum::OK);
     for (int round = 0; round < 3; ++round) {
         ASSERT_TRUE(RunStarted()) << "round " << round;
-        // The last round's row holds the key; raced again, the round is still reported once.
+        // The last round's row holds the key; lost and raced again, the round is still paid once.
         if (round == 2) {
             screens.replayNextForAds = true;
-            Win();
+            while (Runner().Mode() && !Runner().Mode()->GameEnded()) Runner().Mode()->HandlePlayerFall();
             ASSERT_TRUE(RunStarted());
         }
         Win();
