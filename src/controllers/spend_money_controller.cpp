@@ -116,19 +116,19 @@ void SpendMoneyController::BuyTenCreditsByAds(PurchaseCallback onSuccess, ErrorC
         std::move(onFail), true, false);
 }
 
-void SpendMoneyController::BuyCoins(int needToBuy, Callback<void(bool bought)> callback) {
+void SpendMoneyController::BuyCoins(int needToBuy, Callback<void(ErrorEnum outcome)> callback) {
     if (profile_.credits < ProductPrices::GetCoinExchangePrice(needToBuy)) {
         Bank().ShowNotEnoughPopup(WithdrawKindEnum::CREDITS);
-        callback(false);
+        callback(ErrorEnum::NOT_ENOUGH_CREDITS);
         return;
     }
-    Receiving().CoinExchange(needToBuy,
-                             {Owner::Forever(), [callback](const protocol::PurchaseResponse&) { callback(true); }},
-                             {Owner::Forever(), [callback](ErrorEnum error) {
-                                  // A refusal has been shown already; a lost answer has not.
-                                  if (net::ErrorEnumX::IsNetworkError(error)) Bank().ShowError(error);
-                                  callback(false);
-                              }});
+    Receiving().CoinExchange(
+        needToBuy, {Owner::Forever(), [callback](const protocol::PurchaseResponse&) { callback(ErrorEnum::OK); }},
+        {Owner::Forever(), [callback](ErrorEnum error) {
+             // A refusal has been shown already; a lost answer has not.
+             if (net::ErrorEnumX::IsNetworkError(error)) Bank().ShowError(error);
+             callback(error);
+         }});
 }
 
 void SpendMoneyController::BuyTalent(TalentCallback callback) {

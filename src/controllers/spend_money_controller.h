@@ -35,7 +35,8 @@ public:
     void BuyOneLifeByCredits(int revivalAttemptNumber, PurchaseCallback onSuccess, ErrorCallback onFail);
     void BuyOneLifeByAds(PurchaseCallback onSuccess, ErrorCallback onFail);
     void BuyTenCreditsByAds(PurchaseCallback onSuccess, ErrorCallback onFail);
-    void BuyCoins(int needToBuy, Callback<void(bool bought)> callback);
+    /// `outcome` is `OK` once the coins are bought; `NOT_ENOUGH_CREDITS` alone says that crystals are short.
+    void BuyCoins(int needToBuy, Callback<void(ErrorEnum outcome)> callback);
 
     // The upgrades show nothing themselves.
     void BuyTalent(TalentCallback callback);

@@ -1,6 +1,8 @@
+#include "controllers/product_prices.h"
 #include "controllers/roles/shop_navigation.h"
 #include "foundation/game_register.h"
 #include "model/profile/user_profile.h"
+#include "protocol/features/purchases.h"
 #include "server/local_server.h"
 #include "tests/app/game_fixture.h"
 #include "ui/core/app_menu.h"
@@ -68,6 +70,22 @@ TEST_F(CoinsPurchaseTest, LeavingTheBankWithoutCrystalsIsAFailure) {
     EXPECT_EQ(Buy(50000), std::vector<bool>{false});
     EXPECT_EQ(bank.opened, 1);
     EXPECT_EQ(Server().Profile().coins, coinsBefore);
+}
+
+// The server may have sold coins whose answer was lost: leaving a bank would buy them again, so none opens, and the
+// check-in that follows the failure brings what the server sold.
+TEST_F(CoinsPurchaseTest, ALostAnswerOpensNoBankAndBuysTheCoinsOnce) {
+    Server().Grant("credits", 1000);
+    profile.AddCredits(1000);
+    const protocol::UserProfileStructure before = Server().Profile();
+    Server().DropNext<protocol::PurchaseRequest>();
+    Run("allow \"HTTP FAILED\"\nallow \"NetworkMonitor: ServerPingResult\"");
+    EXPECT_EQ(Buy(500), std::vector<bool>{false});
+    EXPECT_EQ(bank.opened, 0);
+    EXPECT_EQ(Server().Profile().coins, before.coins + 500);
+    EXPECT_EQ(Server().Profile().credits, before.credits - controllers::ProductPrices::GetCoinExchangePrice(500));
+    Run("wait 60\nsynced");
+    EXPECT_EQ(profile.coins, before.coins + 500);
 }
 
 struct ShortPurchase {

@@ -199,7 +199,8 @@ TEST_F(Purchases, CoinsAreBoughtForTheCrystalsTheyCost) {
     const int coins = profile.coins;
     ASSERT_EQ(ProductPrices::GetCoinExchangePrice(251), 26);
     std::optional<bool> bought;
-    Get<SpendMoneyController>().BuyCoins(251, {Owner::Forever(), [&](bool ok) { bought = ok; }});
+    Get<SpendMoneyController>().BuyCoins(
+        251, {Owner::Forever(), [&](ErrorEnum outcome) { bought = outcome == ErrorEnum::OK; }});
     ASSERT_TRUE(RunUntil([&] { return bought.has_value(); }, 60));
     EXPECT_TRUE(*bought);
     EXPECT_EQ(profile.credits, credits - 26);
@@ -207,7 +208,8 @@ TEST_F(Purchases, CoinsAreBoughtForTheCrystalsTheyCost) {
     ExpectInStep();
 
     bought.reset();
-    Get<SpendMoneyController>().BuyCoins(100000, {Owner::Forever(), [&](bool ok) { bought = ok; }});
+    Get<SpendMoneyController>().BuyCoins(
+        100000, {Owner::Forever(), [&](ErrorEnum outcome) { bought = outcome == ErrorEnum::OK; }});
     EXPECT_EQ(bought, false) << "too few crystals: refused before asking";
 }
 

@@ -140,14 +140,19 @@ void GameOverMenu::BuyLifeByCredits(bool afterBank) {
 }
 
 void GameOverMenu::OnBuyFailed(net::ErrorEnum error, bool afterBank) {
-    if (afterBank) {
+    // Only a want of crystals sends the player to the bank. A time-out or a lost answer may hide a life the server
+    // sold, which a purchase retried as the bank closed would pay for again: the countdown resumes instead, and the
+    // check-in after the failed exchange brings whatever was sold.
+    const bool shortOfCrystals = error == net::ErrorEnum::NOT_ENOUGH_CREDITS;
+    if (afterBank)
         MobileLogger::log("GameOverMenu.onBuyOneLifeFail(2): " + EnumName(error));
+    else if (!shortOfCrystals)
+        MobileLogger::logWarning("GameOverMenu.onBuyOneLifeFail: " + EnumName(error));
+    if (afterBank || !shortOfCrystals) {
         waitForTheBank_ = false;
         SetButtonsInteractable(true);
         return;
     }
-    if (error != net::ErrorEnum::NOT_ENOUGH_CREDITS)
-        MobileLogger::logWarning("GameOverMenu.onBuyOneLifeFail: " + EnumName(error));
     auto* shop = GameRegister::Find<controllers::IShopNavigation>();
     if (!shop) return OnBuyFailed(error, true);
     shop->ShowSimpleBank({showing_, [this, error] {

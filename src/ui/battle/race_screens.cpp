@@ -301,12 +301,14 @@ void FinishPopupMenu::BuyReplay(bool afterBank) {
 void FinishPopupMenu::OnBuyReplayFailed(net::ErrorEnum code, bool afterBank) {
     SetBuying(false);
     if (afterBank) return Console::LogWarning("FinishPopupMenu.OnBuyOneLifeFail(2): " + EnumName(code));
+    // Only a want of crystals sends the player to the bank. After a time-out or a lost answer the server may have sold
+    // the replay, and a purchase made again as the bank closed would pay for it twice: the button comes back, and
+    // the check-in that follows a failed exchange brings whatever was sold.
     if (code != net::ErrorEnum::NOT_ENOUGH_CREDITS)
-        Console::LogWarning("FinishPopupMenu.OnBuyOneLifeFail: " + EnumName(code));
+        return Console::LogWarning("FinishPopupMenu.OnBuyOneLifeFail: " + EnumName(code));
     auto* shop = GameRegister::Find<controllers::IShopNavigation>();
     if (!shop) {
-        if (code == net::ErrorEnum::NOT_ENOUGH_CREDITS)
-            BankMessage::ShowNotEnoughPopup(protocol::WithdrawKindEnum::CREDITS);
+        BankMessage::ShowNotEnoughPopup(protocol::WithdrawKindEnum::CREDITS);
         return OnBuyReplayFailed(code, true);
     }
     // Back from the bank, the player who has bought enough buys the replay at once, if the race is still there.

@@ -33,25 +33,29 @@ void CoinsPurchaseBox::Close() {
 }
 
 void CoinsPurchaseBox::OnBuy() {
-    GameRegister::Get<controllers::SpendMoneyController>().BuyCoins(needToBuy_,
-                                                                    {this, [this](bool bought) { OnResult(bought); }});
+    GameRegister::Get<controllers::SpendMoneyController>().BuyCoins(
+        needToBuy_, {this, [this](net::ErrorEnum outcome) { OnResult(outcome); }});
     ClosePopup();
 }
 
-void CoinsPurchaseBox::OnResult(bool bought) {
+void CoinsPurchaseBox::OnResult(net::ErrorEnum outcome) {
+    const bool bought = outcome == net::ErrorEnum::OK;
+    // Only a want of crystals leads to the bank. After a time-out or a lost answer the server may have sold the coins,
+    // which a purchase made again as the bank closed would pay for twice; the check-in that follows brings them.
+    const bool toTheBank = outcome == net::ErrorEnum::NOT_ENOUGH_CREDITS;
     MainMenu& menu = AppMenu::Main();
     if (menu.IsShowed()) {
         if (bought) {
             menu.topMenu->UpdateAllParameters(true, true);
-        } else {
+        } else if (toTheBank) {
             menu.GoToScreen(MainMenuScreenIndex::BANK, false, true);
             if (BankMenu* bank = AppMenu::Main().bankMenu.Get()) bank->ScrollToCrystals();
         }
         if (auto callback = std::move(callback_)) callback(bought);
         return;
     }
-    if (bought) {
-        if (auto callback = std::move(callback_)) callback(true);
+    if (!toTheBank) {
+        if (auto callback = std::move(callback_)) callback(bought);
         return;
     }
     GameRegister::Get<controllers::IShopNavigation>().ShowSimpleBank({this, [this] { BuyAfterBank(); }});
@@ -65,9 +69,9 @@ void CoinsPurchaseBox::BuyAfterBank() {
         return;
     }
     GameRegister::Get<controllers::SpendMoneyController>().BuyCoins(needToBuy_,
-                                                                    {this, [this](bool bought) {
+                                                                    {this, [this](net::ErrorEnum outcome) {
                                                                          if (auto callback = std::move(callback_))
-                                                                             callback(bought);
+                                                                             callback(outcome == net::ErrorEnum::OK);
                                                                      }});
 }
 

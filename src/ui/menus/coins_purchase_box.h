@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/command/error_enum.h"
 #include "ui/core/tweened_window.h"
 
 namespace zarn::inline engine {
@@ -26,7 +27,7 @@ public:
 
 private:
     void OnBuy();
-    void OnResult(bool bought);
+    void OnResult(net::ErrorEnum outcome);
     void BuyAfterBank();
 
     int needToBuy_ = 0;

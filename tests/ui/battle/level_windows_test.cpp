@@ -8,10 +8,12 @@
 #include "controllers/product_prices.h"
 #include "controllers/roles/reward_presenter.h"
 #include "controllers/roles/shop_navigation.h"
+#include "controllers/user_progress_controller.h"
 #include "engine/audio/audio.h"
 #include "engine/core/format.h"
 #include "engine/core/localization.h"
 #include "engine/core/time.h"
+#include "engine/platform/http.h"
 #include "engine/platform/input.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
@@ -349,6 +351,74 @@ TEST_F(LevelWindowsTest, AReplayBeingBoughtHoldsTheFinishPopupAndALeftRacesPurch
     EXPECT_EQ(bank.shown, 0);
     EXPECT_EQ(replays, 1);
     EXPECT_EQ(hidden, 0);
+    console.TakeErrors();
+}
+
+// Only a want of crystals opens the bank. A replay or a life whose answer is lost or late may have been sold: closing
+// a bank would pay for it again, so the button comes back and the check-in brings the server's crystals.
+TEST_F(LevelWindowsTest, APurchaseForCrystalsWhoseAnswerIsLostOpensNoBankAndPaysOnce) {
+    BankSpy bank;
+    ui::FinishPopupMenu& finish = *GameRegister::Get<ui::RaceScreens>().finishPopup;
+    ui::GameOverMenu& revive = *menu->gameOverMenu;
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+        bool sold;  ///< the refused purchase is made again as the bank closes, and goes through
+    } faults[] = {
+        {"refused for want of crystals",
+         [this] { server.Controls().RefuseNext<protocol::PurchaseRequest>(net::ErrorEnum::NOT_ENOUGH_CREDITS); }, true},
+        {"dropped", [this] { server.Controls().DropNext<protocol::PurchaseRequest>(); }, false},
+        {"too late", [] { Http::SetVirtualDelay(GameSettings::Current().MainHttpTimeout / 1000.0 + 5); }, false},
+    };
+    // Buys through `tap` until `answered`, and returns how many times the bank opened. The server takes the price as it
+    // carries the purchase out, however its answer fares; the check-in that follows a failure answers in time.
+    const auto buy = [&](const std::function<void()>& spoil, const std::function<void()>& tap, int price,
+                         const std::function<bool()>& answered) {
+        const int banks = bank.shown, credits = ServerCredits();
+        spoil();
+        tap();
+        RunFrames(2);
+        Http::SetVirtualDelay(0);
+        EXPECT_TRUE(RunUntil(answered, 40));
+        EXPECT_EQ(ServerCredits(), credits - price);
+        return bank.shown - banks;
+    };
+    const auto synced = [&] { EXPECT_TRUE(RunUntil([&] { return profile.credits == ServerCredits(); }, 40)); };
+    for (const auto& [what, spoil, sold] : faults) {
+        SCOPED_TRACE(what);
+        const int banks = sold ? 1 : 0;
+
+        int hidden = 0, replays = 0;
+        finish.Show({.isVictory = false}, {Owner::Forever(), [&] { ++hidden; }}, {},
+                    {Owner::Forever(), [&] { ++replays; }});
+        RunFor(2.5);
+        EXPECT_EQ(
+            buy(
+                spoil, [&] { finish.OnRestartByCreditsOrLifeClick(); }, controllers::ProductPrices::GetOneLifeCost(1),
+                [&] { return !finish.Node().IsActive() || finish.closeBtn->IsInteractable(); }),
+            banks);
+        EXPECT_EQ(replays, sold ? 1 : 0);
+        EXPECT_EQ(finish.Node().IsActive(), !sold);
+        synced();
+        finish.Hide();
+        EXPECT_EQ(hidden, sold ? 0 : 1);
+
+        // The lives bought so far would revive the hero for nothing; this window is to be paid for.
+        profile.sceneData.wastedLives = controllers::UserProgressController::MaxWastedLives;
+        int purchased = 0, rejected = 0;
+        menu->ShowReviveMenu({}, {Owner::Forever(), [&] { ++purchased; }}, {Owner::Forever(), [&] { ++rejected; }});
+        ASSERT_TRUE(RunUntil([&] { return revive.IsOpen() && !revive.IsAnimating(); }, 5));
+        EXPECT_EQ(buy(
+                      spoil, [&] { revive.buyBtn->clicked.Emit(); },
+                      controllers::ProductPrices::GetOneLifeCost(revive.RevivalAttemptNumber()),
+                      [&] { return purchased > 0 || revive.buyBtn->IsInteractable(); }),
+                  banks);
+        EXPECT_EQ(purchased, sold ? 1 : 0);
+        // Unsold, the window's countdown goes on and declines it.
+        EXPECT_TRUE(RunUntil([&] { return !revive.IsOpen(); }, 15));
+        EXPECT_EQ(rejected, sold ? 0 : 1);
+        synced();
+    }
     console.TakeErrors();
 }
 
