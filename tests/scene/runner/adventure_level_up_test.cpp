@@ -208,5 +208,26 @@ TEST_F(AdventureLevelUpTest, AChapterCutShortOverItsOpeningPickIsOfferedItWhenRe
     }
 }
 
+// The home screen loads after a run as a chapter does. A pick that a run's last coins left owed, too late to be taken
+// over its result, belongs to that run: its window would open unseen over the menus and hold them still.
+TEST_F(AdventureLevelUpTest, APickLeftOwedIsOfferedByAResumedChaptersLoadAndNotByTheHomeScreens) {
+    auto& events = GameRegister::Get<EventsController>();
+    GameRegister::Set<IOwedAbilityPicks>(levels);
+    profile.level = 1;
+    Run() = model::SceneData(1, model::GameState::draskel);
+    Run().experience = 70;  // Level 3, with the start's pick taken: two level-ups owed.
+    Run().abilityPicks = 1;
+    levels.OnNewGameStart(true);
+    levels.ResumeFromSavePoint();
+    ASSERT_EQ(levels.NeedToPickAbilities(), 2);
+
+    events.OnSceneLoaded();
+    EXPECT_TRUE(windows.shown.empty()) << "the home screen's load offered the run's pick";
+
+    events.OnNewGameStart(true);
+    events.OnSceneLoaded();
+    EXPECT_THAT(windows.shown, ElementsAre(-1)) << "the resumed chapter's load offers it";
+}
+
 }  // namespace
 }  // namespace zarn::battle
